@@ -645,8 +645,8 @@ TEST(StandInPictures, ACaptionKeepsTheLetterSizeItIsGiven) {
   EXPECT_NEAR(letterRows(80, 60, 12), letterRows(80, 30, 12), 1);
 }
 
-// A highlight movie's frame is a ring lit around its centre that points nowhere: its left and right halves
-// mirror each other, where an arrow's do not.
+// A highlight movie's frame is a ring lit around its centre that points nowhere, and a button's glow a lit
+// frame: their left and right halves mirror each other, where an arrow's do not.
 TEST(StandInPictures, AHighlightIsSymmetricAndAnArrowIsNot) {
   auto mirrored = [](const std::shared_ptr<rt::BitmapData>& frame) {
     for (int y = 0; y < frame->height(); ++y)
@@ -660,6 +660,12 @@ TEST(StandInPictures, AHighlightIsSymmetricAndAnArrowIsNot) {
   EXPECT_TRUE(mirrored(drawGlowFrame(100, 100, 0.5)));
   EXPECT_FALSE(mirrored(drawArrowFrame(100, 100, true, 0.5)));
   EXPECT_GT(drawGlowFrame(100, 100, 0)->getPixel32(50, 20) >> 24, 0u);
+  // A button's glow lights the button's edges and leaves its middle, where the label stands, clear.
+  const auto button = drawButtonGlowFrame(180, 72, 0.5);
+  EXPECT_TRUE(mirrored(button));
+  EXPECT_GT(button->getPixel32(90, 3) >> 24, 0u);
+  EXPECT_GT(button->getPixel32(3, 36) >> 24, 0u);
+  EXPECT_EQ(button->getPixel32(90, 36) >> 24, 0u);
 }
 
 // A role's large portrait shows the figure of its selector, and the four roles are four figures.

@@ -33,6 +33,7 @@
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
 #include "frame/log/Log.h"
+#include "game/app/EditionSettings.h"
 #include "game/app/AllData.h"
 #include "game/app/MainFrameMobile.h"
 #include "game/app/StartupWiring.h"
@@ -210,6 +211,10 @@ class ProgramTest : public ::testing::Test {
     options.clock = clock_ = std::make_shared<rt::ManualClock>();
     shell_ = rt::Shell::create(options);
     frame::g::attach(&shell_->services());
+    // The built-in web endpoints (the goods list, the order) stand on the installation's web host: this run's
+    // (the settings are read with the framework's reader).
+    if (web_)
+      app::EditionSettings::current().set(std::string(app::EditionSettings::kWebHost), rt::Value("http://" + webAddress_));
     frame::g::loader().setInstallDirectory(dirs.application);
     app::installLowerLayers();
     view::registerViewTypes();

@@ -16,6 +16,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/NoticeHttp.h"
 #include "tools/devserver/Resolver.h"
+#include "tools/devserver/ShopHttp.h"
 
 namespace road_testing {
 
@@ -38,6 +39,8 @@ class Server {
           lines_.push_back(line);
         }) {
     if (prepare) prepare(server_);
+    // The web shop over the same player: what it books, the game server's top-up query reports.
+    devserver::addShopHttp(http_, server_.sample());
     auto tables = devserver::readFightTables(std::string(CONTENT_SOURCE) + "/tables");
     // Without its tables the server fights with default strengths: the road's checks then tell.
     if (tables.ok()) server_.setTables(std::move(tables).value());
@@ -92,6 +95,9 @@ inline void install(const fs::path& root, const Server& server) {
   replace(">3000<", std::string(">").append(std::to_string(server.port())).append("<"));
   replace("127.0.0.1:3080/", std::string("127.0.0.1:").append(std::to_string(server.httpPort())).append("/"));
   std::ofstream(root / "install/config/config.xml", std::ios::binary) << config;
+  // The built-in web endpoints (the goods list, the order) stand on the installation's web host.
+  std::ofstream(root / "install/config/edition_settings.json", std::ios::binary)
+      << "{\"web.host\": \"http://127.0.0.1:" << server.httpPort() << "\"}";
 }
 
 // The content's sample player.

@@ -27,6 +27,7 @@
 
 #include "game/net/arena.h"
 #include "game/net/card.h"
+#include "game/net/combat.h"
 #include "game/net/friend.h"
 #include "game/net/guild.h"
 #include "game/net/task.h"
@@ -304,6 +305,8 @@ struct Tap {
   const char* typed = nullptr;
   // How long what it opens or asks may take (a fight plays out first).
   double seconds = 10;
+  // How long what it opened stands before the next tap aims at the screen.
+  double settles = 1;
 };
 
 // A request and its answer, by their messages.
@@ -312,6 +315,13 @@ Tap requesting(double x, double y, const char* opens = nullptr) {
   return {x, y, opens, int(Request::ID), int(Reply::ID)};
 }
 namespace net = game::net;
+
+// A mail's claim: its gains panel takes the taps while it holds and its icons fly off, about four seconds.
+Tap claim(double x, double y) {
+  Tap tap = requesting<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ, net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(x, y);
+  tap.settles = 5;
+  return tap;
+}
 
 constexpr double kHomeTabX = 52, kHomeTabY = 1085;
 constexpr const char* kTip = "tipsSprite";
@@ -386,7 +396,7 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
                            << run.log().substr(at);
         }
         // What it opened comes in with its motion; the next tap aims at it.
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::duration<double>(tap.settles));
         run.picture(std::string(e.what) + " action " + std::to_string(i + 1));
         ASSERT_TRUE(run.running()) << run.out();
       }
@@ -475,8 +485,10 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
 }
 
 // The rich player, level 35 and leading his guild, where the sample player only meets level notices: the guild
-// hub's tasks, the guild war to a declared fight, an arena fight to its result, an exam answer, the claim of a
-// system mail, the energy purchase, the attribute points with their way back and a double tap on a building.
+// hub's tasks, the guild war to a declared fight, an arena fight to its result, an exam answer, the claim of
+// each mail, a world-boss fight to its victory, a top-up purchase and its back arrow, the formations, the sect
+// tasks and the guild chat, the energy purchase, the attribute points with their way back and a double tap on
+// a building.
 TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
   WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()));
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
@@ -507,9 +519,32 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
          int(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS::ID), "开始画界面"},
         {320, 870, nullptr, 0, 0, "普通答题"}},
        {}, kHomeTabX, kHomeTabY},
+      // A claimed row keeps its place and loses its button; the friend's request is accepted, then claimed.
+      // (A claim's gains panel stands over the row below it until it has flown off.)
       {"inbox claims", 468, 200, "view_messagePanel",
-       {requesting<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ, net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(545, 390)},
+       {claim(544, 390), claim(544, 536), claim(544, 824)},
        {}, 560, 270},
+      // The boss runs whenever the development server is asked; the victory leads back to the boss.
+      {"world boss", 34, 185, "view_worldboss",
+       {{540, 646, "view_gameFormation"},
+        {320, 758, "view_gameOverWin", int(net::CS_PACK_PLAYER_BOSS_INST_START_RQ::ID),
+         int(net::SC_PACK_PLAYER_BOSS_INST_START_RS::ID), nullptr, nullptr, 60}},
+       {{320, 956, "view_worldboss"}}, 50, 336},
+      // The goods come from the installation's web host, the tour's web server; the order it makes is paid by
+      // the development edition's stand-in store, and the game server's top-up query credits the ingots.
+      {"top-up", 472, 1085, "view_myShopPanel",
+       {{144, 800, "view_buyRmbPanel"},
+        {300, 540, nullptr, int(net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ::ID), int(net::SC_PACK_PLAYER_RECHARGE_MONEY_RS::ID),
+         "充值成功,增加了:60"},
+        {40, 314, "view_myShopPanel"}},
+       {}, kHomeTabX, kHomeTabY},
+      {"formations", 422, 465, "view_zhenfa_list", {{300, 470, "view_zhenfa_info"}, {40, 380, "view_zhenfa_list"}}, {},
+       40, 376},
+      {"sect tasks", 370, 200, "view_sectTaskPanel", {}, {}, 210, 626},
+      {"guild chat", 595, 90, "view_allianceChatPanel",
+       {{250, 830, nullptr, 0, 0, nullptr, "hello"},
+        requesting<net::CS_PACK_GUILD_CHAT_MESSAGE_RQ, net::SC_PACK_GUILD_CHAT_MESSAGE_RS>(500, 830)},
+       {}, 568, 248},
       {"energy", 472, 1085, "view_myShopPanel",
        {{545, 800, "view_gameAlert"},
         requesting<net::CS_PACK_PLAYER_BOUGHT_RQ, net::SC_PACK_PLAYER_BOUGHT_RS>(225, 617)},

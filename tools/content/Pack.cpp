@@ -108,17 +108,20 @@ std::shared_ptr<lib::GListBase> arrowPackage(const std::vector<uint8_t>& bytes, 
   const auto width = rt::wholeNumberOf<int>(o->get("width").toNumber());
   const auto height = rt::wholeNumberOf<int>(o->get("height").toNumber());
   const std::string shape = o->get("arrow").toString();
-  const bool right = shape == "right", glow = shape == "glow";
+  const bool right = shape == "right", glow = shape == "glow", button = shape == "button";
   if (!frames || !width || !height || !movieSizeFits(*frames, *width, *height))
     throw std::runtime_error("movie size out of range");
   auto movie = lib::BitmapMovieData::instance();
   for (int i = 0; i < *frames; ++i) {
     auto item = lib::BitmapDataItem::instance();
     const double swing = std::sin(std::numbers::pi * i / *frames);
-    // A highlight is drawn around its centre, over what it lights.
-    item->x = right || glow ? -*width / 2.0 : 0;
-    item->y = -*height / 2.0;
-    item->setBitmapData(glow ? drawGlowFrame(*width, *height, swing) : drawArrowFrame(*width, *height, right, swing));
+    // A highlight is drawn around its centre, over what it lights; a button's glow from its top-left corner,
+    // which its screen sets a little above and left of the button's.
+    item->x = button ? 0 : right || glow ? -*width / 2.0 : 0;
+    item->y = button ? 0 : -*height / 2.0;
+    item->setBitmapData(button ? drawButtonGlowFrame(*width, *height, swing)
+                        : glow ? drawGlowFrame(*width, *height, swing)
+                               : drawArrowFrame(*width, *height, right, swing));
     auto frame = lib::BitmapMovieDataFrameItem::instance();
     frame->data = item;
     movie->data.push_back(frame);
@@ -228,7 +231,7 @@ void packSound(const fs::path& out, double milliseconds) {
 
 void packArrowMovie(const fs::path& out, int frames, int width, int height, const std::string& shape) {
   if (!movieSizeFits(frames, width, height)) throw std::runtime_error(out.string() + ": movie size out of range");
-  if (shape != "right" && shape != "left" && shape != "glow") throw std::runtime_error(out.string() + ": unknown shape");
+  if (shape != "right" && shape != "left" && shape != "glow" && shape != "button") throw std::runtime_error(out.string() + ": unknown shape");
   const std::string description = std::string("{\"arrow\": \"") + shape +
                                   "\", \"frames\": " + std::to_string(frames) + ", \"width\": " +
                                   std::to_string(width) + ", \"height\": " + std::to_string(height) + "}\n";

@@ -46,7 +46,7 @@ void packVideo(const std::filesystem::path& out, const VideoShape& shape);
 void packSound(const std::filesystem::path& out, double milliseconds);
 // The description of a stand-in page arrow movie (a small JSON text); the store draws its frames and packs
 // it as a package holding the movie named after the file.
-// `shape` is "right", "left" or "glow" (a highlight that points nowhere).
+// `shape` is "right", "left", "glow" (a highlight that points nowhere) or "button" (the glow around a button).
 void packArrowMovie(const std::filesystem::path& out, int frames, int width, int height, const std::string& shape);
 // The shipped data pack of the named files below `folder`, typed by extension (.amf tables, .glan
 // language packs, .mbin the table list, .png and .jpg bitmaps, .mp3 sounds, .as3Movie arrow descriptions as

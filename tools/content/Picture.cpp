@@ -180,4 +180,28 @@ std::shared_ptr<rt::BitmapData> drawGlowFrame(int width, int height, double swin
   return straightBitmap(surface.get(), width, height);
 }
 
+std::shared_ptr<rt::BitmapData> drawButtonGlowFrame(int width, int height, double swing) {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+  // Bands from the edge inwards, each fainter, as deep as a sixth of the shorter side.
+  const double depth = std::max(2.0, std::min(width, height) / 6.0);
+  constexpr int kBands = 6;
+  for (int i = 0; i < kBands; ++i) {
+    const double inset = depth * (i + 0.5) / kBands, radius = std::max(1.0, std::min(width, height) / 4.0 - inset);
+    const double x = inset, y = inset, w = width - 2 * inset, h = height - 2 * inset;
+    cairo_new_sub_path(cr.get());
+    cairo_arc(cr.get(), x + w - radius, y + radius, radius, -std::numbers::pi / 2, 0);
+    cairo_arc(cr.get(), x + w - radius, y + h - radius, radius, 0, std::numbers::pi / 2);
+    cairo_arc(cr.get(), x + radius, y + h - radius, radius, std::numbers::pi / 2, std::numbers::pi);
+    cairo_arc(cr.get(), x + radius, y + radius, radius, std::numbers::pi, 3 * std::numbers::pi / 2);
+    cairo_close_path(cr.get());
+    const double fade = 1.0 - std::abs(i - kBands / 2.0) / (kBands / 2.0);
+    cairo_set_source_rgba(cr.get(), 1, 0.9, 0.45, (0.15 + 0.45 * swing) * fade);
+    cairo_set_line_width(cr.get(), depth / kBands + 0.5);
+    cairo_stroke(cr.get());
+  }
+  return straightBitmap(surface.get(), width, height);
+}
+
 }  // namespace content

@@ -37,6 +37,9 @@ std::shared_ptr<rt::BitmapData> drawArrowFrame(int width, int height, bool right
 // One frame of a stand-in highlight movie: a soft ring that swells by `swing` (0 to 1), pointing nowhere, so
 // that a button's shine is never read as a tutorial's pointer.
 std::shared_ptr<rt::BitmapData> drawGlowFrame(int width, int height, double swing);
+// One frame of a stand-in button glow: soft light along the edges of a rounded box the size of the movie,
+// swelling by `swing`, its middle clear so that the button's label under it reads.
+std::shared_ptr<rt::BitmapData> drawButtonGlowFrame(int width, int height, double swing);
 
 // Width and height read from a PNG or JPEG file's header; none when the bytes are neither.
 std::optional<std::pair<uint32_t, uint32_t>> imageSize(const std::vector<uint8_t>& bytes);

@@ -9,7 +9,7 @@
 //                       [--caption-size <px>]                 a picture: the real one of <folder> with the
 //                                                             same path or file name, else a stand-in (with
 //                                                             its name written on it under --names)
-//   contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left|glow>   a page arrow or highlight movie
+//   contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left|glow|button>   a page arrow or highlight movie
 //   contentpack video <out.flv> <width> <height> <frames> <per second>        the opening video
 //   contentpack sound <out.mp3> <milliseconds>                a short tune named after the file
 //   contentpack store <head> <body> <folder> <file>...        the shipped data pack of those files
@@ -36,7 +36,7 @@ int usage() {
                "       contentpack mbin <out.mbin> <table>...\n"
                "       contentpack picture <out.png> <width> <height> <kind> <path> [--names] [--art <folder>] [--caption <text>]\n"
                "                  [--caption-size <px>]\n"
-               "       contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left|glow>\n"
+               "       contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left|glow|button>\n"
                "       contentpack video <out.flv> <width> <height> <frames> <per second>\n"
                "       contentpack sound <out.mp3> <milliseconds>\n"
                "       contentpack store <head> <body> <folder> <file>...\n");
@@ -66,7 +66,8 @@ int run(const std::string& command, const std::vector<std::string>& a) {
       else return usage();
     }
     content::packPicture(a[0], source);
-  } else if (command == "arrow" && a.size() == 5 && (a[4] == "right" || a[4] == "left" || a[4] == "glow")) {
+  } else if (command == "arrow" && a.size() == 5 && (a[4] == "right" || a[4] == "left" || a[4] == "glow" ||
+                                                    a[4] == "button")) {
     content::packArrowMovie(a[0], std::stoi(a[1]), std::stoi(a[2]), std::stoi(a[3]), a[4]);
   } else if (command == "video" && a.size() == 5) {
     content::packVideo(a[0], {std::stoi(a[1]), std::stoi(a[2]), std::stoi(a[3]), std::stoi(a[4])});

@@ -1,5 +1,7 @@
 #include "game/view/cards/DisplaySelfHeroCardContent.h"
 
+#include <algorithm>
+
 #include "engine/display/DisplayObjectContainer.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
@@ -15,6 +17,8 @@ namespace view::cards {
 
 namespace {
 constexpr double kNameX = 300, kNameY = 30, kNameWidth = 200, kNumberGap = 20;
+// The field's margins around its text.
+constexpr double kNameGutter = 4;
 constexpr double kSkillTop1 = 460, kSkillTop2 = 560;
 constexpr const char* kNoNormalSkill = "出错了：DisplayHeroCardInfo类名：skillCommonModel1未取到";
 constexpr const char* kNoBigSkill = "出错了：DisplayHeroCardInfo类名：skillCommonModel2未取到";
@@ -78,7 +82,9 @@ bool DisplaySelfHeroCardContent::setInfo(int32_t planId, bool isSp) {
     cardImg_->setY(kPictureY);
   }
   bindText(txtName_, "GWD004000", {rt::Value(tableText(row->Cname()))});
-  NOTxt_->setX(txtName_->x() + txtName_->width() + kNumberGap);
+  // After the name as it reads: after the whole 200-wide name field the number ran past the face's edge,
+  // which cut "NO.1" to "NC".
+  NOTxt_->setX(txtName_->x() + std::min(txtName_->width(), txtName_->textWidth() + kNameGutter) + kNumberGap);
   if (hideZeroNumber && row->Ctujianno() == 0) bindText(NOTxt_, "");
   else bindText(NOTxt_, "GVD004001", {rt::Value(row->Ctujianno())});
   bindText(txtDesc_, "GWD003999", {rt::Value(tableText(row->Cdescribe()))});

@@ -131,9 +131,11 @@ void FriendPanel::showCollection(uint32_t secondsLeft) {
     glow_ = ui::BitmapMovie::create(frames, kGlowFps);
     if (!glow_) return;
     glow_->setName("glow");
-    glow_->setX(getGoods_->x() - glow_->width() / 2);
-    glow_->setY(getGoods_->y() - glow_->height() / 2);
-    addChild(glow_);
+    // Around the button and under it: a picture over it would take the button's taps.
+    const rt::Rectangle box = getGoods_->getBounds(this);
+    glow_->setX(box.x + (box.width - glow_->width()) / 2);
+    glow_->setY(box.y + (box.height - glow_->height()) / 2);
+    addChildAt(glow_, getGoods_->parent().get() == this ? getChildIndex(getGoods_) : numChildren());
     glow_->play();
     return;
   }

@@ -79,7 +79,8 @@ void ChangeTeamInfo::showHint() {
   const rt::Rectangle box = submit_->getBounds(this);
   glow_->setX(box.x - kGlowLeft);
   glow_->setY(box.y - kGlowUp);
-  addChild(glow_);
+  // Under the button, whose edges it lights: a picture over it would take the button's taps.
+  addChildAt(glow_, submit_->parent().get() == this ? getChildIndex(submit_) : numChildren());
   glow_->gotoAndPlay(rt::Value(1));
 }
 

@@ -56,9 +56,11 @@ void BuyRmbBar::updateView(const BuyRmbGoods& goods) {
     days_ = kit::label(*this, {.name = "days", .x = kDaysX, .y = kNameY, .text = keys::kTextDaysLeft,
                                .values = {rt::Value(services().info().monthCard().monthCardDays())}});
   const bool priceFirst = priceAboveLabel(goods.platformType, app::ASLanguage::o().defaultName);
-  amount_ = kit::label(*this, {.name = "amount", .x = kAmountX, .y = priceFirst ? kUpperY : kLowerY,
+  // The price and its currency are the words of the row's end cap, the buy button a player taps.
+  const double capMiddle = end_ && end_->width() > 0 ? end_->x() + end_->width() / 2 : kAmountX;
+  amount_ = kit::label(*this, {.name = "amount", .x = capMiddle, .y = priceFirst ? kUpperY : kLowerY,
                                .text = keys::kTextPrice, .values = {goods.moneyShow}, .centred = true});
-  currency_ = kit::label(*this, {.name = "currency", .x = kAmountX, .y = priceFirst ? kLowerY : kUpperY,
+  currency_ = kit::label(*this, {.name = "currency", .x = capMiddle, .y = priceFirst ? kLowerY : kUpperY,
                                  .text = currencyLabel(goods.platformType), .centred = true});
 }
 

@@ -12,6 +12,8 @@
 #include "frame/log/LogType.h"
 #include "frame/time/TimeObj.h"
 #include "game/app/ASLanguage.h"
+#include "game/app/EditionSettings.h"
+#include "game/app/InstalledConfig.h"
 #include "game/control/Scene.h"
 #include "game/handle/AlertManager.h"
 #include "game/model/rules/progression/ClientVars.h"
@@ -154,8 +156,10 @@ bool BuyRmbPanel::allowed(const std::string& url) const {
 }
 
 void BuyRmbPanel::getGoodsList(const std::string& tag) {
-  // The edition's built-in address where the client variables have none.
-  orderUrl_ = services().clientVarText(keys::kVarMakeOrder).value_or(std::string(model::progression::kMakeOrderPath));
+  // The edition's built-in address, on the installation's web host, where the client variables have none.
+  orderUrl_ = services().clientVarText(keys::kVarMakeOrder)
+                  .value_or(app::builtInEndpoint(app::EditionSettings::current().text(app::EditionSettings::kWebHost),
+                                                 model::progression::kMakeOrderPath));
   goodsUrl_ = ed_.goodsUrl + "?pt=" + tag + "&gameid=" + std::to_string(ed_.gameId) + "&cid=" +
               std::to_string(ed_.cid) + "&gid=" + std::to_string(ed_.zone) + "&roleid=" + std::to_string(ed_.roleId) +
               "&userid=" + std::to_string(ed_.accountId);

@@ -106,7 +106,9 @@ TEST_F(CardPopupsTest, ThePlanIdPopupClosesForNoCardAndResetsItsFlagHoweverItClo
   auto number = face(*popup)->text("NOTxt");
   EXPECT_EQ(number->text(), "No.12");
   auto name = face(*popup)->text("txtName");
-  EXPECT_EQ(number->x(), name->x() + name->width() + 20);
+  // 20 after the name as it reads, not after its whole field, which would push the number off the face.
+  EXPECT_EQ(number->x(), name->x() + name->textWidth() + 4 + 20);
+  EXPECT_LT(number->x(), name->x() + name->width());
   EXPECT_EQ(face(*popup)->text("txtName")->text(), "Sword of A");
   auto* picture = dynamic_cast<IBigCardImage*>(face(*popup)->picture().get());
   ASSERT_TRUE(picture);

@@ -54,7 +54,8 @@ class LineUpFixture : public view::cards::testing::CardFixture {
     art[std::string(keys::kArtBadgeCaptain)] = {64, 32, 0xFFE0C020};
     art[std::string(keys::kArtBadgeMember)] = {64, 32, 0xFF20C0E0};
     art[std::string(keys::kArtBadgeBench)] = {64, 32, 0xFFC020E0};
-    movies[std::string(keys::kMovieButtonGlow)] = {4, 60, 60, 0xFFFFE000};
+    // As the glow stands around the submit button: over its middle too.
+    movies[std::string(keys::kMovieButtonGlow)] = {4, 180, 72, 0xFFFFE000};
     // Card types: quality decides the order of the free cards.
     cardType(1001, {{"Cquality", 3}, {"Cleadership", 4}, {"Cunique", 1}, {"Cname", 1}});
     cardType(1002, {{"Cquality", 3}, {"Cleadership", 4}, {"Cunique", 2}, {"Cname", 2}});

@@ -69,6 +69,7 @@ class ShopScreensTest : public view::testing::ComponentFixture {
         }) {
     art["art/img_shop_cj.png"] = {523, 179, 0xFF000000 | kLottery};
     art["art/img_shop_cz.png"] = {170, 170, 0xFF000000 | kTopUp};
+    art["art/bar_yellow_end.png"] = {50, 115, 0xFFE0A020};
     art["art/img_shop_bb.png"] = {170, 170, 0xFF000000 | kBag};
     art["art/img_shop_tl.png"] = {170, 170, 0xFF000000 | kPower};
     art["art/banner_shop_1.png"] = {580, 200, 0xFF000000 | kBillboard};
@@ -250,6 +251,16 @@ TEST_F(ShopScreensTest, GoodsListThenAWebOrderHandedToTheStore) {
   auto pack = row(*panel->list(), "1");
   ASSERT_TRUE(pack);
   EXPECT_EQ(pack->y(), 115);  // below the month card
+  // The price and its currency are the words of the row's end cap, its buy button.
+  const auto cap = view::testing::named(*pack, "rowEnd");
+  ASSERT_TRUE(cap);
+  const rt::Rectangle end = cap->getBounds(pack.get());
+  for (const char* label : {"amount", "currency"}) {
+    const auto text = view::testing::named(*pack, label);
+    ASSERT_TRUE(text) << label;
+    const rt::Rectangle box = text->getBounds(pack.get());
+    EXPECT_NEAR(box.x + box.width / 2, end.x + end.width / 2, 1) << label;
+  }
   tapRow(*panel, *pack);
   ASSERT_TRUE(pump([&] { return !handed.empty(); }));
   const auto order = seen().back();
