@@ -25,6 +25,7 @@ NOT_PROGRAM = ("tests/", "bench/", "tools/")
 FUNC = re.compile(r"^[0-9a-f]+ <(.+)>:$")
 SECTION = re.compile(r"^Disassembly of section (.+):$")
 RELOC = re.compile(r"^\s*[0-9a-f]+: R_X86_64_\w+\s+([^\s+-]+)")
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOLVED = re.compile(r"\s(?:call|jmp)\s+[0-9a-f]+ <([^>+]+)>")
 
 
@@ -43,6 +44,10 @@ def objects(build):
                 continue
             i = parts.index("CMakeFiles")
             source = "/".join(parts[:i] + parts[i + 2:])[: -len(".o")]
+            # An object whose source was deleted stays in the tree until it is cleaned; it no longer builds.
+            where = source.replace("__/", "../")
+            if not os.path.exists(os.path.join(ROOT, where)) and not os.path.exists(os.path.join(build, where)):
+                continue
             out.append((path, source))
     return out
 
