@@ -541,8 +541,9 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
       {"formations", 422, 465, "view_zhenfa_list", {{300, 470, "view_zhenfa_info"}, {40, 380, "view_zhenfa_list"}}, {},
        40, 376},
       {"sect tasks", 370, 200, "view_sectTaskPanel", {}, {}, 210, 626},
+      // The chat asks for its news as it opens and takes no message within 4 s of a batch's arrival.
       {"guild chat", 595, 90, "view_allianceChatPanel",
-       {{250, 830, nullptr, 0, 0, nullptr, "hello"},
+       {{250, 830, nullptr, 0, 0, nullptr, "hello", 10, 3},
         requesting<net::CS_PACK_GUILD_CHAT_MESSAGE_RQ, net::SC_PACK_GUILD_CHAT_MESSAGE_RS>(500, 830)},
        {}, 568, 248},
       {"energy", 472, 1085, "view_myShopPanel",
