@@ -16,12 +16,12 @@
 #include "game/net/combat.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
+#include "game/view/WeakCall.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/components/Kit.h"
-#include "game/view/login/WeakCall.h"
 #include "game/view/cards/CardLock.h"
 #include "game/view/cards/CardRules.h"
 #include "game/view/cards/DisplayHeroCard.h"
+#include "game/view/components/Kit.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/language/LanguageManage.h"
 
@@ -55,7 +55,7 @@ void DisplaySelfHeroCard::moduleInit() {
   equipDisplay_->setName("equipDisplay");
   equipDisplay_->setX(kPanelX);
   equipDisplay_->setY(kPanelY);
-  mcInfo_->showEquip = login::weakCall(sharedAs(this), &DisplaySelfHeroCard::showEquipPanel);
+  mcInfo_->showEquip = weakCall(sharedAs(this), &DisplaySelfHeroCard::showEquipPanel);
   mcInfo_->hideEquip = tap(&DisplaySelfHeroCard::takePanelOff);
   mcInfo_->emptySlotPressed = tap(&DisplaySelfHeroCard::openEquipPicker);
 }

@@ -9,17 +9,17 @@
 #include "game/model/rules/cards/CardRules.h"
 #include "game/model/rules/cards/SkillRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/cards/CardImages.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/components/Kit.h"
 #include "game/view/cards/CardWindow.h"
 #include "game/view/components/IconTip.h"
-#include "game/view/login/WeakCall.h"
+#include "game/view/components/Kit.h"
 #include "ui/display/BitmapSprite.h"
-#include "ui/language/LanguageManage.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ToolTip.h"
+#include "ui/language/LanguageManage.h"
 
 namespace view::cards {
 
@@ -217,7 +217,7 @@ void DisplaySelfHeroCardInfo::fillSlots(const model::InfoRoleCardModel& card) {
                                         rt::bindWeak(self, &DisplaySelfHeroCardInfo::emptySlotDown));
     } else {
       slotDown_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_DOWN,
-                                        rt::makeFunction(login::weakTap(self, &DisplaySelfHeroCardInfo::slotDown, id)));
+                                        rt::makeFunction(weakTap(self, &DisplaySelfHeroCardInfo::slotDown, id)));
       slotUp_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_UP,
                                       rt::bindWeak(self, &DisplaySelfHeroCardInfo::slotUp));
     }

@@ -13,6 +13,7 @@
 #include "game/view/chuancheng/ChuanchengKeys.h"
 #include "game/view/chuancheng/ChuanchengMaterialCard.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/CellClass.h"
@@ -132,12 +133,10 @@ void ChuanchengFukaPanel::fill() {
 }
 
 void ChuanchengFukaPanel::contentClick(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  auto row = std::dynamic_pointer_cast<ChuanchengMaterialCard>(event->mouseDisplay);
+  const auto tapped = kit::rowTap(value);
+  auto row = std::dynamic_pointer_cast<ChuanchengMaterialCard>(tapped.row);
   if (!row) return;
-  const double x = event->point->x;
-  if (x >= kIconFrom && x <= kIconTo) {
+  if (tapped.part == kit::kIconPart) {
     services().settings().asTemp().setDisplayBigHeroServerId(row->serverId());
     scene::openWindow(keys::kItemSelfHeroCard);
     return;

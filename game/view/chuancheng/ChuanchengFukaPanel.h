@@ -24,7 +24,7 @@ class ChuanchengFukaPanel : public BgViewSprite {
   static std::shared_ptr<ChuanchengFukaPanel> create() {
     return std::shared_ptr<ChuanchengFukaPanel>(new ChuanchengFukaPanel());
   }
-  static constexpr double kListX = 15, kListY = 320, kListWidth = 610, kRowHeight = 115, kIconFrom = 20, kIconTo = 120;
+  static constexpr double kListX = 15, kListY = 320, kListWidth = 610, kRowHeight = 115;
 
   // The candidates for a main card, in the order of the owned cards.
   static std::vector<uint32_t> candidates(const model::InfoModel& info, const model::ReadModel& read, uint32_t mainId);

@@ -7,6 +7,7 @@
 #include "game/view/cards/CardFactory.h"
 #include "game/view/chuancheng/ChuanchengKeys.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
 
@@ -109,7 +110,7 @@ void ChuanchengMaterialCard::setServerId(uint32_t sid) {
   icon_ = cards::createSmallRoleIcon({.serverId = sid, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
-    icon_->setName("icon");
+    icon_->setName(std::string(kit::kIconPart));
     icon_->setX(kIconX);
     icon_->setY(kIconY);
     addChild(icon_);

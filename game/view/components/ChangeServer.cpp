@@ -11,9 +11,9 @@
 #include "frame/tool/ToolManage.h"
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
-#include "game/view/login/WeakCall.h"
 
 namespace view::components {
 
@@ -74,7 +74,7 @@ void ChangeServer::build() {
     b->setSkin(enums::ButtonSkinType::GREEN_1);
     b->setX(i < 4 ? (i % 2 == 0 ? -110 : 110) : (i == 4 ? -110 : 110));
     b->setY(i < 4 ? -60 + 80 * (i / 2) : 200);
-    b->mouseListener(rt::makeFunction(login::weakTap(self, &ChangeServer::press, std::string(kNames[i]))));
+    b->mouseListener(rt::makeFunction(weakTap(self, &ChangeServer::press, std::string(kNames[i]))));
     addChild(b);
     buttons_[i] = b;
   }
@@ -83,7 +83,7 @@ void ChangeServer::build() {
   close_->setButtonByType(enums::ButtonSkinType::BTN_CLOSE_RED, "");
   close_->setX(kCloseX);
   close_->setY(kCloseY);
-  close_->mouseListener(rt::makeFunction(login::weakTap(self, &ChangeServer::close)));
+  close_->mouseListener(rt::makeFunction(weakTap(self, &ChangeServer::close)));
   addChild(close_);
   added_ = rt::makeFunction([this](rt::Args) { onAdded(); });
   addEventListener(rt::Event::ADDED_TO_STAGE, added_);

@@ -6,6 +6,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/fragment/FragmentKeys.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
@@ -96,7 +97,7 @@ void DecomposeComponent::setServerId(uint32_t sid) {
   icon_ = cards::createSmallRoleIcon({.serverId = sid, .planId = static_cast<int32_t>(planId_), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = locked});
   if (icon_) {
-    icon_->setName("icon");
+    icon_->setName(std::string(kit::kIconPart));
     icon_->setX(kIconX);
     icon_->setY(kIconY);
     addChild(icon_);

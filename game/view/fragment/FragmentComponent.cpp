@@ -6,6 +6,7 @@
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/GreenBar.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/fragment/FragmentKeys.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
@@ -92,7 +93,7 @@ void FragmentComponent::firstInit() {
                                    .isSp = true, .showNum = true});
   }
   if (icon_) {
-    icon_->setName("icon");
+    icon_->setName(std::string(kit::kIconPart));
     icon_->setX(kIconX);
     icon_->setY(kIconY);
     addChild(icon_);

@@ -18,6 +18,7 @@
 #include "game/net/task.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/fragment/DecomposeComponent.h"
 #include "game/view/fragment/FragmentComponent.h"
 #include "game/view/fragment/FragmentKeys.h"
@@ -282,13 +283,11 @@ void FragmentPanel::toggleBox() {
 }
 
 void FragmentPanel::contentClick(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  const double x = event->point->x;
-  const bool iconColumn = x >= kIconFrom && x <= kIconTo;
+  const auto tapped = kit::rowTap(value);
+  const bool onIcon = tapped.part == kit::kIconPart;
   auto temp = services().settings().asTemp();
-  if (auto row = std::dynamic_pointer_cast<DecomposeComponent>(event->mouseDisplay)) {
-    if (iconColumn) {
+  if (auto row = std::dynamic_pointer_cast<DecomposeComponent>(tapped.row)) {
+    if (onIcon) {
       temp.setDisplayBigHeroServerId(row->serverId());
       scene::openWindow(keys::kItemSelfHeroCard);
       return;
@@ -303,11 +302,11 @@ void FragmentPanel::contentClick(const rt::Value& value) {
                                                 .onCancel = tap(&FragmentPanel::closeDecompose)});
     return;
   }
-  auto row = std::dynamic_pointer_cast<FragmentComponent>(event->mouseDisplay);
+  auto row = std::dynamic_pointer_cast<FragmentComponent>(tapped.row);
   if (!row) return;
   const FragmentRowInfo info = row->containerData;
   if (info.isRoleCardOrEquipCard == 1) {
-    if (iconColumn) {
+    if (onIcon) {
       temp.setDisplayBigHeroCardId(info.planId);
       temp.setDisplayBigCardIsSP(true);
       scene::openWindow(keys::kItemHeroCard);
@@ -321,7 +320,7 @@ void FragmentPanel::contentClick(const rt::Value& value) {
     askRole(info);
     return;
   }
-  if (iconColumn) {
+  if (onIcon) {
     temp.setDisplayBigEquipServerId(info.planId);
     temp.setDisplayBigEquipPlanOrSvr(true);
     temp.setDisplayBigEquipIsSP(true);

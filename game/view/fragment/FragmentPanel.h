@@ -32,7 +32,6 @@ class FragmentPanel : public BgViewSprite {
   static std::shared_ptr<FragmentPanel> create() { return std::shared_ptr<FragmentPanel>(new FragmentPanel()); }
 
   static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115;
-  static constexpr double kIconFrom = 50, kIconTo = 150;
 
   // The rows of the role and equipment tabs, in list order.
   static std::vector<model::rules::FragmentEntry> roleEntries(const model::InfoModel& info, const model::ReadModel& read);

@@ -8,11 +8,11 @@
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/BangPaiRewardCompoent.h"
 #include "game/view/getreward/DrawRoad.h"
 #include "game/view/getreward/GetRewardKeys.h"
-#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -84,7 +84,7 @@ void BangPaiGetReward::fill() {
     row->setName("row" + std::to_string(kinds[i].id));
     row->setInfo(kinds[i], h.guildLevel, coolDownEnd(kinds[i].id), now());
     row->setY(static_cast<double>(i) * BangPaiRewardCompoent::kCellHeight);
-    row->setCallBack(login::weakCall(sharedAs(this), &BangPaiGetReward::draw));
+    row->setCallBack(weakCall(sharedAs(this), &BangPaiGetReward::draw));
     content_->addChild(row);
     rows_.push_back(row);
   }

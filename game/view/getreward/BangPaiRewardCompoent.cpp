@@ -4,10 +4,10 @@
 
 #include "game/enums/GoodsType.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/GetRewardKeys.h"
-#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -30,7 +30,7 @@ std::shared_ptr<BangPaiRewardCompoent> BangPaiRewardCompoent::create() {
   }
   r->button_ = kit::button(*r, {.name = "draw", .x = kButtonX, .y = kButtonY, .text = keys::kTextGuildDraw,
                                 .skin = kit::Skin::GREEN_3,
-                                .onTap = login::weakTap(r, &BangPaiRewardCompoent::onDraw)});
+                                .onTap = weakTap(r, &BangPaiRewardCompoent::onDraw)});
   r->coin_ = kit::picture(*r, {.name = "coin", .x = kCoinX, .y = kCoinY, .art = keys::kPicGuildCoin});
   return r;
 }

@@ -6,10 +6,10 @@
 #include "game/control/Scene.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/DrawRoad.h"
 #include "game/view/getreward/GetRewardKeys.h"
-#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::getreward {
@@ -30,11 +30,11 @@ void MoreButtonGroup::build() {
   notice_ = kit::label(*this, {.name = "notice", .x = kWidth / 2, .y = kNoticeY, .text = keys::kTextAgainNotice,
                                .centred = true});
   once_ = kit::button(*this, {.name = "onceMore", .x = kOnceX, .y = kButtonsY, .text = keys::kTextOnceMore,
-                              .skin = kit::Skin::GREEN_2, .onTap = login::weakTap(self, &MoreButtonGroup::again, 1)});
+                              .skin = kit::Skin::GREEN_2, .onTap = weakTap(self, &MoreButtonGroup::again, 1)});
   ten_ = kit::button(*this, {.name = "tenMore", .x = kTenX, .y = kButtonsY, .text = keys::kTextTenMore,
-                             .skin = kit::Skin::GREEN_2, .onTap = login::weakTap(self, &MoreButtonGroup::again, 10)});
+                             .skin = kit::Skin::GREEN_2, .onTap = weakTap(self, &MoreButtonGroup::again, 10)});
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kButtonsY, .text = keys::kTextReturn,
-                              .skin = kit::Skin::GREEN_2, .onTap = login::weakTap(self, &MoreButtonGroup::goBack)});
+                              .skin = kit::Skin::GREEN_2, .onTap = weakTap(self, &MoreButtonGroup::goBack)});
 }
 
 void MoreButtonGroup::setTypeMode(int32_t kindId) {

@@ -10,12 +10,12 @@
 #include "game/model/info_user.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/DrawRoad.h"
 #include "game/view/getreward/GetItem.h"
 #include "game/view/getreward/GetRewardBtn.h"
 #include "game/view/getreward/GetRewardKeys.h"
-#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -122,7 +122,7 @@ void RewardComponent::build(const Kind& k) {
     b->commonGetReward(label, price, k.costtype);
     b->setX(x);
     b->setY(buttonY);
-    b->mouseListener(login::weakTap(self, &RewardComponent::draw, times));
+    b->mouseListener(weakTap(self, &RewardComponent::draw, times));
     addChild(b);
     return b;
   };

@@ -10,9 +10,9 @@
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/home/HomeKeys.h"
-#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -44,7 +44,7 @@ IndexTeam::~IndexTeam() = default;
 std::shared_ptr<IndexTeam> IndexTeam::create() {
   auto strip = std::shared_ptr<IndexTeam>(new IndexTeam());
   for (int slot = 1; slot <= kStripSlots; ++slot)
-    strip->taps_[static_cast<size_t>(slot - 1)] = rt::makeFunction(login::weakTap(strip, &IndexTeam::mouseDo, slot));
+    strip->taps_[static_cast<size_t>(slot - 1)] = rt::makeFunction(weakTap(strip, &IndexTeam::mouseDo, slot));
   return strip;
 }
 
@@ -76,7 +76,7 @@ void IndexTeam::show() {
                                                      {"team.item8", 4}, {"team.item5", 5}};
   for (const auto& [path, slot] : slotWatches)
     watches_.push_back(
-        event.addEventData(info, path, rt::makeFunction(login::weakTap(self, &IndexTeam::iconIfLive, slot))));
+        event.addEventData(info, path, rt::makeFunction(weakTap(self, &IndexTeam::iconIfLive, slot))));
   for (const char* path : {"user.bcard_max", "user.scard_max"})
     watches_.push_back(event.addEventData(info, path, redraw));
   watches_.push_back(event.addEventData(sys, "asTemp.TeamChangeMode", redraw));

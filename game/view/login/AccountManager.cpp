@@ -8,10 +8,10 @@
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
-#include "game/view/login/LoginKeys.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
+#include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginRules.h"
-#include "game/view/login/WeakCall.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {

@@ -1,11 +1,11 @@
 #include "game/view/login/CreatAccountView.h"
 
 #include "game/handle/LoginManager.h"
+#include "game/view/WeakCall.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/AccountManager.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
-#include "game/view/login/WeakCall.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {

@@ -5,7 +5,7 @@
 #include "engine/value/Bind.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/login/WeakCall.h"
+#include "game/view/WeakCall.h"
 
 namespace view::login {
 

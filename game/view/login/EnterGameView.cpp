@@ -4,9 +4,9 @@
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "game/view/login/LoginKeys.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
-#include "game/view/login/WeakCall.h"
+#include "game/view/login/LoginKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 

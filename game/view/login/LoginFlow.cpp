@@ -28,9 +28,9 @@
 #include "game/model/system_root.h"
 #include "game/net/login.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginNotice.h"
-#include "game/view/login/WeakCall.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {

@@ -13,10 +13,10 @@
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/EnterGameViewOther.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/WeakCall.h"
-#include "game/view/components/Kit.h"
 
 namespace view::login {
 

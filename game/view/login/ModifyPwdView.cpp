@@ -1,10 +1,10 @@
 #include "game/view/login/ModifyPwdView.h"
 
+#include "game/view/WeakCall.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/AccountManager.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
-#include "game/view/login/WeakCall.h"
 
 namespace view::login {
 

@@ -14,9 +14,9 @@
 #include "frame/log/LogSource.h"
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/login/LoginKeys.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
-#include "game/view/login/WeakCall.h"
+#include "game/view/login/LoginKeys.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {

@@ -9,10 +9,10 @@
 #include "game/app/ASLanguage.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/login/LoginKeys.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
+#include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginRules.h"
-#include "game/view/login/WeakCall.h"
 
 namespace view::login {
 

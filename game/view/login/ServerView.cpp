@@ -7,11 +7,11 @@
 #include "game/handle/LoginManager.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
+#include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
-#include "game/view/login/WeakCall.h"
 
 namespace view::login {
 

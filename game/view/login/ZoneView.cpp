@@ -8,11 +8,11 @@
 #include "engine/value/Object.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
+#include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
-#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::login {

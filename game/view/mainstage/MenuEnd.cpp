@@ -15,7 +15,7 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
-#include "game/view/login/WeakCall.h"
+#include "game/view/WeakCall.h"
 #include "ui/display/BitmapMovie.h"
 
 namespace view {
@@ -202,7 +202,7 @@ void MenuEnd::runTab(int index) {
   select(index);
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
 
-  auto restore = login::weakTap(sharedAs(this), &MenuEnd::giveBack, previous, index);
+  auto restore = weakTap(sharedAs(this), &MenuEnd::giveBack, previous, index);
   if (auto gate = services().clientVarInteger("endBtOpen" + std::to_string(index + 1))) {
     if (services().info().user().level() < *gate) {
       services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(*gate))});

@@ -1,15 +1,15 @@
 #include "game/view/prize/GetPrizeResultView.h"
 
 #include "engine/display/MouseEvent.h"
-#include "engine/value/Bind.h"
 #include "engine/display/text/TextFormat.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/login/WeakCall.h"
+#include "game/view/WeakCall.h"
 #include "game/view/prize/PrizeKeys.h"
 #include "ui/language/LanguageManage.h"
 #include "ui/tween/LiteManage.h"
@@ -78,7 +78,7 @@ void GetPrizeResultView::makeParts() {
 }
 
 std::function<void()> GetPrizeResultView::ofThisPlay(void (GetPrizeResultView::*step)()) {
-  return login::weakTap(sharedAs(this), &GetPrizeResultView::stepOf, step, play_);
+  return weakTap(sharedAs(this), &GetPrizeResultView::stepOf, step, play_);
 }
 
 void GetPrizeResultView::stepOf(void (GetPrizeResultView::*step)(), unsigned play) {

@@ -8,9 +8,9 @@
 #include "frame/log/LogType.h"
 #include "game/model/system_edition.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
-#include "game/view/login/WeakCall.h"
 #include "game/view/promotion/PromotionKeys.h"
 #include "lib/http/HTTPBitmapData.h"
 
@@ -26,7 +26,7 @@ std::shared_ptr<PromotionBar> PromotionBar::create() {
   auto p = std::shared_ptr<PromotionBar>(new PromotionBar());
   // A tap on the banner or on the button opens the row, once: each asks its screen through one bubbling
   // event, and the button, on top, takes its own taps.
-  const auto open = login::weakTap(p, &PromotionBar::askOpen);
+  const auto open = weakTap(p, &PromotionBar::askOpen);
   p->bannerArea_ = rt::Sprite::create();
   p->bannerArea_->setName("bannerArea");
   p->banner_ = rt::Bitmap::create();
@@ -111,7 +111,7 @@ void PromotionBar::setData(const rt::Value& activity) {
 void PromotionBar::fetchBanner() {
   const std::string address = address_;
   // The download keeps itself alive until it ends; the row is only told when it still shows that banner.
-  auto take = login::weakCall(sharedAs(this), &PromotionBar::fetched);
+  auto take = weakCall(sharedAs(this), &PromotionBar::fetched);
   lib::HTTPBitmapData::create(address, rt::makeFunction([take, address](lib::HTTPBitmapData& r) {
                                 if (!r.bitmapData) return;
                                 services().storeScratchPicture(address, r.bitmapData);

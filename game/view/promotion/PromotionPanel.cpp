@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/app/FrameLoop.h"
+#include "engine/app/PlatformFacts.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
@@ -9,8 +11,6 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "frame/system/Status.h"
-#include "engine/app/FrameLoop.h"
-#include "engine/app/PlatformFacts.h"
 #include "game/control/Scene.h"
 #include "game/handle/Request.h"
 #include "game/model/info_copy.h"
@@ -18,10 +18,10 @@
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/NoticeSheet.h"
-#include "game/view/login/WeakCall.h"
 #include "game/view/promotion/PromotionKeys.h"
 #include "lib/http/HTTPBase.h"
 #include "lib/tool/ClassParameter.h"
@@ -117,7 +117,7 @@ void PromotionPanel::requestPromotion() {
   const std::string url = mainUrl_ + listPath_ + std::to_string(zone);
   const uint64_t opening = opening_;
   // A failed fetch is logged by the request; the local rows stay until the next opening.
-  auto take = login::weakCall(sharedAs(this), &PromotionPanel::responsePromotion);
+  auto take = weakCall(sharedAs(this), &PromotionPanel::responsePromotion);
   lib::HTTPBase::create(url, rt::makeFunction([take, opening](lib::HTTPBase& r) { take(opening, r.data); }),
                         false, nullptr, true, true);
 }

@@ -11,6 +11,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/sale/SaleKeys.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
@@ -100,7 +101,7 @@ void SaleComponents::setInfo(const rt::Value& record) {
     default: fillMaterial(*item); break;
   }
   if (icon_) {
-    icon_->setName("icon");
+    icon_->setName(std::string(kit::kIconPart));
     icon_->setX(kIconX);
     icon_->setY(kIconY);
     addChild(icon_);

@@ -20,6 +20,7 @@
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/sale/SaleButtons.h"
 #include "game/view/sale/SaleComponents.h"
 #include "game/view/sale/SaleIcon.h"
@@ -280,17 +281,15 @@ void SaleRoleCard::buildList(uint32_t type) {
 }
 
 void SaleRoleCard::contentClick(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  auto row = std::dynamic_pointer_cast<SaleComponents>(event->mouseDisplay);
+  const auto tapped = kit::rowTap(value);
+  auto row = std::dynamic_pointer_cast<SaleComponents>(tapped.row);
   if (!row || !row->data) return;
   const uint32_t type = SaleRecord::type(*row->data);
   auto item = SaleRecord::item(*row->data);
   if (!item) return;
   const uint32_t sid = item->get("serverId").toUint32();
-  const double x = event->point->x;
   auto temp = services().settings().asTemp();
-  if (x >= kIconFrom && x <= kIconTo) {
+  if (tapped.part == kit::kIconPart) {
     if (type == 1) {
       temp.setDisplayBigHeroServerId(sid);
       scene::openWindow(keys::kItemSelfHeroCard);

@@ -36,7 +36,6 @@ class SaleRoleCard : public BgViewSprite {
   static std::shared_ptr<SaleRoleCard> create() { return std::shared_ptr<SaleRoleCard>(new SaleRoleCard()); }
 
   static constexpr double kListX = 15, kListY = 200, kListWidth = 610, kRowHeight = 115, kListLess = 285;
-  static constexpr double kIconFrom = 20, kIconTo = 120;
 
   // The owned items of a tab as sale records, in list order.
   static std::vector<std::shared_ptr<rt::Object>> roleRecords(const model::InfoModel& info, const model::ReadModel& read);

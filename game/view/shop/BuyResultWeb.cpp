@@ -10,8 +10,8 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
-#include "game/view/login/WeakCall.h"
 #include "game/view/shop/ShopKeys.h"
 #include "ui/language/LanguageManage.h"
 
@@ -71,10 +71,10 @@ void BuyResultWeb::run(std::string url, std::function<void()> callback, std::str
   const double right = top_->x() + top_->width();
   if (!close_)
     close_ = kit::button(*this, {.name = "close", .skin = kit::Skin::BTN_CLOSE_1,
-                                 .onTap = login::weakTap(self(), &BuyResultWeb::close)});
+                                 .onTap = weakTap(self(), &BuyResultWeb::close)});
   if (!refresh_)
     refresh_ = kit::button(*this, {.name = "refresh", .skin = kit::Skin::BTN_REFRESH,
-                                   .onTap = login::weakTap(self(), &BuyResultWeb::reload)});
+                                   .onTap = weakTap(self(), &BuyResultWeb::reload)});
   close_->setX(right - kButtonInset);
   close_->setY(top_->y() + kCloseY);
   refresh_->setX(right - kButtonInset);
@@ -134,7 +134,7 @@ void BuyResultWeb::loadFailed() {
   needWeb_ = false;
   browser(keys::kBrowserRemove);
   services().alert({.title = lang(keys::kTextLoadFailedTitle), .content = lang(keys::kTextLoadFailed), .canClose = true,
-                    .yes = app::PromptButton{lang(keys::kTextRetry), login::weakTap(self(), &BuyResultWeb::reload)},
+                    .yes = app::PromptButton{lang(keys::kTextRetry), weakTap(self(), &BuyResultWeb::reload)},
                     .exit = app::PromptButton{lang(keys::kTextExit), {}}});
 }
 

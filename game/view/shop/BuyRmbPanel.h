@@ -22,8 +22,8 @@
 #include "engine/value/Function.h"
 #include "engine/value/Object.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/WeakCall.h"
 #include "game/view/components/DisplayButton.h"
-#include "game/view/login/WeakCall.h"
 #include "game/view/shop/ShopRules.h"
 
 namespace ui {
@@ -103,7 +103,7 @@ class BuyRmbPanel : public BgViewSprite {
   // request itself holds no screen.
   template <typename... P, typename... A>
   std::function<void(const std::string&)> answerTo(void (BuyRmbPanel::*take)(const std::string&, P...), A... values) {
-    return [call = login::weakCall(self(), take), values...](const std::string& answer) { call(answer, values...); };
+    return [call = weakCall(self(), take), values...](const std::string& answer) { call(answer, values...); };
   }
   void tokenAnswered(const std::string& answer, const std::shared_ptr<rt::Object>& form);
   void receiptText(const std::string& answer, const std::string& id);

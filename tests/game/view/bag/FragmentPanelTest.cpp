@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/net/card.h"
 #include "game/net/task.h"
 #include "game/model/rules/LineUp.h"
 #include "game/view/fragment/FragmentComponent.h"
+#include "game/view/fragment/FragmentKeys.h"
 #include "game/view/fragment/FragmentPanel.h"
 #include "tests/game/view/bag/BagFixture.h"
 #include "tests/support/Widgets.h"
@@ -157,6 +161,25 @@ TEST_F(FragmentPanelTest, EquipmentAndBreakdownRequestsAsBytes) {
   answer(done, 1);
   EXPECT_FALSE(owns(60));
   EXPECT_EQ(p->list()->fast_Lib.size(), 1u);
+}
+
+// The team card of the breakdown list does not break down, yet anywhere on its icon (from its left edge)
+// the tap shows it and asks nothing.
+TEST_F(FragmentPanelTest, ATapOnARowsIconShowsItsCard) {
+  auto p = open();
+  tapOn(*p->tab(2));
+  advanceWithFrames(5);
+  ASSERT_EQ(p->contentType(), 3);
+  for (const double x : {21.0, 35.0, 70.0, 110.0}) {
+    opened.clear();
+    tapList(*p->list(), x, 115 + 40);
+    EXPECT_TRUE(prompts.empty()) << "x " << x;
+    EXPECT_EQ(opened, (std::vector<std::string>{std::string(fragment::keys::kItemSelfHeroCard)})) << "x " << x;
+  }
+  opened.clear();
+  tapList(*p->list(), 300, 115 + 40);
+  EXPECT_TRUE(prompts.empty());
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(FragmentPanelTest, TheBagRoomIsBoughtOnlyWhileTheScreenIsShown) {

@@ -1,7 +1,7 @@
 #pragma once
-// Members of the login road's controls as plain callbacks that do nothing once the control has gone. The
-// panels, sheets and cells are no screens (a screen binds its presses with ViewSprite::tap); their buttons,
-// pooled cells, tweens and requests may outlive them.
+// Members of a view object that is no screen (a panel, a sheet, a list cell) as plain callbacks that do
+// nothing once the object has gone; a screen binds its presses with ViewSprite::tap. Their buttons, pooled
+// cells, tweens and requests may outlive them.
 //
 // EXAMPLE:
 //   kit::button(*this, {.text = keys::kBtnReturn, .onTap = weakTap(sharedAs(this), &ZoneView::back)});
@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-namespace view::login {
+namespace view {
 
 // With values bound after the member: `weakTap(self, &Cell::pick, row)`.
 template <typename T, typename C, typename... P, typename... V>
@@ -40,4 +40,4 @@ std::function<void()> weakRelay(const std::shared_ptr<T>& self, std::function<vo
   };
 }
 
-}  // namespace view::login
+}  // namespace view
