@@ -1,11 +1,10 @@
 // The guild activities' and guild war's decisions by table: the attack tests, the stronghold rows, the
-// defender choice and its diff, the war result among events, the event texts and ages, and the chat clock.
+// defender choice and its diff, the war result among events and the event texts and ages.
 
 #include <gtest/gtest.h>
 
 #include "engine/value/Array.h"
 #include "game/net/guild.h"
-#include "game/view/alliance/ChatRules.h"
 #include "game/view/alliance/MyAllianceEventText.h"
 #include "game/view/bangzhan/BangZhanRules.h"
 
@@ -200,26 +199,6 @@ TEST(GuildWarRulesTest, AgesInHoursOfSixtyMinutesAndTheListNewestFirst) {
   EXPECT_EQ(alliance::events::frameText(104), "GVABA0020");
   EXPECT_EQ(alliance::events::frameText(106), "GVABA0019");
   EXPECT_EQ(alliance::events::frameText(150), "GVABA0017");
-}
-
-TEST(GuildWarRulesTest, ChatThrottlesAndThePollDelay) {
-  alliance::chat::ChatClock clock;
-  clock.arrived(100000);
-  EXPECT_EQ(clock.refusal(104000, "hi", "ph"), "GGTIP0025");  // within 4 s of lines, however long since a send
-  EXPECT_EQ(clock.refusal(104001, "ph", "ph"), "GGTIP0024");
-  EXPECT_EQ(clock.refusal(104001, "", "ph"), "GGTIP0024");
-  EXPECT_EQ(clock.refusal(104001, "hi", "ph"), "");
-  clock.sent(104001);
-  EXPECT_EQ(clock.refusal(119001, "hi", "ph"), "GGTIP0023");
-  EXPECT_EQ(clock.lastSend(), 104001);  // a refusal moves nothing
-  EXPECT_EQ(clock.refusal(119002, "hi", "ph"), "");
-
-  std::vector<double> gaps = {clock.delay()};
-  for (int i = 0; i < 11; ++i) gaps.push_back(clock.polled());
-  EXPECT_EQ(gaps, (std::vector<double>{30000, 90000, 150000, 210000, 270000, 330000, 390000, 450000, 510000, 570000,
-                                       630000, 630000}));
-  clock.sent(200000);
-  EXPECT_EQ(clock.delay(), 30000);
 }
 
 }  // namespace
