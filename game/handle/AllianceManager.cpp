@@ -19,6 +19,7 @@
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/ClientVars.h"
+#include "game/model/rules/progression/GuildWarRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/guild.h"
@@ -34,8 +35,6 @@ constexpr RequestOptions kGuildSend{.repeat = 2, .alertOnFailure = true};
 constexpr int64_t kDismissPeriodDefault = 259200;
 constexpr int64_t kFightRecoverDefault = 300;
 constexpr uint32_t kServerPages = 50;
-constexpr uint32_t kWarEndWon = 103;
-constexpr uint32_t kWarEndLost = 104;
 constexpr uint32_t kBeKicked = 0x80004E76u;
 constexpr uint32_t kBeAccepted = 0x80004E79u;
 
@@ -201,7 +200,7 @@ void onEvents(SC_PACK_GUILD_EVENT_RS& rs) {
   // The reply is the whole log: it replaces the list rather than growing it.
   auto events = all().info().alliance().aEvents();
   events.delAll();
-  std::optional<model::AllianceEvent> warEnd;
+  std::vector<model::AllianceEvent> fetched;
   for (const auto& record : *rs.miEventList) {
     model::AllianceEvent event;
     event.setTime(record->miTime);
@@ -210,10 +209,9 @@ void onEvents(SC_PACK_GUILD_EVENT_RS& rs) {
     for (const auto& text : *record->miContentList) parts->push(rt::Value(text));
     event.setArr(parts);
     events.addItem(event);
-    const bool ending = record->miType == kWarEndWon || record->miType == kWarEndLost;
-    if (ending && (!warEnd || record->miTime < warEnd->time())) warEnd = event;
+    fetched.push_back(event);
   }
-  runOnce(state().event, warEnd);
+  runOnce(state().event, model::progression::guildwar::latestWarResult(fetched));
 }
 
 void onSearch(SC_PACK_FIND_GUILD_RS& rs) {

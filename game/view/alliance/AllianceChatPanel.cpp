@@ -68,7 +68,8 @@ void AllianceChatPanel::moduleInit() {
     window->setName("window");
     addChild(window);
   }
-  input_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH, static_cast<int>(chat::kMaxLines), placeholder_);
+  input_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH,
+                                 static_cast<int>(model::progression::chat::kMaxLines), placeholder_);
   kit::button(*this, {.name = "send", .x = kSendX, .y = kSendY, .text = chatkeys::kTextSend, .skin = kit::Skin::YELLOW_2,
                       .onTap = tap(&AllianceChatPanel::sendPressed)});
 }
@@ -122,7 +123,7 @@ void AllianceChatPanel::onLines(const rt::Value& fresh) {
   // The batch goes on top in its own order, as the stored history holds it.
   std::vector<rt::Value> merged(batch->items().begin(), batch->items().end());
   merged.insert(merged.end(), lines_.begin(), lines_.end());
-  if (merged.size() > chat::kListCap) merged.resize(chat::kListCap);
+  if (merged.size() > model::progression::chat::kListCap) merged.resize(model::progression::chat::kListCap);
   lines_ = std::move(merged);
   redraw();
 }

@@ -16,7 +16,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/value/Value.h"
 #include "game/view/ViewSprite.h"
-#include "game/view/alliance/ChatRules.h"
+#include "game/model/rules/progression/GuildChat.h"
 
 namespace ui {
 class BitmapText;
@@ -37,7 +37,7 @@ class AllianceChatPanel : public ViewSprite {
   // The lines shown, top first.
   const std::vector<rt::Value>& lines() const { return lines_; }
   std::vector<std::shared_ptr<ChatBar>> rows() const;
-  const chat::ChatClock& clock() const { return clock_; }
+  const model::progression::chat::ChatClock& clock() const { return clock_; }
 
  protected:
   AllianceChatPanel();
@@ -57,7 +57,7 @@ class AllianceChatPanel : public ViewSprite {
   void clearSelection();
   void close();
 
-  chat::ChatClock clock_;
+  model::progression::chat::ChatClock clock_;
   std::string placeholder_;
   std::vector<rt::Value> lines_;
   std::weak_ptr<ChatBar> selected_;

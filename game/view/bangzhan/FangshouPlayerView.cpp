@@ -6,11 +6,11 @@
 #include "game/handle/AllianceManager.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
+#include "game/model/rules/progression/GuildWarRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/bangzhan/BangZhanKeys.h"
-#include "game/view/bangzhan/BangZhanRules.h"
 #include "game/view/bangzhan/FangShouPlayerComponent.h"
 #include "game/view/bangzhan/FangshouView.h"
 #include "game/view/components/Kit.h"
@@ -20,6 +20,8 @@
 #include "ui/language/LanguageManage.h"
 
 namespace view::bangzhan {
+
+namespace rules = model::progression::guildwar;
 namespace {
 
 constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32;

@@ -10,18 +10,20 @@
 #include "game/handle/BangZhanManager.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
+#include "game/model/rules/progression/GuildWarRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/guild.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/bangzhan/BangZhanKeys.h"
-#include "game/view/bangzhan/BangZhanRules.h"
 #include "game/view/bangzhan/JudianComponent.h"
 #include "game/view/bangzhan/WarAlerts.h"
 #include "game/view/components/Kit.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::bangzhan {
+
+namespace rules = model::progression::guildwar;
 
 std::vector<uint32_t> workingDefenders() {
   std::vector<uint32_t> out;

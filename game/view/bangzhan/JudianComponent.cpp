@@ -13,6 +13,8 @@
 #include "ui/language/LanguageManage.h"
 
 namespace view::bangzhan {
+
+namespace rules = model::progression::guildwar;
 namespace {
 
 constexpr double kPictureX = 10, kPictureY = 14, kPictureScale = 0.5, kTextX = 130, kNameY = 18, kLineY = 70;

@@ -10,7 +10,7 @@
 
 #include "engine/value/ClassRegistry.h"
 #include "engine/value/Function.h"
-#include "game/view/bangzhan/BangZhanRules.h"
+#include "game/model/rules/progression/GuildWarRules.h"
 #include "game/view/components/ComponentBar.h"
 #include "game/view/components/DisplayButton.h"
 
@@ -19,6 +19,8 @@ class BitmapText;
 }
 
 namespace view::bangzhan {
+
+namespace rules = model::progression::guildwar;
 
 class JudianComponent : public components::ComponentBar {
   RT_CLASS(JudianComponent, components::ComponentBar, "view.bangzhan.JudianComponent")

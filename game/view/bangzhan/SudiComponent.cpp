@@ -11,16 +11,18 @@
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/GuildWarRules.h"
 #include "game/net/guild.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/bangzhan/BangZhanKeys.h"
-#include "game/view/bangzhan/BangZhanRules.h"
 #include "game/view/bangzhan/WarAlerts.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::bangzhan {
+
+namespace rules = model::progression::guildwar;
 namespace {
 
 constexpr double kBannerX = 10, kBannerY = 10, kTextX = 120, kTopY = 16, kBottomY = 64, kRightX = 300;

@@ -5,12 +5,12 @@
 #include "frame/g.h"
 #include "game/control/Scene.h"
 #include "game/handle/BangZhanManager.h"
+#include "game/model/rules/progression/GuildWarRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/guild.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/bangzhan/BangZhanKeys.h"
-#include "game/view/bangzhan/BangZhanRules.h"
 #include "game/view/bangzhan/FangshouView.h"
 #include "game/view/bangzhan/FightJudianListView.h"
 #include "game/view/bangzhan/SudiView.h"
@@ -21,6 +21,8 @@
 #include "ui/language/LanguageManage.h"
 
 namespace view::bangzhan {
+
+namespace rules = model::progression::guildwar;
 namespace {
 
 constexpr double kBackX = 66, kBackY = 32, kTabX = 40, kTabY = 62, kTabSpacing = 190;

@@ -9,16 +9,18 @@
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/GuildWarRules.h"
 #include "game/net/card.h"
 #include "game/net/guild.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/bangzhan/BangZhanKeys.h"
-#include "game/view/bangzhan/BangZhanRules.h"
 #include "game/view/bangzhan/WarAlerts.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::bangzhan {
+
+namespace rules = model::progression::guildwar;
 namespace {
 
 // A rule's text stands under its title, across the view: the longer languages need the whole width for it.

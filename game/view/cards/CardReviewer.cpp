@@ -10,7 +10,6 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/Kit.h"
-#include "game/view/cards/CardRules.h"
 #include "game/view/cards/DisplayPropsCard.h"
 #include "game/view/cards/DisplaySelfHeroCardContent.h"
 #include "ui/language/LanguageManage.h"
@@ -80,14 +79,15 @@ void CardReviewer::onPress(rt::Event&) {
 }
 
 void CardReviewer::onFollow() {
-  const int32_t x = reviewerFollowX(pressStripX_, pressPointerX_, pointerX(), pages_[0] != nullptr, pages_[2] != nullptr);
+  const int32_t x =
+      model::cards::reviewerFollowX(pressStripX_, pressPointerX_, pointerX(), pages_[0] != nullptr, pages_[2] != nullptr);
   if (x != std::floor(strip_->x())) strip_->setX(x);
 }
 
 void CardReviewer::onRelease(rt::Event& e) {
   follow(false);
   onFollow();
-  position_ = reviewerPositionAfterRelease(strip_->x(), pages_[0] != nullptr, pages_[2] != nullptr);
+  position_ = model::cards::reviewerPositionAfterRelease(strip_->x(), pages_[0] != nullptr, pages_[2] != nullptr);
   const bool changed = position_ != 2;
   if (position_ == 3) current_ = ids_[2];
   if (position_ == 1) current_ = ids_[0];

@@ -1,7 +1,6 @@
 #pragma once
-// The pure rules of the card icons and pop-ups: the art of a profession and a slot, the sect name ids, and
-// the follow and settle arithmetic of the swiped pages. Equipment value lines are the rules library's
-// (model::cards::equipValueLines).
+// The art of a profession and of an empty equipment slot, named by the view's art keys. The sect name ids,
+// the swiped pages' arithmetic and the equipment value lines are the rules library's (model::cards).
 
 #include <cstdint>
 #include <string>
@@ -16,18 +15,5 @@ namespace view::cards {
 std::string vocationPath(int64_t profession);
 // The slot placeholder "art/equip" + typeId + ".png".
 std::string equipSlotPath(int32_t typeId);
-
-// The language id of a sect's name: "GWC0103" + the sect number in two digits; empty outside 1–12.
-std::string sectNameId(int32_t menpai);
-
-// The strip of the two-page card pop-up while a finger drags it.
-int32_t pageFollowX(double stripXAtPress, double pointerXAtPress, double pointerX, int32_t pageCount);
-// The page shown after a release at strip x.
-int32_t pageAfterRelease(double stripX, int32_t page, int32_t pageCount);
-
-// The strip of a card reviewer while a finger drags it: lag at an end without a neighbour, clamp ±640.
-int32_t reviewerFollowX(double stripXAtPress, double pointerXAtPress, double pointerX, bool hasPrevious, bool hasNext);
-// 1 (to the previous card), 2 (stay) or 3 (to the next card) after a release at strip x.
-int32_t reviewerPositionAfterRelease(double stripX, bool hasPrevious, bool hasNext);
 
 }  // namespace view::cards

@@ -19,7 +19,7 @@
 #include "game/view/WeakCall.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/cards/CardLock.h"
-#include "game/view/cards/CardRules.h"
+#include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/DisplayHeroCard.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapMovie.h"
@@ -248,7 +248,7 @@ void DisplaySelfHeroCard::onPress(rt::Event&) {
 }
 
 void DisplaySelfHeroCard::onFollow() {
-  const int32_t x = pageFollowX(startStrip_, startPointer_, pointerX(), kMapNum);
+  const int32_t x = model::cards::pageFollowX(startStrip_, startPointer_, pointerX(), kMapNum);
   if (x != mcInfo_->x()) mcInfo_->setX(x);
 }
 
@@ -259,7 +259,7 @@ void DisplaySelfHeroCard::onRelease(rt::Event& e) {
   follow(false);
   onFollow();
   const int32_t before = mapid_;
-  mapid_ = pageAfterRelease(mcInfo_->x(), mapid_, kMapNum);
+  mapid_ = model::cards::pageAfterRelease(mcInfo_->x(), mapid_, kMapNum);
   rt::TweenVars vars;
   vars.set("x", -640.0 * (mapid_ - 1));
   vars.ease = rt::Ease::quintOut();

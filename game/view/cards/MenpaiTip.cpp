@@ -6,7 +6,7 @@
 #include "game/view/cards/CardFactory.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/Kit.h"
-#include "game/view/cards/CardRules.h"
+#include "game/model/rules/cards/ScreenRules.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::cards {
@@ -44,7 +44,7 @@ void MenpaiTip::moduleAddStage() {
     emblem_->setY(kEmblemY);
     addChild(emblem_);
   }
-  const std::string nameId = sectNameId(menpai);
+  const std::string nameId = model::cards::sectNameId(menpai);
   bindText(sect_, "GVM00004", {rt::Value(nameId.empty() ? std::string() : ui::language().getString(nameId, {}))});
   const std::string_view word = model::cards::qualityWord(quality);
   bindText(quality_, "GVM00005",

@@ -19,6 +19,8 @@
 
 namespace view::lineup {
 
+namespace rules = model::rules::lineup;
+
 namespace {
 
 // Places inside the row; the portrait's band is fixed by the editor's tap rule.
@@ -91,7 +93,7 @@ void BarUserTeam::clickDo() {
   auto team = info.team();
   auto user = info.user();
   auto typeFacts = [&read](uint32_t planId) {
-    CardTypeFacts f;
+    rules::CardTypeFacts f;
     if (!read || planId == 0) return f;
     if (auto row = read->cardRole().getItem("card_id", rt::Value(static_cast<double>(planId)))) {
       f.unique = row->Cunique();
@@ -99,7 +101,7 @@ void BarUserTeam::clickDo() {
     }
     return f;
   };
-  SelectionFacts facts{.cardId = serverId_, .type = typeFacts(planId_), .team = slotsOf(team),
+  rules::SelectionFacts facts{.cardId = serverId_, .type = typeFacts(planId_), .team = rules::slotsOf(team),
                        .changeTeamNum = temp.ChangeTeamNum(), .mainMode = temp.TeamChangeMode()};
   if (auto captain = info.roleCard().getItem("serverId", rt::Value(static_cast<double>(team.item1()))))
     facts.captainType = typeFacts(captain->planId());
@@ -109,7 +111,7 @@ void BarUserTeam::clickDo() {
                   .tbConsumption = user.TB_consumption(), .tbConsumptionMax = user.TB_consumptionMax(),
                   .bcardMax = user.bcard_max(), .scardMax = user.scard_max()};
 
-  const Selection s = evaluateSelection(facts);
+  const rules::Selection s = rules::evaluateSelection(facts);
   showRole(s.role);
   setCanSelect(s.canSelect);
   if (s.isSelect) setIsSelect(*s.isSelect);

@@ -14,7 +14,7 @@
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 #include "game/view/lineup/IBarUserTeam.h"
-#include "game/view/lineup/LineUpRules.h"
+#include "game/model/rules/LineUpEditor.h"
 
 namespace ui {
 class BitmapText;

@@ -23,7 +23,7 @@
 #include "game/view/lineup/BarUserTeam.h"
 #include "game/view/lineup/ChangeTeamInfo.h"
 #include "game/view/lineup/LineUpKeys.h"
-#include "game/view/lineup/LineUpRules.h"
+#include "game/model/rules/LineUpEditor.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -57,7 +57,7 @@ ChangeTeam::ChangeTeam() {
 
 ChangeTeam::~ChangeTeam() = default;
 
-TeamView ChangeTeam::view() const { return viewOf(services().settings().asTemp().ChangeTeamNum()); }
+rules::TeamView ChangeTeam::view() const { return rules::viewOf(services().settings().asTemp().ChangeTeamNum()); }
 
 void ChangeTeam::moduleInit() {
   setShowTopBg(true);
@@ -83,7 +83,7 @@ void ChangeTeam::opening(bool fresh) {
   if (panel_) panel_->hideHint();
   dropHeader();
   onBridge(keys::kRoleCardChanged, &ChangeTeam::refresh);
-  if (fresh) oldTeam_ = takeSnapshot(services().info().team());
+  if (fresh) oldTeam_ = rules::takeSnapshot(services().info().team());
 
   const double stageHeight = services().settings().stageHeight();
   const kit::List cards{.name = "cards", .rect = {kListX, kListY, kListWidth, stageHeight - kListHeightLess},
@@ -99,10 +99,10 @@ void ChangeTeam::opening(bool fresh) {
   }
 
   kit::drop(title_);
-  const TeamView v = view();
+  const rules::TeamView v = view();
   title_ = kit::label(*this, {.name = "title", .x = kListX + kListWidth / 2, .y = kTitleY,
-                              .text = v == TeamView::Captain   ? keys::kTitleCaptain
-                                      : v == TeamView::Members ? keys::kTitleMembers
+                              .text = v == rules::TeamView::Captain   ? keys::kTitleCaptain
+                                      : v == rules::TeamView::Members ? keys::kTitleMembers
                                                                : keys::kTitleBench,
                               .centred = true});
   showHeader();
@@ -110,7 +110,7 @@ void ChangeTeam::opening(bool fresh) {
   addChild(panel_);
   panel_->setThis();
   switchHolder_->removeEventListener(rt::MouseEvent::CLICK, switchTap_);
-  if (services().settings().hasTB() && v != TeamView::Captain)
+  if (services().settings().hasTB() && v != rules::TeamView::Captain)
     switchHolder_->addEventListener(rt::MouseEvent::CLICK, switchTap_);
 }
 
@@ -156,24 +156,24 @@ void ChangeTeam::showHeader() {
   auto info = services().info();
   auto team = info.team();
   auto user = info.user();
-  const TeamView v = view();
-  const PlayerLimits limits{.bcardMax = user.bcard_max(), .scardMax = user.scard_max()};
-  ui::language().setBitmap(switchImage_,
-                           std::string(v == TeamView::Bench ? keys::kImgSwitchToMembers : keys::kImgSwitchToBench));
-  const Slots slots = slotsOf(team);
+  const rules::TeamView v = view();
+  const rules::PlayerLimits limits{.bcardMax = user.bcard_max(), .scardMax = user.scard_max()};
+  ui::language().setBitmap(
+      switchImage_, std::string(v == rules::TeamView::Bench ? keys::kImgSwitchToMembers : keys::kImgSwitchToBench));
+  const rules::Slots slots = rules::slotsOf(team);
   for (size_t i = 0; i < header_.size(); ++i) {
     const bool captainSlot = i == 0;
-    if (captainSlot && v == TeamView::Bench) continue;  // the bench view hides slot 1
+    if (captainSlot && v == rules::TeamView::Bench) continue;  // the bench view hides slot 1
     // Slot numbers in the header: 1 the captain, 2 to 5 the members, 1 to 4 the bench.
-    const uint32_t number = captainSlot ? 1 : v == TeamView::Bench ? static_cast<uint32_t>(i) : static_cast<uint32_t>(i + 1);
-    const uint32_t slot = captainSlot ? 1 : v == TeamView::Bench ? static_cast<uint32_t>(i + 5) : static_cast<uint32_t>(i + 1);
+    const uint32_t number = captainSlot ? 1 : v == rules::TeamView::Bench ? static_cast<uint32_t>(i) : static_cast<uint32_t>(i + 1);
+    const uint32_t slot = captainSlot ? 1 : v == rules::TeamView::Bench ? static_cast<uint32_t>(i + 5) : static_cast<uint32_t>(i + 1);
     const uint32_t cardId = slots[slot - 1];
     cards::SmallRoleValues values;
     auto card = cardId ? info.roleCard().getItem("serverId", rt::Value(static_cast<double>(cardId))) : std::nullopt;
     if (card) {
       values = {.serverId = cardId, .planId = asI32(card->planId()), .lv = card->level(), .showLv = true,
                 .showTupo = true, .showTopLock = card->protect()};
-    } else if (emptySlotLook(v, number, limits) == EmptySlotLook::Add) {
+    } else if (rules::emptySlotLook(v, number, limits) == rules::EmptySlotLook::Add) {
       values = {.showAdd = true};
     } else {
       values = {.showCenterLock = true};
@@ -241,21 +241,21 @@ void ChangeTeam::onListTap(const rt::Value& event) {
     scene::openWindow(keys::kItemSelfHeroCard);
     return;
   }
-  const TeamView v = view();
+  const rules::TeamView v = view();
   if (row->canSelect()) {
     const uint32_t cardId = row->serverId();
-    if (v == TeamView::Captain) {
+    if (v == rules::TeamView::Captain) {
       if (cardId == services().info().team().item1()) closingSteps();
       else chooseCaptain(cardId);
       return;
     }
     auto team = services().info().team();
-    tapInGroup(team, v, cardId, row->isSelect());
+    rules::tapInGroup(team, v, cardId, row->isSelect());
     dropHeader();
     refresh();
   }
   // The captain view has no submit button to point at.
-  if (v != TeamView::Captain && !showHint_) {
+  if (v != rules::TeamView::Captain && !showHint_) {
     showHint_ = true;
     if (panel_) panel_->showHint();
   }
@@ -263,8 +263,8 @@ void ChangeTeam::onListTap(const rt::Value& event) {
 
 void ChangeTeam::onSwitchTap() {
   auto temp = services().settings().asTemp();
-  const TeamView v = view();
-  if (v == TeamView::Members) {
+  const rules::TeamView v = view();
+  if (v == rules::TeamView::Members) {
     const int64_t level = services().clientVarInteger(keys::kVarBenchLevel).value_or(0);
     if (static_cast<int64_t>(services().info().user().level()) < level) {
       services().tips(keys::kBenchLocked, {rt::Value(static_cast<double>(level))});
@@ -272,7 +272,7 @@ void ChangeTeam::onSwitchTap() {
     }
     temp.setChangeTeamNum(6);
     temp.setTeamChangeMode(false);
-  } else if (v == TeamView::Bench) {
+  } else if (v == rules::TeamView::Bench) {
     temp.setChangeTeamNum(2);
     temp.setTeamChangeMode(true);
   } else {
@@ -284,7 +284,7 @@ void ChangeTeam::onSwitchTap() {
 void ChangeTeam::submit() {
   auto team = services().info().team();
   // Offline, or nothing to tell the server: the editor closes with the line-up as the player left it.
-  if (services().settings().DebugOffNet() || compareWithSnapshot(oldTeam_, team) == LineUpChange::None) {
+  if (services().settings().DebugOffNet() || rules::compareWithSnapshot(oldTeam_, team) == rules::LineUpChange::None) {
     closeKeepingEdits();
     return;
   }
@@ -333,9 +333,9 @@ void ChangeTeam::captainChosen() {
 }
 
 void ChangeTeam::closingSteps() {
-  if (view() != TeamView::Captain) {
+  if (view() != rules::TeamView::Captain) {
     auto team = services().info().team();
-    restoreSnapshot(team, oldTeam_);
+    rules::restoreSnapshot(team, oldTeam_);
   }
   handle::RoleCardCount::reGetTeamInfo();
   frame::g::event().runEventBridge(keys::kCloseGuide);
@@ -352,7 +352,7 @@ void ChangeTeam::moduleDelStage() {
   // Left without a submission the server took: the line-up goes back to the server's.
   if (opened_ && !keep_) {
     auto team = services().info().team();
-    restoreSnapshot(team, oldTeam_);
+    rules::restoreSnapshot(team, oldTeam_);
     handle::RoleCardCount::reGetTeamInfo();
   }
   opened_ = false;

@@ -19,7 +19,7 @@
 #include "frame/factory/PooledDisplay.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
-#include "game/view/lineup/LineUpRules.h"
+#include "game/model/rules/LineUpEditor.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace ui {
@@ -27,6 +27,8 @@ class BitmapText;
 }
 
 namespace view::lineup {
+
+namespace rules = model::rules::lineup;
 
 class BarUserTeam;
 class ChangeTeamInfo;
@@ -58,7 +60,7 @@ class ChangeTeam : public BgViewSprite {
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   std::vector<std::shared_ptr<BarUserTeam>> rows() const;
   const std::array<std::shared_ptr<rt::DisplayObject>, 5>& headerIcons() const { return header_; }
-  TeamView view() const;
+  rules::TeamView view() const;
 
  protected:
   ChangeTeam();
@@ -79,7 +81,7 @@ class ChangeTeam : public BgViewSprite {
   void dropChrome();
   void dropHeader();
 
-  Snapshot oldTeam_{};
+  rules::Snapshot oldTeam_{};
   bool opened_ = false;  // between the opening and delStage
   bool keep_ = false;    // the line-up stays as it is when the window leaves
   bool showHint_ = false;

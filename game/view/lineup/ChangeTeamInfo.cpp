@@ -7,11 +7,13 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/lineup/LineUpKeys.h"
-#include "game/view/lineup/LineUpRules.h"
+#include "game/model/rules/LineUpEditor.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::lineup {
+
+namespace rules = model::rules::lineup;
 
 namespace {
 
@@ -54,7 +56,7 @@ void ChangeTeamInfo::setField(std::shared_ptr<ui::BitmapText>& field, std::strin
 
 void ChangeTeamInfo::setThis() {
   if (!submit_) return;
-  if (viewOf(services().settings().asTemp().ChangeTeamNum()) == TeamView::Captain) {
+  if (rules::viewOf(services().settings().asTemp().ChangeTeamNum()) == rules::TeamView::Captain) {
     if (submit_->parent()) removeChild(submit_);
   } else {
     addChild(submit_);
@@ -65,7 +67,7 @@ void ChangeTeamInfo::reGetInfo() {
   handle::RoleCardCount::reGetTeamInfo();
   auto user = services().info().user();
   setField(power_, keys::kPower, kLeftColumn, kBottomRow, keys::kPower, {rt::Value(user.combatPower())});
-  const LeadLine line = leadLine(services().settings().asTemp().TeamChangeMode(),
+  const rules::LeadLine line = rules::leadLine(services().settings().asTemp().TeamChangeMode(),
                                  {.consumption = user.consumption(), .consumptionMax = user.consumptionMax(),
                                   .tbConsumption = user.TB_consumption(),
                                   .tbConsumptionMax = user.TB_consumptionMax()});

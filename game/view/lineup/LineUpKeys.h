@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/rules/LineUpEditor.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
@@ -40,14 +41,14 @@ inline constexpr std::string_view kBenchLocked = ::view::texts::kGGTIP0030;  // 
 // Texts of the bottom panel; its fields are named after them.
 inline constexpr std::string_view kSubmit = ::view::texts::kGWB02004;
 inline constexpr std::string_view kPanelLabel = "GWB02005";
-inline constexpr std::string_view kLeadLabel = "GWB02006";
-inline constexpr std::string_view kBenchLeadLabel = "GWB02016";
+inline constexpr std::string_view kLeadLabel = ::model::rules::lineup::kLeadLabel;
+inline constexpr std::string_view kBenchLeadLabel = ::model::rules::lineup::kBenchLeadLabel;
 inline constexpr std::string_view kPower = "GWB02007";
-inline constexpr std::string_view kLeadUsed = "GWB02008";
-inline constexpr std::string_view kLeadOver = "GWB02009";
+inline constexpr std::string_view kLeadUsed = ::model::rules::lineup::kLeadUsed;
+inline constexpr std::string_view kLeadOver = ::model::rules::lineup::kLeadOver;
 // Texts of the rows.
-inline constexpr std::string_view kMsgUnique = "GWD006001";
-inline constexpr std::string_view kMsgLeadership = "GWD006002";
+inline constexpr std::string_view kMsgUnique = ::model::rules::lineup::kMsgUnique;
+inline constexpr std::string_view kMsgLeadership = ::model::rules::lineup::kMsgLeadership;
 inline constexpr std::string_view kRowPower = "GWD006003";
 inline constexpr std::string_view kRowLead = "GWD006004";
 inline constexpr std::string_view kNoFormationSkill = ::view::texts::kGVSBA0006;

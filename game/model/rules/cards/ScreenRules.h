@@ -1,7 +1,7 @@
 #pragma once
 // Pure parts of the screens that read the card, equipment, item, formation and effect tables: two-level
 // comparisons, formation fallbacks, album neighbours, the material bag and tip, sale confirmation, the steps
-// of one hit's display row and the planner log lines.
+// of one hit's display row, the planner log lines, sect names and the swiped pages' arithmetic.
 
 #include <cstdint>
 #include <optional>
@@ -82,5 +82,19 @@ std::string breakthroughImage(uint32_t level);     // "img_tpLvB_N"; empty for 0
 // The reviewer's page `step` (-1 or +1) away from album number `number`; none when no row opens there.
 std::optional<RoleCardModel> cardAlbumNeighbour(const RoleCardModel_ArrayLib& cards, uint32_t number, int step);
 std::optional<EquipCardModel> equipAlbumNeighbour(const EquipCardModel_ArrayLib& equips, uint32_t number, int step);
+
+// The language id of a sect's name: "GWC0103" + the sect number in two digits; empty outside 1–12.
+std::string sectNameId(int32_t menpai);
+
+// --- Swiped pages ----------------------------------------------------------------------------------------
+// The strip of the two-page card pop-up while a finger drags it.
+int32_t pageFollowX(double stripXAtPress, double pointerXAtPress, double pointerX, int32_t pageCount);
+// The page shown after a release at strip x.
+int32_t pageAfterRelease(double stripX, int32_t page, int32_t pageCount);
+
+// The strip of a card reviewer while a finger drags it: lag at an end without a neighbour, clamp ±640.
+int32_t reviewerFollowX(double stripXAtPress, double pointerXAtPress, double pointerX, bool hasPrevious, bool hasNext);
+// 1 (to the previous card), 2 (stay) or 3 (to the next card) after a release at strip x.
+int32_t reviewerPositionAfterRelease(double stripX, bool hasPrevious, bool hasNext);
 
 }  // namespace model::cards

@@ -163,11 +163,11 @@ TEST_F(ChangeTeamTest, TheViewSwitchKeepsTheSnapshotAndTheReturnUndoesBothGroups
   tapOn(*named(*editor, "viewSwitch"));
   // Below the bench level: a toast, the view stays.
   ASSERT_EQ(recorder->toasts.size(), 1u);
-  EXPECT_EQ(editor->view(), TeamView::Members);
+  EXPECT_EQ(editor->view(), rules::TeamView::Members);
 
   vars["otherBtOpen3"] = "30";
   tapOn(*named(*editor, "viewSwitch"));
-  EXPECT_EQ(editor->view(), TeamView::Bench);
+  EXPECT_EQ(editor->view(), rules::TeamView::Bench);
   EXPECT_FALSE(temp().TeamChangeMode());
   EXPECT_FALSE(panelOf(*editor)->hintShown());
   // The bench view hides the captain slot; members cannot be tapped here.

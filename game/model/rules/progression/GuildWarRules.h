@@ -16,7 +16,7 @@ class SC_PACK_GUILD_FIGHTING_INFO_RS;
 class Stru_CL_GUILD_FIGHTING_DATA;
 }  // namespace game::net
 
-namespace view::bangzhan::rules {
+namespace model::progression::guildwar {
 
 // The leader test: only these two posts start, stop or declare a war and choose defenders.
 using model::progression::isLeader;
@@ -76,4 +76,4 @@ struct ResultAlert {
 };
 std::optional<ResultAlert> resultAlert(const model::AllianceEvent& event);
 
-}  // namespace view::bangzhan::rules
+}  // namespace model::progression::guildwar

@@ -1,11 +1,10 @@
-#include "game/view/lineup/LineUpRules.h"
+#include "game/model/rules/LineUpEditor.h"
 
 #include <algorithm>
 
 #include "game/model/rules/LineUp.h"
-#include "game/view/lineup/LineUpKeys.h"
 
-namespace view::lineup {
+namespace model::rules::lineup {
 
 namespace {
 
@@ -64,7 +63,7 @@ Selection evaluateSelection(const SelectionFacts& f) {
     // A card of the captain's own group may take the captain's place.
     if (taken && (view != TeamView::Captain || f.captainType.unique != f.type.unique)) {
       blocked = true;
-      out.message = keys::kMsgUnique;
+      out.message = kMsgUnique;
     }
     if (!blocked) {
       const int64_t lead = f.type.leadership;
@@ -77,7 +76,7 @@ Selection evaluateSelection(const SelectionFacts& f) {
         over = f.limits.tbConsumption + lead > f.limits.tbConsumptionMax;
       if (over) {
         blocked = true;
-        out.message = keys::kMsgLeadership;
+        out.message = kMsgLeadership;
       }
     }
     selectable = !blocked;
@@ -123,10 +122,10 @@ LineUpChange compareWithSnapshot(const Snapshot& snapshot, const model::UserTeam
 
 LeadLine leadLine(bool mainMode, const PlayerLimits& l) {
   LeadLine out;
-  out.label = mainMode ? keys::kLeadLabel : keys::kBenchLeadLabel;
+  out.label = mainMode ? kLeadLabel : kBenchLeadLabel;
   out.used = mainMode ? l.consumption : l.tbConsumption;
   out.capacity = mainMode ? l.consumptionMax : l.tbConsumptionMax;
-  out.text = out.capacity >= out.used ? keys::kLeadUsed : keys::kLeadOver;
+  out.text = out.capacity >= out.used ? kLeadUsed : kLeadOver;
   return out;
 }
 
@@ -135,4 +134,4 @@ EmptySlotLook emptySlotLook(TeamView view, uint32_t number, const PlayerLimits& 
   return static_cast<int64_t>(number) <= limit ? EmptySlotLook::Add : EmptySlotLook::Lock;
 }
 
-}  // namespace view::lineup
+}  // namespace model::rules::lineup

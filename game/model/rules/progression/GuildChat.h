@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace view::alliance::chat {
+namespace model::progression::chat {
 
 inline constexpr double kFirstDelayMs = 30000, kDelayStepMs = 60000, kDelayCapMs = 600000;
 inline constexpr double kAfterArrivalMs = 4000, kBetweenSendsMs = 15000;
@@ -37,4 +37,4 @@ class ChatClock {
   double delay_ = kFirstDelayMs, lastSend_ = 0, lockSend_ = 0;
 };
 
-}  // namespace view::alliance::chat
+}  // namespace model::progression::chat

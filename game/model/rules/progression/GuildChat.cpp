@@ -1,6 +1,6 @@
-#include "game/view/alliance/ChatRules.h"
+#include "game/model/rules/progression/GuildChat.h"
 
-namespace view::alliance::chat {
+namespace model::progression::chat {
 
 std::string ChatClock::refusal(double now, const std::string& text, const std::string& placeholder) const {
   if (now - lockSend_ <= kAfterArrivalMs) return "GGTIP0025";
@@ -9,4 +9,4 @@ std::string ChatClock::refusal(double now, const std::string& text, const std::s
   return "";
 }
 
-}  // namespace view::alliance::chat
+}  // namespace model::progression::chat

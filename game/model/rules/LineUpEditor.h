@@ -2,8 +2,8 @@
 // The line-up editor's rules, apart from any drawing: the view a scratch number names, which group a tap
 // edits and how, whether a card's row can be tapped in the current view and why not, the snapshot of the
 // opening and its undo, the test of what changed against it, the totals line of the bottom panel, the look
-// of an empty header slot, and what a reply to a submission leads to. The slot moves themselves are the
-// line-up rules of the model layer (model::rules::addToLineUp and its kin).
+// of an empty header slot. The slot moves themselves are the line-up rules (model::rules::addToLineUp and its
+// kin).
 
 #include <array>
 #include <cstdint>
@@ -13,7 +13,15 @@
 
 #include "game/model/info_root.h"
 
-namespace view::lineup {
+namespace model::rules::lineup {
+
+// The text ids the rules answer with.
+inline constexpr std::string_view kLeadLabel = "GWB02006";       // the main team's totals
+inline constexpr std::string_view kBenchLeadLabel = "GWB02016";  // the bench's
+inline constexpr std::string_view kLeadUsed = "GWB02008";        // within the capacity
+inline constexpr std::string_view kLeadOver = "GWB02009";        // over it
+inline constexpr std::string_view kMsgUnique = "GWD006001";      // a card of the same group is in
+inline constexpr std::string_view kMsgLeadership = "GWD006002";  // the leadership would go over
 
 // Slots 1 to 9 of the line-up (item1 the captain), card server ids, 0 empty.
 using Slots = std::array<uint32_t, 9>;
@@ -89,5 +97,4 @@ enum class EmptySlotLook : uint8_t { Add, Lock };
 // `number` is the slot's number in the header (1 the captain; 2 to 5 the members; 1 to 4 the bench).
 EmptySlotLook emptySlotLook(TeamView view, uint32_t number, const PlayerLimits& limits);
 
-
-}  // namespace view::lineup
+}  // namespace model::rules::lineup

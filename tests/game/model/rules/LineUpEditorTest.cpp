@@ -1,7 +1,7 @@
 // The editor's rules without pixels: group taps, the selection table, the snapshot and its undo, the change
-// test, the totals line, the header's empty slots and the reply verdicts.
+// test, the totals line, and the header's empty slots.
 
-#include "game/view/lineup/LineUpRules.h"
+#include "game/model/rules/LineUpEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,9 @@
 #include "frame/bridge/ObjBridge.h"
 #include "frame/g.h"
 #include "game/model/rules/LineUp.h"
-#include "game/view/lineup/LineUpKeys.h"
 #include "tests/support/FrameTest.h"
 
-namespace view::lineup {
+namespace model::rules::lineup {
 namespace {
 
 class LineUpRulesTest : public frame::testing::FrameTest {
@@ -104,25 +103,25 @@ TEST_F(LineUpRulesTest, SelectionTable) {
       {"free, bench view", 40, 6, false, {}, {}, roomy, true, false, ""},
       // Unique groups: blocked in the member and bench views; in the captain view only by another card's group.
       {"unique taken, member view", 40, 2, true, {.unique = 7, .leadership = 999}, {7}, roomy, false, std::nullopt,
-       keys::kMsgUnique},
-      {"unique taken, bench view", 40, 6, false, {.unique = 7}, {5, 7}, roomy, false, std::nullopt, keys::kMsgUnique},
+       kMsgUnique},
+      {"unique taken, bench view", 40, 6, false, {.unique = 7}, {5, 7}, roomy, false, std::nullopt, kMsgUnique},
       {"captain's own group, captain view", 40, 1, true, {.unique = 7, .leadership = 5}, {7}, roomy, true, false, "",
        {.unique = 7}},
       {"a member's group, captain view", 40, 1, true, {.unique = 8}, {7, 8}, roomy, false, std::nullopt,
-       keys::kMsgUnique, {.unique = 7}},
+       kMsgUnique, {.unique = 7}},
       {"unique 0 never meets the rule", 40, 2, true, {.unique = 0}, {0}, roomy, true, false, ""},
       // Leadership: equal to the capacity fits.
       {"lead 15 + 5 of 20", 40, 2, true, {.leadership = 5}, {},
        {.consumption = 15, .consumptionMax = 20, .bcardMax = 5}, true, false, ""},
       {"lead 15 + 6 of 20", 40, 2, true, {.leadership = 6}, {},
-       {.consumption = 15, .consumptionMax = 20, .bcardMax = 5}, false, std::nullopt, keys::kMsgLeadership},
+       {.consumption = 15, .consumptionMax = 20, .bcardMax = 5}, false, std::nullopt, kMsgLeadership},
       {"bench lead", 40, 6, false, {.leadership = 6}, {},
        {.consumption = 0, .consumptionMax = 100, .tbConsumption = 15, .tbConsumptionMax = 20, .scardMax = 3},
-       false, std::nullopt, keys::kMsgLeadership},
+       false, std::nullopt, kMsgLeadership},
       {"captain swap 18 - 8 + 10 of 20", 40, 1, true, {.leadership = 10}, {},
        {.consumption = 18, .consumptionMax = 20, .bcardMax = 5}, true, false, "", {.leadership = 8}},
       {"captain swap 18 - 8 + 11 of 20", 40, 1, true, {.leadership = 11}, {},
-       {.consumption = 18, .consumptionMax = 20, .bcardMax = 5}, false, std::nullopt, keys::kMsgLeadership,
+       {.consumption = 18, .consumptionMax = 20, .bcardMax = 5}, false, std::nullopt, kMsgLeadership,
        {.leadership = 8}},
       // Count limits: captain and two members fill bcard_max 3; the members stay marked; no message.
       {"bcard_max reached, free card", 40, 2, true, {}, {}, {.consumptionMax = 100, .bcardMax = 3}, false,
@@ -186,12 +185,12 @@ TEST_F(LineUpRulesTest, SelectArmyEntriesLeaveThePlaceBeforeTheBenchEmpty) {
 }
 
 TEST_F(LineUpRulesTest, TotalsLineHeaderLooksAndVerdicts) {
-  EXPECT_EQ(leadLine(true, {.consumption = 25, .consumptionMax = 20}).text, keys::kLeadOver);
-  EXPECT_EQ(leadLine(true, {.consumption = 20, .consumptionMax = 20}).text, keys::kLeadUsed);
+  EXPECT_EQ(leadLine(true, {.consumption = 25, .consumptionMax = 20}).text, kLeadOver);
+  EXPECT_EQ(leadLine(true, {.consumption = 20, .consumptionMax = 20}).text, kLeadUsed);
   const LeadLine bench = leadLine(false, {.consumption = 99, .consumptionMax = 1, .tbConsumption = 4,
                                           .tbConsumptionMax = 9});
-  EXPECT_EQ(bench.label, keys::kBenchLeadLabel);
-  EXPECT_EQ(bench.text, keys::kLeadUsed);
+  EXPECT_EQ(bench.label, kBenchLeadLabel);
+  EXPECT_EQ(bench.text, kLeadUsed);
   EXPECT_EQ(bench.used, 4);
   EXPECT_EQ(bench.capacity, 9);
 
@@ -208,4 +207,4 @@ TEST_F(LineUpRulesTest, TotalsLineHeaderLooksAndVerdicts) {
 }
 
 }  // namespace
-}  // namespace view::lineup
+}  // namespace model::rules::lineup

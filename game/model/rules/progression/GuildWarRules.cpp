@@ -1,9 +1,9 @@
-#include "game/view/bangzhan/BangZhanRules.h"
+#include "game/model/rules/progression/GuildWarRules.h"
 
 #include "engine/value/Array.h"
 #include "game/net/guild.h"
 
-namespace view::bangzhan::rules {
+namespace model::progression::guildwar {
 
 Attack attackTest(uint32_t post, const game::net::SC_PACK_GUILD_FIGHTING_INFO_RS* state, uint32_t bangzhanMax,
                   bool warRunningCounts) {
@@ -90,4 +90,4 @@ std::optional<ResultAlert> resultAlert(const model::AllianceEvent& event) {
   return std::nullopt;
 }
 
-}  // namespace view::bangzhan::rules
+}  // namespace model::progression::guildwar
