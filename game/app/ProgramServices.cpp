@@ -62,6 +62,10 @@ class PackSounds : public SoundPort {
     for (const auto& weak : list)
       if (auto c = weak.lock()) frame::g::loader().asset().sound().stopSoundChannel(c);
   }
+  // The pack keeps the decoded sound as it keeps what it decodes on a play.
+  void prefetch(const std::string& path) override {
+    if (auto* all = root()) all->file_prefetch(path);
+  }
   void duckMusic(double volume) override {
     if (auto s = soundSwitch()) s->duckMusic(volume);
   }
@@ -78,6 +82,8 @@ class PackSounds : public SoundPort {
 };
 
 std::string soundEntry(std::string_view name) { return std::string(kSoundFolder) + std::string(name); }
+// A sound named without its extension, as playSound names it.
+std::string namedSound(std::string_view name) { return soundEntry(name) + ".mp3"; }
 
 }  // namespace
 
@@ -130,10 +136,16 @@ std::shared_ptr<lib::BitmapMovieData> ProgramServices::bitmapMovie(std::string_v
 
 bool ProgramServices::playSound(std::string_view name, std::string_view group, double start, double end, int loops,
                                 double volume, std::function<void()> completion) {
-  return sounds().play(soundEntry(name) + ".mp3", group, start, end, loops, volume, std::move(completion));
+  return sounds().play(namedSound(name), group, start, end, loops, volume, std::move(completion));
 }
 
-void ProgramServices::stopSound(std::string_view name) { sounds().stop(soundEntry(name) + ".mp3"); }
+void ProgramServices::stopSound(std::string_view name) { sounds().stop(namedSound(name)); }
+
+void ProgramServices::prefetchSound(std::string_view name) { sounds().prefetch(namedSound(name)); }
+
+void ProgramServices::prefetchUrlSound(std::string_view name) {
+  if (settings().sound() > 0 && !name.empty() && name != "0") sounds().prefetch(soundEntry(name));
+}
 
 bool ProgramServices::playUrlSound(std::string_view name) {
   if (!voice_.empty()) {

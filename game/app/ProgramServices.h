@@ -42,6 +42,8 @@ class SoundPort {
   virtual bool play(const std::string& path, std::string_view group, double start, double end, int loops,
                     double volume, std::function<void()> completion) = 0;
   virtual void stop(const std::string& path) = 0;
+  // Reads and decodes the entry ahead of its play.
+  virtual void prefetch(const std::string& /*path*/) {}
   virtual void duckMusic(double volume) = 0;
   virtual void endDuck() = 0;
 };
@@ -65,6 +67,8 @@ class ProgramServices {
                  std::function<void()> completion);
   void stopSound(std::string_view name);
   bool playUrlSound(std::string_view name);
+  void prefetchSound(std::string_view name);
+  void prefetchUrlSound(std::string_view name);
   void stopUrlSound();
   const std::string& voiceLine() const { return voice_; }
 

@@ -37,6 +37,8 @@ class ProgramScreenServices final : public ScreenServices {
   }
   void stopSound(std::string_view name) override { shell_.stopSound(name); }
   bool playUrlSound(std::string_view name) override { return shell_.playUrlSound(name); }
+  void prefetchSound(std::string_view name) override { shell_.prefetchSound(name); }
+  void prefetchUrlSound(std::string_view name) override { shell_.prefetchUrlSound(name); }
   void stopUrlSound() override { shell_.stopUrlSound(); }
   std::string voiceLine() override { return shell_.voiceLine(); }
 

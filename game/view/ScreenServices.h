@@ -90,6 +90,10 @@ class ScreenServices {
                          int loops = 1, double volume = 1, std::function<void()> completion = nullptr) = 0;
   // Stops every channel that plays the sound.
   virtual void stopSound(std::string_view name) = 0;
+  // Reads and decodes a sound that will play soon, named as playSound and playUrlSound name it, so its
+  // first play does not.
+  virtual void prefetchSound(std::string_view /*name*/) {}
+  virtual void prefetchUrlSound(std::string_view /*name*/) {}
   // One voice line at a time ("assets/sound/" + name, the name with its extension): the line playing is
   // stopped; with effects on and a name other than "" and "0" the new line plays once in "音效" while the
   // music is lowered to 30. The lowering is the sound switch's passing factor, never the saved setting.

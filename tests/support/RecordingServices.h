@@ -62,6 +62,7 @@ class RecordingServices : public view::ScreenServices {
   std::vector<std::string> openedAddresses;  // what the device's browser was asked to open
   std::vector<std::string> releasedPictures;
   std::vector<std::string> prefetchedPictures;
+  std::vector<std::string> prefetchedSounds;  // as named to the two sound calls
   std::vector<uint32_t> socketErrors;
   int socketIdErrors = 0;
   std::vector<int32_t> cardBagPurchases;
@@ -117,6 +118,8 @@ class RecordingServices : public view::ScreenServices {
     return !voice_.empty();
   }
   void stopUrlSound() override { voice_.clear(); }
+  void prefetchSound(std::string_view name) override { prefetchedSounds.emplace_back(name); }
+  void prefetchUrlSound(std::string_view name) override { prefetchedSounds.emplace_back(name); }
   std::string voiceLine() override { return voice_; }
 
   void tips(std::string_view textId, const std::vector<rt::Value>& fill) override {

@@ -175,28 +175,61 @@ void GameFormation::moduleAddStage() {
     start_->setY(hastb() ? kStartBenchY : kStartY);
     setChildIndex(start_, numChildren() - 1);
   }
-  after(kDecodeAheadMs, &GameFormation::decodeBattleAhead);
+  aheadStep_ = 0;
+  after(kDecodeAheadMs, [this] { prepareBattle(false); });
 }
 
 void GameFormation::turnRing() {
   if (ring_) ring_->setRotation(ring_->rotation() + 1);
 }
 
-void GameFormation::decodeBattleAhead() {
-  if (!aheadPicture_.empty()) return;  // decoded since the screen stood
-  bool missing = false;
-  const auto bg = GameHome::battleBackground(missing);
-  if (!bg) return;
-  const std::string path = GameStage::bgPath(*bg);
-  // The soft holder keeps it decoded for the battle's stage.
-  if (services().findPicture(path)) aheadPicture_ = path;
+void GameFormation::prepareBattle(bool all) {
+  do {
+    if (!prepareNext()) return;
+  } while (all);
+  after(1, [this] { prepareBattle(false); });
+}
+
+bool GameFormation::prepareNext() {
+  switch (aheadStep_++) {
+    case 0: {
+      if (!aheadPicture_.empty()) return true;  // decoded since the screen stood
+      bool missing = false;
+      const auto bg = GameHome::battleBackground(missing);
+      if (!bg) return true;
+      const std::string path = GameStage::bgPath(*bg);
+      // The soft holder keeps it decoded for the battle's stage.
+      aheadBitmap_ = services().findPicture(path);
+      if (aheadBitmap_) {
+        aheadPicture_ = path;
+        aheadBg_ = *bg;
+      }
+      return true;
+    }
+    case 1:
+      if (aheadBitmap_) GameStage::prepareBg(aheadBg_, aheadBitmap_);
+      aheadBitmap_.reset();
+      return true;
+    case 2:
+      services().prefetchSound(keys::kWarMusic);
+      return true;
+    case 3:
+      services().prefetchUrlSound(keys::kRushSound);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void GameFormation::moduleDelStage() {
   // Leaving without a battle: nothing waits for one.
   if (!battleReady_) services().info().game().setInGame(false);
-  if (!aheadPicture_.empty() && !battleReady_) services().releasePicture(aheadPicture_);
+  if (!battleReady_) {
+    if (!aheadPicture_.empty()) services().releasePicture(aheadPicture_);
+    GameStage::forgetPreparedBg();
+  }
   aheadPicture_.clear();
+  aheadBitmap_.reset();
   fetching_ = false;
   if (ring_) {
     if (auto p = ring_->parent()) p->removeChild(ring_);
@@ -502,6 +535,9 @@ void GameFormation::startFetch(const char* key, bool closeGuide) {
   game.setInGame(true);
   game.setInGameReplay(false);
   fetching_ = true;
+  // The reply comes within a frame or two: what is left of the battle's preparation is made now, not in
+  // its opening frame.
+  prepareBattle(true);
   // A failed fetch leaves no battle to wait for, whatever became of the screen.
   auto failed = fn([unlock = tap(&GameFormation::fetchFailed)] {
     services().info().game().setInGame(false);

@@ -97,7 +97,10 @@ class GameFormation : public BgViewSprite {
   std::vector<std::shared_ptr<ui::BitmapText>> skillTexts_;
   std::shared_ptr<components::DisplayButton> start_;
   std::shared_ptr<components::DisplayButton> return_;
-  void decodeBattleAhead();
+  // What the battle's opening frame would make (its background decoded and doubled, its sounds read), a
+  // piece a frame once the screen has stood a moment; `all` makes what is left at once.
+  void prepareBattle(bool all);
+  bool prepareNext();  // false once nothing is left
   std::shared_ptr<ui::BitmapText> title_;
   std::shared_ptr<rt::Bitmap> leaderEmblem_;
   std::shared_ptr<rt::Bitmap> assistEmblem_;
@@ -106,9 +109,12 @@ class GameFormation : public BgViewSprite {
   bool assistFound_ = false;
   bool fetching_ = false;
   bool battleReady_ = false;
-  // The battle's background, decoded while the formation stands so the battle's first frame does not decode
-  // it; released when the player leaves without a battle.
+  // The battle's background, decoded (and doubled, and the opening's sounds read) while the formation
+  // stands so the battle's first frame does not; released when the player leaves without a battle.
   std::string aheadPicture_;
+  std::shared_ptr<rt::BitmapData> aheadBitmap_;  // between its decoding and its doubling
+  int32_t aheadBg_ = 0;
+  int aheadStep_ = 0;
   // Last: they end first.
   std::array<rt::Subscription, 3> benchPress_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/FrameLoop.h"
@@ -49,6 +50,32 @@ Followers& followers() {
 
 void logError(const std::string& line) {
   frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
+}
+
+// A background's doubled part made while another screen stood (prepareBg), with what it was made of: the
+// stage takes it only for the same picture and the same part.
+struct PreparedBg {
+  int32_t id = -1;
+  std::weak_ptr<rt::BitmapData> picture;
+  rt::Rectangle shown;
+  std::shared_ptr<rt::BitmapData> doubled;
+};
+PreparedBg preparedBg;
+
+// The part `shown` of `picture` scaled by `scale`, smoothed. A JPEG has no transparent pixel: the copy is
+// opaque, so the renderer leaves out what lies beneath it.
+std::shared_ptr<rt::BitmapData> doubledPart(const rt::BitmapData& picture, double scale, const rt::Rectangle& shown) {
+  auto doubled =
+      rt::BitmapData::create(static_cast<int>(shown.width), static_cast<int>(shown.height), false, 0xFF000000);
+  rt::paintBitmap(*doubled, [&](rt::Painter& p) {
+    p.setMatrix(rt::Matrix(scale, 0, 0, scale, -shown.x, -shown.y));
+    p.drawBitmap(picture, true);
+  });
+  return doubled;
+}
+
+bool sameRectangle(const rt::Rectangle& a, const rt::Rectangle& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
 // The stage as the battle sounds, the wave banner and the entry movie reach it; held by the stage.
@@ -107,6 +134,7 @@ RT_CLASS_WIDE_STATE([] {
   GameStage::isAuto = false;
   GameStage::speedUser = 0;
   storedSpeed = 1;
+  preparedBg = {};
   GameStage::resetTimeBases();
 });
 
@@ -135,8 +163,9 @@ void GameStage::build(const std::shared_ptr<rt::Sprite>& container) {
   const auto sys = services().settings();
   display_ = rt::Sprite::create();
   display_->setName("GameStage");
-  display_->setX(std::floor(sys.stageWidth() / 2.0));
-  display_->setY(std::floor(sys.stageHeight() / 2.0));
+  const rt::Point origin = restOrigin();
+  display_->setX(origin.x);
+  display_->setY(origin.y);
   auto layer = [this](const char* name, bool input) {
     auto l = display_->addChild(rt::Sprite::create());
     l->setName(name);
@@ -214,7 +243,9 @@ void GameStage::setBg(int32_t id) {
   bg_->setScaleX(1);
   bg_->setScaleY(1);
   bg_->setSmoothing(sys.stageScale() != 1);
-  const rt::Rectangle shown = twice ? shownPart(w * scale, h * scale, left, top) : rt::Rectangle();
+  const rt::Rectangle shown =
+      twice ? shownPart(w * scale, h * scale, display_->x() + left, display_->y() + top) : rt::Rectangle();
+  PreparedBg ahead = std::exchange(preparedBg, {});
   if (shown.isEmpty()) {
     // Drawn as it is: a picture shown at its own size, or a doubled one the stage does not show.
     bg_->setBitmapData(picture);
@@ -224,15 +255,11 @@ void GameStage::setBg(int32_t id) {
     bg_->setX(left);
     bg_->setY(top);
   } else {
-    // Doubled once here, smoothed, and only the part the stage can show: a frame then copies its pixels
-    // instead of scaling the whole picture again. The picture itself is of no further use. A JPEG has no
-    // transparent pixel: the copy is opaque, so the renderer leaves out what lies beneath it.
-    auto doubled = rt::BitmapData::create(static_cast<int>(shown.width), static_cast<int>(shown.height), false,
-                                          0xFF000000);
-    rt::paintBitmap(*doubled, [&](rt::Painter& p) {
-      p.setMatrix(rt::Matrix(scale, 0, 0, scale, -shown.x, -shown.y));
-      p.drawBitmap(*picture, true);
-    });
+    // Doubled once, smoothed, and only the part the stage can show: a frame then copies its pixels instead
+    // of scaling the whole picture again. The picture itself is of no further use.
+    const bool fits = ahead.doubled && ahead.id == bgId_ && ahead.picture.lock() == picture &&
+                      sameRectangle(ahead.shown, shown);
+    auto doubled = fits ? std::move(ahead.doubled) : doubledPart(*picture, scale, shown);
     picture.reset();
     services().releasePicture(bgPath(bgId_));
     bg_->setBitmapData(doubled);
@@ -242,7 +269,7 @@ void GameStage::setBg(int32_t id) {
   display_->addChildAt(bg_, 0);
 }
 
-rt::Rectangle GameStage::shownPart(double width, double height, double left, double top) const {
+rt::Rectangle GameStage::shownPart(double width, double height, double atX, double atY) {
   // What the display shows of the screen, letterbox included, and the reach of a shake of the stage.
   const auto sys = services().settings();
   const double stageWidth = sys.stageWidth(), stageHeight = sys.stageHeight();
@@ -252,13 +279,29 @@ rt::Rectangle GameStage::shownPart(double width, double height, double left, dou
       std::max({stageWidth, double(sys.stageEndX()), double(sys.stageStartX() + sys.stageEndX())}) + kBgShakeReach;
   const double y1 =
       std::max({stageHeight, double(sys.stageEndY()), double(sys.stageStartY() + sys.stageEndY())}) + kBgShakeReach;
-  // In the picture's coordinates: the stage's display stands at its centre, the picture at left, top of it.
-  const double atX = display_->x() + left, atY = display_->y() + top;
+  // In the picture's coordinates.
   const double px0 = std::max(0.0, std::floor(x0 - atX)), py0 = std::max(0.0, std::floor(y0 - atY));
   const double px1 = std::min(width, std::ceil(x1 - atX)), py1 = std::min(height, std::ceil(y1 - atY));
   if (px1 <= px0 || py1 <= py0 || stageWidth <= 0 || stageHeight <= 0) return {};
   return {px0, py0, px1 - px0, py1 - py0};
 }
+
+rt::Point GameStage::restOrigin() {
+  const auto sys = services().settings();
+  return {std::floor(sys.stageWidth() / 2.0), std::floor(sys.stageHeight() / 2.0)};
+}
+
+void GameStage::prepareBg(int32_t id, const std::shared_ptr<rt::BitmapData>& picture) {
+  preparedBg = {};
+  if (!picture || !picture->valid() || picture->width() >= kBgDoubleBelow) return;
+  const double scale = 2, w = picture->width() * scale, h = picture->height() * scale;
+  const rt::Point origin = restOrigin();
+  const rt::Rectangle shown = shownPart(w, h, origin.x + std::floor(-w / 2), origin.y + std::floor(-h / 2));
+  if (shown.isEmpty()) return;
+  preparedBg = {.id = id, .picture = picture, .shown = shown, .doubled = doubledPart(*picture, scale, shown)};
+}
+
+void GameStage::forgetPreparedBg() { preparedBg = {}; }
 
 void GameStage::clearBg() {
   if (bgId_ != -1) services().releasePicture(bgPath(bgId_));

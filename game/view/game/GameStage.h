@@ -23,6 +23,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Point.h"
 #include "engine/display/Rectangle.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/NativeObject.h"
@@ -82,6 +83,11 @@ class GameStage : public rt::NativeObject {
   void setBg(int32_t bgId);
   // The picture of background `id`.
   static std::string bgPath(int32_t id);
+  // Makes the doubled part of background `id` (its decoded `picture`) while another screen stands, for the
+  // next setBg of the same picture, so the battle's opening frame does not; forgetPreparedBg lets it go
+  // when no battle follows.
+  static void prepareBg(int32_t id, const std::shared_ptr<rt::BitmapData>& picture);
+  static void forgetPreparedBg();
   void clearBg();
   int32_t bgId() const { return bgId_; }
 
@@ -106,9 +112,11 @@ class GameStage : public rt::NativeObject {
 
  private:
   void build(const std::shared_ptr<rt::Sprite>& container);
-  // The part of a picture `width` x `height` placed at `left`, `top` of the display that the stage can
-  // show, in the picture's pixels; empty when none (or the stage has no size yet).
-  rt::Rectangle shownPart(double width, double height, double left, double top) const;
+  // The part of a picture `width` x `height` placed at `atX`, `atY` of the screen that the stage can show,
+  // in the picture's pixels; empty when none (or the stage has no size yet).
+  static rt::Rectangle shownPart(double width, double height, double atX, double atY);
+  // Where the stage's display stands (the screen's centre) while no shake moves it.
+  static rt::Point restOrigin();
 
   std::shared_ptr<battle::PlayGameHost> host_;
   std::shared_ptr<rt::Sprite> display_;

@@ -267,8 +267,9 @@ TEST_F(GameFormationTest, ACompletedFetchOpensTheBattleAndLeavingWithoutOneClear
   EXPECT_FALSE(services().info().game().inGame());
 }
 
-// The battle's first frame would decode its background: the formation decodes it once it has stood a moment,
-// keeps it for the battle it opens, and lets it go when the player leaves without one.
+// The battle's first frame would decode its background and read its sounds: the formation does it once it
+// has stood a moment, keeps the picture for the battle it opens, and lets it go when the player leaves
+// without one.
 TEST_F(GameFormationTest, TheBattleBackgroundIsDecodedWhileTheFormationStands) {
   const std::string bg = "assets/img/gameStage/2.jpg";
   art[bg] = {64, 48, 0xFF204060};
@@ -287,6 +288,10 @@ TEST_F(GameFormationTest, TheBattleBackgroundIsDecodedWhileTheFormationStands) {
   EXPECT_EQ(askedFor(), 0) << "not in the formation's opening frame";
   stepFrames(8);
   EXPECT_EQ(askedFor(), 1);
+  // The opening's music and the leader's rush are read next, a frame each.
+  EXPECT_LT(recorder->prefetchedSounds.size(), 2u);
+  stepFrames(4);
+  EXPECT_EQ(recorder->prefetchedSounds, (std::vector<std::string>{"m_war", "fightrush.mp3"}));
   screen->delStage();
   EXPECT_EQ(released(), 1) << "no battle came";
 
@@ -302,10 +307,23 @@ TEST_F(GameFormationTest, TheBattleBackgroundIsDecodedWhileTheFormationStands) {
   EXPECT_EQ(released(), 2) << "the formation released it again";
 
   asked.clear();
+  recorder->prefetchedSounds.clear();
   open();
   screen->delStage();  // gone before its moment
-  stepFrames(8);
+  stepFrames(12);
   EXPECT_EQ(askedFor(), 0);
+  EXPECT_TRUE(recorder->prefetchedSounds.empty());
+
+  // Started before its moment: the fight's request makes it all at once, before the reply, and once.
+  open();
+  tapStart();
+  EXPECT_EQ(askedFor(), 1);
+  EXPECT_EQ(recorder->prefetchedSounds, (std::vector<std::string>{"m_war", "fightrush.mp3"}));
+  stepFrames(12);
+  EXPECT_EQ(askedFor(), 1);
+  EXPECT_EQ(recorder->prefetchedSounds.size(), 2u);
+  done.call();
+  screen->delStage();
 }
 
 TEST_F(GameFormationTest, TheReturnGoesToTheFightsModule) {

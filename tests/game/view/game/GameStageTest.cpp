@@ -5,6 +5,7 @@
 #include "tests/game/view/game/BattleFixture.h"
 
 #include <cmath>
+#include <functional>
 
 #include "engine/display/Bitmap.h"
 #include "engine/render/BitmapDrawing.h"
@@ -101,6 +102,47 @@ TEST_F(GameStageTest, TheBackgroundDoubledOnceShowsWhatTheSmoothedPictureShowed)
   for (int y = 0; y < 960; ++y)
     for (int x = 0; x < 640; ++x) differing += now->getPixel32(x, y) != before->getPixel32(x, y);
   EXPECT_EQ(differing, 0);
+}
+
+// A doubling made ahead (while the formation stands) is taken for its own picture in its own place alone:
+// the picture is repainted after it, so the old colour shows that the stage took the copy made ahead.
+TEST_F(GameStageTest, ABackgroundDoubledAheadIsTakenOnlyForItsOwnPictureAndPlace) {
+  constexpr uint32_t kAhead = 0xFF204060, kNow = 0xFFC02020, kOther = 0xFF30A030;
+  auto three = rt::BitmapData::create(640, 480, false, kAhead);
+  auto four = rt::BitmapData::create(640, 480, false, kOther);
+  auto plain = recorder->pictures;
+  recorder->pictures = [&](std::string_view path) {
+    if (path == "assets/img/gameStage/3.jpg") return three;
+    if (path == "assets/img/gameStage/4.jpg") return four;
+    return plain(path);
+  };
+  makeStage();
+  const double restX = battleStage->display()->x();
+  struct Case {
+    const char* name;
+    std::function<void()> between;  // after the doubling ahead, before the stage's own
+    uint32_t shown;
+  };
+  const Case cases[] = {
+      {"the same picture in the same place", [] {}, kAhead},
+      {"another background first", [&] { battleStage->setBg(4); battleStage->setBg(-1); }, kNow},
+      {"no battle followed", [] { GameStage::forgetPreparedBg(); }, kNow},
+      {"the stage shaken", [&] { battleStage->display()->setX(restX + 5); }, kNow},
+      {"the picture decoded anew", [&] { three = rt::BitmapData::create(640, 480, false, kNow); }, kNow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    three->fillRect({0, 0, 640, 480}, kAhead);
+    GameStage::prepareBg(3, three);
+    three->fillRect({0, 0, 640, 480}, kNow);
+    c.between();
+    battleStage->setBg(3);
+    ASSERT_TRUE(background() && background()->bitmapData());
+    EXPECT_EQ(background()->bitmapData()->getPixel32(10, 10), c.shown);
+    EXPECT_EQ(background()->width(), 640 + 2 * GameStage::kBgShakeReach);
+    battleStage->setBg(-1);
+    battleStage->display()->setX(restX);
+  }
 }
 
 // The enemies' pictures are all asked for ahead, so they decode side by side, before the first card takes
