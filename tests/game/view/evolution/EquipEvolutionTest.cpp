@@ -115,5 +115,20 @@ TEST_F(EquipEvolutionTest, ASuccessLowersTheStackAndRecomputesTheWearer) {
   EXPECT_FALSE(confirmOf(*w)->enabled());
 }
 
+TEST_F(EquipEvolutionTest, AReplyOfAnotherIdChangesNothingAndKeepsTheWindowLocked) {
+  expectErrorLine("进化装备卡牌返回错误，包ID没有对应上99!=");
+  auto w = open();
+  ASSERT_TRUE(w);
+  tapOn(*confirmOf(*w));
+  SC_PACK_PLAYER_EVOLVE_EQUIP_RS rs;
+  rs.miEquipInfo->miPropsID = 60;
+  rs.miEquipInfo->miPropsTypeID = 21;
+  answer(rs, SIZE_MAX, 99);
+  EXPECT_EQ(recorder->socketIdErrors, 1);
+  EXPECT_EQ(view::services().info().props().getItem("serverId", rt::Value(60.0))->planId(), 20u);
+  EXPECT_EQ(view::services().info().user().gold(), 100);
+  EXPECT_FALSE(confirmOf(*w)->enabled()) << "locked under the login window";
+}
+
 }  // namespace
 }  // namespace view::evolution::testing
