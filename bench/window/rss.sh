@@ -15,25 +15,10 @@ MAPS=0
 if [ "${1:-}" = "--maps" ]; then MAPS=1; shift; fi
 BUILD="${1:-build/release}"
 RUNS="${2:-1}"
-CLIENT="$BUILD/client/client"
-SERVER="$BUILD/tools/devserver/devserver"
-TREE="$BUILD/install-tree"
 LIMIT_SECONDS=240      # a road that has not ended by then is stopped
-for f in "$CLIENT" "$SERVER" "$TREE/config/config.xml"; do
-  [ -e "$f" ] || { echo "rss: $f is missing (build client, devserver and content)" >&2; exit 1; }
-done
+NAME=window_rss CLIENT=
+source bench/window/session.sh
 command -v Xvfb >/dev/null || { echo "rss: Xvfb is not installed (scripts/setup installs it)" >&2; exit 1; }
-
-WORK="$(mktemp -d /tmp/window_rss.XXXXXX)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
 
 # A virtual display for the window runs.

@@ -16,23 +16,8 @@ WINDOW=0
 if [ "${1:-}" = "--window" ]; then WINDOW=1; shift; fi
 BUILD="${1:-build/release}"
 ROUNDS="${2:-30}"
-CLIENT="${TOUR_CLIENT:-$BUILD/client/client}"
-SERVER="$BUILD/tools/devserver/devserver"
-TREE="$BUILD/install-tree"
-for f in "$CLIENT" "$SERVER" "$TREE/config/config.xml"; do
-  [ -e "$f" ] || { echo "tour_rss: $f is missing (build client, devserver and content)" >&2; exit 1; }
-done
-
-WORK="$(mktemp -d /tmp/tour_rss.XXXXXX)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
+NAME=tour_rss CLIENT="${TOUR_CLIENT:-}"
+source bench/window/session.sh
 
 mkdir -p "$WORK/shots"
 cp -r "$TREE" "$WORK/install"
