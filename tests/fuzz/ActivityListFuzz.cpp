@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/value/Object.h"
-#include "game/view/promotion/PromotionRules.h"
+#include "game/model/rules/progression/PromotionRules.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tools/devserver/Promotion.h"
 
@@ -13,10 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quietRuntimeLog();
   const std::string text(fuzz::textOf(data, size));
   const std::string base = "http://127.0.0.1:3080/";
-  if (auto list = view::promotion::parseActivities(text)) {
+  if (auto list = model::progression::promotion::parseActivities(text)) {
     std::vector<std::string> stored;
     for (const auto& a : *list) {
-      auto address = view::promotion::bannerAddress(base, a.imageLink);
+      auto address = model::progression::promotion::bannerAddress(base, a.imageLink);
       if (!address) continue;
       // A banner never leaves the base: no climbing segment survives.
       if (address->rfind(base, 0) != 0 || address->find("/../") != std::string::npos) std::abort();
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       stored.push_back(*address + ".old");
     }
     stored.push_back("http://elsewhere/x.png");
-    for (const auto& path : view::promotion::staleBanners(base, *list, stored))
+    for (const auto& path : model::progression::promotion::staleBanners(base, *list, stored))
       if (path.rfind(base, 0) != 0) std::abort();
   }
   auto sample = rt::Object::create();

@@ -51,12 +51,32 @@ void PromotionBar::bindMembers(rt::ClassBuilder<PromotionBar>& b) {
 
 std::string_view PromotionBar::keys_open() { return keys::kTextOpen; }
 
+namespace {
+
+std::string_view bannerOf(RowKind kind) {
+  switch (kind) {
+    case RowKind::Review: return keys::kPicReview;
+    case RowKind::Share: return keys::kPicShare;
+    default: return keys::kPicExam;
+  }
+}
+
+std::string_view labelOf(const LocalRow& row) {
+  switch (row.kind) {
+    case RowKind::Review: return row.done ? keys::kTextReviewed : keys::kTextReview;
+    case RowKind::Share: return row.done ? keys::kTextShared : keys::kTextShare;
+    default: return keys::kTextExam;
+  }
+}
+
+}  // namespace
+
 rt::Value PromotionBar::rowData(const LocalRow& row) {
   auto o = rt::Object::create();
   o->set("kind", static_cast<int32_t>(row.kind));
   o->set("id", row.id);
-  o->set("banner", std::string(row.banner));
-  o->set("label", std::string(row.label));
+  o->set("banner", std::string(bannerOf(row.kind)));
+  o->set("label", std::string(labelOf(row)));
   o->set("enabled", row.enabled);
   return rt::Value(o);
 }
@@ -93,7 +113,7 @@ void PromotionBar::setData(const rt::Value& activity) {
   setLink(o->get("remark").isString() ? o->get("remark").toString() : std::string());
   // An activity without an address has nothing to open: its button is greyed.
   setBtn(keys::kTextOpen, !link.empty());
-  const auto address = promotion::bannerAddress(activityBase(), o->get("image_link").toString());
+  const auto address = rules::bannerAddress(activityBase(), o->get("image_link").toString());
   setBg(nullptr);
   address_ = address.value_or("");
   if (!address) {

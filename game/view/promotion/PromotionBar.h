@@ -18,13 +18,18 @@
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
 #include "engine/value/Value.h"
-#include "game/view/promotion/PromotionRules.h"
+#include "game/model/rules/progression/PromotionRules.h"
 
 namespace view::components {
 class DisplayButton;
 }
 
 namespace view::promotion {
+
+namespace rules = ::model::progression::promotion;
+using rules::Activity;
+using rules::LocalRow;
+using rules::RowKind;
 
 // The activity server's base address: the client variable, else the installed setting; "" for none.
 std::string activityBase();

@@ -7,6 +7,7 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/rules/progression/PromotionRules.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/home/HomeKeys.h"
 #include "game/view/ItemNames.h"
@@ -25,28 +26,14 @@ using game::control::keys::kQuestGoodsChanged;  // "数据.背包材料数量变
 using handle::keys::kCardCountChanged;          // "数据.人物卡牌数量变化"
 
 // --- Row ids ---
-inline constexpr uint32_t COMMENT_ID = 989;
-inline constexpr uint32_t kExamId = 1;
-// Only the server's activities above this id become rows.
-inline constexpr uint32_t kServerIdFloor = 1000;
+using ::model::progression::promotion::COMMENT_ID;
 
 // --- Client variables ---
 inline constexpr std::string_view kVarMainUrl = "promotionRqMainUrl";
 inline constexpr std::string_view kVarListPath = "promotionRqUrl";
 inline constexpr std::string_view kDefaultListPath = "client/activity/gid/";
-inline constexpr std::string_view kVarCommentNew = "commentIOS7";
-inline constexpr std::string_view kVarCommentOld = "commentIOS";
-inline constexpr std::string_view kVarShowCommentVer = "showCommentVer";
-inline constexpr std::string_view kDefaultShowCommentVer = "1.2.1";
-inline constexpr std::string_view kVarShowComment = "showComment";
-inline constexpr std::string_view kVarCanImperial = "canImperial";
 using view::home::keys::kVarImperialOpenLevel;
 inline constexpr int64_t kDefaultImperialOpenLevel = 25;
-// The OS version from which the review page of the newer systems is used.
-inline constexpr std::string_view kCommentNewSince = "6.9.9";
-inline constexpr std::string_view kOsIos = "IOS";
-// The review row waits this long after the program started.
-inline constexpr double kReviewAfterMs = 1800000;
 
 // --- Texts ---
 inline constexpr std::string_view kTextTitle = "GVPTI0001";
@@ -58,17 +45,6 @@ inline constexpr std::string_view kTextReview = "GVPBT0005";
 inline constexpr std::string_view kTextReviewed = "GVPBT0006";
 inline constexpr std::string_view kTipExamLocked = "GGTIP0013";
 inline constexpr std::string_view kTipShareCounted = "GGTIP1002";
-inline constexpr std::string_view kTextFragment = "GGQ300016";
-
-// The summary's value labels, in the order they are written.
-inline constexpr std::string_view kSumExp = " 经验 ";
-inline constexpr std::string_view kSumPrestige = " 声望 ";
-inline constexpr std::string_view kSumRmb = " 元宝 ";
-inline constexpr std::string_view kSumGold = " 银两 ";
-inline constexpr std::string_view kSumHonor = " 荣誉 ";
-inline constexpr std::string_view kSumFriendship = " 友情点 ";
-inline constexpr std::string_view kSumPower = " 体力 ";
-inline constexpr std::string_view kSumEnergy = " 活力 ";
 
 // --- Sounds ---
 using view::keys::kSoundTap;

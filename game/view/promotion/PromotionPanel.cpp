@@ -59,12 +59,12 @@ PromotionPanel::PromotionPanel() {
   showTop = false;
   showCenter = false;
   auto& s = services();
-  SettingsFacts facts;
+  rules::SettingsFacts facts;
   facts.osType = frame::g::status().setUserOS();
   facts.osText = rt::platformFacts().os;
   facts.clientVer = s.settings().clientVer();
   facts.vars = [](std::string_view name) { return view::services().clientVarText(name); };
-  settings_ = promotion::promotionSettings(facts);
+  settings_ = rules::promotionSettings(facts);
 }
 
 void PromotionPanel::moduleInit() {
@@ -128,7 +128,7 @@ void PromotionPanel::responsePromotion(uint64_t opening, const std::string& body
     logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoActivities));
     return;
   }
-  auto parsed = parseActivities(body);
+  auto parsed = rules::parseActivities(body);
   if (!parsed) {
     // Not an activity list: the local rows stay, as for a failed fetch.
     logLine(frame::LogType::_Warning, std::string(keys::kLogBadActivities) + body.substr(0, 200));
@@ -140,7 +140,7 @@ void PromotionPanel::responsePromotion(uint64_t opening, const std::string& body
 
 void PromotionPanel::addLocalRows(std::vector<PromotionBar::Row>& records) {
   auto info = services().info();
-  LocalFacts facts;
+  rules::LocalFacts facts;
   facts.runMs = frame::g::loop().now();
   facts.commentOk = settings_.commentOk;
   facts.aneOk = aneOk_;
@@ -148,7 +148,7 @@ void PromotionPanel::addLocalRows(std::vector<PromotionBar::Row>& records) {
   facts.commentState = info.activity().comment_task_state();
   facts.shareNum = info.activity().share_task_num();
   facts.shareTaskIds = shareTaskIds();
-  const LocalRows local = localRows(facts);
+  const rules::LocalRows local = rules::localRows(facts);
   // Editions without the share adapter are normal: a warning, not an error.
   if (local.shareOff) logLine(frame::LogType::_Warning, std::string(keys::kLogShareOff));
   for (const auto& row : local.rows) records.push_back({.local = row});
@@ -160,17 +160,17 @@ void PromotionPanel::setContent() {
   addLocalRows(records);
   bool renew = false;
   for (const auto& a : list_) {
-    if (!shownActivity(a)) continue;
+    if (!rules::shownActivity(a)) continue;
     records.push_back({.activity = a});
-    const auto address = bannerAddress(mainUrl_, a.imageLink);
+    const auto address = rules::bannerAddress(mainUrl_, a.imageLink);
     if (address && !services().scratchPicture(*address)) renew = true;
   }
   kit::fill(pane_, records, &PromotionBar::setInfo);
   // Measured again: the pane takes taps on rows it knows the extent of.
   if (!renew) return;
   // A new banner is on its way: the stored ones the list no longer names leave the banner folder.
-  if (const auto folder = bannerFolder(mainUrl_, list_))
-    for (const auto& path : staleBanners(mainUrl_, list_, services().scratchAddresses(*folder)))
+  if (const auto folder = rules::bannerFolder(mainUrl_, list_))
+    for (const auto& path : rules::staleBanners(mainUrl_, list_, services().scratchAddresses(*folder)))
       services().deleteScratchPicture(path);
 }
 
@@ -272,7 +272,8 @@ std::string PromotionPanel::applyClaim(uint32_t taskId, game::net::SC_PACK_PLAYE
   auto read = services().read();
   if (!read) return {};
   auto info = services().info();
-  const AwardResult result = applyActivityAward(info, *read, *rs.moAward, [](std::string_view id) { return lang(id); });
+  const rules::AwardResult result =
+      rules::applyActivityAward(info, *read, *rs.moAward, [](std::string_view id) { return lang(id); });
   for (size_t i = 0; i < result.cardsAdded; ++i) frame::g::event().runEventBridge(std::string(keys::kCardCountChanged));
   for (size_t i = 0; i < result.itemsAdded; ++i) frame::g::event().runEventBridge(std::string(keys::kQuestGoodsChanged));
   return result.summary;

@@ -16,7 +16,6 @@
 #include "game/net/task.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/promotion/PromotionBar.h"
-#include "game/view/promotion/PromotionRules.h"
 
 namespace ui {
 class BitmapText;
@@ -66,7 +65,7 @@ class PromotionPanel : public BgViewSprite {
   void okFun();
   void rebuildIfShown();
 
-  PromotionSettings settings_;
+  rules::PromotionSettings settings_;
   std::string mainUrl_, listPath_;
   bool aneOk_ = false;
   uint64_t opening_ = 0;  // counts openings, so a list reply of an earlier one changes nothing

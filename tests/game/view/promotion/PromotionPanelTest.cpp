@@ -27,6 +27,9 @@
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
+// Fontconfig keeps its caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace view::promotion::testing {
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The rules of the activities panel, apart from its pixels: the settings worked out once, the client's own
-// rows, the server's activity list and which of it is shown, the banner addresses and the clean-up of the
-// banner folder, and the award of a claim applied to the player with its summary text.
+// The rules of the activities panel, apart from its pixels and pictures: the settings worked out once, the
+// client's own rows, the server's activity list and which of it is shown, the banner addresses and the
+// clean-up of the banner folder, and the award of a claim applied to the player with its summary text.
 //
 // EXAMPLE:
 //   const LocalRows local = localRows({.runMs = 2e6, .commentOk = true, .commentState = 1});
@@ -19,7 +19,38 @@
 #include "game/model/read/ReadModel.h"
 #include "game/net/card.h"
 
-namespace view::promotion {
+namespace model::progression::promotion {
+
+// --- Row ids ---
+inline constexpr uint32_t COMMENT_ID = 989;  // the review's task
+inline constexpr uint32_t kExamId = 1;
+// Only the server's activities above this id become rows.
+inline constexpr uint32_t kServerIdFloor = 1000;
+
+// --- Client variables the settings read ---
+inline constexpr std::string_view kVarCommentNew = "commentIOS7";
+inline constexpr std::string_view kVarCommentOld = "commentIOS";
+inline constexpr std::string_view kVarShowCommentVer = "showCommentVer";
+inline constexpr std::string_view kDefaultShowCommentVer = "1.2.1";
+inline constexpr std::string_view kVarShowComment = "showComment";
+inline constexpr std::string_view kVarCanImperial = "canImperial";
+// The OS version from which the review page of the newer systems is used.
+inline constexpr std::string_view kCommentNewSince = "6.9.9";
+inline constexpr std::string_view kOsIos = "IOS";
+// The review row waits this long after the program started.
+inline constexpr double kReviewAfterMs = 1800000;
+
+// --- Texts of the award ---
+inline constexpr std::string_view kTextFragment = "GGQ300016";  // follows a fragment's name
+// The summary's value labels, in the order they are written.
+inline constexpr std::string_view kSumExp = " 经验 ";
+inline constexpr std::string_view kSumPrestige = " 声望 ";
+inline constexpr std::string_view kSumRmb = " 元宝 ";
+inline constexpr std::string_view kSumGold = " 银两 ";
+inline constexpr std::string_view kSumHonor = " 荣誉 ";
+inline constexpr std::string_view kSumFriendship = " 友情点 ";
+inline constexpr std::string_view kSumPower = " 体力 ";
+inline constexpr std::string_view kSumEnergy = " 活力 ";
 
 using VarLookup = std::function<std::optional<std::string>(std::string_view name)>;
 using LangLookup = std::function<std::string(std::string_view id)>;
@@ -42,11 +73,11 @@ PromotionSettings promotionSettings(const SettingsFacts& facts);
 
 // --- The client's own rows ---
 enum class RowKind : uint8_t { Review, Share, Exam, Server };
+// The view gives a row its banner by its kind and its label by its kind and `done`.
 struct LocalRow {
   RowKind kind = RowKind::Exam;
   uint32_t id = 0;
-  std::string_view banner;
-  std::string_view label;
+  bool done = false;  // the review claimed, the share made
   bool enabled = true;
 };
 struct LocalFacts {
@@ -60,8 +91,8 @@ struct LocalRows {
   std::vector<LocalRow> rows;  // review, shares, exam
   bool shareOff = false;       // the share adapter is not ready: logged, no share rows
 };
-// The review row shows after 30 minutes of running when offered; its label follows the server's state (3
-// claimed), the client never marks it claimable itself.
+// The review row shows after 30 minutes of running when offered; it is done by the server's state (3
+// claimed), the client never marks it claimable itself. A share row is done once the player shared.
 LocalRows localRows(const LocalFacts& facts);
 
 // --- The server's activities ---
@@ -72,7 +103,7 @@ struct Activity {
 };
 // The list in order; nothing when the body is no JSON or no array. Entries that are no objects are skipped.
 std::optional<std::vector<Activity>> parseActivities(std::string_view body);
-inline bool shownActivity(const Activity& a) { return a.id > 1000; }
+inline bool shownActivity(const Activity& a) { return a.id > kServerIdFloor; }
 // The banner's address: base + image_link, or nothing when the link is no relative path under the base (empty,
 // an address of its own, rooted, climbing with "..", or holding spaces, backslashes or control characters), as
 // written or once its %XX escapes are decoded.
@@ -105,4 +136,4 @@ AwardResult applyActivityAward(model::InfoModel& info, const model::ReadModel& r
 // "" when there is nothing.
 std::string awardSummary(const AwardValues& values, const std::string& gains);
 
-}  // namespace view::promotion
+}  // namespace model::progression::promotion

@@ -6,13 +6,10 @@
 #include <map>
 
 #include "game/model/info_copy.h"
-#include "game/view/promotion/PromotionRules.h"
-#include "tests/game/view/friend/FriendFixture.h"
+#include "game/model/rules/progression/PromotionRules.h"
+#include "tests/game/model/rules/PlayerFixture.h"
 
-// Fontconfig keeps its caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
-namespace view::promotion::testing {
+namespace model::progression::promotion::testing {
 namespace {
 
 VarLookup varsOf(std::map<std::string, std::string> vars) {
@@ -71,7 +68,9 @@ TEST(PromotionSettingsTest, TheReviewIsOfferedOnRecentIosOnlyAndTheExamByItsVari
 
 std::string shown(const LocalRows& r) {
   std::string out;
-  for (const auto& row : r.rows) out += std::to_string(row.id) + ":" + std::string(row.label) + " ";
+  static constexpr const char* kKinds[] = {"review", "share", "exam", "server"};
+  for (const auto& row : r.rows)
+    out += std::to_string(row.id) + ":" + kKinds[static_cast<int>(row.kind)] + (row.done ? "+" : "") + " ";
   return out + (r.shareOff ? "shareOff" : "");
 }
 
@@ -88,18 +87,18 @@ TEST(PromotionLocalRowsTest, ReviewSharesAndExamInOrder) {
     LocalFacts facts;
     const char* rows;
   } cases[] = {
-      {"all offered", all, "989:GVPBT0005 999:GVPBT0003 998:GVPBT0003 1:GVPBT0001 "},
-      {"before 30 minutes", with([](LocalFacts& f) { f.runMs = 1799999; }), "999:GVPBT0003 998:GVPBT0003 1:GVPBT0001 "},
+      {"all offered", all, "989:review 999:share 998:share 1:exam "},
+      {"before 30 minutes", with([](LocalFacts& f) { f.runMs = 1799999; }), "999:share 998:share 1:exam "},
       {"review not offered", with([](LocalFacts& f) { f.commentOk = false; }),
-       "999:GVPBT0003 998:GVPBT0003 1:GVPBT0001 "},
+       "999:share 998:share 1:exam "},
       {"review claimed", with([](LocalFacts& f) { f.commentState = 3; }),
-       "989:GVPBT0006 999:GVPBT0003 998:GVPBT0003 1:GVPBT0001 "},
+       "989:review+ 999:share 998:share 1:exam "},
       {"review claimable as reported", with([](LocalFacts& f) { f.commentState = 2; }),
-       "989:GVPBT0005 999:GVPBT0003 998:GVPBT0003 1:GVPBT0001 "},
+       "989:review 999:share 998:share 1:exam "},
       {"shared once", with([](LocalFacts& f) { f.shareNum = 1; }),
-       "989:GVPBT0005 999:GVPBT0004 998:GVPBT0004 1:GVPBT0001 "},
-      {"share adapter not ready", with([](LocalFacts& f) { f.aneOk = false; }), "989:GVPBT0005 1:GVPBT0001 shareOff"},
-      {"no exam", with([](LocalFacts& f) { f.hasKeju = false; }), "989:GVPBT0005 999:GVPBT0003 998:GVPBT0003 "},
+       "989:review 999:share+ 998:share+ 1:exam "},
+      {"share adapter not ready", with([](LocalFacts& f) { f.aneOk = false; }), "989:review 1:exam shareOff"},
+      {"no exam", with([](LocalFacts& f) { f.hasKeju = false; }), "989:review 999:share 998:share "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,9 +163,10 @@ TEST(PromotionActivitiesTest, TheCleanUpKeepsTheNamedBannersOfTheLastActivitysFo
             (std::vector<std::string>{"http://h/act/ban/a.png"}));
 }
 
-class PromotionAwardTest : public view::friends::testing::FriendFixture {
+class PromotionAwardTest : public model::rules::testing::PlayerFixture {
  protected:
   PromotionAwardTest() {
+    cardType(1001, {{"Cprofession", 2}, {"Cmenpai", 3}, {"Cquality", 4}, {"Cname", 310001}});
     rows.add("clientVarsConfig", {{"name", "powerMax"}, {"vars", "240"}});
     rows.add("clientVarsConfig", {{"name", "energyMax"}, {"vars", "40"}});
     rows.add("itemData", {{"Itemid", 50}, {"Name", 500050}, {"quality", 2}});
@@ -175,7 +175,6 @@ class PromotionAwardTest : public view::friends::testing::FriendFixture {
     rows.add("cardEquip", {{"Id", 60}, {"Name", 500060}});
   }
   AwardResult apply(const game::net::Stru_AWARD_INFO& award) {
-    auto info = view::services().info();
     return applyActivityAward(info, rows.read(), award, [](std::string_view id) {
       static const std::map<std::string, std::string, std::less<>> texts = {
           {"310001", "Hero"}, {"500050", "Herb"}, {"500051", "Ore"}, {"500060", "Sword"}, {"GGQ300016", "-shard"}};
@@ -200,7 +199,7 @@ class PromotionAwardTest : public view::friends::testing::FriendFixture {
 };
 
 TEST_F(PromotionAwardTest, PowerAndEnergyStopAtTheirCapsWhileTheSummaryShowsWhatCame) {
-  auto user = view::services().info().user();
+  auto user = info.user();
   user.setPower(230);
   user.setEnergy(38);
   user.setGold(100);
@@ -232,21 +231,21 @@ TEST_F(PromotionAwardTest, ItemsOfOneTypeStackIntoOneRecordAndNameThemOnce) {
   card->miCardID = 7001;
   card->miCardLv = 1;
   award.moCardList->push_back(card);
-  const size_t before = view::services().info().props().getAll().size();
+  const size_t before = info.props().getAll().size();
   const AwardResult r = apply(award);
   EXPECT_EQ(r.gains, "Hero Herbx5 Ore Hero-shardx4 Sword ");
   EXPECT_EQ(r.summary, "\n Hero Herbx5 Ore Hero-shardx4 Sword ");
   EXPECT_EQ(r.cardsAdded, 1u);
   EXPECT_EQ(r.itemsAdded, 5u);
-  const auto props = view::services().info().props().getAll();
+  const auto props = info.props().getAll();
   ASSERT_EQ(props.size(), before + 5);
   EXPECT_EQ(props[before].count(), 5u);
-  EXPECT_EQ(view::services().info().roleCard().getAll().back().serverId(), 7001u);
+  EXPECT_EQ(info.roleCard().getAll().back().serverId(), 7001u);
   // The next award of that material grows the held stack instead of adding one.
   game::net::Stru_AWARD_INFO again;
   item(again, props[before].serverId(), 3, 50, 2);
   EXPECT_EQ(apply(again).itemsAdded, 0u);
-  EXPECT_EQ(view::services().info().props().getAll()[before].count(), 7u);
+  EXPECT_EQ(info.props().getAll()[before].count(), 7u);
 }
 
 TEST_F(PromotionAwardTest, AnAwardOfNothingGivesNoSummary) {
@@ -258,4 +257,4 @@ TEST_F(PromotionAwardTest, AnAwardOfNothingGivesNoSummary) {
 }
 
 }  // namespace
-}  // namespace view::promotion::testing
+}  // namespace model::progression::promotion::testing

@@ -1,4 +1,4 @@
-#include "game/view/promotion/PromotionRules.h"
+#include "game/model/rules/progression/PromotionRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +11,9 @@
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/ItemRules.h"
 #include "game/model/rules/PlayerRecord.h"
-#include "game/view/promotion/PromotionKeys.h"
 #include "lib/util/Version.h"
 
-namespace view::promotion {
+namespace model::progression::promotion {
 namespace {
 
 std::string textOf(const rt::Object& o, std::string_view key) {
@@ -103,31 +102,30 @@ std::string osVersionWord(std::string_view osText) {
 PromotionSettings promotionSettings(const SettingsFacts& f) {
   PromotionSettings s;
   auto var = [&](std::string_view name) { return f.vars ? f.vars(name) : std::optional<std::string>(); };
-  if (f.osType == keys::kOsIos) {
-    const bool newer = lib::VersionCompare::compare(osVersionWord(f.osText), keys::kCommentNewSince);
+  if (f.osType == kOsIos) {
+    const bool newer = lib::VersionCompare::compare(osVersionWord(f.osText), kCommentNewSince);
     // No store page of this program is built in: without the variable there is no review address.
-    s.commentUrl = var(newer ? keys::kVarCommentNew : keys::kVarCommentOld).value_or("");
-    const std::string since = var(keys::kVarShowCommentVer).value_or(std::string(keys::kDefaultShowCommentVer));
+    s.commentUrl = var(newer ? kVarCommentNew : kVarCommentOld).value_or("");
+    const std::string since = var(kVarShowCommentVer).value_or(std::string(kDefaultShowCommentVer));
     const bool recentEnough = !lib::VersionCompare::compare(since, f.clientVer);
-    s.commentOk = recentEnough && var(keys::kVarShowComment).value_or("") == "1";
+    s.commentOk = recentEnough && var(kVarShowComment).value_or("") == "1";
   }
-  const auto imperial = var(keys::kVarCanImperial);
+  const auto imperial = var(kVarCanImperial);
   s.hasKeju = imperial && *imperial != "0";
   return s;
 }
 
 LocalRows localRows(const LocalFacts& f) {
   LocalRows out;
-  if (f.runMs >= keys::kReviewAfterMs && f.commentOk)
-    out.rows.push_back({RowKind::Review, keys::COMMENT_ID, keys::kPicReview,
-                        f.commentState == 3 ? keys::kTextReviewed : keys::kTextReview, true});
+  if (f.runMs >= kReviewAfterMs && f.commentOk)
+    out.rows.push_back({RowKind::Review, COMMENT_ID, f.commentState == 3, true});
   if (f.aneOk) {
     for (uint32_t id : f.shareTaskIds)
-      out.rows.push_back({RowKind::Share, id, keys::kPicShare, f.shareNum == 0 ? keys::kTextShare : keys::kTextShared, true});
+      out.rows.push_back({RowKind::Share, id, f.shareNum != 0, true});
   } else {
     out.shareOff = true;
   }
-  if (f.hasKeju) out.rows.push_back({RowKind::Exam, keys::kExamId, keys::kPicExam, keys::kTextExam, true});
+  if (f.hasKeju) out.rows.push_back({RowKind::Exam, kExamId, false, true});
   return out;
 }
 
@@ -223,7 +221,7 @@ AwardResult applyActivityAward(model::InfoModel& info, const model::ReadModel& r
     const std::string name = itemName(read, m.record.miPropsType, m.record.miPropsTypeID, lang);
     if (name.empty()) continue;
     const uint32_t count = m.record.miCount;
-    if (m.record.miPropsType == 7) r.gains += name + lang(keys::kTextFragment) + "x" + std::to_string(count) + " ";
+    if (m.record.miPropsType == 7) r.gains += name + lang(kTextFragment) + "x" + std::to_string(count) + " ";
     else if (count > 1) r.gains += name + "x" + std::to_string(count) + " ";
     else r.gains += name + " ";
   }
@@ -235,12 +233,12 @@ std::string awardSummary(const AwardValues& v, const std::string& gains) {
   if (!v.any() && gains.empty()) return {};
   std::string out = "\n";
   const std::pair<std::string_view, double> parts[] = {
-      {keys::kSumExp, v.exp},   {keys::kSumPrestige, v.prestige},     {keys::kSumRmb, v.rmb},
-      {keys::kSumGold, v.gold}, {keys::kSumHonor, v.honor},           {keys::kSumFriendship, v.friendship},
-      {keys::kSumPower, v.power}, {keys::kSumEnergy, v.energy}};
+      {kSumExp, v.exp},   {kSumPrestige, v.prestige},     {kSumRmb, v.rmb},
+      {kSumGold, v.gold}, {kSumHonor, v.honor},           {kSumFriendship, v.friendship},
+      {kSumPower, v.power}, {kSumEnergy, v.energy}};
   for (const auto& [label, value] : parts)
     if (value != 0) out += std::string(label) + number(value);
   return out + " " + gains;
 }
 
-}  // namespace view::promotion
+}  // namespace model::progression::promotion
