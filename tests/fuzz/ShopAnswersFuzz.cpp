@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "game/view/shop/ShopRules.h"
+#include "game/model/system/ShopRules.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tools/devserver/ShopHttp.h"
 #include <cctype>
@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quietRuntimeLog();
   const std::string text(fuzz::textOf(data, size));
-  if (auto goods = view::shop::parseGoodsList(text, "dev_local", {"m"}); goods.ok()) {
+  if (auto goods = model::shop::parseGoodsList(text, "dev_local", {"m"}); goods.ok()) {
     size_t months = 0;
     for (const auto& g : goods.value()) {
       months += g.monthCard();
@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (months > 1 || (months == 1 && !goods.value().front().monthCard())) std::abort();
   }
-  if (auto order = view::shop::validOrder(text)) {
+  if (auto order = model::shop::validOrder(text)) {
     if (order->empty() || order->size() > 10 || std::strtoull(order->c_str(), nullptr, 10) == 0) std::abort();
   }
-  (void)view::shop::bookAnswer(text);
-  (void)view::shop::priceMinorUnits(text);
-  if (auto token = view::shop::middlewareToken(text)) {
+  (void)model::shop::bookAnswer(text);
+  (void)model::shop::priceMinorUnits(text);
+  if (auto token = model::shop::middlewareToken(text)) {
     for (char c : *token)
       if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) std::abort();
   }

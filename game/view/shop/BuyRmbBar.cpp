@@ -16,6 +16,15 @@ namespace view::shop {
 namespace {
 constexpr double kEndX = 560, kPriceX = 12, kPriceY = 18, kNameX = 120, kNameY = 16, kStripX = 120, kStripY = 60;
 constexpr double kDetailX = 130, kDetailY = 68, kDaysX = 440, kAmountX = 540, kUpperY = 30, kLowerY = 62;
+
+std::string_view pricePicture(int64_t money) {
+  switch (rules::priceSize(money)) {
+    case rules::PriceSize::Small: return keys::kPicPriceSmall;
+    case rules::PriceSize::Medium: return keys::kPicPriceMedium;
+    default: return keys::kPicPriceLarge;
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<BuyRmbBar> BuyRmbBar::create() {
@@ -39,12 +48,12 @@ void BuyRmbBar::build() {
   setMouseChildren(false);
 }
 
-void BuyRmbBar::updateView(const BuyRmbGoods& goods) {
+void BuyRmbBar::updateView(const rules::BuyRmbGoods& goods) {
   frame::g::event().runEventBridge(keys::kCloseWaiting);
   removeHandler();
   goods_ = goods;
   filled_ = true;
-  price_ = kit::picture(*this, {.name = "price", .x = kPriceX, .y = kPriceY, .art = shop::pricePicture(goods.money)});
+  price_ = kit::picture(*this, {.name = "price", .x = kPriceX, .y = kPriceY, .art = pricePicture(goods.money)});
   name_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextName, .values = {goods.goodsName}});
   const bool month = goods.monthCard();
   if (month || !goods.goodsDetail.empty()) {
@@ -55,13 +64,13 @@ void BuyRmbBar::updateView(const BuyRmbGoods& goods) {
   if (month)
     days_ = kit::label(*this, {.name = "days", .x = kDaysX, .y = kNameY, .text = keys::kTextDaysLeft,
                                .values = {rt::Value(services().info().monthCard().monthCardDays())}});
-  const bool priceFirst = priceAboveLabel(goods.platformType, app::ASLanguage::o().defaultName);
+  const bool priceFirst = rules::priceAboveLabel(goods.platformType, app::ASLanguage::o().defaultName);
   // The price and its currency are the words of the row's end cap, the buy button a player taps.
   const double capMiddle = end_ && end_->width() > 0 ? end_->x() + end_->width() / 2 : kAmountX;
   amount_ = kit::label(*this, {.name = "amount", .x = capMiddle, .y = priceFirst ? kUpperY : kLowerY,
                                .text = keys::kTextPrice, .values = {goods.moneyShow}, .centred = true});
   currency_ = kit::label(*this, {.name = "currency", .x = capMiddle, .y = priceFirst ? kLowerY : kUpperY,
-                                 .text = currencyLabel(goods.platformType), .centred = true});
+                                 .text = rules::currencyLabel(goods.platformType), .centred = true});
 }
 
 void BuyRmbBar::removeHandler() {

@@ -9,13 +9,15 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
-#include "game/view/shop/ShopRules.h"
+#include "game/model/system/ShopRules.h"
 
 namespace ui {
 class BitmapText;
 }
 
 namespace view::shop {
+
+namespace rules = ::model::shop;
 
 class BuyRmbBar : public rt::Sprite {
   RT_CLASS(BuyRmbBar, rt::Sprite, "view.shop.BuyRmbBar")
@@ -25,8 +27,8 @@ class BuyRmbBar : public rt::Sprite {
   static void bindMembers(rt::ClassBuilder<BuyRmbBar>& b);
   static constexpr double kWidth = 610, kHeight = 115;
 
-  void updateView(const BuyRmbGoods& goods);
-  const BuyRmbGoods& data() const { return goods_; }
+  void updateView(const rules::BuyRmbGoods& goods);
+  const rules::BuyRmbGoods& data() const { return goods_; }
   bool filled() const { return filled_; }
   void removeHandler();
 
@@ -36,7 +38,7 @@ class BuyRmbBar : public rt::Sprite {
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
 
-  BuyRmbGoods goods_;
+  rules::BuyRmbGoods goods_;
   bool filled_ = false;
   std::shared_ptr<rt::Bitmap> background_, end_, price_, strip_;
   std::shared_ptr<ui::BitmapText> name_, detail_, days_, amount_, currency_;

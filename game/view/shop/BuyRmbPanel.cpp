@@ -76,10 +76,10 @@ void post(const std::string& url, std::shared_ptr<rt::Object> form, std::functio
 
 BuyRmbPanel::BuyRmbPanel() {
   auto& s = services();
-  switches_.mulPayPt = switchOn(s.clientVarText(keys::kVarMulPayPt));
-  switches_.oneGoodsList = switchOn(s.clientVarText(keys::kVarOneGoodsList));
+  switches_.mulPayPt = rules::switchOn(s.clientVarText(keys::kVarMulPayPt));
+  switches_.oneGoodsList = rules::switchOn(s.clientVarText(keys::kVarOneGoodsList));
   const std::string tag = s.settings().webMessage().pt();
-  switches_.specialPtMulPay = switchOn(s.clientVarText(std::string(keys::kVarSpecialPrefix) + tag));
+  switches_.specialPtMulPay = rules::switchOn(s.clientVarText(std::string(keys::kVarSpecialPrefix) + tag));
 }
 
 void BuyRmbPanel::moduleInit() {
@@ -129,7 +129,7 @@ void BuyRmbPanel::moduleAddStage() {
   ed_.edition = sys.platformType();
   ed_.editionPt = web.pt();
   ed_.os = web.os();
-  ed_.payPts = splitPayPoints(web.paypt());
+  ed_.payPts = rules::splitPayPoints(web.paypt());
   ed_.language = app::ASLanguage::o().defaultName;
   const auto accounts = sys.userAccountList().getAll();
   if (accounts.empty()) {
@@ -140,17 +140,17 @@ void BuyRmbPanel::moduleAddStage() {
   auto info = s.info();
   ed_.accountId = info.accountID();
   ed_.roleId = info.user().id();
-  mode_ = payPtMode(ed_.payPts.size(), switches_);
+  mode_ = rules::payPtMode(ed_.payPts.size(), switches_);
   payPt_ = ed_.payPts.front();
-  if (mode_ == PayPtMode::ChooseFirst) askPayPoint(false);
-  else getGoodsList(goodsListTag(mode_, ed_.editionPt, ed_.language, payPt_));
+  if (mode_ == rules::PayPtMode::ChooseFirst) askPayPoint(false);
+  else getGoodsList(rules::goodsListTag(mode_, ed_.editionPt, ed_.language, payPt_));
   listen(list_, ui::ScrollPaneContentEvent::Click, &BuyRmbPanel::rowClicked);
   if (!title_)
     shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true}));
 }
 
 bool BuyRmbPanel::allowed(const std::string& url) const {
-  if (allowedAddress(url, commaList(services().clientVarText(keys::kVarPayHosts)))) return true;
+  if (rules::allowedAddress(url, commaList(services().clientVarText(keys::kVarPayHosts)))) return true;
   log(LogType::_ErrorLog, std::string(keys::kLogRefusedAddress) + url);
   return false;
 }
@@ -179,7 +179,7 @@ void BuyRmbPanel::getGoodsList(const std::string& tag) {
 
 void BuyRmbPanel::showGoods(const std::string& xml) {
   if (!list_ || xml.empty()) return;  // the screen has left meanwhile, or the answer holds nothing
-  auto parsed = parseGoodsList(xml, ed_.edition, commaList(services().clientVarText(keys::kVarMonthCardIds)));
+  auto parsed = rules::parseGoodsList(xml, ed_.edition, commaList(services().clientVarText(keys::kVarMonthCardIds)));
   if (!parsed.ok()) {
     log(LogType::_ErrorLog, std::string(keys::kLogListBad) + xml.substr(0, 200) + " message : " + parsed.status().message());
     return;
@@ -194,7 +194,7 @@ void BuyRmbPanel::showGoods(const std::string& xml) {
 }
 
 void BuyRmbPanel::rowClicked(const rt::Value& event) {
-  const BuyRmbGoods* goods = kit::clicked(goods_, event);
+  const rules::BuyRmbGoods* goods = kit::clicked(goods_, event);
   if (!goods) {
     log(LogType::_ErrorLog, keys::kLogRowEmpty);
     return;
@@ -216,8 +216,8 @@ void BuyRmbPanel::rowClicked(const rt::Value& event) {
 }
 
 void BuyRmbPanel::afterChecks() {
-  if (mode_ == PayPtMode::ChoosePerPurchase) askPayPoint(true);
-  else if (needsSmsConfirm(payPt_)) confirm(keys::kSmsConfirm, false);
+  if (mode_ == rules::PayPtMode::ChoosePerPurchase) askPayPoint(true);
+  else if (rules::needsSmsConfirm(payPt_)) confirm(keys::kSmsConfirm, false);
   else buyRmb();
 }
 
@@ -265,19 +265,19 @@ void BuyRmbPanel::buyRmb() {
     log(LogType::_ErrorLog, keys::kLogNoGoods);
     return;
   }
-  const PathChoice path = choosePath(ed_.edition, payPt_, ed_.payPts.size() > 1);
-  if (path.path == PayPath::AppStore) {
+  const rules::PathChoice path = rules::choosePath(ed_.edition, payPt_, ed_.payPts.size() > 1);
+  if (path.path == rules::PayPath::AppStore) {
     log(LogType::_UserAction, std::string(keys::kAppBuy) + " " + current_->goodsId);
     frame::g::event().runEventBridge(keys::kAppBuy, rt::Value(current_->goodsId), rt::Value(appHandler_));
     return;
   }
-  if (path.path == PayPath::GooglePlay) {
+  if (path.path == rules::PayPath::GooglePlay) {
     log(LogType::_UserAction, std::string(keys::kGoogleBuy) + " " + current_->goodsId);
     frame::g::event().runEventBridge(keys::kGoogleBuy, rt::Value(current_->goodsId), rt::Value(googleHandler_));
     return;
   }
   auto form = baseForm();
-  form->set("pt", orderTag(payPt_, ed_.os, ed_.editionPt, ed_.language, path.languageTag));
+  form->set("pt", rules::orderTag(payPt_, ed_.os, ed_.editionPt, ed_.language, path.languageTag));
   form->set("goodsid", current_->goodsId);
   if (ed_.edition == keys::kMiddlewareEdition) {
     // The middleware's session token first; the order carries it.
@@ -307,7 +307,7 @@ void BuyRmbPanel::buyRmb() {
 }
 
 void BuyRmbPanel::tokenAnswered(const std::string& answer, const std::shared_ptr<rt::Object>& form) {
-  const auto token = middlewareToken(answer);
+  const auto token = rules::middlewareToken(answer);
   if (!token) {
     services().tips(keys::kTipOrderFailed);
     log(LogType::_UserAction, keys::kLogNoToken);
@@ -338,7 +338,7 @@ void BuyRmbPanel::postOrder(std::shared_ptr<rt::Object> form) {
 }
 
 void BuyRmbPanel::orderAnswered(const std::string& answer) {
-  const auto order = validOrder(answer);
+  const auto order = rules::validOrder(answer);
   if (!order || !current_) {
     services().tips(keys::kTipOrderFailed);
     log(LogType::_UserAction, std::string(keys::kLogNoOrder) + " " + answer.substr(0, 40));
@@ -350,31 +350,31 @@ void BuyRmbPanel::orderAnswered(const std::string& answer) {
 
 void BuyRmbPanel::handOrder(const std::string& order) {
   auto user = services().info().user();
-  OrderFacts facts{.edition = ed_.edition, .payPt = payPt_, .orderId = order, .goods = *current_,
+  rules::OrderFacts facts{.edition = ed_.edition, .payPt = payPt_, .orderId = order, .goods = *current_,
                    .roleId = ed_.roleId, .roleName = user.name(), .roleLevel = user.level(), .gameId = ed_.gameId,
                    .cid = ed_.cid, .zone = ed_.zone, .channel = services().settings().channelID()};
-  const HandOver h = handOver(facts);
+  const rules::HandOver h = rules::handOver(facts);
   // The T store adapter answers through this once the store purchase succeeded.
-  if (h.kind == HandOver::Kind::TStore && !tstore_.active())
+  if (h.kind == rules::HandOver::Kind::TStore && !tstore_.active())
     tstore_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kTStoreVerify,
                                                rt::bindWeak(self(), &BuyRmbPanel::tstoreVerify));
   switch (h.kind) {
-    case HandOver::Kind::Bridge:
-    case HandOver::Kind::Sms:
-    case HandOver::Kind::TStore:
+    case rules::HandOver::Kind::Bridge:
+    case rules::HandOver::Kind::Sms:
+    case rules::HandOver::Kind::TStore:
       frame::g::event().runEventBridge(h.key, rt::Args(h.args.data(), h.args.size()));
       break;
-    case HandOver::Kind::Refused:
+    case rules::HandOver::Kind::Refused:
       services().tips(keys::kTipNoSmsCode);
       log(LogType::_ErrorLog, std::string(keys::kLogNoSmsCode) + current_->moneyShow);
       return;
-    case HandOver::Kind::PrepaidCard:
+    case rules::HandOver::Kind::PrepaidCard:
       if (!card_.active())
         card_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kCardPay,
                                                  rt::bindWeak(self(), &BuyRmbPanel::cardPay));
       PayByCard::o().show(order);
       break;
-    case HandOver::Kind::MiddlewarePage:
+    case rules::HandOver::Kind::MiddlewarePage:
       openPaymentPage();
       break;
   }
@@ -414,7 +414,7 @@ void BuyRmbPanel::googleReceipt(const std::string& transactionId) {
   if (!found) return;
   // The ingots come from the goods list: a purchase handed over before the list has arrived, or one that the
   // list does not sell, waits for the next list and stays pending with the adapter meanwhile.
-  const BuyRmbGoods* listed = nullptr;
+  const rules::BuyRmbGoods* listed = nullptr;
   for (const auto& g : goods_)
     if (g.goodsId == found->productId()) listed = &g;
   if (!listed) {
@@ -422,14 +422,15 @@ void BuyRmbPanel::googleReceipt(const std::string& transactionId) {
     if (listArrived_) log(LogType::_UserAction, std::string(keys::kLogGoodsUnlisted) + found->productId());
     return;
   }
-  const BuyRmbGoods goods = *listed;
+  const rules::BuyRmbGoods goods = *listed;
   Receipt r;
   r.google = true;
   r.url = services().clientVarText(keys::kVarGoogleCallback).value_or("");
   r.form = baseForm();
   const std::string pt = payPt_ + "." + ed_.os + "." + ed_.editionPt;
   const std::string gold = std::to_string(goods.gameMoney);
-  const std::string price = std::to_string(priceMinorUnits(std::to_string(found->price())).value_or(goods.priceMinor));
+  const std::string price =
+      std::to_string(rules::priceMinorUnits(std::to_string(found->price())).value_or(goods.priceMinor));
   r.form->set("goodsid", found->productId());
   r.form->set("gold", gold);
   r.form->set("price", price);
@@ -440,7 +441,7 @@ void BuyRmbPanel::googleReceipt(const std::string& transactionId) {
   const std::vector<std::string> signed_{r.form->get("gameid").toString(), r.form->get("gid").toString(),
                                        r.form->get("userid").toString(), r.form->get("roleid").toString(), pt,
                                        found->productId(), gold, price, found->transactionReceipt()};
-  const std::string sign = googleSign(signed_, services().clientVarText(keys::kVarReceiptSalt).value_or(""));
+  const std::string sign = rules::googleSign(signed_, services().clientVarText(keys::kVarReceiptSalt).value_or(""));
   if (!sign.empty()) r.form->set("sign", sign);
   if (r.url.empty()) {
     log(LogType::_ErrorLog, keys::kLogNoGoogleCallback);
@@ -467,7 +468,7 @@ void BuyRmbPanel::openPaymentPage() {
         frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
         closed();
       },
-      page + redact(token_) + "/");
+      page + rules::redact(token_) + "/");
 }
 
 void BuyRmbPanel::pageClosed() { web_.reset(); }
@@ -485,15 +486,15 @@ void BuyRmbPanel::cardPay(const std::string& number, const std::string& pin, con
   form->set("channelid", channel.empty() ? std::string("0") : channel);
   post(url, form,
        [](const std::string& answer) {
-         const BookAnswer a = bookAnswer(answer);
-         if (a == BookAnswer::Booked) frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
-         if (a == BookAnswer::NotBooked) {
+         const rules::BookAnswer a = rules::bookAnswer(answer);
+         if (a == rules::BookAnswer::Booked) frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
+         if (a == rules::BookAnswer::NotBooked) {
            if (auto alert = handle::AlertManager::getAlert()) {
              alert->setTitle(std::string(keys::kCardTitle));
              alert->setContent(std::string(keys::kCardRefused));
            }
          }
-         if (a == BookAnswer::BookedBefore) log(LogType::_UserAction, "card booked before");
+         if (a == rules::BookAnswer::BookedBefore) log(LogType::_UserAction, "card booked before");
        },
        [] { log(LogType::_UserAction, keys::kLogCardFailed); });
   frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
@@ -522,9 +523,9 @@ void BuyRmbPanel::tstoreVerify(const std::string& txid, const std::string& appid
          }
          frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
          if (fields.size() >= 4)
-           frame::g::event().runEventBridge(keys::kTrackerPayment, rt::Value(fields[1]),
-                                            rt::Value(static_cast<double>(wholeNumber(fields[2]))), rt::Value("KRW"),
-                                            rt::Value(static_cast<double>(priceMinorUnits(fields[3]).value_or(0)) / 100));
+           frame::g::event().runEventBridge(
+               keys::kTrackerPayment, rt::Value(fields[1]), rt::Value(static_cast<double>(rules::wholeNumber(fields[2]))),
+               rt::Value("KRW"), rt::Value(static_cast<double>(rules::priceMinorUnits(fields[3]).value_or(0)) / 100));
        },
        [] { log(LogType::_UserAction, keys::kLogTStoreFailed); });
 }
@@ -541,31 +542,33 @@ void BuyRmbPanel::postReceipt(const std::string& id) {
   if (it == receipts_.end()) return;
   ++it->second.sends;
   post(it->second.url, it->second.form, answerTo(&BuyRmbPanel::receiptText, id),
-       tap(&BuyRmbPanel::receiptAnswered, id, BookAnswer::NotBooked));
+       tap(&BuyRmbPanel::receiptAnswered, id, rules::BookAnswer::NotBooked));
 }
 
-void BuyRmbPanel::receiptText(const std::string& answer, const std::string& id) { receiptAnswered(id, bookAnswer(answer)); }
+void BuyRmbPanel::receiptText(const std::string& answer, const std::string& id) {
+  receiptAnswered(id, rules::bookAnswer(answer));
+}
 
-void BuyRmbPanel::receiptAnswered(const std::string& id, BookAnswer answer) {
+void BuyRmbPanel::receiptAnswered(const std::string& id, rules::BookAnswer answer) {
   auto it = receipts_.find(id);
   if (it == receipts_.end()) return;
   const bool google = it->second.google;
   const std::string timer = std::string(google ? keys::kGoogleTimer : keys::kAppTimer) + "." + id;
   auto& events = frame::g::event();
   switch (answer) {
-    case BookAnswer::Booked:
-    case BookAnswer::BookedBefore: {
+    case rules::BookAnswer::Booked:
+    case rules::BookAnswer::BookedBefore: {
       receipts_.erase(it);
       frame::g::time().delIntervalTimer(timer);
       doneWaiting();
-      if (answer == BookAnswer::Booked) events.runEventBridge(keys::kTopUpQueryTimer);
-      if (google && answer == BookAnswer::Booked) {
+      if (answer == rules::BookAnswer::Booked) events.runEventBridge(keys::kTopUpQueryTimer);
+      if (google && answer == rules::BookAnswer::Booked) {
         for (const auto& p : services().settings().GoogleTransaction().getAll())
           if (p.transactionId() == id)
             events.runEventBridge(keys::kTrackerPayment, rt::Value(p.productId()), rt::Value(p.quantity()),
                                   rt::Value("KRW"), rt::Value(p.price()));
       }
-      if (answer == BookAnswer::BookedBefore) {
+      if (answer == rules::BookAnswer::BookedBefore) {
         events.runEventBridge(google ? keys::kGoogleClean : keys::kAppClean, rt::Value(id));
         return;
       }
@@ -574,7 +577,7 @@ void BuyRmbPanel::receiptAnswered(const std::string& id, BookAnswer answer) {
       services().tips(keys::kTipReceiptBooked);
       return;
     }
-    case BookAnswer::NotBooked:
+    case rules::BookAnswer::NotBooked:
       if (it->second.sends <= kMaxResends) {
         frame::g::time().delIntervalTimer(timer);
         frame::g::time().addIntervalTimer(timer)->setIntervalTime(
@@ -586,7 +589,7 @@ void BuyRmbPanel::receiptAnswered(const std::string& id, BookAnswer answer) {
         doneWaiting();
       }
       return;
-    case BookAnswer::Other:
+    case rules::BookAnswer::Other:
       return;
   }
 }

@@ -24,7 +24,7 @@
 #include "game/view/BgViewSprite.h"
 #include "game/view/WeakCall.h"
 #include "game/view/components/DisplayButton.h"
-#include "game/view/shop/ShopRules.h"
+#include "game/model/system/ShopRules.h"
 
 namespace ui {
 class BitmapText;
@@ -32,6 +32,8 @@ class ScrollPaneContent;
 }  // namespace ui
 
 namespace view::shop {
+
+namespace rules = ::model::shop;
 
 class BuyRmbPanel : public BgViewSprite {
   RT_CLASS(BuyRmbPanel, BgViewSprite, "view.shop.BuyRmbPanel")
@@ -48,9 +50,9 @@ class BuyRmbPanel : public BgViewSprite {
 
   const std::string& payPtStr() const { return payPt_; }
   void setPayPtStr(std::string v) { payPt_ = std::move(v); }
-  PayPtMode mode() const { return mode_; }
-  const std::vector<BuyRmbGoods>& goods() const { return goods_; }
-  const std::optional<BuyRmbGoods>& current() const { return current_; }
+  rules::PayPtMode mode() const { return mode_; }
+  const std::vector<rules::BuyRmbGoods>& goods() const { return goods_; }
+  const std::optional<rules::BuyRmbGoods>& current() const { return current_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // Receipts waiting for the web server, by transaction id.
   size_t pendingReceipts() const { return receipts_.size(); }
@@ -89,7 +91,7 @@ class BuyRmbPanel : public BgViewSprite {
   void orderAnswered(const std::string& answer);
   void handOrder(const std::string& order);
   void postReceipt(const std::string& id);
-  void receiptAnswered(const std::string& id, BookAnswer answer);
+  void receiptAnswered(const std::string& id, rules::BookAnswer answer);
   void credited();
   void postOrder(std::shared_ptr<rt::Object> form);
   void cardPay(const std::string& number, const std::string& pin, const std::string& order, const std::string& code);
@@ -108,14 +110,14 @@ class BuyRmbPanel : public BgViewSprite {
   void tokenAnswered(const std::string& answer, const std::shared_ptr<rt::Object>& form);
   void receiptText(const std::string& answer, const std::string& id);
 
-  PayPtSwitches switches_;
-  PayPtMode mode_ = PayPtMode::Single;
+  rules::PayPtSwitches switches_;
+  rules::PayPtMode mode_ = rules::PayPtMode::Single;
   Edition ed_;
   std::string payPt_, goodsUrl_, orderUrl_;
-  std::vector<BuyRmbGoods> goods_;
+  std::vector<rules::BuyRmbGoods> goods_;
   bool listArrived_ = false;
   std::vector<std::string> unlisted_;  // Google Play purchases waiting for goods of their product
-  std::optional<BuyRmbGoods> current_;
+  std::optional<rules::BuyRmbGoods> current_;
   std::map<std::string, Receipt> receipts_;
   std::map<std::string, bool> awaitingCredit_;  // booked, by transaction id: whether Google Play
   rt::Value ptAlert_;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/system/ShopRules.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
@@ -68,7 +69,7 @@ inline constexpr std::string_view kTStoreVerify = "平台.TStore.购买验证";
 
 // The development edition's pay point and the store key its orders are handed to.
 inline constexpr std::string_view kDevPayPt = "dev";
-inline constexpr std::string_view kDevStore = "平台.hvtane.支付";
+inline constexpr std::string_view kDevStore = ::model::shop::kHvtaneStore;
 
 // Retry timers of the receipt notices (one per transaction: the key is followed by its id).
 inline constexpr std::string_view kAppTimer = "app_get_rmb";
@@ -92,7 +93,7 @@ inline constexpr std::string_view kVarMiddlewareGame = "payMiddlewareGameId";
 inline constexpr std::string_view kVarMiddlewareEmail = "payMiddlewareEmail";
 inline constexpr std::string_view kMiddlewareSession = "/api/transaction/session/";
 inline constexpr std::string_view kMiddlewarePage = "/transaction/new/";
-inline constexpr std::string_view kMiddlewareEdition = "and_id_id_polvane";
+using ::model::shop::kMiddlewareEdition;
 
 // Sounds.
 inline constexpr std::string_view kSoundButton = "s_bt";
@@ -129,6 +130,10 @@ inline constexpr std::string_view kCardCancel = "GVPT0005";
 inline constexpr std::string_view kCardRefused = "GVPT0011";
 
 // Pictures.
+// The price pictures, small to large.
+inline constexpr std::string_view kPicPriceSmall = "art/icon_m_bg_yb1.png";
+inline constexpr std::string_view kPicPriceMedium = "art/icon_m_bg_yb2.png";
+inline constexpr std::string_view kPicPriceLarge = "art/icon_m_bg_yb.png";
 inline constexpr std::string_view kPicWebTop = "art/gonggao_top2_new.png";
 inline constexpr std::string_view kPicWebMiddle = "art/gonggao_bg_new.png";
 inline constexpr std::string_view kPicWebBottom = "art/gonggao_bot_new.png";

@@ -18,7 +18,7 @@
 #include "game/ane/iosstore/ANE_IOS_TBT.h"
 #include "game/ane/sdk/StandInStores.h"
 #include "game/ane/union/UnionAdapters.h"
-#include "game/view/shop/ShopRules.h"
+#include "game/model/system/ShopRules.h"
 #include "tests/game/ane2/StoreFixture.h"
 
 namespace ane {
@@ -27,7 +27,7 @@ namespace {
 class HandOverJoinTest : public testing::StoreTest {};
 
 TEST_F(HandOverJoinTest, EachStoreEditionsOrderReachesItsSdk) {
-  view::shop::BuyRmbGoods goods;
+  model::shop::BuyRmbGoods goods;
   goods.goodsId = "12";
   goods.goodsName = "月卡";
   goods.gameMoney = 60;
@@ -148,10 +148,10 @@ TEST_F(HandOverJoinTest, EachStoreEditionsOrderReachesItsSdk) {
     if (accounts() == 0) addAccount(0, "player");
     sdk->clearCalls();
     clearRuns();
-    const auto h = view::shop::handOver({.edition = c.edition, .payPt = c.edition, .orderId = "100017", .goods = goods,
+    const auto h = model::shop::handOver({.edition = c.edition, .payPt = c.edition, .orderId = "100017", .goods = goods,
                                          .roleId = 77, .roleName = "阿飞", .roleLevel = 12, .gameId = 1, .cid = 40,
                                          .zone = 0, .channel = "ch"});
-    ASSERT_EQ(h.kind, view::shop::HandOver::Kind::Bridge);
+    ASSERT_EQ(h.kind, model::shop::HandOver::Kind::Bridge);
     frame::g::event().runEventBridge(h.key, rt::Args(h.args.data(), h.args.size()));
     settle();
     bool paid = false;

@@ -359,7 +359,7 @@ TEST_F(ShopScreensTest, ChoosingFirstAsksForTheListOnlyAfterTheChoice) {
   account("keplow_sms|mycard", "and_vi_vn_google");
   auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
   settle();
-  EXPECT_EQ(panel->mode(), PayPtMode::ChooseFirst);
+  EXPECT_EQ(panel->mode(), rules::PayPtMode::ChooseFirst);
   EXPECT_EQ(goodsRequests(), 0u);
   choosePayPoint(1);
   ASSERT_TRUE(pump([&] { return panel->goods().size() == 2; }));
@@ -372,7 +372,7 @@ TEST_F(ShopScreensTest, ChoosingPerPurchaseAsksAtEveryRowAndBuysWithTheChoice) {
   auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
   ASSERT_TRUE(pump([&] { return panel->goods().size() == 2; }));
   settle();
-  EXPECT_EQ(panel->mode(), PayPtMode::ChoosePerPurchase);
+  EXPECT_EQ(panel->mode(), rules::PayPtMode::ChoosePerPurchase);
   tapRow(*panel, *row(*panel->list(), "1"));
   choosePayPoint(0);  // apple: the App Store
   EXPECT_EQ(calls.back(), "平台.app.购买消耗产品 1");

@@ -1,12 +1,12 @@
 #pragma once
 // The top-up rules that are no drawing: the goods list read from the web server's XML, the month-card test,
-// the price pictures and currency labels, the pay-point modes, the choice of payment path and the hand-over
+// the price picture's size and the currency labels, the pay-point modes, the choice of payment path and the hand-over
 // to the store adapters, the order and receipt answers, the premium-SMS short codes, the receipt forms'
 // signature and the payment middleware's token. Every function is pure.
 //
 // Prices: `money` is the price as the web server wrote it ("4.99"); `priceMinor` keeps it exactly in minor
 // units (499), which is what the adapters are paid with; the whole part (`money`) only picks the price
-// picture.
+// picture's size.
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,7 @@
 #include "engine/base/Status.h"
 #include "engine/value/Value.h"
 
-namespace view::shop {
+namespace model::shop {
 
 // One goods of the goods list.
 struct BuyRmbGoods {
@@ -50,7 +50,14 @@ std::optional<int64_t> priceMinorUnits(std::string_view price);
 // A whole number of the list ("120", " 7 "); 0 for anything else.
 int64_t wholeNumber(std::string_view text);
 
-std::string_view pricePicture(int64_t money);
+// The price picture the view shows for a whole price: small below 10, medium below 400, large from 400.
+enum class PriceSize : uint8_t { Small, Medium, Large };
+PriceSize priceSize(int64_t money);
+// The currency label's text id by edition.
+inline constexpr std::string_view kCurrency = "GGB00005";
+inline constexpr std::string_view kCurrency91 = "GGB00006";
+inline constexpr std::string_view kCurrencyPp = "GGB00007";
+inline constexpr std::string_view kCurrencyKorea = "GGB00009";
 std::string_view currencyLabel(std::string_view edition);
 // Whether the price stands above the currency label (Korean texts of another edition), else below it.
 bool priceAboveLabel(std::string_view edition, std::string_view language);
@@ -95,6 +102,10 @@ enum class SmsColumn { First, Second, Third };
 std::optional<std::string> smsCode(int64_t priceMinor, SmsColumn column);
 
 // --- Hand-over of a made order ---
+// The store key an edition without its own adapter hands its orders to.
+inline constexpr std::string_view kHvtaneStore = "平台.hvtane.支付";
+// The edition whose orders go through the payment middleware's page.
+inline constexpr std::string_view kMiddlewareEdition = "and_id_id_polvane";
 struct OrderFacts {
   std::string edition;
   std::string payPt;
@@ -130,4 +141,4 @@ std::string redact(std::string_view secret);
 // Whether an address is an HTTP(S) address on one of the hosts (any host when the list is empty).
 bool allowedAddress(std::string_view url, const std::vector<std::string>& hosts);
 
-}  // namespace view::shop
+}  // namespace model::shop

@@ -1,4 +1,4 @@
-#include "game/view/shop/ShopRules.h"
+#include "game/model/system/ShopRules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,7 @@
 #include "engine/value/Object.h"
 #include "engine/value/XmlNode.h"
 
-namespace view::shop {
+namespace model::shop {
 
 namespace {
 
@@ -117,17 +117,17 @@ rt::Result<std::vector<BuyRmbGoods>> parseGoodsList(std::string_view xml, std::s
   return out;
 }
 
-std::string_view pricePicture(int64_t money) {
-  if (money < 10) return "art/icon_m_bg_yb1.png";
-  if (money < 400) return "art/icon_m_bg_yb2.png";
-  return "art/icon_m_bg_yb.png";
+PriceSize priceSize(int64_t money) {
+  if (money < 10) return PriceSize::Small;
+  if (money < 400) return PriceSize::Medium;
+  return PriceSize::Large;
 }
 
 std::string_view currencyLabel(std::string_view edition) {
-  if (edition == "ios_91") return "GGB00006";
-  if (edition == "ios_pp") return "GGB00007";
-  if (edition == "ios_ko_kr_app") return "GGB00009";
-  return "GGB00005";
+  if (edition == "ios_91") return kCurrency91;
+  if (edition == "ios_pp") return kCurrencyPp;
+  if (edition == "ios_ko_kr_app") return kCurrencyKorea;
+  return kCurrency;
 }
 
 bool priceAboveLabel(std::string_view edition, std::string_view language) {
@@ -300,14 +300,14 @@ HandOver handOver(const OrderFacts& f) {
                 "and_samsung_ane", "and_gome", "and_unicom", "daz_eridave"}))
     return bridge("平台.hvt.支付", {f.orderId, priceMinor, goodsIdNumber, g.goodsName});
   if (e == "and_baidu") return bridge("平台.百度.支付", {f.orderId, g.goodsName, priceMinor});
-  if (e == "and_id_id_polvane") {
+  if (e == kMiddlewareEdition) {
     HandOver h;
     h.kind = HandOver::Kind::MiddlewarePage;
     return h;
   }
   if (e.rfind("and", 0) == 0)
     return bridge("平台.andHvtane.支付", {role, f.roleName, f.orderId, priceMinor, goodsIdNumber, g.goodsName});
-  return bridge("平台.hvtane.支付", {f.orderId, goodsIdNumber, priceMinor, g.goodsName});
+  return bridge(std::string(kHvtaneStore), {f.orderId, goodsIdNumber, priceMinor, g.goodsName});
 }
 
 std::string googleSign(const std::vector<std::string>& fields, std::string_view salt) {
@@ -350,4 +350,4 @@ bool allowedAddress(std::string_view url, const std::vector<std::string>& hosts)
   return hosts.empty() || std::find(hosts.begin(), hosts.end(), host) != hosts.end();
 }
 
-}  // namespace view::shop
+}  // namespace model::shop

@@ -1,13 +1,13 @@
 // The top-up rules: the goods list, prices, pay-point modes, the path and hand-over tables, the order and
 // receipt answers, the SMS codes, the receipt signature and the middleware token.
 
-#include "game/view/shop/ShopRules.h"
+#include "game/model/system/ShopRules.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/crypto/Md5.h"
 
-namespace view::shop {
+namespace model::shop {
 namespace {
 
 TEST(ShopRulesTest, GoodsListPutsTheFirstMonthCardFirst) {
@@ -53,10 +53,10 @@ TEST(ShopRulesTest, PricesInMinorUnits) {
 }
 
 TEST(ShopRulesTest, PicturesAndLabels) {
-  EXPECT_EQ(pricePicture(9), "art/icon_m_bg_yb1.png");
-  EXPECT_EQ(pricePicture(10), "art/icon_m_bg_yb2.png");
-  EXPECT_EQ(pricePicture(399), "art/icon_m_bg_yb2.png");
-  EXPECT_EQ(pricePicture(400), "art/icon_m_bg_yb.png");
+  EXPECT_EQ(priceSize(9), PriceSize::Small);
+  EXPECT_EQ(priceSize(10), PriceSize::Medium);
+  EXPECT_EQ(priceSize(399), PriceSize::Medium);
+  EXPECT_EQ(priceSize(400), PriceSize::Large);
   EXPECT_EQ(currencyLabel("ios_91"), "GGB00006");
   EXPECT_EQ(currencyLabel("ios_pp"), "GGB00007");
   EXPECT_EQ(currencyLabel("ios_ko_kr_app"), "GGB00009");
@@ -206,4 +206,4 @@ TEST(ShopRulesTest, SignatureTokenAndAddresses) {
 }
 
 }  // namespace
-}  // namespace view::shop
+}  // namespace model::shop
