@@ -1,16 +1,10 @@
 #pragma once
-// Lottery kinds (the `bigtype` of a draw kind): card draws of the shop, and every other draw. Three names
-// share the value 2 on purpose.
+// Lottery kinds (the `bigtype` of a draw kind): the rules library's, by their usual name.
 
-#include <cstdint>
+#include "game/model/rules/GoodsKinds.h"
 
 namespace enums {
 
-struct ChouJiangBigType {
-  static constexpr int32_t SHOP_CARD = 1;
-  static constexpr int32_t SHOP_OTHER = 2;
-  static constexpr int32_t WABAO = 2;
-  static constexpr int32_t BANGPAI_CHOUJIANG = 2;
-};
+using ChouJiangBigType = ::model::rules::ChouJiangBigType;
 
 }  // namespace enums
