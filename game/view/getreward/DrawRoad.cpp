@@ -36,14 +36,17 @@ void alert(std::string_view title, std::string_view content, std::string_view bu
                }));
 }
 
-void showPrompt(std::string_view name) {
+void showPrompt(Shortage shortage) {
   namespace prompts = game::control::prompts;
   using game::control::prompt;
-  if (name == prompts::GoodsBagFull::kName) prompt(prompts::GoodsBagFull{});
-  else if (name == prompts::SilverShort::kName) prompt(prompts::SilverShort{});
-  else if (name == prompts::IngotsShort::kName) prompt(prompts::IngotsShort{});
-  else if (name == prompts::FriendPointsShort::kName) prompt(prompts::FriendPointsShort{});
-  else if (name == prompts::TopUp::kName) prompt(prompts::TopUp{});
+  switch (shortage) {
+    case Shortage::GoodsBag: prompt(prompts::GoodsBagFull{}); return;
+    case Shortage::Silver: prompt(prompts::SilverShort{}); return;
+    case Shortage::Ingots: prompt(prompts::IngotsShort{}); return;
+    case Shortage::FriendPoints: prompt(prompts::FriendPointsShort{}); return;
+    case Shortage::TopUp: prompt(prompts::TopUp{}); return;
+    case Shortage::None: return;
+  }
 }
 
 }  // namespace

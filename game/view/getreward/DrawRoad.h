@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/view/getreward/GetRewardRules.h"
+#include "game/view/getreward/LotteryLayout.h"
 
 namespace view::getreward {
 

@@ -8,6 +8,8 @@
 #include "game/control/ControlKeys.h"
 #include "game/control/Prompts.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/rules/ItemRules.h"
+#include "game/model/rules/progression/LotteryRules.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
@@ -33,13 +35,6 @@ using view::cards::keys::kItemHeroCard;
 // Bridges.
 using game::control::keys::kCloseGuide;
 using game::control::keys::kPlayerRecord;
-
-// The catalogue's prompts a refused draw shows, by name.
-inline constexpr std::string_view kPromptBagFull = game::control::prompts::GoodsBagFull::kName;
-inline constexpr std::string_view kPromptSilverShort = game::control::prompts::SilverShort::kName;
-inline constexpr std::string_view kPromptRmbShort = game::control::prompts::IngotsShort::kName;
-inline constexpr std::string_view kPromptPointsShort = game::control::prompts::FriendPointsShort::kName;
-inline constexpr std::string_view kPromptTopUp = game::control::prompts::TopUp::kName;
 
 // Texts of the draw counter.
 inline constexpr std::string_view kTextTabCards = "GZF00001";
@@ -69,9 +64,9 @@ inline constexpr std::string_view kTextGuildTitle = "GZF00025";
 inline constexpr std::string_view kTextGuildGate = "GZF00026";
 inline constexpr std::string_view kTextGuildDescribe = "GZF00027";
 inline constexpr std::string_view kTextGuildCoolDown = "GZF00028";
-inline constexpr std::string_view kTextGuildDays = "GZF000281";
-inline constexpr std::string_view kTextGuildHours = "GZF000282";
-inline constexpr std::string_view kTextGuildMinutes = "GZF000283";
+using ::model::progression::lottery::kTextGuildDays;
+using ::model::progression::lottery::kTextGuildHours;
+using ::model::progression::lottery::kTextGuildMinutes;
 inline constexpr std::string_view kTextGuildDraw = "GZF00029";
 inline constexpr std::string_view kTextGuildPrice = ::view::texts::kGHZ00021;
 inline constexpr std::string_view kTextGuildAlertTitle = "GZF00031";
@@ -79,15 +74,15 @@ inline constexpr std::string_view kTextGuildLevelShort = "GZF00032";
 inline constexpr std::string_view kTextGuildCoinsShort = "GZF00034";
 inline constexpr std::string_view kTextGuildCooling = "GZF00035";
 inline constexpr std::string_view kTextGuildOk = ::view::texts::kGZD00009;
-inline constexpr std::string_view kTextCoins = "GZF00039";
-inline constexpr std::string_view kTextCoinsWan = "GZF00139";
-inline constexpr std::string_view kTextCoinsYi = "GZF00239";
+using ::model::progression::lottery::kTextCoins;
+using ::model::progression::lottery::kTextCoinsWan;
+using ::model::progression::lottery::kTextCoinsYi;
 
 // Texts of the prize wheel.
 inline constexpr std::string_view kTextWheelTip = "GZF00038";
-inline constexpr std::string_view kTextAmount = "GZF00040";
-inline constexpr std::string_view kTextAmountWan = "GZF00041";
-inline constexpr std::string_view kTextAmountYi = "GZF00042";
+using ::model::progression::lottery::kTextAmount;
+using ::model::progression::lottery::kTextAmountWan;
+using ::model::progression::lottery::kTextAmountYi;
 
 // Log lines.
 inline constexpr std::string_view kLogRefreshSent = "已经发送请求更新玩家基础数据";
@@ -132,6 +127,6 @@ inline constexpr std::string_view kAnchorList = "4_3";
 inline constexpr std::string_view kAnchorOtherTab = "10_3";
 
 // The universal fragment: the item of plan id 1.
-inline constexpr int32_t kUniversalFragment = 1;
+inline constexpr int32_t kUniversalFragment = static_cast<int32_t>(::model::rules::kUniversalFragment);
 
 }  // namespace view::getreward::keys

@@ -7,7 +7,7 @@
 
 #include "engine/display/Sprite.h"
 #include "game/view/components/DisplayButton.h"
-#include "game/view/getreward/GetRewardRules.h"
+#include "game/view/getreward/LotteryLayout.h"
 
 namespace ui {
 class BitmapText;

@@ -10,7 +10,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
-#include "game/view/getreward/GetRewardRules.h"
+#include "game/view/getreward/LotteryLayout.h"
 
 namespace ui {
 class BitmapText;

@@ -14,7 +14,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Shape.h"
 #include "game/view/ViewSprite.h"
-#include "game/view/getreward/GetRewardRules.h"
+#include "game/view/getreward/LotteryLayout.h"
 
 namespace ui {
 class BitmapMovie;

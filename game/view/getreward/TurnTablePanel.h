@@ -17,7 +17,7 @@
 #include "engine/value/Function.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/components/DisplayButton.h"
-#include "game/view/getreward/GetRewardRules.h"
+#include "game/view/getreward/LotteryLayout.h"
 
 namespace ui {
 class BitmapText;

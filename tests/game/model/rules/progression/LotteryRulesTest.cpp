@@ -1,14 +1,14 @@
 // The lottery rules: the check order per row kind, currency and bag state; the draw-again bar and the guild
-// checks; the list filters; the refresh boundary; the ten-draw layout; the wheel's geometry, icons, stop
-// sector and angle; the guild texts.
+// checks; the list filters; the refresh boundary; the award split; the wheel's amounts and stop sector; the
+// guild texts.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <array>
 
-#include "game/view/getreward/GetRewardRules.h"
+#include "game/model/rules/progression/LotteryRules.h"
 
-namespace view::getreward {
+namespace model::progression::lottery {
 namespace {
 
 Kind kind(int32_t uitype, int32_t bigtype, int32_t costtype, int32_t one = 100, int32_t ten = 900) {
@@ -35,10 +35,10 @@ Holdings rich() {
 }
 
 Check send() { return {}; }
-Check prompt(std::string_view p) { return {Refusal::Prompt, p}; }
+Check prompt(Shortage s) { return {Refusal::Prompt, s}; }
 Check refusal(Refusal r) { return {r}; }
 
-TEST(GetRewardRulesTest, RowChecksInOrderPerKindCurrencyAndBag) {
+TEST(LotteryRulesTest, RowChecksInOrderPerKindCurrencyAndBag) {
   auto full = [](Holdings h, bool cards, bool equips) {
     if (cards) h.roleCards = 95;
     if (equips) h.equips = 95;
@@ -55,23 +55,23 @@ TEST(GetRewardRulesTest, RowChecksInOrderPerKindCurrencyAndBag) {
     Holdings h;
     Check want;
   } cases[] = {
-      {"kind 1 silver: equipment bag first", kind(1, 1, 4), 10, poor(full(rich(), true, true)), prompt("goodsBagFull")},
+      {"kind 1 silver: equipment bag first", kind(1, 1, 4), 10, poor(full(rich(), true, true)), prompt(Shortage::GoodsBag)},
       {"kind 1 silver: card bag not read", kind(1, 1, 4), 10, full(rich(), true, false), send()},
-      {"kind 1 silver short", kind(1, 1, 4), 1, poor(rich()), prompt("silverNotEnoughAlert")},
+      {"kind 1 silver short", kind(1, 1, 4), 1, poor(rich()), prompt(Shortage::Silver)},
       {"kind 1 friendship: card bag", kind(1, 1, 14), 10, poor(full(rich(), true, true)), refusal(Refusal::CardBagFull)},
-      {"kind 1 friendship short", kind(1, 1, 14), 1, poor(rich()), prompt("friendPointNotEnoughAlert")},
+      {"kind 1 friendship short", kind(1, 1, 14), 1, poor(rich()), prompt(Shortage::FriendPoints)},
       {"kind 1, 95 cards of 100: one passes", kind(1, 1, 14), 1, full(rich(), true, false), send()},
       {"kind 2 card draw, ten into 95 of 100", kind(2, 1, 10), 10, full(rich(), true, false), refusal(Refusal::CardBagFull)},
       {"kind 2 card draw, one into 95 of 100", kind(2, 1, 10), 1, full(rich(), true, false), send()},
-      {"kind 2 other draw: equipment bag", kind(2, 2, 10), 10, full(rich(), false, true), prompt("goodsBagFull")},
-      {"kind 2 ingots short, one", kind(2, 1, 10), 1, poor(rich()), prompt("alertChongZhiTip")},
-      {"kind 2 ingots short, ten", kind(2, 1, 10), 10, poor(rich()), prompt("RmbNotEnoughAlert")},
+      {"kind 2 other draw: equipment bag", kind(2, 2, 10), 10, full(rich(), false, true), prompt(Shortage::GoodsBag)},
+      {"kind 2 ingots short, one", kind(2, 1, 10), 1, poor(rich()), prompt(Shortage::TopUp)},
+      {"kind 2 ingots short, ten", kind(2, 1, 10), 10, poor(rich()), prompt(Shortage::Ingots)},
       {"kind 2 priced in silver checks silver", kind(2, 2, 4), 1, [] { auto h = rich(); h.gold = 10; return h; }(),
-       prompt("silverNotEnoughAlert")},
+       prompt(Shortage::Silver)},
       {"kind 2 priced in silver ignores ingots", kind(2, 2, 4), 1, [] { auto h = rich(); h.rmb = 0; return h; }(), send()},
-      {"kind 3 ingots short, ten", kind(3, 1, 10), 10, poor(rich()), prompt("alertChongZhiTip")},
+      {"kind 3 ingots short, ten", kind(3, 1, 10), 10, poor(rich()), prompt(Shortage::TopUp)},
       {"exact balance passes", kind(2, 1, 10, 1000), 1, rich(), send()},
-      {"one less is refused", kind(2, 1, 10, 1001), 1, rich(), prompt("alertChongZhiTip")},
+      {"one less is refused", kind(2, 1, 10, 1001), 1, rich(), prompt(Shortage::TopUp)},
       {"unknown currency is not sent", kind(2, 1, 5), 1, rich(), refusal(Refusal::Unsendable)},
       {"unknown row kind is not sent", kind(4, 1, 10), 1, rich(), refusal(Refusal::Unsendable)},
   };
@@ -81,7 +81,7 @@ TEST(GetRewardRulesTest, RowChecksInOrderPerKindCurrencyAndBag) {
   }
 }
 
-TEST(GetRewardRulesTest, LevelAndPrestigeComeFirstWhereTheyApply) {
+TEST(LotteryRulesTest, LevelAndPrestigeComeFirstWhereTheyApply) {
   Kind k = kind(2, 1, 10);
   k.lvNeed = 30;
   Holdings h = rich();
@@ -89,7 +89,7 @@ TEST(GetRewardRulesTest, LevelAndPrestigeComeFirstWhereTheyApply) {
   EXPECT_EQ(checkRowDraw(k, 1, h), refusal(Refusal::LevelToast));
   k.lvNeed = 0;  // no requirement
   h.level = 0;
-  EXPECT_EQ(checkRowDraw(k, 1, h), prompt("alertChongZhiTip"));
+  EXPECT_EQ(checkRowDraw(k, 1, h), prompt(Shortage::TopUp));
   // Kind 2 shows the prestige but does not check it; kind 3 does, before the bag.
   k.prestigeNeed = 500;
   h = rich();
@@ -101,11 +101,11 @@ TEST(GetRewardRulesTest, LevelAndPrestigeComeFirstWhereTheyApply) {
   EXPECT_EQ(checkRowDraw(k, 1, h), refusal(Refusal::CardBagFull));
 }
 
-TEST(GetRewardRulesTest, DrawAgainBarAndGuildChecks) {
+TEST(LotteryRulesTest, DrawAgainBarAndGuildChecks) {
   Holdings h = rich();
   h.friendship = 50;
-  EXPECT_EQ(checkAgainDraw(kind(1, 1, 14), 1, h), prompt("friendPointNotEnoughAlert"));
-  EXPECT_EQ(checkAgainDraw(kind(2, 1, 10, 100, 2000), 10, rich()), prompt("RmbNotEnoughAlert"));
+  EXPECT_EQ(checkAgainDraw(kind(1, 1, 14), 1, h), prompt(Shortage::FriendPoints));
+  EXPECT_EQ(checkAgainDraw(kind(2, 1, 10, 100, 2000), 10, rich()), prompt(Shortage::Ingots));
   EXPECT_EQ(checkAgainDraw(kind(2, 1, 10, 100, 0), 10, rich()), refusal(Refusal::Unsendable)) << "no ten-draw price";
   EXPECT_FALSE(offersTenMore(kind(2, 1, 10, 100, 0)));
   EXPECT_TRUE(offersTenMore(kind(2, 1, 10)));
@@ -123,7 +123,7 @@ TEST(GetRewardRulesTest, DrawAgainBarAndGuildChecks) {
   m.equips = 100;
   EXPECT_EQ(checkGuildDraw(g, m), refusal(Refusal::CardBagFull)) << "the card bag before the equipment bag";
   m.roleCards = 10;
-  EXPECT_EQ(checkGuildDraw(g, m), prompt("goodsBagFull"));
+  EXPECT_EQ(checkGuildDraw(g, m), prompt(Shortage::GoodsBag));
   m.guildCoins = 49;
   EXPECT_EQ(checkGuildDraw(g, m), refusal(Refusal::GuildCoins));
   m.guildLevel = 2;
@@ -132,7 +132,7 @@ TEST(GetRewardRulesTest, DrawAgainBarAndGuildChecks) {
   EXPECT_EQ(checkGuildDraw(g, m), refusal(Refusal::GuildCoolDown)) << "the cool-down first";
 }
 
-TEST(GetRewardRulesTest, ListsFilterByTabLevelPrestigeAndRowKind) {
+TEST(LotteryRulesTest, ListsFilterByTabLevelPrestigeAndRowKind) {
   std::vector<Kind> all;
   for (auto [id, big, ui, lv, pr] : std::vector<std::array<int32_t, 5>>{
            {1, 1, 1, 1, 0}, {2, 1, 2, 30, 0}, {3, 1, 3, 1, 900}, {4, 1, 5, 1, 0}, {5, 2, 2, 1, 0}, {6, 4, 0, 0, 0}}) {
@@ -156,47 +156,14 @@ TEST(GetRewardRulesTest, ListsFilterByTabLevelPrestigeAndRowKind) {
   EXPECT_EQ(ids(listedGuildKinds(all, 2)), (std::vector<int32_t>{6}));
 }
 
-TEST(GetRewardRulesTest, RefreshAfterMoreThanFiveMinutes) {
+TEST(LotteryRulesTest, RefreshAfterMoreThanFiveMinutes) {
   EXPECT_EQ(refreshDue(1000, 1000), (std::pair{false, 1000.0}));
   EXPECT_EQ(refreshDue(1000, 301000), (std::pair{false, 1000.0})) << "exactly 300,000 ms is not more";
   EXPECT_EQ(refreshDue(1000, 301001), (std::pair{true, 301001.0}));
   EXPECT_EQ(refreshDue(900000, 5000), (std::pair{false, 5000.0})) << "a time in the future is taken as now";
 }
 
-TEST(GetRewardRulesTest, TenDrawLayout) {
-  EXPECT_EQ(bigCardCentre(0), (Point{100, 572}));
-  EXPECT_EQ(bigCardCentre(4), (Point{540, 572}));
-  EXPECT_EQ(bigCardCentre(5), (Point{100, 740}));
-  EXPECT_EQ(bigCardCentre(9), (Point{540, 740}));
-  const Point slots[] = {{490, 512}, {380, 512}, {270, 512}, {160, 512}, {50, 512},
-                         {50, 680},  {160, 680}, {270, 680}, {380, 680}, {490, 680}};
-  for (size_t j = 0; j < 10; ++j) EXPECT_EQ(dealSlot(j), slots[j]) << j;
-  for (size_t k = 0; k < 10; ++k) {
-    EXPECT_EQ(dealSlotOf(k), 9 - k);
-    EXPECT_DOUBLE_EQ(dealDelay(k), 0.1 * static_cast<double>(9 - k));
-  }
-  // Each big card lies over the back dealt to its own row and column.
-  for (size_t i = 0; i < 10; ++i) {
-    const Point slot = dealSlot(dealSlotOf(backUnder(i)));
-    EXPECT_EQ(slot.x + 50, bigCardCentre(i).x) << i;
-    EXPECT_EQ(slot.y + 60, bigCardCentre(i).y) << i;
-  }
-  EXPECT_DOUBLE_EQ(turnDelayMs(0), 0);
-  EXPECT_DOUBLE_EQ(turnDelayMs(4), 332);
-  EXPECT_DOUBLE_EQ(turnDelayMs(9), 0) << "the bottom row turns from the right";
-  EXPECT_DOUBLE_EQ(turnDelayMs(5), 332);
-  // The fan: index 4 and 9 stay, the others turn about the pivot, keeping their distance to it.
-  const Pose still = fanPose(4);
-  EXPECT_DOUBLE_EQ(still.x, 257);
-  EXPECT_DOUBLE_EQ(still.y, 13);
-  const Pose left = fanPose(0);
-  EXPECT_DOUBLE_EQ(left.rotation, 40);
-  EXPECT_NEAR(std::hypot(left.x - 320, left.y - 163), std::hypot(257 - 320, 13 - 163), 1e-9);
-  EXPECT_GT(left.x, 257) << "clockwise on screen moves the top-left corner right";
-  EXPECT_DOUBLE_EQ(fanPose(5).rotation, -40);
-}
-
-TEST(GetRewardRulesTest, SplitShowsTenAndCurrenciesApart) {
+TEST(LotteryRulesTest, SplitShowsTenAndCurrenciesApart) {
   std::vector<Entry> award;
   for (size_t i = 0; i < 11; ++i) award.push_back({.kind = i % 2 ? EntryKind::Item : EntryKind::Card, .index = i});
   award.push_back({.kind = EntryKind::Fragment, .planId = 1});
@@ -210,24 +177,9 @@ TEST(GetRewardRulesTest, SplitShowsTenAndCurrenciesApart) {
   EXPECT_EQ(s.currencies.size(), 1u);
 }
 
-TEST(GetRewardRulesTest, WheelSectorsIconsAndStop) {
-  const Pose top = sectorPose(0);
-  EXPECT_NEAR(top.x, 0, 1e-9);
-  EXPECT_NEAR(top.y, -210, 1e-9);
-  const Pose left = sectorPose(1);
-  EXPECT_LT(left.x, 0) << "counter-clockwise from the top";
-  EXPECT_DOUBLE_EQ(left.rotation, -36);
-  EXPECT_NEAR(sectorPose(5).y, 210, 1e-9);
-  for (size_t s = 0; s < 10; ++s) EXPECT_NEAR(std::hypot(sectorPose(s).x, sectorPose(s).y), 210, 1e-9);
-
-  EXPECT_EQ(prizePicture(10, 87), "art/icon_m_bg_yb1.png");
-  EXPECT_EQ(prizePicture(10, 886), "art/icon_m_bg_yb2.png");
-  EXPECT_EQ(prizePicture(10, 887), "art/icon_m_bg_yb.png");
-  EXPECT_EQ(prizePicture(4, 188887), "art/icon_m_bg_yl1.png");
-  EXPECT_EQ(prizePicture(4, 188888), "art/icon_m_bg_yl2.png");
-  EXPECT_EQ(prizePicture(4, 888887), "art/icon_m_bg_yl.png");
-  EXPECT_EQ(prizePicture(99, 1), "art/ipadair.png");
-  EXPECT_EQ(prizePicture(98, 1), "art/choujiang_dianhuaka.png");
+TEST(LotteryRulesTest, WheelAmountsAndStop) {
+  EXPECT_TRUE(showsAmount(10));
+  EXPECT_TRUE(showsAmount(4));
   EXPECT_FALSE(showsAmount(99));
   EXPECT_EQ(amountText(10000), (std::pair<std::string_view, int64_t>{"GZF00040", 10000}));
   EXPECT_EQ(amountText(10001), (std::pair<std::string_view, int64_t>{"GZF00041", 1}));
@@ -237,16 +189,9 @@ TEST(GetRewardRulesTest, WheelSectorsIconsAndStop) {
   EXPECT_EQ(stopSector(sectors, {10, 50, 0}), 0u) << "the earlier of two equal sectors";
   EXPECT_EQ(stopSector(sectors, {1, 1, 1001}), 2u);
   EXPECT_FALSE(stopSector(sectors, {1, 1, 1002}));
-  EXPECT_EQ(wholeTurns(0), 5);
-  EXPECT_EQ(wholeTurns(0.199), 5);
-  EXPECT_EQ(wholeTurns(0.2), 6);
-  EXPECT_EQ(wholeTurns(0.999), 9);
-  EXPECT_DOUBLE_EQ(targetAngle(7, 2), 360 * 7 + 72);
-  // Whatever the turns, the stop sector ends at the top.
-  for (int32_t n = 5; n <= 9; ++n) EXPECT_DOUBLE_EQ(std::fmod(targetAngle(n, 3) + sectorPose(3).rotation, 360), 0);
 }
 
-TEST(GetRewardRulesTest, GuildTexts) {
+TEST(LotteryRulesTest, GuildTexts) {
   using T = std::pair<std::string_view, int64_t>;
   EXPECT_EQ(coinText(100000), (T{"GZF00039", 100000}));
   EXPECT_EQ(coinText(100001), (T{"GZF00139", 10}));
@@ -259,4 +204,4 @@ TEST(GetRewardRulesTest, GuildTexts) {
 }
 
 }  // namespace
-}  // namespace view::getreward
+}  // namespace model::progression::lottery
