@@ -1,6 +1,6 @@
 #pragma once
-// The prize wheel: when a won battle offers it. The wheel's slots, stop slot and turn are the lottery
-// screen's (view/getreward).
+// The prize wheel: when a won battle offers it. Its stop sector and amounts are the lottery rules'
+// (LotteryRules.h); where its sectors stand and how it turns are the lottery screen's (view/getreward).
 
 #include <cstdint>
 

@@ -292,6 +292,7 @@ TEST_F(PromotionPanelTest, AShareClaimsItsRewardOnceAndASecondShareOnlyTells) {
   EXPECT_EQ(activity().share_task_state(), 3u);
   EXPECT_EQ(user.power(), 240);
   EXPECT_EQ(prompts, (std::vector<std::string>{"\n 体力 20 "}));
+  EXPECT_EQ(label(*panel->rows().front()), "GVPBT0004") << "the rows built again show the share made";
   // The count is 1 now: another share tells so and sends nothing.
   tapRow(*panel->rows().front());
   shareDone.call();
