@@ -53,20 +53,25 @@ std::string_view PromotionBar::keys_open() { return keys::kTextOpen; }
 
 namespace {
 
+// A server's activity brings its own banner and opens its address: no local row is of that kind.
 std::string_view bannerOf(RowKind kind) {
   switch (kind) {
     case RowKind::Review: return keys::kPicReview;
     case RowKind::Share: return keys::kPicShare;
-    default: return keys::kPicExam;
+    case RowKind::Exam: return keys::kPicExam;
+    case RowKind::Server: return {};
   }
+  return {};
 }
 
 std::string_view labelOf(const LocalRow& row) {
   switch (row.kind) {
     case RowKind::Review: return row.done ? keys::kTextReviewed : keys::kTextReview;
     case RowKind::Share: return row.done ? keys::kTextShared : keys::kTextShare;
-    default: return keys::kTextExam;
+    case RowKind::Exam: return keys::kTextExam;
+    case RowKind::Server: return keys::kTextOpen;
   }
+  return {};
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ std::string_view pricePicture(int64_t money) {
   switch (rules::priceSize(money)) {
     case rules::PriceSize::Small: return keys::kPicPriceSmall;
     case rules::PriceSize::Medium: return keys::kPicPriceMedium;
-    default: return keys::kPicPriceLarge;
+    case rules::PriceSize::Large: return keys::kPicPriceLarge;
   }
+  return keys::kPicPriceLarge;
 }
 
 }  // namespace

@@ -151,9 +151,11 @@ Split splitTen(const std::vector<Entry>& entries) {
         if (s.fragments.size() < kTenSlots) s.fragments.push_back(e);
         else ++s.dropped;
         break;
-      default:
+      case EntryKind::Card:
+      case EntryKind::Item:
         if (s.bigCards.size() < kTenSlots) s.bigCards.push_back(e);
         else ++s.dropped;
+        break;
     }
   }
   return s;
