@@ -187,7 +187,7 @@ void NoticeBoard::onReply(const std::string& body) {
   const double paneWidth = top_ ? top_->width() - 150 : 0;
   scroll_ = kit::pane(*this, {.x = paneX, .y = paneY, .w = paneWidth, .h = kContentHeight + 5, .content = pane_});
   if (!list) return;
-  std::vector<login::NoticeEntry> shown;
+  std::vector<::model::rules::login::NoticeEntry> shown;
   for (size_t i = 0; i < list->size(); ++i) {
     const rt::Value row = list->get(i);
     const rt::Object* o = row.asObject();

@@ -14,7 +14,7 @@
 #include "frame/log/LogType.h"
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 #include "game/view/user/UserKeys.h"
 #include "lib/util/TimeToString.h"
 
@@ -230,15 +230,13 @@ std::optional<GateContent> gateContent(std::string_view msg,
 }
 
 RenameVerdict checkRename(const RenameFacts& f) {
-  const std::string trimmed = login::trimSpaces(f.typed);
+  const std::string trimmed = model::rules::login::trimSpaces(f.typed);
   // Spaces alone are a name typed: they meet the ingot check first and then the name rules.
   if (f.typed.empty() || f.typed == f.placeholder || (!trimmed.empty() && (trimmed == f.name || trimmed == f.nick)))
     return {RenameVerdict::Kind::SameOrEmpty, std::string(keys::kTextRenameSame), ""};
   if (f.ingots < f.cost) return {RenameVerdict::Kind::IngotsShort, "", ""};
   // The role-creation check on the whole name; Korean names skip the character test.
-  const std::string_view language = f.language == login::keys::kLanguageKo ? login::keys::kLanguageKo
-                                                                            : login::keys::kLanguageZh;
-  const std::string refusal = login::checkRoleName(trimmed, language, {});
+  const std::string refusal = model::rules::login::checkRoleName(trimmed, f.language != login::keys::kLanguageKo, {});
   if (refusal == login::keys::kNameEmpty) return {RenameVerdict::Kind::Refused, std::string(keys::kTextRenameEmpty), ""};
   if (refusal == login::keys::kNameBadChars)
     return {RenameVerdict::Kind::Refused, std::string(keys::kTextRenameChars), ""};
