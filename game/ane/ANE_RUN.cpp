@@ -42,9 +42,8 @@ void ANE_RUN::clearUserInfo() { accounts().clearUserInfo(app::AllData::getInstan
 uint32_t ANE_RUN::zoneId() { return accounts().rememberedZone(); }
 
 uint32_t ANE_RUN::serverId() {
-  auto all = app::AllData::getInstance().sys().userAccountList().getAll();
-  if (!all.empty()) return all[0].zoneId();
-  log().error("调用充值列表,缺少分区ID");
+  if (auto zone = model::PlatformAccounts::savedZone(app::AllData::getInstance().sys())) return *zone;
+  log().error(model::kNoZoneLog);
   return 0;
 }
 

@@ -2,18 +2,18 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quietRuntimeLog();
-  const std::string text = view::login::noticeLineBreaks(fuzz::textOf(data, size));
+  const std::string text = model::rules::login::noticeLineBreaks(fuzz::textOf(data, size));
   if (text.find('\n') != std::string::npos || text.find('\r') != std::string::npos) std::abort();
-  auto entries = view::login::parseNoticeEntries(text);
+  auto entries = model::rules::login::parseNoticeEntries(text);
   if (!entries) return 0;
   for (const auto& e : *entries) {
     if (e.title.empty()) std::abort();  // untitled entries are skipped
-    (void)view::login::noticePlainText(e.content);
+    (void)model::rules::login::noticePlainText(e.content);
   }
   return 0;
 }

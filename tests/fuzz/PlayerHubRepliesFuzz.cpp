@@ -7,7 +7,7 @@
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -30,13 +30,13 @@ void checkStrings(const rt::Value& v, int depth) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quietRuntimeLog();
   const std::string text(fuzz::textOf(data, size));
-  if (auto parsed = view::user::parseWithBreaks(text)) checkStrings(*parsed, 0);
-  const std::string id = view::user::invitationResultId(text);
+  if (auto parsed = model::rules::user::parseWithBreaks(text)) checkStrings(*parsed, 0);
+  const std::string id = model::rules::user::invitationResultId(text);
   if (id != "GGSreturnNetError") {
     if (id.size() > 9 + 16) std::abort();
     for (char c : id.substr(9))
       if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) std::abort();
   }
-  (void)view::user::invitationAccepted(text);
+  (void)model::rules::user::invitationAccepted(text);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "game/ane/AneKeys.h"
 #include "game/ane/tables/AndroidStoreRules.h"
 #include "game/app/AllData.h"
+#include "game/model/system/SavedAccounts.h"
 #include "game/model/system_account.h"
 #include "game/model/system_root.h"
 
@@ -62,10 +63,9 @@ void ANE_AND_LANBO::pay(rt::Args a) {
     log_.error("支付缺少参数");
     return;
   }
-  const auto all = app::AllData::getInstance().sys().userAccountList().getAll();
   std::string zone;
-  if (all.empty()) AdapterLog("").error("调用充值列表,缺少分区ID");
-  else zone = std::to_string(all[0].zoneId());
+  if (auto saved = model::PlatformAccounts::savedZone(app::AllData::getInstance().sys())) zone = std::to_string(*saved);
+  else AdapterLog("").error(model::kNoZoneLog);
   sdk::LanboSdk::Order o;
   o.clientId = clientid_;
   o.extendId = extendId_;

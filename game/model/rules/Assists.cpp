@@ -1,19 +1,22 @@
 #include "game/model/rules/Assists.h"
 
-#include "frame/g.h"
-
 namespace model::rules {
+namespace {
 
-InfoRoleCardModel assistCard(StrangerModel& row) {
-  InfoRoleCardModel card = row.card();
-  if (card.planId() != 0) return card;
+template <typename Row>
+bool standIn(Row& row) {
+  if (row.card().planId() != 0) return false;
   InfoRoleCardModel fresh;
   fresh.setPlanId(row.captionCardTypeId());
   fresh.setLevel(row.captionCardLv());
   row.setCard(fresh);
-  frame::g::mlog("助战玩家" + std::to_string(row.id()) + "的卡牌为空, 用队长卡代替");
-  return row.card();
+  return true;
 }
+
+}  // namespace
+
+bool standInCaptain(FriendModel& row) { return standIn(row); }
+bool standInCaptain(StrangerModel& row) { return standIn(row); }
 
 bool storeZones(ZoneCfgModel_ArrayLib& list, const std::vector<ServerZone>& zones, uint32_t platformId) {
   if (zones.empty()) return false;

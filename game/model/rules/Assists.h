@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "game/model/info_friend.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 
 namespace model::rules {
 
-// The assist's card; one never filled becomes a card of the captain's type and level.
-InfoRoleCardModel assistCard(StrangerModel& row);
+// An assist whose card was never filled (no look) gets a card of its captain's type and level, stored in
+// its row; true when it stood the captain in.
+bool standInCaptain(FriendModel& row);
+bool standInCaptain(StrangerModel& row);
 
 // A zone record of the zone-list reply.
 struct ServerZone {

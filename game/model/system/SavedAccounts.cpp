@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/value/Array.h"
-#include "frame/g.h"
-#include "frame/log/LogType.h"
 
 namespace model {
 
@@ -112,11 +110,10 @@ void PlatformAccounts::clearUserInfo(SystemModel& sys) {
   }
 }
 
-uint32_t PlatformAccounts::serverId(const SystemModel& sys) {
-  if (auto account = localAccount(sys); account && account->zoneId() != 0) return account->zoneId();
-  frame::g::log().pushLog(frame::LogSource::ofClass("game.model.system.PlatformAccounts"), frame::LogType::_ErrorLog,
-                          "调用充值列表,缺少分区ID");
-  return 0;
+std::optional<uint32_t> PlatformAccounts::savedZone(const SystemModel& sys) {
+  auto account = localAccount(sys);
+  if (!account) return std::nullopt;
+  return account->zoneId();
 }
 
 }  // namespace model

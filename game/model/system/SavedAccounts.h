@@ -29,6 +29,9 @@ void dropSavedCredentials(SystemModel& sys);
 // Recent zones, newest first, at most two: the entered zone, then the first stored one of another id.
 void rememberZone(SystemModel& sys, const std::shared_ptr<rt::Object>& zone);
 
+// The line logged when a store call finds no saved account to take its zone from.
+inline constexpr std::string_view kNoZoneLog = "调用充值列表,缺少分区ID";
+
 // The store adapters' two writers, with the zone id they carry in memory from a log-out to the next
 // platform login.
 class PlatformAccounts {
@@ -36,8 +39,9 @@ class PlatformAccounts {
   void pushUserInfo(SystemModel& sys, const std::string& userId, const std::string& token,
                     const std::string& displayName = "", const std::string& loginKind = "");
   void clearUserInfo(SystemModel& sys);
-  // The first saved account's zone, or 0 with the log line of a missing zone.
-  static uint32_t serverId(const SystemModel& sys);
+  // The zone the store calls carry: the first saved account's, also when it is 0; none without an account
+  // (the caller logs kNoZoneLog).
+  static std::optional<uint32_t> savedZone(const SystemModel& sys);
   uint32_t rememberedZone() const { return rememberedZone_; }
 
  private:

@@ -6,6 +6,7 @@
 #include "game/control/Scene.h"
 #include "game/model/info_guild.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/Inbox.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
@@ -73,9 +74,9 @@ void AllianceEventBar::setInfo(const rt::Value& value) {
   badgeText_ = kit::label(*this, {.name = "badgeText", .x = kBadgeX + 4, .y = kBadgeY + 4,
                                   .text = outer ? eventkeys::kTextOuterBadge : eventkeys::kTextInnerBadge});
   icon_ = kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = eventkeys::kArtEventIcon});
-  const auto age = events::ageOf(event.time());
+  const auto age = model::rules::ageText(event.time());
   std::vector<rt::Value> ageFill;
-  if (age.value >= 0) ageFill.emplace_back(static_cast<double>(age.value));
+  if (age.value > 0) ageFill.emplace_back(static_cast<double>(age.value));
   age_ = kit::label(*this, {.name = "age", .x = kIconX + 40, .y = kAgeY, .text = age.id, .values = ageFill, .centred = true});
   field_ = kit::field(*this, {.name = "text", .x = kTextX, .y = kTextY, .w = kTextW, .h = kTextH, .wrap = true});
   if (field_) {

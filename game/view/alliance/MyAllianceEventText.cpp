@@ -9,8 +9,6 @@
 namespace view::alliance::events {
 namespace {
 
-constexpr uint32_t kDay = 86400, kHour = 3600, kMinute = 60;
-
 uint32_t codeOf(const std::string& s) {
   char* end = nullptr;
   const unsigned long v = std::strtoul(s.c_str(), &end, 10);
@@ -48,13 +46,6 @@ EventText eventText(uint32_t type, const std::vector<std::string>& raw, const Po
     case 106: return {"GVATXT0082", {part(0), part(1)}};
     default: return {};
   }
-}
-
-Age ageOf(uint32_t seconds) {
-  if (seconds >= kDay) return {"GGM20001", seconds / kDay};
-  if (seconds >= kHour) return {"GGM20002", seconds / kHour};
-  if (seconds >= kMinute) return {"GGM20003", seconds / kMinute};
-  return {"GGM20004", -1};
 }
 
 std::string frameText(uint32_t type) {

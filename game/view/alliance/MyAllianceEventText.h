@@ -22,13 +22,6 @@ struct EventText {
 using PostName = std::function<std::string(uint32_t code)>;
 EventText eventText(uint32_t type, const std::vector<std::string>& parts, const PostName& postName);
 
-struct Age {
-  std::string id;
-  int64_t value = -1;  ///< -1: no fill-in
-};
-// Days, hours, minutes or "just now", from seconds.
-Age ageOf(uint32_t seconds);
-
 enum class Tab { All, Inner, Outer };
 inline bool admits(Tab tab, uint32_t type) {
   return tab == Tab::All || (tab == Tab::Inner ? type < 100 : type >= 100);

@@ -212,26 +212,17 @@ void SmallEquipIcon::drawLevelSlot() {
   }
   if (item_) v.lv = item_->level();
   if (v.lv == 0 || !equip_ || v.serverType != kEquipment) return;
-  const bool atCap = v.lv >= equip_->Lvcap();
-  Part* mark = nullptr;
-  std::string_view path, name;
-  if (equip_->jinhua() == 0) {
-    mark = &maxMark_;
-    path = keys::kArtMaxLevel;
-    name = "maxMark";
-  } else if (equip_->jinhua() == 1) {
-    mark = &evolveMark_;
-    path = keys::kArtEvolvable;
-    name = "evolveMark";
-  } else {
-    return;
-  }
-  if (!atCap) {
+  // A kind that neither stops at its cap nor evolves shows nothing in the slot.
+  if (equip_->jinhua() > 1) return;
+  const auto path = model::cards::levelCapMark(v.lv, equip_->Lvcap(), equip_->jinhua(), false);
+  if (path.empty()) {
     placeLevelText(v.lv);
     return;
   }
-  *mark = art(path, 0, kMarkY, false, name);
-  (*mark)->setX(std::floor((kCell - (*mark)->width()) / 2));
+  const bool full = equip_->jinhua() == 0;
+  Part& mark = full ? maxMark_ : evolveMark_;
+  mark = art(path, 0, kMarkY, false, full ? "maxMark" : "evolveMark");
+  mark->setX(std::floor((kCell - mark->width()) / 2));
 }
 
 }  // namespace view::cards

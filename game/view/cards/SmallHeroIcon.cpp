@@ -148,20 +148,12 @@ void SmallHeroIcon::drawLevelSlot() {
     return;
   }
   if (card_) v.lv = card_->level();
-  if (v.lv == 0 || !row_) return;
-  const bool atCap = v.lv >= row_->Clvcap();
-  switch (row_->Cjinhua()) {
-    case 0:
-      if (atCap && v.showJinjie) placeMark(maxMark_, keys::kArtMaxLevel, "maxMark");
-      else placeLevelText(v.lv);
-      break;
-    case 1:
-      if (atCap && v.showJinjie) placeMark(evolveMark_, keys::kArtEvolvable, "evolveMark");
-      else placeLevelText(v.lv);
-      break;
-    default:
-      break;
-  }
+  // A kind that neither stops at its cap nor evolves shows nothing in the slot.
+  if (v.lv == 0 || !row_ || row_->Cjinhua() > 1) return;
+  const bool full = row_->Cjinhua() == 0;
+  const auto mark = model::cards::levelCapMark(v.lv, row_->Clvcap(), row_->Cjinhua(), false);
+  if (!mark.empty() && v.showJinjie) placeMark(full ? maxMark_ : evolveMark_, mark, full ? "maxMark" : "evolveMark");
+  else placeLevelText(v.lv);
 }
 
 void SmallHeroIcon::drawMenpai() {

@@ -3,6 +3,7 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
+#include "game/model/rules/Assists.h"
 
 namespace view::game {
 
@@ -31,18 +32,12 @@ uint32_t BattleAssist::skillId() const {
 }
 
 void ensureAssistCard(BattleAssist& assist, const char* strangerLine) {
-  if (assist.card().planId() != 0) return;
-  ::model::InfoRoleCardModel fresh;
   if (assist.friendRow) {
-    fresh.setPlanId(assist.friendRow->captionCardTypeId());
-    fresh.setLevel(assist.friendRow->captionCardLv());
-    assist.friendRow->setCard(fresh);
+    ::model::rules::standInCaptain(*assist.friendRow);
     return;
   }
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, strangerLine);
-  fresh.setPlanId(assist.strangerRow->captionCardTypeId());
-  fresh.setLevel(assist.strangerRow->captionCardLv());
-  assist.strangerRow->setCard(fresh);
+  if (::model::rules::standInCaptain(*assist.strangerRow))
+    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, strangerLine);
 }
 
 }  // namespace view::game

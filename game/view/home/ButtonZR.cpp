@@ -11,10 +11,12 @@
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/home/HomeKeys.h"
-#include "game/view/home/HomeRules.h"
+#include "game/model/rules/HomeRules.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::home {
+
+namespace rules = model::rules::home;
 
 ButtonZR::ButtonZR() : onClick_(rt::makeFunction([this](rt::Args) { mouseDo(); })) { setName("tibu"); }
 
@@ -49,7 +51,7 @@ void ButtonZR::mouseDo() {
     if (!open)
       frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning, std::string(keys::kLogNoBenchRow));
     const int64_t level = open.value_or(0);
-    if (!benchAllowed(services().info().user().level(), level)) {
+    if (!rules::benchAllowed(services().info().user().level(), level)) {
       services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(level))});
       return;
     }

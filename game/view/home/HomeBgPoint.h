@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game/view/home/HomeRules.h"
+#include "game/view/home/HomeLayout.h"
 #include "ui/display/MPoint.h"
 
 namespace view::home {

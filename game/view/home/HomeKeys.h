@@ -64,8 +64,6 @@ inline constexpr std::string_view kVarWorldBossOpen = "otherBtOpen4";
 using view::keys::kTextTabLocked;  // "GGTIP0030": open from level %s
 inline constexpr std::string_view kTextSectLocked = "GGTIP0016";
 inline constexpr std::string_view kTextSectDone = "GGTIP0015";
-inline constexpr std::string_view kTextBossBeforeThree = "WBS00027";
-inline constexpr std::string_view kTextBossFromThree = "WBS00028";
 inline constexpr std::string_view kTextLeadership = "GWB01002";
 inline constexpr std::string_view kTextBenchLeadership = "GWB01003";
 inline constexpr std::string_view kTextCombatPower = "GWB01004";

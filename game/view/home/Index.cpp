@@ -42,6 +42,8 @@
 
 namespace view::home {
 
+namespace rules = model::rules::home;
+
 namespace {
 
 constexpr std::array<double, kTopButtons> kTopButtonX = {136, 230, 327, 425};
@@ -189,7 +191,7 @@ void Index::askPolls() {
   event.runEventBridge(keys::kQuestRepeatRun);
   auto info = services().info();
   const int64_t guildLevel = services().clientVarInteger("mainBtOpen0").value_or(kGuildLevelDefault);
-  if (newsOnEntry(info.alliance().id() > 0, info.user().level(), guildLevel)) event.runEventBridge(keys::kNewsPoll);
+  if (rules::newsOnEntry(info.alliance().id() > 0, info.user().level(), guildLevel)) event.runEventBridge(keys::kNewsPoll);
 }
 
 // ---- activation ----
@@ -211,12 +213,12 @@ void Index::moduleAddStage() {
     lastTime_ = frame::g::loop().now();
     sys.setIsLoginAgain(false);
   }
-  const PollStep poll = periodicPoll(frame::g::loop().now(), lastTime_, isChat_, services().info().alliance().id() > 0,
+  const rules::PollStep poll = rules::periodicPoll(frame::g::loop().now(), lastTime_, isChat_, services().info().alliance().id() > 0,
                                      delayTime_);
   lastTime_ = poll.lastTime;
   isChat_ = poll.isChat;
-  if (poll.poll == Poll::News) frame::g::event().runEventBridge(keys::kNewsPoll);
-  else if (poll.poll == Poll::Mail) frame::g::event().runEventBridge(keys::kQuestRepeatRun);
+  if (poll.poll == rules::Poll::News) frame::g::event().runEventBridge(keys::kNewsPoll);
+  else if (poll.poll == rules::Poll::Mail) frame::g::event().runEventBridge(keys::kQuestRepeatRun);
 
   refreshBadges();
   showHops();
@@ -241,7 +243,7 @@ void Index::moduleAddStage() {
 
   const auto bossLevel = services().clientVarInteger(keys::kVarWorldBossOpen);
   if (!bossLevel) logLine(frame::LogType::_Warning, std::string(keys::kLogNoWorldBossRow));
-  if (worldBossShown(info.user().level(), bossLevel)) addWorldBoss();
+  if (rules::worldBossShown(info.user().level(), bossLevel)) addWorldBoss();
   else removeWorldBoss();
 
   for (auto type : {rt::MouseEvent::CLICK, rt::MouseEvent::MOUSE_UP, rt::MouseEvent::ROLL_OUT, rt::MouseEvent::MOUSE_DOWN})
@@ -330,10 +332,10 @@ void Index::startGuide() {
 void Index::refreshBadges() {
   auto info = services().info();
   const int64_t level = info.user().level();
-  setBadge(sectNum_, home::sectBadge(level, sectLv_, services().clientVarInteger(keys::kVarSectCount).value_or(kSectCountDefault),
+  setBadge(sectNum_, rules::sectBadge(level, sectLv_, services().clientVarInteger(keys::kVarSectCount).value_or(kSectCountDefault),
                                      info.sect().sect_task_num()));
   if (!promotionNum_) return;
-  ActivityFacts facts;
+  rules::ActivityFacts facts;
   facts.shareAdapter = !frame::g::event().runEventBridge(keys::kShareAdapter).empty();
   if (auto read = services().read()) facts.shareRows = !read->fenxiangneirong().getAll().empty();
   facts.shareState = info.activity().share_task_state();
@@ -341,14 +343,14 @@ void Index::refreshBadges() {
   facts.imperialLevel = kejuLv_;
   facts.examRewarded = info.user().examRewarded();
   facts.examFinished = info.user().examFinished();
-  setBadge(promotionNum_, home::activitiesBadge(facts));
+  setBadge(promotionNum_, rules::activitiesBadge(facts));
 }
 
 void Index::showHops() {
   auto user = services().info().user();
   const int64_t addPointLevel = services().clientVarInteger(keys::kVarAddPointLevel).value_or(kAddPointLevelDefault);
-  bts_[2]->setShowEff(addPointHops(user.honor(), user.level(), addPointLevel));
-  bts_[1]->setShowEff(formationsHop(user.level(), user.FreeResetArmySkillCount()));
+  bts_[2]->setShowEff(rules::addPointHops(user.honor(), user.level(), addPointLevel));
+  bts_[1]->setShowEff(rules::formationsHop(user.level(), user.FreeResetArmySkillCount()));
 }
 
 // ---- leave ----
@@ -424,7 +426,7 @@ void Index::buildingTapped(HomeBt& bt) {
   const int64_t openLevel =
       services().clientVarInteger(std::string(keys::kVarBuildingOpen) + std::to_string(*id)).value_or(0);
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-  if (!buildingOpen(services().info().user().level(), openLevel)) {
+  if (!rules::buildingOpen(services().info().user().level(), openLevel)) {
     services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(openLevel))});
     return;
   }
@@ -491,10 +493,10 @@ void Index::topButtonTapped(int button) {
       case 3: {
         auto info = services().info();
         const int64_t count = services().clientVarInteger(keys::kVarSectCount).value_or(kSectCountDefault);
-        switch (sectTap(info.user().level(), sectLv_, info.sect().sect_task_num(), count)) {
-          case SectTap::Locked: services().tips(keys::kTextSectLocked); break;
-          case SectTap::Done: services().tips(keys::kTextSectDone); break;
-          case SectTap::Open:
+        switch (rules::sectTap(info.user().level(), sectLv_, info.sect().sect_task_num(), count)) {
+          case rules::SectTap::Locked: services().tips(keys::kTextSectLocked); break;
+          case rules::SectTap::Done: services().tips(keys::kTextSectDone); break;
+          case rules::SectTap::Open:
             info.indexTemp().setCur_task_view(0);
             holdSecondTap();
             scene::switchModule(keys::kItemSectTasks);
@@ -555,7 +557,7 @@ void Index::removeZhuanpan() {
 
 void Index::addWorldBoss() {
   removeWorldBoss();
-  txtWorldbossTime_ = ui::language().getBitmapField(std::string(worldBossText(localHour(services().nowMs()))));
+  txtWorldbossTime_ = ui::language().getBitmapField(std::string(rules::worldBossText(localHour(services().nowMs()))));
   if (txtWorldbossTime_) {
     txtWorldbossTime_->setX(kBossTextX);
     txtWorldbossTime_->setY(kBossTextY);
@@ -618,7 +620,7 @@ void Index::showNewIcon(uint32_t mailId) {
         stored = record->get("msgId").toUint32();
         break;
       }
-  const MailNote note = noteNewMail(mailId, stored, hasNewMsg_);
+  const rules::MailNote note = rules::noteNewMail(mailId, stored, hasNewMsg_);
   if (note.store) {
     try {
       if (!records.asObject()) {
@@ -642,7 +644,7 @@ void Index::showNewIcon(uint32_t mailId) {
 void Index::stopNewIcon() {
   hasNewMsg_ = false;
   hideMailBadge();
-  lastTime_ = -kPollGapMs;
+  lastTime_ = -rules::kPollGapMs;
 }
 
 void Index::playNewIcon() {

@@ -20,7 +20,8 @@
 #include "game/view/ViewSprite.h"
 #include "game/view/home/HomeBgPoint.h"
 #include "game/view/home/HomeBt.h"
-#include "game/view/home/HomeRules.h"
+#include "game/model/rules/HomeRules.h"
+#include "game/view/home/HomeLayout.h"
 #include "game/view/home/IndexTeam.h"
 
 namespace ui {
@@ -29,6 +30,8 @@ class BitmapText;
 }  // namespace ui
 
 namespace view::home {
+
+namespace rules = model::rules::home;
 
 class Index : public ViewSprite {
   RT_CLASS(Index, ViewSprite, "view.home.Index")
@@ -98,7 +101,7 @@ class Index : public ViewSprite {
   bool canShowZP_ = false;
   // Refresh and badge state.
   double lastTime_ = 0;
-  double delayTime_ = kPollGapMs;
+  double delayTime_ = rules::kPollGapMs;
   bool isChat_ = false;
   bool hasNewMsg_ = false;
   bool isAdded_ = false;

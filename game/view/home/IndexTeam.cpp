@@ -18,6 +18,8 @@
 
 namespace view::home {
 
+namespace rules = model::rules::home;
+
 namespace {
 
 uint32_t teamItem(const model::UserTeamModel& team, int place) {
@@ -43,7 +45,7 @@ IndexTeam::~IndexTeam() = default;
 
 std::shared_ptr<IndexTeam> IndexTeam::create() {
   auto strip = std::shared_ptr<IndexTeam>(new IndexTeam());
-  for (int slot = 1; slot <= kStripSlots; ++slot)
+  for (int slot = 1; slot <= rules::kStripSlots; ++slot)
     strip->taps_[static_cast<size_t>(slot - 1)] = rt::makeFunction(weakTap(strip, &IndexTeam::mouseDo, slot));
   return strip;
 }
@@ -113,7 +115,7 @@ void IndexTeam::show() {
 }
 
 void IndexTeam::redrawAll() {
-  for (int slot = 1; slot <= kStripSlots; ++slot) reSetIcon(slot);
+  for (int slot = 1; slot <= rules::kStripSlots; ++slot) reSetIcon(slot);
   setUIFontText();
 }
 
@@ -122,7 +124,7 @@ void IndexTeam::reSetIcon(int slot) {
   auto info = services().info();
   auto user = info.user();
   const bool main = services().settings().asTemp().TeamChangeMode();
-  const SlotState state = stripSlot(slot, main, user.bcard_max(), user.scard_max());
+  const rules::SlotState state = rules::stripSlot(slot, main, user.bcard_max(), user.scard_max());
   const uint32_t serverId = teamItem(info.team(), state.place);
   cards::SmallRoleValues values{.serverId = serverId, .showLv = true, .showJinjie = false,
                                 .showCenterLock = !state.open, .showAdd = state.open};
@@ -175,7 +177,7 @@ void IndexTeam::mouseDo(int slot) {
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
   auto temp = services().settings().asTemp();
   const bool main = temp.TeamChangeMode();
-  temp.setChangeTeamNum(changeTeamNum(slot, main));
+  temp.setChangeTeamNum(rules::changeTeamNum(slot, main));
   if (slot == 1) temp.setTeamChangeMode(true);
   scene::openWindow(std::string(keys::kItemChangeTeam));
 }

@@ -13,13 +13,16 @@
 #include "engine/value/Function.h"
 #include "frame/factory/PooledDisplay.h"
 #include "game/view/home/ButtonZR.h"
-#include "game/view/home/HomeRules.h"
+#include "game/model/rules/HomeRules.h"
+#include "game/view/home/HomeLayout.h"
 
 namespace ui {
 class BitmapText;
 }
 
 namespace view::home {
+
+namespace rules = model::rules::home;
 
 class IndexTeam : public rt::Sprite {
   RT_CLASS(IndexTeam, rt::Sprite, "view.home.IndexTeam")
@@ -28,7 +31,7 @@ class IndexTeam : public rt::Sprite {
   static std::shared_ptr<IndexTeam> create();
   ~IndexTeam() override;
 
-  static constexpr std::array<double, kStripSlots> kSlotX = {19, 142, 248, 355, 462};
+  static constexpr std::array<double, rules::kStripSlots> kSlotX = {19, 142, 248, 355, 462};
   static constexpr double kSlotY = 95;
   static constexpr double kToggleX = 582, kToggleY = 78;
   static constexpr double kOrnamentY = 220;
@@ -52,9 +55,9 @@ class IndexTeam : public rt::Sprite {
   void iconIfLive(int slot);
   void textsIfLive();
 
-  std::array<std::shared_ptr<rt::DisplayObject>, kStripSlots> icons_{};
-  std::array<rt::Function, kStripSlots> taps_{};
-  std::array<bool, kStripSlots> listening_{};
+  std::array<std::shared_ptr<rt::DisplayObject>, rules::kStripSlots> icons_{};
+  std::array<rt::Function, rules::kStripSlots> taps_{};
+  std::array<bool, rules::kStripSlots> listening_{};
   std::shared_ptr<frame::FBitmap> bg_, bt1_, bt2_;
   std::shared_ptr<ui::BitmapText> leadership_, power_;
   std::shared_ptr<ButtonZR> tibu_;

@@ -11,10 +11,12 @@
 #include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
+
+namespace rules = model::rules::login;
 
 void formAlert(const std::function<void(const app::PromptOptions&)>& hook, const std::string& title,
                const std::string& textId) {
@@ -76,7 +78,7 @@ void AccountManager::clearText() {
 }
 
 void AccountManager::onLoginClick() {
-  const FormResult r = checkAccountForm(txtAccount->text(), txtPwd->text());
+  const rules::FormResult r = rules::checkAccountForm(txtAccount->text(), txtPwd->text());
   if (!r.ok()) {
     formAlert(alert, ui::language().getString(keys::kAlertTitle), r.alertId);
     return;

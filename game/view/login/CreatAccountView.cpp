@@ -5,10 +5,12 @@
 #include "game/view/components/Kit.h"
 #include "game/view/login/AccountManager.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
+
+namespace rules = model::rules::login;
 
 std::shared_ptr<CreatAccountView> CreatAccountView::create() {
   auto p = std::shared_ptr<CreatAccountView>(new CreatAccountView());
@@ -51,7 +53,7 @@ void CreatAccountView::clearText() {
 }
 
 void CreatAccountView::onCreatClick() {
-  const FormResult r = checkRegisterForm(txtAccount->text(), txtPwd->text(), txtConfirmPwd->text());
+  const rules::FormResult r = rules::checkRegisterForm(txtAccount->text(), txtPwd->text(), txtConfirmPwd->text());
   if (!r.ok()) {
     formAlert(alert, ui::language().getString(keys::kAlertTitle), r.alertId);
     return;

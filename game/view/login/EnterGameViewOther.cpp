@@ -5,9 +5,11 @@
 #include "frame/g.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 
 namespace view::login {
+
+namespace rules = model::rules::login;
 
 std::shared_ptr<EnterGameViewOther> EnterGameViewOther::create() {
   auto p = std::shared_ptr<EnterGameViewOther>(new EnterGameViewOther());
@@ -52,7 +54,7 @@ void EnterGameViewOther::setAccount(const std::optional<PanelAccount>& account) 
     return;
   }
   EnterGameView::setAccount(std::nullopt);
-  if (!ico_) ico_ = kit::picture(*this, {.x = 20, .y = 16, .art = "art/" + iconWord(account->userType) + "_small.png"});
+  if (!ico_) ico_ = kit::picture(*this, {.x = 20, .y = 16, .art = "art/" + rules::iconWord(account->userType) + "_small.png"});
   if (!nameTxt_) {
     nameTxt_ = rt::TextField::create();
     nameTxt_->setName("playerName");

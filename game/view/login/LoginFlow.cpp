@@ -35,6 +35,8 @@
 
 namespace view::login {
 
+namespace rules = model::rules::login;
+
 namespace {
 
 frame::LogSource source() { return frame::LogSource::ofClass("LoginView"); }
@@ -77,7 +79,7 @@ void LoginFlow::alert(std::string_view textId) { showNotice(hooks_.alert, {.text
 void LoginFlow::init() {
   if (inited_) return;
   inited_ = true;
-  keys_ = sortLoginKeys(sys().platform().platformEvent());
+  keys_ = rules::sortLoginKeys(sys().platform().platformEvent());
   for (const auto& line : keys_.conflicts) logLine(frame::LogType::_ErrorLog, line);
   auto self = sharedAs(this);
   loginDone_ = frame::g::event().addEventBridge(rt::Value(self), keys::kLoginDone, rt::bindWeak(self, &LoginFlow::enter));
@@ -201,13 +203,13 @@ void LoginFlow::enterGameClick() {
   const int32_t mode = sys().platform().loginMode();
   if ((mode == 0 || mode == 9) && saved && saved->password().empty()) {
     state_ = State::GuestNotice;
-    EditionFacts facts;
+    rules::EditionFacts facts;
     facts.edition = sys().platformType();
     facts.pt = sys().webMessage().pt();
     facts.paypt = sys().webMessage().paypt();
     app::PromptOptions dialog;
     dialog.title = lang(keys::kAlertTitle);
-    dialog.content = lang(appleLike(facts) ? keys::kGuestNoticeApple : keys::kGuestNotice);
+    dialog.content = lang(rules::appleLike(facts) ? keys::kGuestNoticeApple : keys::kGuestNotice);
     dialog.canClose = true;
     dialog.no = app::PromptButton{lang(keys::kGuestNo), guarded(&LoginFlow::fastLoginNoticeNo)};
     dialog.yes = app::PromptButton{lang(keys::kGuestYes), guarded(&LoginFlow::fastLoginNoticeYes)};

@@ -24,7 +24,7 @@
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
 #include "game/handle/ZoneVO.h"
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 
 namespace app {
 struct PromptOptions;
@@ -34,6 +34,8 @@ class SC_PACK_ACCOUNT_USER_LIST_RS;
 }
 
 namespace view::login {
+
+namespace rules = model::rules::login;
 
 // The account the enter-game panel shows.
 struct PanelAccount {
@@ -169,7 +171,7 @@ class LoginFlow : public rt::NativeObject {
   WindowOf window_;
   Hooks hooks_;
   State state_ = State::Idle;
-  LoginKeys keys_;
+  rules::LoginKeys keys_;
   bool inited_ = false;
   bool isGetZoneList_ = false;
   bool withOtherLogins_ = false;

@@ -10,6 +10,7 @@
 #include "game/app/AppKeys.h"
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/rules/LoginRules.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/TextIds.h"
@@ -53,26 +54,26 @@ using handle::keys::kEwanCollect;
 inline constexpr std::string_view kChangbaRegistered = "平台.changba.注册成功";
 
 // Login keys that are other logins, not the edition's own.
-inline constexpr std::string_view kKeyFacebook = "平台.Facebook.登录";
-inline constexpr std::string_view kKeyKy = "平台.ky.支付";
+using ::model::rules::login::kKeyFacebook;
+using ::model::rules::login::kKeyKy;
 // Verbs of pay keys, which never stand as login buttons.
-inline constexpr std::string_view kVerbPay = "支付";
-inline constexpr std::string_view kVerbAsyncPay = "异步购买";
+using ::model::rules::login::kVerbPay;
+using ::model::rules::login::kVerbAsyncPay;
 
 // Editions and languages.
 inline constexpr std::string_view kEditionCarrier = "daz_eridave";
 inline constexpr std::string_view kEditionIosApp = "ios_app";
-inline constexpr std::string_view kEditionIosChannel = "ios_pp";  // the iOS channel treated like the Apple ones
-inline constexpr std::string_view kEdition10086 = "and_10086";
-inline constexpr std::string_view kApple = "apple";
-inline constexpr std::string_view kEditionNewMark = "_new";
+using ::model::rules::login::kEditionIosChannel;
+using ::model::rules::login::kEdition10086;
+using ::model::rules::login::kApple;
+using ::model::rules::login::kEditionNewMark;
 using handle::keys::kEditionChangWan;
 using handle::keys::kEditionEwanChangWan;
 using handle::keys::kEditionEwanWanDJ;
 inline constexpr std::string_view kEditionIosChangba = "ios_changba";
 inline constexpr std::string_view kEditionAndChangba = "and_changba";
 using view::components::keys::kLanguageZh;
-inline constexpr std::string_view kLanguageKo = "ko_kr";
+using ::model::rules::login::kLanguageKo;
 
 // Client variables.
 inline constexpr std::string_view kVarGuildLevel = "mainBtOpen0";
@@ -88,15 +89,15 @@ inline constexpr std::string_view kNoticeHtml = "html";
 // Language ids: alerts.
 using handle::keys::kAlertExit;
 using handle::keys::kAlertTitle;
-inline constexpr std::string_view kNameBadChars = "GLEW0000";
-inline constexpr std::string_view kNameTooLong = "GLEW0001";
-inline constexpr std::string_view kNameEmpty = "GLEW0004";
+using ::model::rules::login::kNameBadChars;
+using ::model::rules::login::kNameTooLong;
+using ::model::rules::login::kNameEmpty;
 inline constexpr std::string_view kProgressFailed = "GLEW0005";
 inline constexpr std::string_view kRegistered = "GLT000020";
 inline constexpr std::string_view kPasswordChanged = "GLT000021";
-inline constexpr std::string_view kPasswordLength = "GLT000016";
-inline constexpr std::string_view kFieldsEmpty = "GLT000017";
-inline constexpr std::string_view kPasswordMismatch = "GLT000019";
+using ::model::rules::login::kPasswordLength;
+using ::model::rules::login::kFieldsEmpty;
+using ::model::rules::login::kPasswordMismatch;
 inline constexpr std::string_view kGuestNotice = "GLT000105";
 inline constexpr std::string_view kNoZoneChosen = "GLT000106";
 inline constexpr std::string_view kGuestNoticeApple = "GLT000107";
@@ -194,8 +195,8 @@ using view::keys::kSoundTap;
 using view::keys::kSoundTeamEffects;
 
 // Log texts.
-inline constexpr std::string_view kLogTwoOwnKeys = "严重错误,已经有登录模式 ";
-inline constexpr std::string_view kLogTwoOwnKeysNew = " 又发现新模式 : ";
+using ::model::rules::login::kLogTwoOwnKeys;
+using ::model::rules::login::kLogTwoOwnKeysNew;
 inline constexpr std::string_view kLogClearUser = "MainFrame.controlUserLoad.clearUserInfo 开始";
 inline constexpr std::string_view kLogNoUserLoad = "MainFrame.controlUserLoad 为空";
 inline constexpr std::string_view kLogNoMainFrame = "MainFrame 为空";

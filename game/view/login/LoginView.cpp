@@ -20,6 +20,8 @@
 
 namespace view::login {
 
+namespace rules = model::rules::login;
+
 namespace {
 
 // The window's alerts, its forms' and sheets', go through the screen services.
@@ -72,7 +74,7 @@ void LoginView::buildDecorations() {
     logo_->setX(right - 20 - logo_->width());
     logo_->setY(top + 18);
   }
-  EditionFacts facts;
+  rules::EditionFacts facts;
   facts.edition = sys.platformType();
   facts.pt = sys.webMessage().pt();
   facts.paypt = sys.webMessage().paypt();
@@ -84,7 +86,7 @@ void LoginView::buildDecorations() {
   version_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 16, 0xFFFFFF));
   version_->setSelectable(false);
   version_->setMouseEnabled(false);
-  version_->setText(login::versionText(facts));
+  version_->setText(rules::versionText(facts));
   version_->setWidth(version_->textWidth() + 6);
   version_->setHeight(version_->textHeight() + 4);
   version_->setX(left + 10);

@@ -4,9 +4,11 @@
 #include "game/view/components/Kit.h"
 #include "game/view/login/AccountManager.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 
 namespace view::login {
+
+namespace rules = model::rules::login;
 
 std::shared_ptr<ModifyPwdView> ModifyPwdView::create() {
   auto p = std::shared_ptr<ModifyPwdView>(new ModifyPwdView());
@@ -39,7 +41,7 @@ void ModifyPwdView::clearText() {
 }
 
 void ModifyPwdView::onModifyClick() {
-  const FormResult r = checkPasswordForm(txtAccount->text(), txtOld->text(), txtNew->text(), txtRepeat->text());
+  const rules::FormResult r = rules::checkPasswordForm(txtAccount->text(), txtOld->text(), txtNew->text(), txtRepeat->text());
   if (!r.ok()) {
     // this form's title is fixed, not a language text
     formAlert(alert, std::string(keys::kPasswordFormTitle), r.alertId);

@@ -3,9 +3,11 @@
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Bind.h"
 #include "game/view/components/Kit.h"
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 
 namespace view::login {
+
+namespace rules = model::rules::login;
 
 std::shared_ptr<QudaoRender> QudaoRender::create() {
   auto p = std::shared_ptr<QudaoRender>(new QudaoRender());
@@ -16,7 +18,7 @@ std::shared_ptr<QudaoRender> QudaoRender::create() {
 void QudaoRender::setInfo(Info info) {
   removeHandler();
   data_ = std::move(info);
-  ico_ = kit::picture(*this, {.art = "art/" + iconWord(data_.qdname) + "_big.png"});
+  ico_ = kit::picture(*this, {.art = "art/" + rules::iconWord(data_.qdname) + "_big.png"});
   setButtonMode(true);
   setUseHandCursor(true);
 }

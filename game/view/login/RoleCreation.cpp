@@ -24,12 +24,14 @@
 #include "game/view/login/LoginFlow.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginNotice.h"
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 #include "lib/data/CustomByteArray.h"
 #include "lib/util/StringReplace.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
+
+namespace rules = model::rules::login;
 
 namespace {
 
@@ -77,8 +79,8 @@ void RoleCreation::lockedAlert(const std::string& text, std::function<void()> ac
 }
 
 bool RoleCreation::create(const std::string& typedName, uint16_t selection) {
-  const std::string name = trimSpaces(typedName);
-  const std::string refusal = checkRoleName(name, app::ASLanguage::o().defaultName, lib::RegExpStr::words());
+  const std::string name = rules::trimSpaces(typedName);
+  const std::string refusal = rules::checkRoleName(name, app::ASLanguage::o().defaultName == keys::kLanguageZh, lib::RegExpStr::words());
   if (!refusal.empty()) {
     alertText(refusal);
     return false;

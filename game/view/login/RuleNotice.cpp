@@ -12,9 +12,11 @@
 #include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 
 namespace view::login {
+
+namespace rules = model::rules::login;
 
 namespace {
 
@@ -26,7 +28,7 @@ bool carrierEdition() { return services().settings().platformType() == keys::kEd
 
 std::shared_ptr<RuleNotice> RuleNotice::create() {
   auto p = std::shared_ptr<RuleNotice>(new RuleNotice());
-  p->pages_ = termsPages(services().clientVarText(std::string(keys::kVarTermsPrefix) + services().settings().platformType()));
+  p->pages_ = rules::termsPages(services().clientVarText(std::string(keys::kVarTermsPrefix) + services().settings().platformType()));
   return p;
 }
 

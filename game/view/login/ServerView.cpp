@@ -11,7 +11,6 @@
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginRules.h"
 
 namespace view::login {
 

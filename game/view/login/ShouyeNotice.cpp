@@ -12,13 +12,15 @@
 #include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
+
+namespace rules = model::rules::login;
 
 namespace {
 
@@ -59,7 +61,7 @@ void ShouyeNotice::readSettings() {
 
 std::string ShouyeNotice::address() const {
   auto web = services().settings().webMessage();
-  return noticeAddress(web.notice_url(), web.os(), web.pt(), web.gameid(), mode_);
+  return rules::noticeAddress(web.notice_url(), web.os(), web.pt(), web.gameid(), mode_);
 }
 
 void ShouyeNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& container) {
@@ -158,8 +160,8 @@ void ShouyeNotice::onReply(const std::string& text) {
     logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeEmpty));
     return;
   }
-  const std::string withBreaks = noticeLineBreaks(text);
-  const auto entries = parseNoticeEntries(withBreaks);
+  const std::string withBreaks = rules::noticeLineBreaks(text);
+  const auto entries = rules::parseNoticeEntries(withBreaks);
   if (!entries) {
     logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeBad) + withBreaks);
     return;
@@ -172,7 +174,7 @@ void ShouyeNotice::onReply(const std::string& text) {
   const double paneX = top_ ? top_->x() + 85 : 0, paneY = top_ ? top_->y() + 90 : 0;
   const double paneWidth = top_ ? top_->width() - 150 : 0;
   scroll_ = kit::pane(*this, {.x = paneX, .y = paneY, .w = paneWidth, .h = kContentHeight + 5, .content = pane_});
-  std::vector<NoticeEntry> shown = *entries;
+  std::vector<rules::NoticeEntry> shown = *entries;
   if (shown.empty()) {
     shown.push_back({ui::language().getString(keys::kNoticeEmptyTitle), ui::language().getString(keys::kNoticeEmptyBody),
                      ui::language().getString(keys::kNoticeEmptyDate)});

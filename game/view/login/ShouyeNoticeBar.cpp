@@ -11,6 +11,8 @@
 
 namespace view::login {
 
+namespace rules = model::rules::login;
+
 std::shared_ptr<ShouyeNoticeBar> ShouyeNoticeBar::create() {
   auto p = std::shared_ptr<ShouyeNoticeBar>(new ShouyeNoticeBar());
   p->setMouseEnabled(false);
@@ -18,7 +20,7 @@ std::shared_ptr<ShouyeNoticeBar> ShouyeNoticeBar::create() {
   return p;
 }
 
-void ShouyeNoticeBar::updateView(const NoticeEntry& entry) {
+void ShouyeNoticeBar::updateView(const rules::NoticeEntry& entry) {
   removeHandler();
   data_ = entry;
   background_ = kit::picture(*this, {.art = keys::kPicNoticeRow});
@@ -34,7 +36,7 @@ void ShouyeNoticeBar::updateView(const NoticeEntry& entry) {
   body_->setMouseEnabled(false);
   // No colour of its own: the field's dark default reads on the sheet's parchment.
   body_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 20));
-  body_->setText(ui::language().getString(keys::kNoticeBody, rt::Value(noticePlainText(entry.content))));
+  body_->setText(ui::language().getString(keys::kNoticeBody, rt::Value(rules::noticePlainText(entry.content))));
   body_->setHeight(body_->textHeight() + 10);
   addChild(body_);
   if (!entry.createTime.empty()) {

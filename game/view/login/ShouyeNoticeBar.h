@@ -7,13 +7,15 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 
 namespace ui {
 class BitmapText;
 }
 
 namespace view::login {
+
+namespace rules = model::rules::login;
 
 class ShouyeNoticeBar : public rt::Sprite {
   RT_CLASS(ShouyeNoticeBar, rt::Sprite, "view.login.ShouyeNoticeBar")
@@ -23,16 +25,16 @@ class ShouyeNoticeBar : public rt::Sprite {
   static constexpr double kBodyWidth = 400, kBodyTop = 50;
 
   // `ids` are the language ids of the title, body and date lines.
-  void updateView(const NoticeEntry& entry);
+  void updateView(const rules::NoticeEntry& entry);
   void removeHandler();
 
-  const NoticeEntry& data() const { return data_; }
+  const rules::NoticeEntry& data() const { return data_; }
   const std::shared_ptr<rt::TextField>& body() const { return body_; }
   double rowHeight() const;
 
  private:
   ShouyeNoticeBar() = default;
-  NoticeEntry data_;
+  rules::NoticeEntry data_;
   std::shared_ptr<rt::Bitmap> background_;
   std::shared_ptr<ui::BitmapText> title_;
   std::shared_ptr<rt::TextField> body_, date_;

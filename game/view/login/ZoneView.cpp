@@ -12,7 +12,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginRules.h"
+#include "game/view/login/ZoneGrid.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::login {

@@ -17,6 +17,7 @@
 #include "game/control/Scene.h"
 #include "game/handle/AlertManager.h"
 #include "game/model/rules/progression/ClientVars.h"
+#include "game/model/system/SavedAccounts.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_purchase.h"
@@ -131,12 +132,12 @@ void BuyRmbPanel::moduleAddStage() {
   ed_.os = web.os();
   ed_.payPts = rules::splitPayPoints(web.paypt());
   ed_.language = app::ASLanguage::o().defaultName;
-  const auto accounts = sys.userAccountList().getAll();
-  if (accounts.empty()) {
-    log(LogType::_ErrorLog, keys::kLogNoZone);
+  const auto zone = model::PlatformAccounts::savedZone(sys);
+  if (!zone) {
+    log(LogType::_ErrorLog, model::kNoZoneLog);
     return;
   }
-  ed_.zone = accounts.front().zoneId();
+  ed_.zone = *zone;
   auto info = s.info();
   ed_.accountId = info.accountID();
   ed_.roleId = info.user().id();

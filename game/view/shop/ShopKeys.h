@@ -147,7 +147,6 @@ inline constexpr std::string_view kLogLottery = "点击了抽奖";
 inline constexpr std::string_view kLogTopUp = "点击了充值";
 inline constexpr std::string_view kLogBag = "点击了购买背包";
 inline constexpr std::string_view kLogPower = "点击了购买体力";
-inline constexpr std::string_view kLogNoZone = "调用充值列表,缺少分区ID";
 inline constexpr std::string_view kLogListFailed = "[通知平台]没有获取到充值订单列表!";
 inline constexpr std::string_view kLogListBad = "获取产品列表产生错误 : ";
 inline constexpr std::string_view kLogRowEmpty = "购买元宝出错,条上缺少数据";

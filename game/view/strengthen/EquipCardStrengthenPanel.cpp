@@ -6,6 +6,7 @@
 #include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/handle/Request.h"
+#include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
@@ -119,10 +120,9 @@ bool EquipCardStrengthenPanel::setServerId(uint32_t id) {
   // Drawn around its centre on the card's art; scaled down to the art's square when larger.
   if (big_) fitBig(*big_, kFlameX, kFlameY, kArtRight - kArtLeft, kArtBottom - kArtTop);
   if (jump_) jump_->setEnabled(row->jinhua() == 1);
-  if (item->level() >= row->Lvcap()) {
-    if (!badge_)
-      shown(badge_, kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
-                                         .art = row->jinhua() == 0 ? keys::kPicMaxBig : keys::kPicEvolveBig}));
+  if (const auto mark = model::cards::levelCapMark(item->level(), row->Lvcap(), row->jinhua(), true); !mark.empty()) {
+    // A badge on show keeps its picture.
+    if (!badge_) shown(badge_, kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = mark}));
   } else {
     kit::drop(badge_);
   }

@@ -21,6 +21,7 @@
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/strengthen/StrengthenResults.h"
+#include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/system_temp.h"
 #include "ui/display/BitmapText.h"
 #include "ui/tween/TweenSubscription.h"
@@ -157,9 +158,8 @@ void RoleCardStrengthenPanel::redraw() {
   // Drawn around its centre, the card's point; its art scaled down to the card's area when larger.
   if (big_) fitBig(*big_, kCardX, kCardY, kMainW, kMainH);
   kit::drop(badge_);
-  if (p.atCap)
-    shown(badge_, kit::picture(*this, {.name = "badge", .x = kMainX + 40, .y = kMainY + 90,
-                                       .art = row->Cjinhua() == 0 ? keys::kPicMaxBig : keys::kPicEvolveBig}));
+  if (const auto mark = model::cards::levelCapMark(p.level, p.levelCap, row->Cjinhua(), true); !mark.empty())
+    shown(badge_, kit::picture(*this, {.name = "badge", .x = kMainX + 40, .y = kMainY + 90, .art = mark}));
 
   // Six slots: the materials' icons, else the add sign.
   clearSlots();
@@ -195,7 +195,7 @@ void RoleCardStrengthenPanel::redraw() {
   text(newLv_, "newLv", kNewX, row0, keys::kTextNew, {rt::Value(slash(p.previewLevel, p.levelCap))});
   kit::drop(capMark_);
   if (p.capMark)
-    shown(capMark_, kit::picture(*this, {.name = "capMark", .x = kNewX + kCapMarkDX, .y = row0, .art = keys::kPicMaxSmall}));
+    shown(capMark_, kit::picture(*this, {.name = "capMark", .x = kNewX + kCapMarkDX, .y = row0, .art = model::cards::kFullMarkSmall}));
   const int64_t olds[] = {p.now.health, p.now.attack, p.now.mAttack, p.now.speed};
   const int64_t news[] = {p.next.health, p.next.attack, p.next.mAttack, p.next.speed};
   std::shared_ptr<ui::BitmapText>* oldSlots[] = {&oldHp_, &oldAtt_, &oldMAtt_, &oldSpeed_};

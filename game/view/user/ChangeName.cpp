@@ -14,12 +14,14 @@
 #include "game/view/user/InputField.h"
 #include "game/view/user/UserKeys.h"
 #include "game/view/user/UserReplies.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::user {
+
+namespace rules = model::rules::user;
 namespace {
 
 constexpr double kTitleArtY = -20, kTitleY = 4, kBoxX = 35, kBoxY = 100, kBoxW = 500, kBoxH = 55;
@@ -77,7 +79,7 @@ void ChangeName::enableButtons(bool on) {
 
 void ChangeName::confirm() {
   auto user = services().info().user();
-  RenameFacts facts{.typed = input_ ? input_->text() : "",
+  rules::RenameFacts facts{.typed = input_ ? input_->text() : "",
                     .placeholder = hint_,
                     .name = user.name(),
                     .nick = user.nick(),
@@ -85,9 +87,9 @@ void ChangeName::confirm() {
                     .cost = cost_,
                     .language = app::ASLanguage::o().defaultName,
                     .banned = [](std::string_view name) { return lib::RegExpStr::PingBi(name); }};
-  const RenameVerdict verdict = checkRename(facts);
+  const rules::RenameVerdict verdict = rules::checkRename(facts);
   switch (verdict.kind) {
-    case RenameVerdict::Kind::SameOrEmpty: {
+    case rules::RenameVerdict::Kind::SameOrEmpty: {
       // The game alert, which a tap beside it does not close.
       auto alert = scene::openWindowAs<app::IGameAlert>(game::control::keys::kGameAlert);
       if (!alert) return;
@@ -99,12 +101,12 @@ void ChangeName::confirm() {
                        }));
       return;
     }
-    case RenameVerdict::Kind::IngotsShort: prompt(prompts::IngotsShort{}); return;
-    case RenameVerdict::Kind::Refused:
+    case rules::RenameVerdict::Kind::IngotsShort: prompt(prompts::IngotsShort{}); return;
+    case rules::RenameVerdict::Kind::Refused:
       alert({.title = lang(keys::kTextAlertTitle), .content = lang(verdict.textId), .canClose = true,
              .exit = app::PromptButton{lang(keys::kTextAlertExit), {}}});
       return;
-    case RenameVerdict::Kind::Send: break;
+    case rules::RenameVerdict::Kind::Send: break;
   }
   auto rq = std::make_shared<game::net::CS_PACK_CHANGE_NAME_RQ>();
   rq->miStr = verdict.name;

@@ -12,13 +12,15 @@
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/UserKeys.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::user {
+
+namespace rules = model::rules::user;
 namespace {
 
 constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32, kListLess = 105, kPanelLess = 43;
@@ -79,7 +81,7 @@ void GMPanel::moduleAddStage() {
   if (edition.substr(0, 3) == "ios")
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogGmNoQuit));
   entries_.clear();
-  for (auto e : gmEntries(edition, sys.webMessage().paypt(), sys.webMessage().pt(), contact)) entries_.emplace_back(e);
+  for (auto e : rules::gmEntries(edition, sys.webMessage().paypt(), sys.webMessage().pt(), contact)) entries_.emplace_back(e);
   auto list = shown(kit::list<GMComponent>(*this,
                                            {.name = "entries",
                                             .rect = {kListX, kListY, GMComponent::kWidth,

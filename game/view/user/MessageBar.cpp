@@ -15,11 +15,14 @@
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/user/UserKeys.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
+#include "game/view/user/MessageLook.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::user {
+
+namespace rules = model::rules::user;
 namespace {
 
 constexpr double kBadgeX = 0, kBadgeY = 0, kTitleX = 12, kTitleY = 6;
@@ -59,7 +62,7 @@ std::optional<MessageBar::Texts> MessageBar::textsOf(const model::MessageModel& 
     case 11: texts.content = lang.getString(look->content, {}); break;
     case 12: {
       auto read = services().read();
-      auto gate = gateContent(message.msg(), [&read](uint32_t id) -> std::optional<std::string> {
+      auto gate = rules::gateContent(message.msg(), [&read](uint32_t id) -> std::optional<std::string> {
         if (!read) return std::nullopt;
         auto row = read->copySmall().getItem("gate_id", rt::Value(static_cast<double>(id)));
         if (!row) return std::nullopt;

@@ -21,7 +21,7 @@
 #include "game/view/user/ReplyMessagePanel.h"
 #include "game/view/user/UserKeys.h"
 #include "game/view/user/UserReplies.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 

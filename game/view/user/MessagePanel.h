@@ -21,13 +21,15 @@
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 #include "game/view/user/MessageBar.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 
 namespace ui {
 class ScrollPaneContent;
 }
 
 namespace view::user {
+
+namespace rules = model::rules::user;
 
 class ReplyMessagePanel;
 
@@ -77,7 +79,7 @@ class MessagePanel : public BgViewSprite {
 
   int tab_ = 0;
   // Brought up to the lists on new mail; the rows keep the list they were placed from.
-  InboxOrder order_;
+  rules::InboxOrder order_;
   List shown_;
   std::vector<Slot> slots_;
   size_t first_ = 0;

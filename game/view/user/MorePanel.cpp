@@ -19,6 +19,8 @@
 #include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::user {
+
+namespace rules = model::rules::user;
 namespace {
 
 constexpr double kIconX = 67, kIconY = -7, kLabelX = 240, kLabelY = 40, kListLess = 10;
@@ -92,7 +94,7 @@ void MorePanelComponent::getListObj(uint32_t entry) {
   std::string_view label = e.label;
   if (entry == 5) {
     auto facts = MorePanel::facts();
-    label = accountLabel(facts, firstUserType(), frame::g::event().runEventBridge(std::string(keys::kUnionCentreAsk)),
+    label = rules::accountLabel(facts, firstUserType(), frame::g::event().runEventBridge(std::string(keys::kUnionCentreAsk)),
                          frame::g::event().runEventBridge(std::string(keys::kUnionLogoutAsk)));
   }
   txt_ = kit::label(*this, {.name = "txt", .x = kLabelX, .y = kLabelY, .text = label});
@@ -102,11 +104,11 @@ std::shared_ptr<MorePanel> MorePanel::create() { return std::shared_ptr<MorePane
 
 MorePanel::MorePanel() = default;
 
-MoreFacts MorePanel::facts() {
+rules::MoreFacts MorePanel::facts() {
   auto& s = view::services();
   auto sys = s.settings();
   auto web = sys.webMessage();
-  MoreFacts f;
+  rules::MoreFacts f;
   f.edition = sys.platformType();
   f.paypt = web.paypt();
   f.pt = web.pt();
@@ -118,7 +120,7 @@ MoreFacts MorePanel::facts() {
 }
 
 void MorePanel::moduleAddStage() {
-  entries_ = moreEntries(facts());
+  entries_ = rules::moreEntries(facts());
   auto list = shown(kit::list<MorePanelComponent>(
       *this,
       {.name = "moreList",
@@ -162,7 +164,7 @@ void MorePanel::act(uint32_t entry) {
         frame::g::event().runEventBridge(std::string(keys::kUnionForum));
         return;
       }
-      auto address = forumAddress([](std::string_view k) { return view::services().clientVarText(k); },
+      auto address = rules::forumAddress([](std::string_view k) { return view::services().clientVarText(k); },
                                   services().settings().platformType());
       if (address) openOutside(*address);
       return;
@@ -173,7 +175,7 @@ void MorePanel::act(uint32_t entry) {
         return;
       }
       const std::string edition = services().settings().platformType();
-      if (auto bridge = accountBridge(edition); !bridge.empty()) {
+      if (auto bridge = rules::accountBridge(edition); !bridge.empty()) {
         frame::g::event().runEventBridge(std::string(bridge));
         return;
       }

@@ -14,13 +14,15 @@
 #include "engine/value/ClassRegistry.h"
 #include "engine/value/Value.h"
 #include "game/view/ViewSprite.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 
 namespace ui {
 class BitmapText;
 }  // namespace ui
 
 namespace view::user {
+
+namespace rules = model::rules::user;
 
 class MorePanelComponent : public rt::Sprite {
   RT_CLASS(MorePanelComponent, rt::Sprite, "view.user.MorePanelComponent")
@@ -54,7 +56,7 @@ class MorePanel : public ViewSprite {
   static constexpr double kListX = 0, kListY = 5, kRowX = 15;
 
   // The facts the entries depend on, read from the settings, the client variables and the store adapters.
-  static MoreFacts facts();
+  static rules::MoreFacts facts();
 
   const std::vector<uint32_t>& entries() const { return entries_; }
   // The rows made now, top first.

@@ -15,13 +15,15 @@
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/user/UserKeys.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::user {
+
+namespace rules = model::rules::user;
 namespace {
 
 namespace lk = login::keys;
@@ -53,7 +55,7 @@ NoticeBoard::NoticeBoard(Fetch fetch) : fetch_(fetch ? std::move(fetch) : Fetch(
   auto& s = services();
   mode_ = s.clientVarText(keys::kVarNoticeType).value_or(std::string(lk::kNoticeJson));
   forumWanted_ = mode_ == lk::kNoticeHtml && s.clientVarText(keys::kVarForumInNotice).value_or("") == "1";
-  forumAddress_ = forumAddress([](std::string_view k) { return view::services().clientVarText(k); },
+  forumAddress_ = rules::forumAddress([](std::string_view k) { return view::services().clientVarText(k); },
                                s.settings().platformType())
                       .value_or("");
 }
@@ -66,7 +68,7 @@ std::string NoticeBoard::address() const {
   auto accounts = sys.userAccountList().getAll();
   std::optional<uint32_t> zone;
   if (!accounts.empty()) zone = accounts.front().zoneId();
-  const NoticeAddress a = noticeAddress(web.notice_url(), web.os(), web.pt(), zone, std::to_string(web.gameid()), mode_);
+  const rules::NoticeAddress a = rules::noticeAddress(web.notice_url(), web.os(), web.pt(), zone, std::to_string(web.gameid()), mode_);
   if (a.zoneMissing) logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoZone));
   return a.url;
 }
@@ -171,7 +173,7 @@ void NoticeBoard::onReply(const std::string& body) {
     return;
   }
   // Parsed first, so pretty-printed JSON reads; the line breaks inside texts become "<br>" afterwards.
-  const auto parsed = parseWithBreaks(body);
+  const auto parsed = rules::parseWithBreaks(body);
   if (!parsed) {
     logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeBad) + body);
     close();
@@ -187,7 +189,7 @@ void NoticeBoard::onReply(const std::string& body) {
   const double paneWidth = top_ ? top_->width() - 150 : 0;
   scroll_ = kit::pane(*this, {.x = paneX, .y = paneY, .w = paneWidth, .h = kContentHeight + 5, .content = pane_});
   if (!list) return;
-  std::vector<login::NoticeEntry> shown;
+  std::vector<::model::rules::login::NoticeEntry> shown;
   for (size_t i = 0; i < list->size(); ++i) {
     const rt::Value row = list->get(i);
     const rt::Object* o = row.asObject();

@@ -16,11 +16,13 @@
 #include "game/view/components/Kit.h"
 #include "game/view/user/UserKeys.h"
 #include "game/view/user/UserReplies.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::user {
+
+namespace rules = model::rules::user;
 namespace {
 
 constexpr double kRowsTop = 90, kRowStep = 40, kLabelX = 90, kValueX = 250, kPictureX = 40;
@@ -186,11 +188,11 @@ void PersonalInfo::drawValues() {
   setValue("GZA00038", "GZA00039", {num(user.friendship())}, rowY(10));
   setValue("GZA00042", "GZA00043", {num(user.power()), num(user.powerMax())}, rowY(11));
   setPlainValue("GZA00044", user.power() >= user.powerMax() ? ui::language().getString(keys::kTextPowerFull, {})
-                                                            : refillText(user.powerNextTime()),
+                                                            : rules::refillText(user.powerNextTime()),
                 rowY(12));
   setValue("GZA00047", "GZA00048", {num(user.energy()), num(user.energyMax())}, rowY(13));
   setPlainValue("GZA00049", user.energy() >= user.energyMax() ? ui::language().getString(keys::kTextEnergyFull, {})
-                                                              : refillText(user.energyNextTime()),
+                                                              : rules::refillText(user.energyNextTime()),
                 rowY(14));
   if (auto it = buttons_.find("guild"); it != buttons_.end() && it->second)
     it->second->setEnabled(guild.id() != 0 && !guild.name().empty());

@@ -14,12 +14,14 @@
 #include "game/view/components/NineRects.h"
 #include "game/view/user/InputField.h"
 #include "game/view/user/UserKeys.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::user {
+
+namespace rules = model::rules::user;
 namespace {
 
 constexpr double kTitleArtY = -20, kTitleY = 4, kDescriptionY = 45, kBoxX = 35, kBoxY = 90, kBoxW = 500, kBoxH = 50;
@@ -87,7 +89,7 @@ void SpreadPanel::showResult(std::string_view format, const std::string& text) {
 }
 
 void SpreadPanel::onOk() {
-  const std::string code = stripSpaces(input_ ? input_->text() : "");
+  const std::string code = rules::stripSpaces(input_ ? input_->text() : "");
   if (code.empty()) return;
   sendMessage(code);
 }
@@ -124,8 +126,8 @@ void SpreadPanel::onSent(lib::HTTPBase& reply) { onSendComplete(reply.data); }
 void SpreadPanel::onSendComplete(const std::string& body) {
   if (body.empty()) return;
   frame::g::event().runEventBridge(keys::kCloseWaiting);
-  const std::string text = lang(invitationResultId(body));
-  showResult(invitationAccepted(body) ? keys::kTextSpreadOk : keys::kTextSpreadNo, text);
+  const std::string text = lang(rules::invitationResultId(body));
+  showResult(rules::invitationAccepted(body) ? keys::kTextSpreadOk : keys::kTextSpreadNo, text);
 }
 
 void SpreadPanel::onSendFail() {

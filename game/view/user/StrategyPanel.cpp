@@ -16,7 +16,7 @@
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/UserKeys.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -24,6 +24,8 @@
 #include "ui/language/LanguageManage.h"
 
 namespace view::user {
+
+namespace rules = model::rules::user;
 namespace {
 
 constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32, kListLess = 105;
@@ -123,7 +125,7 @@ void StrategyPanel::onGetMessageComplete(const std::string& body) {
   }
   // Parsed first, so pretty-printed JSON reads; line breaks inside the texts become "<br>" afterwards.
   articles_.clear();
-  if (auto parsed = parseWithBreaks(body))
+  if (auto parsed = rules::parseWithBreaks(body))
     if (const rt::Array* list = parsed->asArray())
       for (size_t i = 0; i < list->size(); ++i)
         if (list->get(i).asObject()) articles_.push_back(list->get(i));

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/rules/LoginRules.h"
+#include "game/model/rules/UserRules.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/components/Looks.h"
@@ -59,9 +61,9 @@ inline constexpr std::string_view kUnionCentreAsk = "平台.hvt.isSuper.用户�
 inline constexpr std::string_view kUnionLogoutAsk = "平台.hvt.isSuper.注销";
 inline constexpr std::string_view kUnionCentre = "平台.hvt.用户中心";
 inline constexpr std::string_view kUnionLogout = "平台.hvt.注销";
-inline constexpr std::string_view kEwanCentreAsk = "平台.益玩.isSuper.用户中心";
-inline constexpr std::string_view kEwanLogoutAsk = "平台.益玩.isSuper.注销";
-inline constexpr std::string_view kFacebookLogin = "平台.Facebook.登录";
+using ::model::rules::user::kEwanCentreAsk;
+using ::model::rules::user::kEwanLogoutAsk;
+inline constexpr std::string_view kFacebookLogin = ::model::rules::login::kKeyFacebook;
 inline constexpr std::string_view kFacebookLogout = "平台.Facebook.注销";
 using view::keys::kSoundTap;
 using view::keys::kSoundTeamEffects;
@@ -71,7 +73,7 @@ inline constexpr std::string_view kVarRenameCost = "changeNameRmb";
 inline constexpr int64_t kDefaultRenameCost = 288;
 inline constexpr std::string_view kVarInvitation = "viewTuiguangyuan";
 inline constexpr std::string_view kVarShowForum = "showBBS";
-inline constexpr std::string_view kVarForumPrefix = "bbsFix";
+using ::model::rules::user::kVarForumPrefix;
 inline constexpr std::string_view kVarNoticeType = "noticeType";
 inline constexpr std::string_view kVarForumInNotice = "bbsInNotice";
 inline constexpr std::string_view kVarSpreadUrl = "spreadUrl";
@@ -101,10 +103,10 @@ inline constexpr std::string_view kTextRenameTitle = "GGC20001";
 inline constexpr std::string_view kTextRenameConfirm = "GGC20002";
 inline constexpr std::string_view kTextRenameCost = "GGC20003";
 inline constexpr std::string_view kTextRenameHint = "GGC20004";
-inline constexpr std::string_view kTextRenameSame = "GGC20005";
-inline constexpr std::string_view kTextRenameBad = "GGC20006";
-inline constexpr std::string_view kTextRenameChars = "GGC20007";
-inline constexpr std::string_view kTextRenameEmpty = "GGC20008";
+using ::model::rules::user::kTextRenameSame;
+using ::model::rules::user::kTextRenameBad;
+using ::model::rules::user::kTextRenameChars;
+using ::model::rules::user::kTextRenameEmpty;
 inline constexpr std::string_view kTextRenameAlertTitle = ::view::texts::kGGI70009;
 inline constexpr std::string_view kTextRenameAlertOk = ::view::texts::kGGQ50004;
 inline constexpr std::string_view kTextAlertTitle = ::view::texts::kGLEW0002;
@@ -150,11 +152,11 @@ inline constexpr std::string_view kArtWindowTitle = "art/tanchu_tt.png";
 
 // Service menu.
 inline constexpr std::string_view kTextGmTitle = "SWG00001";
-inline constexpr std::string_view kGmContact = "SWG00005";
-inline constexpr std::string_view kGmLogin = "SWG00002";
-inline constexpr std::string_view kGmQuit = "SWG00004";
-inline constexpr std::string_view kGmSwitch = "SWG00003";
-inline constexpr std::string_view kGmQuery = "SWG00006";
+using ::model::rules::user::kGmContact;
+using ::model::rules::user::kGmLogin;
+using ::model::rules::user::kGmQuit;
+using ::model::rules::user::kGmSwitch;
+using ::model::rules::user::kGmQuery;
 inline constexpr std::string_view kGmContactPrefix = "GM_CS_";
 inline constexpr std::string_view kGmContactTitle = "GM_CS_title";
 inline constexpr std::string_view kTextAlertYes = "GUH00001";
@@ -172,7 +174,7 @@ inline constexpr std::string_view kFormatSetTitle = "setTitle";
 // More menu.
 inline constexpr std::string_view kArtMoreBg = "art/more_bt_bg.png";
 inline constexpr std::string_view kLogMoreTap = "MorePanel:点击了组件名字：";
-inline constexpr std::string_view kLogNoForum = "屏蔽BBS";
+using ::model::rules::user::kLogNoForum;
 inline constexpr std::string_view kTipNoAccount = "GGTIP0001";
 
 // Notices.
@@ -201,9 +203,9 @@ inline constexpr std::string_view kTextSpreadTitle = "GGS90001";
 inline constexpr std::string_view kTextSpreadDescription = "GGS90002";
 inline constexpr std::string_view kTextSpreadOk = "GGS90003";
 inline constexpr std::string_view kTextSpreadNo = "GGS90004";
-inline constexpr std::string_view kSpreadResultPrefix = "GGSreturn";
+using ::model::rules::user::kSpreadResultPrefix;
 inline constexpr std::string_view kSpreadStill = "GGSreturnStill";
-inline constexpr std::string_view kSpreadNetError = "GGSreturnNetError";
+using ::model::rules::user::kSpreadNetError;
 inline constexpr std::string_view kLogSpreadNoAccount = "邀请码未发送: 没有保存的帐号";
 inline constexpr std::string_view kLogSpreadFailed = "发送推广员号码失败";
 inline constexpr std::string_view kSpreadPath = "/api/card.php";

@@ -12,7 +12,8 @@
 #include "game/net/login.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/user/UserKeys.h"
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
+#include "game/view/user/MessageLook.h"
 
 namespace view::user {
 namespace {

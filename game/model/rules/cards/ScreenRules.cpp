@@ -137,8 +137,9 @@ std::string equipBigFrame(int32_t quality) {
 
 std::string_view levelCapMark(uint32_t level, uint32_t levelCap, uint32_t evolves, bool big) {
   if (level < levelCap) return "";
-  if (evolves == 1) return big ? "art/evolveBigIcon.png" : "art/evolveSmallIcon.png";
-  return big ? "art/maxBigIcon.png" : "art/maxSmallIcon.png";
+  if (big) return evolves == 0 ? kFullMarkBig : kEvolvableMarkBig;
+  if (evolves > 1) return "";
+  return evolves == 0 ? kFullMarkSmall : kEvolvableMarkSmall;
 }
 
 std::string sectEmblem(uint32_t sect) { return "img_mp_" + std::to_string(sect); }

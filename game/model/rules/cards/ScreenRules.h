@@ -74,7 +74,14 @@ FormationText formationText(FormationReader reader, const std::optional<ZhenfaMo
 int32_t equipFrameGrade(int32_t quality);
 std::string equipSmallFrame(int32_t quality);  // "art/equip_bg_N.png"
 std::string equipBigFrame(int32_t quality);    // "art/equip_big_bg_N.png"
-// The mark that replaces the level at the level cap; empty below it.
+// The marks of the level cap.
+inline constexpr std::string_view kFullMarkSmall = "art/maxSmallIcon.png";
+inline constexpr std::string_view kEvolvableMarkSmall = "art/evolveSmallIcon.png";
+inline constexpr std::string_view kFullMarkBig = "art/maxBigIcon.png";
+inline constexpr std::string_view kEvolvableMarkBig = "art/evolveBigIcon.png";
+// The mark of a card or equipment at its level cap, by its evolution kind (`Cjinhua`, `jinhua`): empty below
+// the cap. A small icon marks kind 0 full and kind 1 evolvable, and no other kind; the big badge marks
+// kind 0 full and every other kind evolvable.
 std::string_view levelCapMark(uint32_t level, uint32_t levelCap, uint32_t evolves, bool big);
 std::string sectEmblem(uint32_t sect);             // "img_mp_N"
 std::string breakthroughImage(uint32_t level);     // "img_tpLvB_N"; empty for 0

@@ -1,6 +1,5 @@
 #include "game/model/rules/progression/QuestRules.h"
 
-#include <climits>
 #include <ctime>
 
 namespace model::progression {
@@ -45,10 +44,6 @@ std::vector<QuestConditionModel> sectTaskConditions(const QuestConditionModel_Ar
 
 ConditionValues valuesOf(const QuestConditionModel& c) {
   return {c.task_id(), c.condition_type(), c.condition_value_min(), c.condition_value_max()};
-}
-
-bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const PlayerFacts& p, double nowMs) {
-  return conditionHolds(valuesOf(c), role, p, nowMs);
 }
 
 bool conditionHolds(const ConditionValues& c, ConditionRole role, const PlayerFacts& p, double nowMs) {
@@ -96,10 +91,7 @@ bool conditionHolds(const ConditionValues& c, ConditionRole role, const PlayerFa
     case 71: return between(p.level, min, max);
     case 72: return p.stageRating && p.stageRating(static_cast<int32_t>(min)) > 0;
     case 73: return p.questState && p.questState(static_cast<int32_t>(min)) == 3;
-    case 74:
-      return !open && p.monthCardDays > 0 && !(p.questState && p.questState(c.taskId) == 3);
-    default:
-      return !open && isReportedAction(c.type) && p.reportedMet && p.reportedMet(c.taskId, c.type);
+    default: return false;
   }
 }
 
@@ -108,29 +100,6 @@ int64_t paidQuestPrice(const QuestConditionModel_ArrayLib& table, int32_t taskId
   for (const auto& c : completionConditions(table, taskId))
     if (c.condition_type() == 10) sum += c.condition_value_min();
   return sum;
-}
-
-bool isReportedAction(int32_t code) {
-  return between(code, 43, 53) || between(code, 57, 60) || code == 161 || code == 162;
-}
-
-std::vector<int32_t> ReportMarks::report(const std::vector<QuestConditionModel>& completionRows, int32_t code) {
-  std::vector<int32_t> touched;
-  if (!isReportedAction(code)) return touched;
-  for (const auto& c : completionRows) {
-    if (c.condition_type() != code) continue;
-    if (marks_.insert({c.task_id(), code}).second) touched.push_back(c.task_id());
-  }
-  return touched;
-}
-
-void ReportMarks::clearQuest(int32_t taskId) {
-  auto it = marks_.lower_bound({taskId, INT32_MIN});
-  while (it != marks_.end() && it->first == taskId) it = marks_.erase(it);
-}
-
-std::function<bool(int32_t, int32_t)> ReportMarks::checker() const {
-  return [this](int32_t taskId, int32_t code) { return met(taskId, code); };
 }
 
 std::optional<int32_t> monthCardQuest(const QuestConditionModel_ArrayLib& table) {
@@ -238,12 +207,7 @@ std::optional<std::string> questIconPicture(int32_t taskIco) {
 }
 
 bool sectConditionHolds(const QuestConditionModel& c, const PlayerFacts& p) {
-  switch (c.condition_type()) {
-    case 4: return p.silver >= c.condition_value_min();
-    case 19: return true;
-    case 44: case 47: case 56: return p.reportedMet && p.reportedMet(c.task_id(), c.condition_type());
-    default: return false;
-  }
+  return c.condition_type() == 4 && p.silver >= c.condition_value_min();
 }
 
 }  // namespace model::progression

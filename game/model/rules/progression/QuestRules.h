@@ -1,14 +1,12 @@
 #pragma once
 // Quest conditions: which rows are a quest's open and completion conditions, and whether a state-based
-// condition holds for the player. Reported actions (43 to 53, 57 to 60, 161, 162) hold once a report has
-// marked them; the month-card quest (74) holds while month-card days remain.
+// condition holds for the player. Reported actions and the month-card quest are not tested here: the quest
+// engine marks their entries met when the report or the month card comes.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/model/read/ReadModel.h"
@@ -28,29 +26,8 @@ struct PlayerFacts {
   std::function<int64_t(int32_t planId)> firstStackCount;  // -1 when no such stack
   std::function<int64_t(int32_t stageId)> stageRating;     // 0 when not cleared
   std::function<int32_t(int32_t questId)> questState;      // 3: claimed
-  int64_t monthCardDays = 0;
-  std::function<bool(int32_t taskId, int32_t code)> reportedMet;  // a report marked that completion row
   // A card or fragment row of an exchange quest: the player holds what its hand-in takes.
   std::function<bool(const ConditionValues& row)> handInHeld;
-};
-
-// Whether the code is met by a report rather than by evaluation.
-bool isReportedAction(int32_t code);
-
-// The marks that reports leave on completion rows, per quest and code. A daily quest's marks are cleared at
-// the day change.
-class ReportMarks {
- public:
-  // Marks every completion row with the code; returns the quests touched.
-  std::vector<int32_t> report(const std::vector<QuestConditionModel>& completionRows, int32_t code);
-  bool met(int32_t taskId, int32_t code) const { return marks_.count({taskId, code}) != 0; }
-  void clearQuest(int32_t taskId);
-  void clear() { marks_.clear(); }
-  // For PlayerFacts::reportedMet; the marks must outlive the callback.
-  std::function<bool(int32_t, int32_t)> checker() const;
-
- private:
-  std::set<std::pair<int32_t, int32_t>> marks_;
 };
 
 // The month-card quest: the task of the first row, in table order, with code 74.
@@ -59,8 +36,8 @@ std::optional<int32_t> monthCardQuest(const QuestConditionModel_ArrayLib& table)
 // code, names that stage. Callers check first that the task has a code-56 condition.
 bool stageReportCounts(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t stageId);
 
-// Sect and guild tasks: code 4 (silver) and the reported codes 44, 47 and 56 are conditions; code 19 rows
-// carry the reward class and hold trivially.
+// The gold check of a sect or guild task's code-4 row: the player's silver reaches min. The reported codes
+// (44, 47, 56) are the engine's, by their own keys.
 bool sectConditionHolds(const QuestConditionModel& c, const PlayerFacts& p);
 // The go button of a task, from its first row: the strengthening module for 47, the campaign list of stage
 // min for 56, nothing otherwise.
@@ -126,7 +103,7 @@ struct ConditionValues {
 ConditionValues valuesOf(const QuestConditionModel& c);
 // Whether the condition holds in that role; `nowMs` (device time, milliseconds since 1970) is for the time
 // window (code 31, a start hour YYYYMMDDHH in local time and max hours after it, the start itself excluded).
-bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const PlayerFacts& p, double nowMs);
+// A code without a test (the reported actions among them) never holds.
 bool conditionHolds(const ConditionValues& c, ConditionRole role, const PlayerFacts& p, double nowMs);
 // The claim price of a paid quest: the sum of min over its completion rows with code 10.
 int64_t paidQuestPrice(const QuestConditionModel_ArrayLib& table, int32_t taskId);

@@ -10,20 +10,34 @@ namespace {
 class AssistsTest : public testing::PlayerFixture {};
 
 TEST_F(AssistsTest, TheCaptainStandsInForACardNeverFilled) {
-  auto list = info.strangerList();
-  StrangerModel a;
-  a.setId(5);
-  a.setCaptionCardTypeId(77);
-  a.setCaptionCardLv(12);
-  list.addItem(a);
-  auto row = *list.getItem("id", 5);
-  InfoRoleCardModel card = assistCard(row);
-  EXPECT_EQ(card.planId(), 77u);
-  EXPECT_EQ(card.level(), 12u);
-  EXPECT_EQ(list.getItem("id", 5)->card().planId(), 77u);
-  InfoRoleCardModel other = row.card();
+  auto friends = info.friendList();
+  FriendModel f;
+  f.setId(4);
+  f.setCaptionCardTypeId(66);
+  f.setCaptionCardLv(9);
+  friends.addItem(f);
+  auto strangers = info.strangerList();
+  StrangerModel s;
+  s.setId(5);
+  s.setCaptionCardTypeId(77);
+  s.setCaptionCardLv(12);
+  strangers.addItem(s);
+
+  auto friendRow = *friends.getItem("id", 4);
+  EXPECT_TRUE(standInCaptain(friendRow));
+  EXPECT_EQ(friends.getItem("id", 4)->card().planId(), 66u);
+  EXPECT_EQ(friends.getItem("id", 4)->card().level(), 9u);
+  auto strangerRow = *strangers.getItem("id", 5);
+  EXPECT_TRUE(standInCaptain(strangerRow));
+  EXPECT_EQ(strangers.getItem("id", 5)->card().planId(), 77u);
+  EXPECT_EQ(strangers.getItem("id", 5)->card().level(), 12u);
+
+  // A card with a look stays as it is.
+  InfoRoleCardModel other = strangerRow.card();
   other.setPlanId(80);
-  EXPECT_EQ(assistCard(row).planId(), 80u);
+  EXPECT_FALSE(standInCaptain(strangerRow));
+  EXPECT_EQ(strangers.getItem("id", 5)->card().planId(), 80u);
+  EXPECT_EQ(strangers.getItem("id", 5)->card().level(), 12u);
 }
 
 TEST_F(AssistsTest, ZoneRows) {

@@ -88,7 +88,7 @@ TEST_F(InboxTest, AgeTexts) {
     uint32_t value;
   } cases[] = {{0, "GGM20004", 0},      {59, "GGM20004", 0},      {60, "GGM20003", 1},
                {3599, "GGM20003", 59},  {3600, "GGM20002", 1},    {86399, "GGM20002", 23},
-               {86400, "GGM20001", 1},  {200000, "GGM20001", 2}};
+               {86400, "GGM20001", 1},  {200000, "GGM20001", 2}, {4294967295u, "GGM20001", 49710}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);
     const AgeText t = ageText(c.seconds);

@@ -19,10 +19,11 @@ class SavedAccountsTest : public testing::SystemFixture {
 };
 
 TEST_F(SavedAccountsTest, EmptyListHasNoAccountAndNoZone) {
-  expectErrorLine("调用充值列表,缺少分区ID");
   EXPECT_FALSE(localAccount(sys).has_value());
-  EXPECT_EQ(PlatformAccounts::serverId(sys), 0u);
-  EXPECT_TRUE(logged("调用充值列表,缺少分区ID"));
+  EXPECT_FALSE(PlatformAccounts::savedZone(sys));
+  // An account of zone 0 still has its zone.
+  storeLoginReply(sys, "ann", 0, "", 99, false);
+  EXPECT_EQ(PlatformAccounts::savedZone(sys), std::optional<uint32_t>(0));
 }
 
 TEST_F(SavedAccountsTest, LoginRepliesLeaveExactlyOneEntry) {
@@ -32,7 +33,7 @@ TEST_F(SavedAccountsTest, LoginRepliesLeaveExactlyOneEntry) {
   EXPECT_EQ(again.getObject(), fresh.getObject());  // the same entry object
   EXPECT_EQ(count(), 1u);
   EXPECT_EQ(localAccount(sys)->userName(), "ann2");
-  EXPECT_EQ(PlatformAccounts::serverId(sys), 4u);
+  EXPECT_EQ(PlatformAccounts::savedZone(sys), std::optional<uint32_t>(4));
   storeLoginReply(sys, "device", 4, "Four", 100, true);
   EXPECT_EQ(localAccount(sys)->userName(), "");
   EXPECT_EQ(localAccount(sys)->password(), "");

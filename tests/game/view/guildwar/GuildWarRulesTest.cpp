@@ -1,4 +1,4 @@
-// The guild activities' event texts and ages by table.
+// The guild activities' event texts and lists by table.
 
 #include <gtest/gtest.h>
 
@@ -49,19 +49,7 @@ TEST(GuildWarRulesTest, EventTextTableForEveryKind) {
   }
 }
 
-TEST(GuildWarRulesTest, AgesInHoursOfSixtyMinutesAndTheListNewestFirst) {
-  struct Case {
-    uint32_t seconds;
-    std::string id;
-    int64_t value;
-  } cases[] = {{0, "GGM20004", -1},          {59, "GGM20004", -1},          {60, "GGM20003", 1},
-               {3599, "GGM20003", 59},       {3600, "GGM20002", 1},         {86399, "GGM20002", 23},
-               {86400, "GGM20001", 1},       {4294967295u, "GGM20001", 49710}};
-  for (const auto& c : cases) {
-    const auto a = alliance::events::ageOf(c.seconds);
-    EXPECT_EQ(a.id, c.id) << c.seconds;
-    EXPECT_EQ(a.value, c.value) << c.seconds;
-  }
+TEST(GuildWarRulesTest, TheListNewestFirstAndTheLooks) {
   using alliance::events::Tab;
   const std::vector<model::AllianceEvent> events = {guildEvent(2, 50), guildEvent(100, 10), guildEvent(103, 5),
                                                     guildEvent(1, 70)};

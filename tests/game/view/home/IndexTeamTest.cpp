@@ -31,7 +31,7 @@ class IndexTeamTest : public HomeFixture {
   }
   std::string opens() {
     std::string out;
-    for (int slot = 1; slot <= kStripSlots; ++slot) out += open(slot) ? 'o' : 'x';
+    for (int slot = 1; slot <= model::rules::home::kStripSlots; ++slot) out += open(slot) ? 'o' : 'x';
     return out;
   }
   // Near the icon's corner, on its frame (the stand-in parts leave holes elsewhere).

@@ -383,7 +383,7 @@ TEST_F(LoginFlowTest, AccountFormResults) {
   sys().setDebug(true);
   start();
   answerZoneGroups();
-  const std::string digest = passwordDigest("secret1");
+  const std::string digest = model::rules::login::passwordDigest("secret1");
   flow->onFillAccountPwd("ann", digest);
   auto saved = model::localAccount(sys());
   ASSERT_TRUE(saved);
@@ -412,10 +412,10 @@ TEST_F(LoginFlowTest, AccountFormResults) {
   EXPECT_EQ(screens.calls.back(), "account form newbie");
   EXPECT_EQ(alerts.back().content, "[GLT000020]");
   // Changing the password sends mode 5 with the new digest in the password field.
-  flow->onModifyPwd("newbie", digest, passwordDigest("secret2"));
+  flow->onModifyPwd("newbie", digest, model::rules::login::passwordDigest("secret2"));
   auto& rq = socket->front<CS_PACK_USER_LOGIN_RQ>();
   EXPECT_EQ(rq.miLoginMode, 5u);
-  EXPECT_EQ(rq.mstrPwd, passwordDigest("secret2"));
+  EXPECT_EQ(rq.mstrPwd, model::rules::login::passwordDigest("secret2"));
   EXPECT_EQ(rq.mstrOldPwd, digest);
   socket->answer(reply);
   EXPECT_EQ(alerts.back().content, "[GLT000021]");

@@ -144,11 +144,13 @@ TEST(ScreenRulesTest, FramesMarksAndImages) {
   }
   EXPECT_EQ(equipSmallFrame(14), "art/equip_bg_4.png");
   EXPECT_EQ(equipBigFrame(2), "art/equip_big_bg_0.png");
-  EXPECT_EQ(levelCapMark(59, 60, 1, false), "");
-  EXPECT_EQ(levelCapMark(60, 60, 1, false), "art/evolveSmallIcon.png");
-  EXPECT_EQ(levelCapMark(60, 60, 0, false), "art/maxSmallIcon.png");
-  EXPECT_EQ(levelCapMark(60, 60, 1, true), "art/evolveBigIcon.png");
-  EXPECT_EQ(levelCapMark(61, 60, 0, true), "art/maxBigIcon.png");
+  struct Mark { uint32_t level, evolves; bool big; std::string_view picture; };
+  for (const Mark& m : {Mark{59, 1, false, ""}, Mark{59, 0, true, ""}, Mark{60, 1, false, "art/evolveSmallIcon.png"},
+                        Mark{60, 0, false, "art/maxSmallIcon.png"}, Mark{60, 2, false, ""},
+                        Mark{60, 1, true, "art/evolveBigIcon.png"}, Mark{61, 0, true, "art/maxBigIcon.png"},
+                        Mark{60, 2, true, "art/evolveBigIcon.png"}}) {
+    EXPECT_EQ(levelCapMark(m.level, 60, m.evolves, m.big), m.picture) << m.level << " " << m.evolves << " " << m.big;
+  }
   EXPECT_EQ(sectEmblem(12), "img_mp_12");
   EXPECT_EQ(breakthroughImage(0), "");
   EXPECT_EQ(breakthroughImage(3), "img_tpLvB_3");

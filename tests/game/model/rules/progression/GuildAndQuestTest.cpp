@@ -24,7 +24,7 @@ std::vector<QuestConditionModel> openRows(const QuestConditionModel_ArrayLib& ta
 bool allHold(const std::vector<QuestConditionModel>& rows, progression::ConditionRole role,
              const progression::PlayerFacts& p, double nowMs) {
   for (const auto& c : rows)
-    if (!progression::conditionHolds(c, role, p, nowMs)) return false;
+    if (!progression::conditionHolds(progression::valuesOf(c), role, p, nowMs)) return false;
   return true;
 }
 
@@ -87,9 +87,13 @@ TEST(QuestRulesTest, ConditionsByRoleAndCode) {
   using Role = progression::ConditionRole;
   EXPECT_TRUE(allHold(openRows(read.questCondition(), 1), Role::Open, p, 0));
   EXPECT_FALSE(allHold(progression::completionConditions(read.questCondition(), 1), Role::Completion, p, 0));
-  // Silver is an open-only code.
+  // Silver is an open-only code of quests; a sect task's gold check takes it.
   p.silver = 100;
-  EXPECT_FALSE(progression::conditionHolds(progression::sectTaskConditions(read.questCondition(), 1)[0], Role::Completion, p, 0));
+  const auto gold = progression::sectTaskConditions(read.questCondition(), 1)[0];
+  EXPECT_FALSE(progression::conditionHolds(progression::valuesOf(gold), Role::Completion, p, 0));
+  EXPECT_TRUE(progression::sectConditionHolds(gold, p));
+  p.silver = 4;
+  EXPECT_FALSE(progression::sectConditionHolds(gold, p));
 
   const char* savedTz = std::getenv("TZ");
   std::string saved = savedTz ? savedTz : "";

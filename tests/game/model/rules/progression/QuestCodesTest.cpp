@@ -25,38 +25,6 @@ std::vector<QuestConditionModel> openRows(const QuestConditionModel_ArrayLib& ta
   return out;
 }
 
-TEST(QuestCodesTest, ReportedActionsHoldOnlyOnceMarkedAndOnlyForCompletion) {
-  auto tree = O::create();
-  tree->set("questCondition", rt::Value(rows({cond(1, 2, 45), cond(2, 2, 45), cond(3, 2, 161), cond(4, 2, 56),
-                                              cond(5, 2, 54), cond(6, 1, 45)})));
-  ReadModel read(tree);
-  const auto& t = read.questCondition();
-  std::vector<QuestConditionModel> completion;
-  for (int q = 1; q <= 6; ++q)
-    for (auto& c : progression::completionConditions(t, q)) completion.push_back(c);
-
-  progression::ReportMarks marks;
-  progression::PlayerFacts p;
-  p.reportedMet = marks.checker();
-  EXPECT_FALSE(progression::conditionHolds(completion[0], Role::Completion, p, 0));
-  EXPECT_EQ(marks.report(completion, 45), (std::vector<int32_t>{1, 2}));
-  EXPECT_TRUE(marks.report(completion, 45).empty());  // already marked
-  EXPECT_TRUE(marks.report(completion, 56).empty());  // a sect-task report, never a quest mark
-  EXPECT_TRUE(marks.report(completion, 54).empty());  // not a reported code
-  EXPECT_TRUE(progression::conditionHolds(completion[0], Role::Completion, p, 0));
-  EXPECT_FALSE(progression::conditionHolds(completion[2], Role::Completion, p, 0));
-  // The open row with a reported code is never met, even with the mark present.
-  EXPECT_FALSE(progression::conditionHolds(openRows(t, 6)[0], Role::Open, p, 0));
-  marks.clearQuest(1);
-  EXPECT_FALSE(progression::conditionHolds(completion[0], Role::Completion, p, 0));
-  EXPECT_TRUE(progression::conditionHolds(completion[1], Role::Completion, p, 0));
-
-  struct Case { int code; bool reported; };
-  for (auto c : {Case{42, false}, Case{43, true}, Case{53, true}, Case{54, false}, Case{56, false},
-                 Case{57, true}, Case{60, true}, Case{61, false}, Case{161, true}, Case{162, true}, Case{163, false}})
-    EXPECT_EQ(progression::isReportedAction(c.code), c.reported) << c.code;
-}
-
 TEST(QuestCodesTest, MonthCardQuestAndStageReports) {
   auto tree = O::create();
   tree->set("questCondition", rt::Value(rows({cond(8, 2, 56, 1203), cond(8, 2, 19, 0, 4), cond(30, 2, 74),
@@ -64,14 +32,6 @@ TEST(QuestCodesTest, MonthCardQuestAndStageReports) {
   ReadModel read(tree);
   const auto& t = read.questCondition();
   EXPECT_EQ(progression::monthCardQuest(t), std::optional<int32_t>(30));  // the second 74 row is never read
-  auto row = progression::completionConditions(t, 30)[0];
-  progression::PlayerFacts p;
-  EXPECT_FALSE(progression::conditionHolds(row, Role::Completion, p, 0));
-  p.monthCardDays = 3;
-  EXPECT_TRUE(progression::conditionHolds(row, Role::Completion, p, 0));
-  EXPECT_FALSE(progression::conditionHolds(row, Role::Open, p, 0));
-  p.questState = [](int32_t id) { return id == 30 ? 3 : 1; };
-  EXPECT_FALSE(progression::conditionHolds(row, Role::Completion, p, 0));
 
   EXPECT_TRUE(progression::stageReportCounts(t, 8, 1203));
   EXPECT_FALSE(progression::stageReportCounts(t, 8, 1204));

@@ -2,7 +2,7 @@
 // more menu's and the service menu's entries by edition, the invitation result ids and the JSON replies
 // whose strings hold line breaks.
 
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "frame/g.h"
 #include "game/model/rules/Inbox.h"
 
-namespace view::user {
+namespace model::rules::user {
 namespace {
 
 model::MessageModel message(uint32_t id, uint32_t kind, int32_t done = 0) {
@@ -28,12 +28,33 @@ std::vector<uint32_t> ids(const std::vector<model::MessageModel>& list) {
   return out;
 }
 
+std::vector<rt::Value> rows(const std::vector<model::MessageModel>& list) {
+  std::vector<rt::Value> out;
+  for (const auto& m : list) out.emplace_back(m.getObject());
+  return out;
+}
+
+// The three tabs of an order that reads the lists for the first time.
+struct Tabs {
+  std::vector<model::MessageModel> all, friends, fights;
+};
+Tabs fresh(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
+           const std::vector<rt::Value>& fights) {
+  InboxOrder order;
+  order.update(others, friends, fights);
+  return {*order.list(0), *order.list(1), *order.list(2)};
+}
+// One list in its tab's order.
+std::vector<model::MessageModel> sorted(const std::vector<model::MessageModel>& list) {
+  return fresh(rows(list), {}, {}).all;
+}
+
 TEST(InboxOrder, DoneFirstThenFightsFriendsAndSystemKeepingInputOrderInEachBucket) {
   const std::vector<model::MessageModel> in = {message(1, 1),    message(2, 4), message(3, 2),  message(4, 3, 1),
                                                message(5, 5),    message(6, 12), message(7, 7), message(8, 4),
                                                message(9, 6),    message(10, 3), message(11, 0, 1)};
   // Kind 6 is stored nowhere and is left out.
-  EXPECT_EQ(ids(sortMessages(in)), (std::vector<uint32_t>{4, 11, 2, 8, 5, 10, 3, 7, 1, 6}));
+  EXPECT_EQ(ids(sorted(in)), (std::vector<uint32_t>{4, 11, 2, 8, 5, 10, 3, 7, 1, 6}));
 }
 
 TEST(InboxOrder, TheThreeTabsAtOnceAreEachListSortedAndTheListsJoinedSorted) {
@@ -44,23 +65,18 @@ TEST(InboxOrder, TheThreeTabsAtOnceAreEachListSortedAndTheListsJoinedSorted) {
   const std::vector<model::MessageModel> fights = {message(21, 5), message(22, 4, 1), message(23, 4), message(24, 5)};
   auto joined = others;
   for (const auto* list : {&friends, &fights}) {
-    const auto sorted = sortMessages(*list);
-    joined.insert(joined.end(), sorted.begin(), sorted.end());
+    const auto one = sorted(*list);
+    joined.insert(joined.end(), one.begin(), one.end());
   }
-  auto rows = [](const std::vector<model::MessageModel>& list) {
-    std::vector<rt::Value> out;
-    for (const auto& m : list) out.emplace_back(m.getObject());
-    return out;
-  };
-  const auto lists = groupMessages(rows(others), rows(friends), rows(fights));
-  EXPECT_EQ(ids(lists.friends), ids(sortMessages(friends)));
-  EXPECT_EQ(ids(lists.fights), ids(sortMessages(fights)));
-  EXPECT_EQ(ids(lists.all), ids(sortMessages(joined)));
+  const auto lists = fresh(rows(others), rows(friends), rows(fights));
+  EXPECT_EQ(ids(lists.friends), ids(sorted(friends)));
+  EXPECT_EQ(ids(lists.fights), ids(sorted(fights)));
+  EXPECT_EQ(ids(lists.all), ids(sorted(joined)));
   EXPECT_EQ(ids(lists.all), (std::vector<uint32_t>{3, 6, 12, 22, 2, 23, 14, 21, 24, 11, 13, 1, 5, 15}));
-  EXPECT_TRUE(groupMessages({}, {}, {}).all.empty());
+  EXPECT_TRUE(fresh({}, {}, {}).all.empty());
 }
 
-// The kept order must give what grouping the lists afresh gives after each change: mail added and removed
+// The kept order must give what an order reading the lists afresh gives after each change: mail added and removed
 // at the ends, a row taken out of the middle, and a done state written without a notice.
 TEST(InboxOrder, KeptOrderFollowsEveryChangeAsAFreshGrouping) {
   std::vector<rt::Value> others, friends, fights;
@@ -71,10 +87,10 @@ TEST(InboxOrder, KeptOrderFollowsEveryChangeAsAFreshGrouping) {
   auto same = [&](const char* step) {
     SCOPED_TRACE(step);
     order.update(others, friends, fights);
-    const auto fresh = groupMessages(others, friends, fights);
-    EXPECT_EQ(ids(*order.list(0)), ids(fresh.all));
-    EXPECT_EQ(ids(*order.list(1)), ids(fresh.friends));
-    EXPECT_EQ(ids(*order.list(2)), ids(fresh.fights));
+    const auto afresh = fresh(others, friends, fights);
+    EXPECT_EQ(ids(*order.list(0)), ids(afresh.all));
+    EXPECT_EQ(ids(*order.list(1)), ids(afresh.friends));
+    EXPECT_EQ(ids(*order.list(2)), ids(afresh.fights));
   };
   same("first");
   const auto shown = order.list(0);
@@ -108,15 +124,6 @@ TEST(InboxAges, HoursAndMinutesUseSixtyNotTheOldDivisors) {
     EXPECT_EQ(age.id, c.id) << c.seconds;
     EXPECT_EQ(age.value, c.value) << c.seconds;
   }
-}
-
-TEST(MessageKinds, ClaimsCarryAwardsAndOnlyActionKindsHaveButtons) {
-  for (uint32_t kind : {1u, 7u, 8u, 9u, 10u, 11u, 12u}) EXPECT_TRUE(lookOf(kind)->award) << kind;
-  for (uint32_t kind : {0u, 2u, 3u, 4u, 5u}) EXPECT_FALSE(lookOf(kind)->award) << kind;
-  EXPECT_TRUE(lookOf(0)->button.empty());
-  EXPECT_TRUE(lookOf(4)->button.empty());
-  EXPECT_EQ(lookOf(5)->button, "GGM30004");
-  EXPECT_FALSE(lookOf(6).has_value());
 }
 
 TEST(MessageKinds, GateContentNeedsThreeValuesAKnownGateAndAFlag) {
@@ -241,7 +248,6 @@ TEST(Invitation, ResultIdsAreTrimmedAndChecked) {
     EXPECT_EQ(invitationAccepted(c.body), c.accepted) << c.body;
   }
   EXPECT_EQ(stripSpaces(" ab c "), "abc");
-  EXPECT_EQ(percentEncode("a b&c=中"), "a%20b%26c%3D%E4%B8%AD");
 }
 
 TEST(NoticeReplies, PrettyPrintedJsonParsesAndBreaksInStringsBecomeBr) {
@@ -262,4 +268,4 @@ TEST(NoticeReplies, AddressByWebSettings) {
 }
 
 }  // namespace
-}  // namespace view::user
+}  // namespace model::rules::user

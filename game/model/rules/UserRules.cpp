@@ -1,10 +1,9 @@
-#include "game/view/user/UserRules.h"
+#include "game/model/rules/UserRules.h"
 
 #include <cstdint>
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
-#include <type_traits>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -12,16 +11,11 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
-#include "game/enums/ButtonSkinType.h"
-#include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginRules.h"
-#include "game/view/user/UserKeys.h"
+#include "game/model/rules/LoginRules.h"
 #include "lib/util/TimeToString.h"
 
-namespace view::user {
+namespace model::rules::user {
 namespace {
-
-using Skin = enums::ButtonSkinType;
 
 int bucketOf(const model::MessageModel& m) {
   if (m.finshState() == 1) return 0;
@@ -94,25 +88,18 @@ rt::Value convertBreaks(const rt::Value& v) {
 
 }  // namespace
 
-std::vector<model::MessageModel> sortMessages(const std::vector<model::MessageModel>& messages) {
-  std::vector<rt::Value> rows;
-  rows.reserve(messages.size());
-  for (const auto& m : messages) rows.emplace_back(m.getObject());
-  return groupMessages(rows, {}, {}).all;
-}
-
 namespace {
 
 constexpr int kGroups = 5;
 
-// The messages of the lists, given as views and their groups, gathered as groupMessages orders them.
-template <typename View>
-InboxLists gather(const std::array<const std::vector<View>*, 3>& views,
+struct InboxLists {
+  std::vector<model::MessageModel> all, friends, fights;
+};
+
+// The rows of the lists and their groups, gathered in the tabs' orders.
+InboxLists gather(const std::array<const std::vector<std::shared_ptr<rt::Object>>*, 3>& views,
                   const std::array<const std::vector<int8_t>*, 3>& groups) {
-  auto make = [](const View& v) {
-    if constexpr (std::is_same_v<View, model::MessageModel>) return v;
-    else return model::MessageModel::fromRow(v);
-  };
+  auto make = [](const std::shared_ptr<rt::Object>& v) { return model::MessageModel::fromRow(v); };
   InboxLists out;
   out.all.reserve(views[0]->size() + views[1]->size() + views[2]->size());
   for (int g = 0; g < kGroups; ++g)
@@ -133,28 +120,6 @@ InboxLists gather(const std::array<const std::vector<View>*, 3>& views,
 }
 
 }  // namespace
-
-InboxLists groupMessages(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
-                         const std::vector<rt::Value>& fights) {
-  // Each row's view is made and its kind and state read in one pass, so a long list is walked in memory
-  // once; the groups are then gathered over these bytes.
-  struct Read {
-    std::vector<model::MessageModel> views;
-    std::vector<int8_t> groups;
-  };
-  auto read = [](const std::vector<rt::Value>& rows) {
-    Read out;
-    out.views.reserve(rows.size());
-    out.groups.reserve(rows.size());
-    for (const auto& row : rows) {
-      out.views.push_back(model::MessageModel::fromRow(row.objectRef()));
-      out.groups.push_back(static_cast<int8_t>(bucketOf(out.views.back())));
-    }
-    return out;
-  };
-  const Read o = read(others), f = read(friends), g = read(fights);
-  return gather<model::MessageModel>({&o.views, &f.views, &g.views}, {&o.groups, &f.groups, &g.groups});
-}
 
 void InboxOrder::update(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
                         const std::vector<rt::Value>& fights) {
@@ -188,7 +153,7 @@ std::shared_ptr<const std::vector<model::MessageModel>> InboxOrder::list(int tab
   const auto t = static_cast<size_t>(tab);
   if (t >= made_.size()) return nullptr;
   if (!made_[t]) {
-    auto lists = gather<std::shared_ptr<rt::Object>>({&kept_[0].rows, &kept_[1].rows, &kept_[2].rows},
+    auto lists = gather({&kept_[0].rows, &kept_[1].rows, &kept_[2].rows},
                                                      {&kept_[0].groups, &kept_[1].groups, &kept_[2].groups});
     // One gathering makes the three tabs; those not asked for yet are kept for their turn.
     made_ = {std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.all)),
@@ -196,24 +161,6 @@ std::shared_ptr<const std::vector<model::MessageModel>> InboxOrder::list(int tab
              std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.fights))};
   }
   return made_[t];
-}
-
-std::optional<MessageLook> lookOf(uint32_t kind) {
-  switch (kind) {
-    case 0: return MessageLook{"GGM10001", "GGM40001", "", Skin::SQUARE_BUTTON, true, false};
-    case 1: return MessageLook{"GGM10001", "GGM40001", "GGM30001", Skin::RED_GET_PRIZE, true, true};
-    case 2: return MessageLook{"GGM10002", "GGM40007", "GGM30002", Skin::SQUARE_BUTTON, false, false};
-    case 3: return MessageLook{"GGM10002", "GGM40002", "GGM30003", Skin::SQUARE_BUTTON, false, false};
-    case 4: return MessageLook{"GGM10003", "GGM40005", "", Skin::SQUARE_BUTTON, false, false};
-    case 5: return MessageLook{"GGM10003", "GGM40004", "GGM30004", Skin::SQUARE_BUTTON, false, false};
-    case 7: return MessageLook{"GGM10002", "GGM40006", "GGM30005", Skin::RED_GET_PRIZE, false, true};
-    case 8: return MessageLook{"GGM10001", "GGM40011", "GGM30001", Skin::RED_GET_PRIZE, true, true};
-    case 9: return MessageLook{"GGM10001", "GGM40012", "GGM30001", Skin::RED_GET_PRIZE, true, true};
-    case 10: return MessageLook{"GGM10001", "GGM40013", "GGM30001", Skin::RED_GET_PRIZE, true, true};
-    case 11: return MessageLook{"GGM10001", "GGM40008", "GGM30001", Skin::RED_GET_PRIZE, true, true};
-    case 12: return MessageLook{"GGM10001", "", "GGM30001", Skin::RED_GET_PRIZE, true, true};
-    default: return std::nullopt;
-  }
 }
 
 std::optional<GateContent> gateContent(std::string_view msg,
@@ -230,20 +177,18 @@ std::optional<GateContent> gateContent(std::string_view msg,
 }
 
 RenameVerdict checkRename(const RenameFacts& f) {
-  const std::string trimmed = login::trimSpaces(f.typed);
+  const std::string trimmed = model::rules::login::trimSpaces(f.typed);
   // Spaces alone are a name typed: they meet the ingot check first and then the name rules.
   if (f.typed.empty() || f.typed == f.placeholder || (!trimmed.empty() && (trimmed == f.name || trimmed == f.nick)))
-    return {RenameVerdict::Kind::SameOrEmpty, std::string(keys::kTextRenameSame), ""};
+    return {RenameVerdict::Kind::SameOrEmpty, std::string(kTextRenameSame), ""};
   if (f.ingots < f.cost) return {RenameVerdict::Kind::IngotsShort, "", ""};
   // The role-creation check on the whole name; Korean names skip the character test.
-  const std::string_view language = f.language == login::keys::kLanguageKo ? login::keys::kLanguageKo
-                                                                            : login::keys::kLanguageZh;
-  const std::string refusal = login::checkRoleName(trimmed, language, {});
-  if (refusal == login::keys::kNameEmpty) return {RenameVerdict::Kind::Refused, std::string(keys::kTextRenameEmpty), ""};
-  if (refusal == login::keys::kNameBadChars)
-    return {RenameVerdict::Kind::Refused, std::string(keys::kTextRenameChars), ""};
+  const std::string refusal = model::rules::login::checkRoleName(trimmed, f.language != login::kLanguageKo, {});
+  if (refusal == login::kNameEmpty) return {RenameVerdict::Kind::Refused, std::string(kTextRenameEmpty), ""};
+  if (refusal == login::kNameBadChars)
+    return {RenameVerdict::Kind::Refused, std::string(kTextRenameChars), ""};
   if (!refusal.empty() || (f.banned && f.banned(trimmed)))
-    return {RenameVerdict::Kind::Refused, std::string(keys::kTextRenameBad), ""};
+    return {RenameVerdict::Kind::Refused, std::string(kTextRenameBad), ""};
   return {RenameVerdict::Kind::Send, "", trimmed};
 }
 
@@ -258,7 +203,7 @@ std::vector<uint32_t> moreEntries(const MoreFacts& f) {
       if (f.paypt == "apple" || f.pt == "apple" || f.edition == "ios_uc" || f.edition == "and_uc" ||
           f.edition == "ios_kuaiyong" || f.language == "vi_vn")
         continue;
-      if (f.edition.find("_ewan_") != std::string::npos && !yes(keys::kEwanCentreAsk) && !yes(keys::kEwanLogoutAsk))
+      if (f.edition.find("_ewan_") != std::string::npos && !yes(kEwanCentreAsk) && !yes(kEwanLogoutAsk))
         continue;
     }
     if (n == 10) {
@@ -276,7 +221,7 @@ std::vector<uint32_t> moreEntries(const MoreFacts& f) {
       out.push_back(9);
     } else if (e == "ios_uc" || e == "and_uc" || e == "ios_pp" || e == "and_baidu" || e == "and_google" ||
                e == "and_mm" || e == "and_dangle" || e == "and_dangle_hd") {
-      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogNoForum));
+      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(kLogNoForum));
     } else {
       out.push_back(11);
     }
@@ -289,7 +234,7 @@ std::string_view accountLabel(const MoreFacts& f, std::string_view userType, con
                               const std::vector<rt::Value>& logout) {
   if (!centre.empty() && !logout.empty())
     return !centre[0].toBoolean() && logout[0].toBoolean() ? "GZA00252" : "GZA00105";
-  if (userType == keys::kFacebookLogin || f.edition == "and_miui" || f.edition == "and_myapp_ane") return "GZA00252";
+  if (userType == login::kKeyFacebook || f.edition == "and_miui" || f.edition == "and_myapp_ane") return "GZA00252";
   return "GZA00105";
 }
 
@@ -311,7 +256,7 @@ bool openableAddress(std::string_view url) { return startsWith(url, "http://") |
 std::optional<std::string> forumAddress(const std::function<std::optional<std::string>(std::string_view)>& var,
                                         std::string_view edition) {
   if (!var) return std::nullopt;
-  const auto prefix = var(keys::kVarForumPrefix);
+  const auto prefix = var(kVarForumPrefix);
   if (!prefix) return std::nullopt;
   auto address = var(*prefix + std::string(edition));
   if (!address) address = var(*prefix + "default");
@@ -324,11 +269,11 @@ std::vector<std::string_view> gmEntries(std::string_view edition, std::string_vi
   const bool ios = edition.substr(0, 3) == "ios";
   const bool apple = paypt == "apple" || pt == "apple";
   std::vector<std::string_view> out;
-  if (hasContact) out.push_back(keys::kGmContact);
-  out.push_back(keys::kGmLogin);
-  if (!ios) out.push_back(keys::kGmQuit);
-  if (ios && !apple) out.push_back(keys::kGmSwitch);
-  if (!apple) out.push_back(keys::kGmQuery);
+  if (hasContact) out.push_back(kGmContact);
+  out.push_back(kGmLogin);
+  if (!ios) out.push_back(kGmQuit);
+  if (ios && !apple) out.push_back(kGmSwitch);
+  if (!apple) out.push_back(kGmQuery);
   return out;
 }
 
@@ -336,7 +281,7 @@ std::string invitationResultId(std::string_view body) {
   const std::string_view code = trimWhite(body);
   bool fits = !code.empty() && code.size() <= 16;
   for (char c : code) fits = fits && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-');
-  return fits ? std::string(keys::kSpreadResultPrefix) + std::string(code) : std::string(keys::kSpreadNetError);
+  return fits ? std::string(kSpreadResultPrefix) + std::string(code) : std::string(kSpreadNetError);
 }
 
 bool invitationAccepted(std::string_view body) {
@@ -350,21 +295,6 @@ std::string stripSpaces(std::string_view text) {
   std::string out;
   for (char c : text)
     if (c != ' ') out += c;
-  return out;
-}
-
-std::string percentEncode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
   return out;
 }
 
@@ -390,4 +320,4 @@ NoticeAddress noticeAddress(std::string_view base, std::string_view os, std::str
   return a;
 }
 
-}  // namespace view::user
+}  // namespace model::rules::user

@@ -1,14 +1,12 @@
-// The login window's pure rules as tables: the login keys, the version line, the three form checks with
-// their precedence, the MD5 vectors, the zone grids, the notice address, its line breaks, the plain body and
+// The login window's rules as tables: the login keys, the version line, the three form checks with
+// their precedence, the MD5 vectors, the notice address, its line breaks, the plain body and
 // the JSON cases, the terms page list, the role-name rules and the icon words.
 
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 
 #include <gtest/gtest.h>
 
-#include "game/view/login/LoginKeys.h"
-
-namespace view::login {
+namespace model::rules::login {
 namespace {
 
 TEST(LoginRulesTest, LoginKeysSplitIntoOwnAndOtherLogins) {
@@ -119,16 +117,6 @@ TEST(LoginRulesTest, PasswordFormChecksInOrder) {
   EXPECT_EQ(ok.newPasswordDigest, passwordDigest("newpass"));
 }
 
-TEST(LoginRulesTest, ZoneGrids) {
-  EXPECT_EQ(zoneGridPosition(0, 24), (Point{28, 24}));
-  EXPECT_EQ(zoneGridPosition(2, 24), (Point{448, 24}));
-  EXPECT_EQ(zoneGridPosition(3, 24), (Point{28, 104}));
-  EXPECT_EQ(zoneGridPosition(4, 50), (Point{238, 130}));
-  EXPECT_EQ(recentZonePosition(0), (Point{22, 26}));
-  EXPECT_EQ(recentZonePosition(1), (Point{326, 26}));
-  EXPECT_EQ(kRecentZonesShown, 2u);
-}
-
 TEST(LoginRulesTest, NoticeAddress) {
   EXPECT_EQ(noticeAddress("http://n/", "and", "gp", 7, "json"), "http://n/os/and/pt/gp/gid/0/gameid/7/type/json/");
   EXPECT_EQ(noticeAddress("http://n/", "", "gp", 7, "html"), "http://n/type/html/");
@@ -173,21 +161,23 @@ TEST(LoginRulesTest, TermsPages) {
 TEST(LoginRulesTest, RoleNames) {
   EXPECT_EQ(trimSpaces("  a b  "), "a b");
   struct Case {
-    const char *name, *language, *want;
+    const char* name;
+    bool plainOnly;
+    const char* want;
   } cases[] = {
-      {"", "zh_cn", "GLEW0004"},
-      {"abc123", "zh_cn", ""},
-      {"张三", "zh_cn", ""},
-      {"a b", "zh_cn", "GLEW0000"},
-      {"a_b", "zh_cn", "GLEW0000"},
-      {"한글", "zh_cn", "GLEW0000"},
-      {"a b", "ko_kr", ""},
-      {"한글", "ko_kr", ""},
-      {"123456789", "zh_cn", ""},
-      {"1234567890", "zh_cn", "GLEW0001"},
-      {"xxbadxx", "ko_kr", "GLEW0001"},
+      {"", true, "GLEW0004"},
+      {"abc123", true, ""},
+      {"张三", true, ""},
+      {"a b", true, "GLEW0000"},
+      {"a_b", true, "GLEW0000"},
+      {"한글", true, "GLEW0000"},
+      {"a b", false, ""},
+      {"한글", false, ""},
+      {"123456789", true, ""},
+      {"1234567890", true, "GLEW0001"},
+      {"xxbadxx", false, "GLEW0001"},
   };
-  for (const auto& c : cases) EXPECT_EQ(checkRoleName(c.name, c.language, {"bad"}), c.want) << c.name << " " << c.language;
+  for (const auto& c : cases) EXPECT_EQ(checkRoleName(c.name, c.plainOnly, {"bad"}), c.want) << c.name << " " << c.plainOnly;
 }
 
 TEST(LoginRulesTest, IconWords) {
@@ -197,4 +187,4 @@ TEST(LoginRulesTest, IconWords) {
 }
 
 }  // namespace
-}  // namespace view::login
+}  // namespace model::rules::login

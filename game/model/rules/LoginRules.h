@@ -1,7 +1,7 @@
 #pragma once
-// The pure rules of the login window and role creation: the edition's login keys, the version line, the
-// checks of the account, register and password forms, password digests, the zone grids, the start-up
-// notice's address and reply, the terms page list and the role-name check. No display, no requests.
+// The rules of the login window and role creation: the edition's login keys, the version line, the checks
+// of the account, register and password forms, password digests, the start-up notice's address and reply,
+// the terms page list and the role-name check. No display, no requests.
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +9,32 @@
 #include <string_view>
 #include <vector>
 
-namespace view::login {
+namespace model::rules::login {
+
+// Login keys that are other logins, not the edition's own.
+inline constexpr std::string_view kKeyFacebook = "平台.Facebook.登录";
+inline constexpr std::string_view kKeyKy = "平台.ky.支付";
+// Verbs of pay keys, which never stand as login buttons.
+inline constexpr std::string_view kVerbPay = "支付";
+inline constexpr std::string_view kVerbAsyncPay = "异步购买";
+// The error line of a second own key: kLogTwoOwnKeys, the first key, kLogTwoOwnKeysNew, the second.
+inline constexpr std::string_view kLogTwoOwnKeys = "严重错误,已经有登录模式 ";
+inline constexpr std::string_view kLogTwoOwnKeysNew = " 又发现新模式 : ";
+
+// Editions and languages.
+inline constexpr std::string_view kEditionIosChannel = "ios_pp";  // the iOS channel treated like the Apple ones
+inline constexpr std::string_view kEdition10086 = "and_10086";
+inline constexpr std::string_view kApple = "apple";
+inline constexpr std::string_view kEditionNewMark = "_new";
+inline constexpr std::string_view kLanguageKo = "ko_kr";
+
+// The language ids the checks answer with.
+inline constexpr std::string_view kNameBadChars = "GLEW0000";
+inline constexpr std::string_view kNameTooLong = "GLEW0001";
+inline constexpr std::string_view kNameEmpty = "GLEW0004";
+inline constexpr std::string_view kPasswordLength = "GLT000016";
+inline constexpr std::string_view kFieldsEmpty = "GLT000017";
+inline constexpr std::string_view kPasswordMismatch = "GLT000019";
 
 // The edition's login keys split into the own key and the other-login keys; `conflicts` holds the error
 // line of each own key that replaced an earlier one.
@@ -59,17 +84,6 @@ FormResult checkRegisterForm(std::string_view account, std::string_view password
 FormResult checkPasswordForm(std::string_view account, std::string_view current, std::string_view fresh,
                              std::string_view repeat);
 
-// Grid positions of the zone panels.
-struct Point {
-  double x = 0, y = 0;
-  bool operator==(const Point&) const = default;
-};
-// Group buttons (y0 24) and the server view's zone buttons (y0 50): three a row, 210 apart, 80 a row.
-Point zoneGridPosition(size_t i, double top);
-// Recent zones: two a row, 304 apart.
-Point recentZonePosition(size_t k);
-inline constexpr size_t kRecentZonesShown = 2;
-
 // The start-up notice's address.
 std::string noticeAddress(std::string_view noticeUrl, std::string_view os, std::string_view pt, int32_t gameId,
                           std::string_view mode);
@@ -89,11 +103,11 @@ std::vector<std::string> termsPages(std::optional<std::string> value);
 
 // Role names: U+0020 trimmed at both ends, one at a time.
 std::string trimSpaces(std::string_view name);
-// The language id of the refusal of a (trimmed) name, or "" when it passes.
-std::string checkRoleName(std::string_view trimmed, std::string_view language,
-                          const std::vector<std::string>& bannedWords);
+// The language id of the refusal of a (trimmed) name, or "" when it passes. `plainOnly` (the Chinese
+// language) takes ASCII letters and digits and the CJK ideographs only.
+std::string checkRoleName(std::string_view trimmed, bool plainOnly, const std::vector<std::string>& bannedWords);
 
 // The icon word of a login key: its second part split at ".", in lower case.
 std::string iconWord(std::string_view key);
 
-}  // namespace view::login
+}  // namespace model::rules::login

@@ -1,4 +1,4 @@
-#include "game/view/login/LoginRules.h"
+#include "game/model/rules/LoginRules.h"
 
 #include <cctype>
 
@@ -6,9 +6,8 @@
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
-#include "game/view/login/LoginKeys.h"
 
-namespace view::login {
+namespace model::rules::login {
 
 namespace {
 
@@ -36,7 +35,7 @@ bool asciiAlnum(uint32_t c) { return c < 0x80 && std::isalnum(static_cast<int>(c
 bool payKey(std::string_view key) {
   const size_t point = key.rfind('.');
   const std::string_view verb = point == std::string_view::npos ? key : key.substr(point + 1);
-  return key == keys::kKeyKy || verb == keys::kVerbPay || verb == keys::kVerbAsyncPay;
+  return key == kKeyKy || verb == kVerbPay || verb == kVerbAsyncPay;
 }
 
 }  // namespace
@@ -49,11 +48,11 @@ LoginKeys sortLoginKeys(std::string_view platformEvent) {
     const std::string key(platformEvent.substr(start, bar == std::string_view::npos ? platformEvent.npos : bar - start));
     if (payKey(key)) {
       // A pay key needs an order; as a login button it would run without one.
-    } else if (key == keys::kKeyFacebook) {
+    } else if (key == kKeyFacebook) {
       out.otherKeys.push_back(key);
     } else {
       if (!out.ownKey.empty())
-        out.conflicts.push_back(std::string(keys::kLogTwoOwnKeys) + out.ownKey + std::string(keys::kLogTwoOwnKeysNew) + key);
+        out.conflicts.push_back(std::string(kLogTwoOwnKeys) + out.ownKey + std::string(kLogTwoOwnKeysNew) + key);
       out.ownKey = key;
     }
     if (bar == std::string_view::npos) break;
@@ -63,12 +62,12 @@ LoginKeys sortLoginKeys(std::string_view platformEvent) {
 }
 
 bool appleLike(const EditionFacts& e) {
-  return e.paypt == keys::kApple || e.pt == keys::kApple || e.edition == keys::kEditionIosChannel;
+  return e.paypt == kApple || e.pt == kApple || e.edition == kEditionIosChannel;
 }
 
 std::string versionText(const EditionFacts& e) {
-  if (appleLike(e) || e.edition == keys::kEdition10086) return "v " + e.clientVer;
-  if (e.debug || e.edition.find(keys::kEditionNewMark) != std::string::npos)
+  if (appleLike(e) || e.edition == kEdition10086) return "v " + e.clientVer;
+  if (e.debug || e.edition.find(kEditionNewMark) != std::string::npos)
     return "v " + e.clientVer + " " + e.edition + " " + e.clientTime;
   return "v " + e.clientVer + " " + e.edition;
 }
@@ -106,7 +105,7 @@ FormResult checkAccountForm(std::string_view account, std::string_view password)
   FormResult r;
   r.account = withoutBlanks(account);
   if ((!r.account.empty() || !password.empty()) && !passwordLengthOk(password)) {
-    r.alertId = keys::kPasswordLength;
+    r.alertId = kPasswordLength;
     return r;
   }
   if (!r.account.empty()) r.passwordDigest = passwordDigest(password);
@@ -116,9 +115,9 @@ FormResult checkAccountForm(std::string_view account, std::string_view password)
 FormResult checkRegisterForm(std::string_view account, std::string_view password, std::string_view confirm) {
   FormResult r;
   r.account = accountCharactersOnly(account);
-  if (r.account.empty() || password.empty() || confirm.empty()) r.alertId = keys::kFieldsEmpty;
-  else if (!passwordLengthOk(password)) r.alertId = keys::kPasswordLength;
-  else if (password != confirm) r.alertId = keys::kPasswordMismatch;
+  if (r.account.empty() || password.empty() || confirm.empty()) r.alertId = kFieldsEmpty;
+  else if (!passwordLengthOk(password)) r.alertId = kPasswordLength;
+  else if (password != confirm) r.alertId = kPasswordMismatch;
   else r.passwordDigest = passwordDigest(password);
   return r;
 }
@@ -128,24 +127,16 @@ FormResult checkPasswordForm(std::string_view account, std::string_view current,
   FormResult r;
   r.account = accountCharactersOnly(account);
   if (r.account.empty() || current.empty() || fresh.empty() || repeat.empty()) {
-    r.alertId = keys::kFieldsEmpty;
+    r.alertId = kFieldsEmpty;
   } else if (!passwordLengthOk(current) || !passwordLengthOk(fresh) || !passwordLengthOk(repeat)) {
-    r.alertId = keys::kPasswordLength;
+    r.alertId = kPasswordLength;
   } else if (fresh != repeat) {
-    r.alertId = keys::kPasswordMismatch;
+    r.alertId = kPasswordMismatch;
   } else {
     r.passwordDigest = passwordDigest(current);
     r.newPasswordDigest = passwordDigest(fresh);
   }
   return r;
-}
-
-Point zoneGridPosition(size_t i, double top) {
-  return {28 + static_cast<double>(i % 3) * 210, top + static_cast<double>(i / 3) * 80};
-}
-
-Point recentZonePosition(size_t k) {
-  return {22 + static_cast<double>(k % 2) * 304, 26 + static_cast<double>(k / 2) * 70};
 }
 
 std::string noticeAddress(std::string_view noticeUrl, std::string_view os, std::string_view pt, int32_t gameId,
@@ -228,9 +219,8 @@ std::string trimSpaces(std::string_view name) {
   return std::string(name);
 }
 
-std::string checkRoleName(std::string_view trimmed, std::string_view language,
-                          const std::vector<std::string>& bannedWords) {
-  if (trimmed.empty()) return std::string(keys::kNameEmpty);
+std::string checkRoleName(std::string_view trimmed, bool plainOnly, const std::vector<std::string>& bannedWords) {
+  if (trimmed.empty()) return std::string(kNameEmpty);
   size_t utf16Units = 0;
   bool plain = true;
   for (size_t at = 0; at < trimmed.size();) {
@@ -238,10 +228,10 @@ std::string checkRoleName(std::string_view trimmed, std::string_view language,
     utf16Units += c > 0xFFFF ? 2 : 1;
     if (!asciiAlnum(c) && !(c >= 0x4E00 && c <= 0x9FA5)) plain = false;
   }
-  if (language == keys::kLanguageZh && !plain) return std::string(keys::kNameBadChars);
-  if (utf16Units >= 10) return std::string(keys::kNameTooLong);
+  if (plainOnly && !plain) return std::string(kNameBadChars);
+  if (utf16Units >= 10) return std::string(kNameTooLong);
   for (const auto& word : bannedWords)
-    if (!word.empty() && trimmed.find(word) != std::string_view::npos) return std::string(keys::kNameTooLong);
+    if (!word.empty() && trimmed.find(word) != std::string_view::npos) return std::string(kNameTooLong);
   return "";
 }
 
@@ -254,4 +244,4 @@ std::string iconWord(std::string_view key) {
   return word;
 }
 
-}  // namespace view::login
+}  // namespace model::rules::login

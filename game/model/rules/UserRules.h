@@ -1,6 +1,5 @@
 #pragma once
-// The player hub's rules, without display or requests: the inbox order and what a message kind shows and
-// does, the rename check, the refill time text, the more menu's and the service menu's entries by edition,
+// The player hub's rules, without display or requests: the inbox order, the kind-12 content, the rename check, the refill time text, the more menu's and the service menu's entries by edition,
 // the invitation result and the JSON replies of the notice and guide servers.
 
 #include <array>
@@ -15,29 +14,38 @@
 #include "engine/value/Value.h"
 #include "game/model/info_user.h"
 
-namespace view::user {
+namespace model::rules::user {
+
+// The names and ids the rules answer with or ask for.
+inline constexpr std::string_view kTextRenameSame = "GGC20005";
+inline constexpr std::string_view kTextRenameBad = "GGC20006";
+inline constexpr std::string_view kTextRenameChars = "GGC20007";
+inline constexpr std::string_view kTextRenameEmpty = "GGC20008";
+inline constexpr std::string_view kEwanCentreAsk = "平台.益玩.isSuper.用户中心";
+inline constexpr std::string_view kEwanLogoutAsk = "平台.益玩.isSuper.注销";
+inline constexpr std::string_view kVarForumPrefix = "bbsFix";
+inline constexpr std::string_view kLogNoForum = "屏蔽BBS";
+inline constexpr std::string_view kGmContact = "SWG00005";
+inline constexpr std::string_view kGmLogin = "SWG00002";
+inline constexpr std::string_view kGmQuit = "SWG00004";
+inline constexpr std::string_view kGmSwitch = "SWG00003";
+inline constexpr std::string_view kGmQuery = "SWG00006";
+inline constexpr std::string_view kSpreadResultPrefix = "GGSreturn";
+inline constexpr std::string_view kSpreadNetError = "GGSreturnNetError";
 
 // --- Inbox ---
 
-// Stable partition: done messages first, then open kind 4, kinds 3 and 5, kinds 2 and 7, the system kinds;
-// an open message of another kind is left out. The view walks it from the end, so the system kinds stand on
-// top.
-std::vector<model::MessageModel> sortMessages(const std::vector<model::MessageModel>& messages);
-
-// The inbox's three tabs at once, from the rows of the three lists: the friend and fight lists each in that
-// order, and all the messages of the three lists in that order, the other messages ahead of the friends'
-// and those ahead of the fights' within each group (what sortMessages gives on the lists joined). Each row
-// is read once.
-struct InboxLists {
-  std::vector<model::MessageModel> all, friends, fights;
-};
-InboxLists groupMessages(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
-                         const std::vector<rt::Value>& fights);
-
-// groupMessages kept between calls: each row's group is read once and kept with the row, so new mail reads
-// only the rows past the longest run each list still begins with. A done state changes without a notice,
-// so the rows read are watched, and a write to any watched object since the last update reads every row
-// again. The tabs' lists are made from what was kept, when asked for.
+// The inbox's three tabs, from the rows of the three lists (the other messages, the friends', the fights').
+// Each list is a stable partition: done messages first, then open kind 4, kinds 3 and 5, kinds 2 and 7, the
+// system kinds; an open message of another kind is left out. The view walks it from the end, so the system
+// kinds stand on top. The friend and fight tabs are their lists in that order; the first tab is all the
+// messages of the three lists in that order, the other messages ahead of the friends' and those ahead of the
+// fights' within each group.
+//
+// Each row's group is read once and kept with the row, so new mail reads only the rows past the longest run
+// each list still begins with. A done state changes without a notice, so the rows read are watched, and a
+// write to any watched object since the last update reads every row again. The tabs' lists are made from
+// what was kept, when asked for.
 class InboxOrder {
  public:
   void update(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
@@ -55,17 +63,6 @@ class InboxOrder {
   uint64_t writes_ = 0;
   bool read_ = false;
 };
-
-struct MessageLook {
-  std::string_view title;
-  std::string_view content;
-  std::string_view button;  ///< "" for a kind without an action
-  int32_t skin = 0;
-  bool system = false;  ///< system art and portrait, else the sender's
-  bool award = false;   ///< a successful finish applies the reply's award
-};
-// What a kind shows; nothing for a kind no list holds.
-std::optional<MessageLook> lookOf(uint32_t kind);
 
 // The kind-12 content: "GGM40009" or "GGM40010" with the gate's name id and the third value, from `msg`
 // ("gate,flag,value"); nothing when the values, the gate or the flag do not fit. `gateName` gives the name id
@@ -138,8 +135,6 @@ std::string invitationResultId(std::string_view body);
 bool invitationAccepted(std::string_view body);
 // The typed code without its spaces.
 std::string stripSpaces(std::string_view text);
-// Form values percent-encoded.
-std::string percentEncode(std::string_view text);
 
 // --- Notices and guides ---
 
@@ -154,4 +149,4 @@ struct NoticeAddress {
 NoticeAddress noticeAddress(std::string_view base, std::string_view os, std::string_view pt, std::optional<uint32_t> zone,
                             std::string_view gameid, std::string_view mode);
 
-}  // namespace view::user
+}  // namespace model::rules::user
