@@ -1,8 +1,6 @@
 #include "client/ScreenTour.h"
+#include "client/Report.h"
 #include "client/StageAlerts.h"
-
-#include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <iterator>
@@ -101,22 +99,11 @@ void ScreenTour::leave() {
 
 // "tour: round=N rssMb=.. heapMb=.." with the resident memory and the allocator's bytes in use.
 void ScreenTour::noteRound() {
-  long pages = 0, resident = 0;
-  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
-  }
-  const double rssMb = static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
-  const struct mallinfo2 heap = ::mallinfo2();
-  const double heapMb = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+  const MemoryUse use = memoryUse();
   char line[128];
   std::snprintf(line, sizeof(line), "tour: round=%u screens=%zu rssMb=%.1f heapMb=%.1f", round_, std::size(kScreens),
-                rssMb, heapMb);
-  rt::logInfo("{}", line);
-  if (report_) {
-    report_ << line << "\n";
-    report_.flush();
-  }
+                use.rssMb, use.heapMb);
+  reportLine(report_, line);
 }
 
 }  // namespace client

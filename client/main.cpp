@@ -1,7 +1,7 @@
 // The client program.
 //   client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock] [--until-login]
 //          [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH] [--os TEXT] [--tap-after-login X,Y]
-//          [--road] [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS]
+//          [--road] [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS] [--random-taps TAPS[,SEED[,RATE]]]
 // runs the start-up on the installed files of DIR (the program's folder by default) in a 640 x 1136 window,
 // or without one with --headless or when no window can be opened.
 //   --frames N        stops after N frames (0: no limit)
@@ -21,11 +21,15 @@
 //   --road-step-frames N  how long the road waits for a step before it gives up (2400 frames by default)
 //   --screen-tour ROUNDS  once the road is home, opens and leaves every screen ROUNDS times (client/ScreenTour.h),
 //                     then ends; with --screenshot-dir, the report tour.txt there
+//   --random-taps TAPS[,SEED[,RATE]]  once the road is home, taps random points of the stage TAPS times, RATE
+//                     a second (12 by default; client/RandomTaps.h), then ends; with --screenshot-dir, the report
+//                     taps.txt there
 //   --log-file PATH   writes the client's log as it grows
 //   --os TEXT         the device's OS text ("Android Linux 3.4.0", "iPhone OS 7.0 iPhone5,2")
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "client/RandomTaps.h"
 #include "client/Road.h"
 #include "client/ScreenTour.h"
 #include "engine/app/NetworkWait.h"
@@ -89,6 +94,9 @@ struct Arguments {
   bool roadScreens = false;
   uint64_t roadStepFrames = 0;
   uint32_t tourRounds = 0;
+  uint64_t randomTaps = 0;
+  uint32_t tapSeed = 1;
+  double tapRate = 12;
   uint64_t frames = 0;
   std::string installDir;
   std::string dataDir;
@@ -125,6 +133,24 @@ bool parse(int argc, char** argv, Arguments& out) {
       const unsigned long rounds = std::strtoul(argv[++i], &end, 10);
       if (end == argv[i] || *end != '\0' || rounds == 0 || rounds > 100000) return false;
       out.tourRounds = static_cast<uint32_t>(rounds);
+      out.road = true;
+    } else if (a == "--random-taps" && hasValue) {
+      const char* text = argv[++i];
+      char* end = nullptr;
+      out.randomTaps = std::strtoull(text, &end, 10);
+      if (end == text || *text == '-' || out.randomTaps == 0) return false;
+      if (*end == ',') {
+        const char* seedText = end + 1;
+        const unsigned long seed = std::strtoul(seedText, &end, 10);
+        if (end == seedText || *seedText == '-' || seed > UINT32_MAX) return false;
+        out.tapSeed = static_cast<uint32_t>(seed);
+        if (*end == ',') {
+          const char* rateText = end + 1;
+          out.tapRate = std::strtod(rateText, &end);
+          if (end == rateText || !(out.tapRate > 0 && out.tapRate <= 1000)) return false;
+        }
+      }
+      if (*end != '\0') return false;
       out.road = true;
     } else if (a == "--frames" && hasValue) {
       char* end = nullptr;
@@ -195,7 +221,8 @@ int main(int argc, char** argv) {
                  "usage: client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock]\n"
                  "              [--until-login] [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH]\n"
                  "              [--os TEXT] [--tap-after-login X,Y] [--road]\n"
-                 "              [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS]\n");
+                 "              [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS]\n"
+                 "              [--random-taps TAPS[,SEED[,RATE]]]\n");
     return 2;
   }
   setDirectories(args);
@@ -288,6 +315,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<client::Road> road;
   std::unique_ptr<client::ScreenTour> tour;
+  std::unique_ptr<client::RandomTaps> taps;
   rt::Subscription roadEnd;
   if (args.road) {
     client::Road::Options roadOptions;
@@ -299,8 +327,22 @@ int main(int argc, char** argv) {
     }
     road = std::make_unique<client::Road>(*shell, std::move(roadOptions));
     roadEnd = shell->loop().onPhase(rt::FramePhase::Render, [&] {
-      if (road->failed() || (road->finished() && args.tourRounds == 0)) return shell->loop().quit();
+      const bool after = args.tourRounds != 0 || args.randomTaps != 0;
+      if (road->failed() || (road->finished() && !after)) return shell->loop().quit();
       if (!road->finished()) return;
+      if (args.randomTaps != 0) {
+        if (!taps) {
+          client::RandomTaps::Options tapOptions{.taps = args.randomTaps,
+                                                 .seed = args.tapSeed,
+                                                 .perSecond = args.tapRate,
+                                                 .topScreen = [&] { return road->topScreen(); }};
+          if (!args.screenshotDir.empty())
+            tapOptions.report = (std::filesystem::path(args.screenshotDir) / "taps.txt").string();
+          taps = std::make_unique<client::RandomTaps>(*shell, std::move(tapOptions));
+        }
+        if (taps->finished()) shell->loop().quit();
+        return;
+      }
       if (!tour) {
         client::ScreenTour::Options tourOptions{.rounds = args.tourRounds};
         if (!args.screenshotDir.empty())
@@ -349,6 +391,7 @@ int main(int argc, char** argv) {
     }
   }
   roadEnd.reset();
+  taps.reset();
   tour.reset();
   road.reset();
   logging.reset();

@@ -87,9 +87,10 @@ void CardBlood::setRage(int64_t v) {
   redraw();
 }
 
-void CardBlood::setAll(int64_t maxHp, int64_t hp, int64_t rage) {
+void CardBlood::setAll(double width, int64_t maxHp, int64_t hp, int64_t rage) {
   held_ = true;
   const auto hook = std::exchange(die, nullptr);  // told once the bar is drawn
+  setWidth(width);
   setMaxHp(maxHp);
   const bool wasDead = hp_ == 0;  // as setHp sees it
   setHp(hp);

@@ -31,8 +31,8 @@ class CardBlood {
   void setMaxHp(int64_t v);
   int64_t rage() const { return rage_; }
   void setRage(int64_t v);
-  // setMaxHp, setHp and setRage in turn, the bar drawn once for the three (a new occupant's).
-  void setAll(int64_t maxHp, int64_t hp, int64_t rage);
+  // setWidth, setMaxHp, setHp and setRage in turn, the bar drawn once for the four (a new occupant's).
+  void setAll(double width, int64_t maxHp, int64_t hp, int64_t rage);
 
   const std::shared_ptr<rt::Bitmap>& bitmap() const { return bitmap_; }
   // Called with true when the HP reaches 0, false when it leaves 0 (WarCard.die), while the bitmap is on a card.

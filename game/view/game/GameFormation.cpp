@@ -28,6 +28,7 @@
 #include "game/view/game/GameKeys.h"
 #include "game/view/game/GameStage.h"
 #include "game/view/game/MoveCard.h"
+#include "game/view/game/PlayGameStart.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -191,7 +192,8 @@ void GameFormation::prepareBattle(bool all) {
 }
 
 bool GameFormation::prepareNext() {
-  switch (aheadStep_++) {
+  const int step = aheadStep_++;
+  switch (step) {
     case 0: {
       if (!aheadPicture_.empty()) return true;  // decoded since the screen stood
       bool missing = false;
@@ -216,8 +218,21 @@ bool GameFormation::prepareNext() {
     case 3:
       services().prefetchUrlSound(keys::kRushSound);
       return true;
+    // The opening's light and the wave banner's movies, held for the battle's screen.
+    case 4:
+      GameStage::holdAhead(services().findPicture(keys::kOpeningLight));
+      return true;
+    case 5:
+      GameStage::holdAhead(services().bitmapMovie(battle::PlayGameStart::kSideMovie));
+      return true;
+    case 6:
+      GameStage::holdAhead(services().bitmapMovie(battle::PlayGameStart::kBurstMovie));
+      return true;
     default:
-      return false;
+      // The floating numbers' fonts, read once by their first glyph.
+      if (static_cast<size_t>(step - 7) >= GameHome::kGlyphFormats) return false;
+      GameHome::prepareGlyphs(static_cast<size_t>(step - 7));
+      return true;
   }
 }
 

@@ -97,8 +97,9 @@ class GameFormation : public BgViewSprite {
   std::vector<std::shared_ptr<ui::BitmapText>> skillTexts_;
   std::shared_ptr<components::DisplayButton> start_;
   std::shared_ptr<components::DisplayButton> return_;
-  // What the battle's opening frame would make (its background decoded and doubled, its sounds read), a
-  // piece a frame once the screen has stood a moment; `all` makes what is left at once.
+  // What the battle's first frames would make (its background decoded and doubled, its sounds read, the
+  // opening's light, the wave banner's movies, the floating numbers' fonts), a piece a frame once the
+  // screen has stood a moment; `all` makes what is left at once.
   void prepareBattle(bool all);
   bool prepareNext();  // false once nothing is left
   std::shared_ptr<ui::BitmapText> title_;

@@ -58,6 +58,9 @@ struct Wing {
 };
 constexpr Wing kWings[5] = {{-180, -187, -220, -187}, {180, -187, 220, -187}, {-180, 0, -220, 0}, {180, 0, 220, 0},
                             {0, 90, 0, 150}};
+constexpr const char* kFormats[GameHome::kGlyphFormats] = {AttackNumber::kDamageFormat, AttackNumber::kHealFormat,
+                                                           AttackNumber::kCritFormat};
+constexpr std::string_view kGlyphs = AttackNumber::kGlyphs;  // one byte a glyph
 
 void logError(const std::string& line) {
   frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
@@ -204,18 +207,19 @@ void GameHome::preparePictures(size_t index) {
   });
 }
 
+void GameHome::prepareGlyphs(size_t format) {
+  if (format < kGlyphFormats) ui::language().cacheChar(kGlyphs.substr(0, 1), kFormats[format], true);
+}
+
 // The floating numbers' glyphs, drawn before the first hits rather than during them: a few a frame while the
 // opening plays, which lasts seconds (a glyph takes some half a millisecond).
 void GameHome::cacheGlyphs(size_t format, size_t from) {
-  static constexpr const char* kFormats[] = {AttackNumber::kDamageFormat, AttackNumber::kHealFormat,
-                                             AttackNumber::kCritFormat};
-  static constexpr std::string_view kGlyphs = AttackNumber::kGlyphs;  // one byte a glyph
   constexpr size_t kGlyphsAFrame = 3;
   if (from >= kGlyphs.size()) {
     ++format;
     from = 0;
   }
-  if (format >= std::size(kFormats)) return;
+  if (format >= kGlyphFormats) return;
   after(1, [this, format, from] {
     ui::language().cacheChar(kGlyphs.substr(from, kGlyphsAFrame), kFormats[format], true);
     cacheGlyphs(format, from + kGlyphsAFrame);
@@ -236,6 +240,7 @@ void GameHome::moduleDelStage() {
   gameStage_->delCard();
   gameStage_->clearCard();
   gameStage_->clearBg();
+  GameStage::forgetPreparedBg();  // what the formation made ahead has been taken
 }
 
 // ---- Counters

@@ -51,6 +51,11 @@ class GameHome : public ViewSprite {
   // The background of the fight the player's state names (none for the fights that show none); `missing`
   // when the stage has no row that names one.
   static std::optional<int32_t> battleBackground(bool& missing);
+  // The floating numbers' formats (damage, heal, critical hit).
+  static constexpr size_t kGlyphFormats = 3;
+  // Draws the first glyph of format `format`, the one that reads its font (some 4 ms), for the formation
+  // to take before the battle.
+  static void prepareGlyphs(size_t format);
 
   const std::shared_ptr<GameStage>& gameStage() const { return gameStage_; }
   // The slot the opening charges from, -1 when the war team has no leader.

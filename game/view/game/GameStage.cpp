@@ -61,6 +61,7 @@ struct PreparedBg {
   std::shared_ptr<rt::BitmapData> doubled;
 };
 PreparedBg preparedBg;
+std::vector<std::shared_ptr<const void>> heldAhead;
 
 // The part `shown` of `picture` scaled by `scale`, smoothed. A JPEG has no transparent pixel: the copy is
 // opaque, so the renderer leaves out what lies beneath it.
@@ -135,6 +136,7 @@ RT_CLASS_WIDE_STATE([] {
   GameStage::speedUser = 0;
   storedSpeed = 1;
   preparedBg = {};
+  heldAhead.clear();
   GameStage::resetTimeBases();
 });
 
@@ -301,7 +303,14 @@ void GameStage::prepareBg(int32_t id, const std::shared_ptr<rt::BitmapData>& pic
   preparedBg = {.id = id, .picture = picture, .shown = shown, .doubled = doubledPart(*picture, scale, shown)};
 }
 
-void GameStage::forgetPreparedBg() { preparedBg = {}; }
+void GameStage::holdAhead(std::shared_ptr<const void> piece) {
+  if (piece) heldAhead.push_back(std::move(piece));
+}
+
+void GameStage::forgetPreparedBg() {
+  preparedBg = {};
+  heldAhead.clear();
+}
 
 void GameStage::clearBg() {
   if (bgId_ != -1) services().releasePicture(bgPath(bgId_));

@@ -87,6 +87,10 @@ class GameStage : public rt::NativeObject {
   // next setBg of the same picture, so the battle's opening frame does not; forgetPreparedBg lets it go
   // when no battle follows.
   static void prepareBg(int32_t id, const std::shared_ptr<rt::BitmapData>& picture);
+  // Keeps a piece the battle's first frames take (a picture or movie decoded while another screen stood)
+  // until the battle's screen leaves: the packs hold what they decode weakly.
+  static void holdAhead(std::shared_ptr<const void> piece);
+  // Lets the prepared background and the held pieces go: no battle follows, or it has ended.
   static void forgetPreparedBg();
   void clearBg();
   int32_t bgId() const { return bgId_; }

@@ -14,8 +14,6 @@
 namespace view::battle {
 namespace {
 
-constexpr const char* kSideMovie = "assets/movie/view.game.effect.Other_No2.as3Movie";
-constexpr const char* kBurstMovie = "assets/movie/view.game.effect.Other_No3.as3Movie";
 constexpr const char* kWaveText = "GWG010010";
 
 }  // namespace

@@ -33,6 +33,9 @@ class PlayGameStart : public rt::Sprite {
   static constexpr double kSideStart = 300, kSweepSeconds = 0.37, kFadeSeconds = 0.15;
   static constexpr double kTextStartY = 30, kTextInSeconds = 0.15, kTextOutX = 100, kTextOutSeconds = 0.2;
   static constexpr int kMovieFps = 12;
+  // The movies of the sweep's sides and of the burst behind the wave's number.
+  static constexpr const char* kSideMovie = "assets/movie/view.game.effect.Other_No2.as3Movie";
+  static constexpr const char* kBurstMovie = "assets/movie/view.game.effect.Other_No3.as3Movie";
 
   // The text shown for a wave: the wave text with its number spelt digit by digit.
   static std::string waveText(int num);

@@ -92,10 +92,9 @@ void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp
   initY = point.y;
 
   const Sizes& s = isBoss ? kBoss : kOrdinary;
-  mcBlood->setWidth(s.barWidth);
   mcBlood->bitmap()->setX(s.barX);
   mcBlood->bitmap()->setY(s.barY);
-  mcBlood->setAll(maxHP == 0 ? hp : maxHP, hp, rage);
+  mcBlood->setAll(s.barWidth, maxHP == 0 ? hp : maxHP, hp, rage);
   if (pictureLater) {
     if (card_ && card_->parent()) card_->parent()->removeChild(card_);
     card_.reset();

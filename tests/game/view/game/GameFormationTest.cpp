@@ -4,18 +4,24 @@
 
 #include "tests/game/view/game/BattleFixture.h"
 
+#include <algorithm>
+
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "game/model/system_temp.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/game/GameFormation.h"
+#include "game/view/game/GameStage.h"
 #include "game/view/game/MoveCard.h"
+#include "game/view/game/PlayGameStart.h"
+#include "lib/file/BitmapMovieData.h"
 #include "tests/support/Widgets.h"
 
 namespace view::testing {
 namespace {
 
 using game::GameFormation;
+using game::GameStage;
 using game::MoveCard;
 
 class GameFormationTest : public BattleFixture {
@@ -324,6 +330,43 @@ TEST_F(GameFormationTest, TheBattleBackgroundIsDecodedWhileTheFormationStands) {
   EXPECT_EQ(recorder->prefetchedSounds.size(), 2u);
   done.call();
   screen->delStage();
+}
+
+// The opening's light and the wave banner's movies are made while the formation stands too, and held past
+// it for the battle's screen (the packs keep what they decode weakly): until that screen has left, or at
+// once when no battle follows.
+TEST_F(GameFormationTest, TheBannersMoviesAndTheLightAreHeldForTheBattle) {
+  art["art/beginfightlight.png"] = {8, 8, 0xFF808080};
+  std::vector<std::string> moviesAsked;
+  std::vector<std::weak_ptr<lib::BitmapMovieData>> made;
+  recorder->movies = [&](std::string_view path) {
+    moviesAsked.emplace_back(path);
+    auto movie = lib::BitmapMovieData::instance();
+    made.push_back(movie);
+    return movie;
+  };
+  auto held = [&made] {
+    return std::count_if(made.begin(), made.end(), [](const auto& m) { return !m.expired(); });
+  };
+  const std::vector<std::string> banner = {battle::PlayGameStart::kSideMovie, battle::PlayGameStart::kBurstMovie};
+
+  open();
+  stepFrames(20);
+  EXPECT_EQ(moviesAsked, banner);
+  EXPECT_EQ(held(), 2);
+  screen->delStage();
+  EXPECT_EQ(held(), 0) << "no battle came";
+
+  made.clear();
+  moviesAsked.clear();
+  open();
+  tapStart();  // before its moment: made at once
+  EXPECT_EQ(moviesAsked, banner);
+  done.call();
+  screen->delStage();
+  EXPECT_EQ(held(), 2) << "the battle's screen takes them";
+  GameStage::forgetPreparedBg();  // as that screen leaves
+  EXPECT_EQ(held(), 0);
 }
 
 TEST_F(GameFormationTest, TheReturnGoesToTheFightsModule) {

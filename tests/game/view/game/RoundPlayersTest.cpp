@@ -669,14 +669,15 @@ TEST(CardBlood, FillAndPips) {
   EXPECT_FALSE(bar.pipLit(3));
 }
 
-// A new occupant's three values at once: the bar as the three setters in turn leave it, drawn once, and a
-// death told as setHp tells it.
-TEST(CardBloodBar, TheThreeValuesAtOnceLeaveTheBarAsTheSettersInTurnDrawnOnce) {
+// A new occupant's width and three values at once: the bar as the four setters in turn leave it, drawn once,
+// and a death told as setHp tells it.
+TEST(CardBloodBar, TheValuesAtOnceLeaveTheBarAsTheSettersInTurnDrawnOnce) {
   struct Case {
     const char* name;
+    double width;
     int64_t maxHp, hp, rage;
   };
-  const Case cases[] = {{"alive", 2000, 1000, 40}, {"clamped", 500, 900, 0}, {"dead", 800, 0, 100}};
+  const Case cases[] = {{"alive", 110, 2000, 1000, 40}, {"clamped, wider", 150, 500, 900, 0}, {"dead", 110, 800, 0, 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CardBlood inTurn, atOnce;
@@ -690,11 +691,12 @@ TEST(CardBloodBar, TheThreeValuesAtOnceLeaveTheBarAsTheSettersInTurnDrawnOnce) {
     }
     inTurn.die = [&](bool dead) { toldInTurn.push_back(dead); };
     atOnce.die = [&](bool dead) { toldAtOnce.push_back(dead); };
+    inTurn.setWidth(c.width);
     inTurn.setMaxHp(c.maxHp);
     inTurn.setHp(c.hp);
     inTurn.setRage(c.rage);
     const int before = atOnce.redraws();
-    atOnce.setAll(c.maxHp, c.hp, c.rage);
+    atOnce.setAll(c.width, c.maxHp, c.hp, c.rage);
     EXPECT_EQ(atOnce.redraws(), before + 1);
     EXPECT_EQ(atOnce.hp(), inTurn.hp());
     EXPECT_EQ(atOnce.maxHp(), inTurn.maxHp());
