@@ -24,6 +24,7 @@
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
 #include "game/handle/ZoneVO.h"
+#include "game/view/ViewObject.h"
 #include "game/view/login/LoginRules.h"
 
 namespace app {
@@ -80,7 +81,7 @@ class LoginScreens {
   virtual void showRoleList(const std::vector<RoleRow>& roles) = 0;
 };
 
-class LoginFlow : public rt::NativeObject {
+class LoginFlow : public rt::NativeObject, public ViewObject {
   RT_CLASS(LoginFlow, rt::NativeObject, "view.login.LoginFlow")
 
  public:
