@@ -12,6 +12,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/value/Function.h"
 #include "frame/factory/PooledDisplay.h"
+#include "game/view/ViewObject.h"
 #include "game/view/home/ButtonZR.h"
 #include "game/view/home/HomeRules.h"
 
@@ -21,7 +22,7 @@ class BitmapText;
 
 namespace view::home {
 
-class IndexTeam : public rt::Sprite {
+class IndexTeam : public rt::Sprite, public ViewObject {
   RT_CLASS(IndexTeam, rt::Sprite, "view.home.IndexTeam")
 
  public:
