@@ -98,7 +98,7 @@ void CardReviewer::onRelease(rt::Event& e) {
   rt::TweenVars vars;
   vars.set("x", position_ == 3 ? -640 : position_ == 1 ? 640 : 0);
   vars.ease = rt::Ease::quintOut();
-  vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &CardReviewer::settled), {rt::Value(changed)});
+  vars.onComplete = tap(&CardReviewer::settled, changed);
   frame::g::tweens().to(strip_, kSettleSeconds, std::move(vars));
 }
 

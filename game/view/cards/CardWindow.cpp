@@ -50,7 +50,7 @@ void CardWindow::closeSelf() {
     return;
   }
   // Asked while the stage is still opening the window again: once it stands on the stack.
-  frame::g::tweens().delayedCall(0, rt::TweenCallback(rt::bindWeak(sharedAs(this), &CardWindow::closeOnceShown)),
+  frame::g::tweens().delayedCall(0, tap(&CardWindow::closeOnceShown),
                                  rt::TweenTargetKey(this));
 }
 
@@ -94,7 +94,7 @@ void CardWindow::onRollOut(rt::Event& e) {
 
 void CardWindow::follow(bool on) {
   follow_.reset();
-  if (on) follow_ = frame::g::event().addEnterFrame(rt::bindWeak(sharedAs(this), &CardWindow::onFollow));
+  if (on) follow_ = frame::g::event().addEnterFrame(tap(&CardWindow::onFollow));
 }
 
 double CardWindow::pointerX() const {

@@ -16,7 +16,6 @@
 #include "game/net/combat.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
-#include "game/view/WeakCall.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/cards/CardLock.h"
 #include "game/model/rules/cards/ScreenRules.h"
@@ -55,7 +54,7 @@ void DisplaySelfHeroCard::moduleInit() {
   equipDisplay_->setName("equipDisplay");
   equipDisplay_->setX(kPanelX);
   equipDisplay_->setY(kPanelY);
-  mcInfo_->showEquip = weakCall(sharedAs(this), &DisplaySelfHeroCard::showEquipPanel);
+  mcInfo_->showEquip = tap(&DisplaySelfHeroCard::showEquipPanel);
   mcInfo_->hideEquip = tap(&DisplaySelfHeroCard::takePanelOff);
   mcInfo_->emptySlotPressed = tap(&DisplaySelfHeroCard::openEquipPicker);
 }

@@ -9,7 +9,6 @@
 #include "game/model/rules/cards/CardRules.h"
 #include "game/model/rules/cards/SkillRules.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/cards/CardImages.h"
 #include "game/view/cards/CardKeys.h"
@@ -195,7 +194,6 @@ void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, cons
 
 void DisplaySelfHeroCardInfo::fillSlots(const model::InfoRoleCardModel& card) {
   auto ids = card.equipIDList();
-  auto self = sharedAs(this);
   for (size_t i = 0; i < slots_.size(); ++i) {
     auto& icon = slots_[i];
     if (!icon) continue;
@@ -214,12 +212,12 @@ void DisplaySelfHeroCardInfo::fillSlots(const model::InfoRoleCardModel& card) {
     if (auto* i2 = dynamic_cast<rt::InteractiveObject*>(icon.get())) i2->setMouseEnabled(true);
     if (id == 0) {
       slotDown_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_DOWN,
-                                        rt::bindWeak(self, &DisplaySelfHeroCardInfo::emptySlotDown));
+                                        tap(&DisplaySelfHeroCardInfo::emptySlotDown));
     } else {
       slotDown_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_DOWN,
-                                        rt::makeFunction(weakTap(self, &DisplaySelfHeroCardInfo::slotDown, id)));
+                                        tap(&DisplaySelfHeroCardInfo::slotDown, id));
       slotUp_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_UP,
-                                      rt::bindWeak(self, &DisplaySelfHeroCardInfo::slotUp));
+                                      tap(&DisplaySelfHeroCardInfo::slotUp));
     }
   }
 }

@@ -18,8 +18,9 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/Function.h"
-#include "game/model/read/ReadModel.h"
 #include "game/model/info_user.h"
+#include "game/model/read/ReadModel.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapSprite;
@@ -27,7 +28,7 @@ class BitmapSprite;
 
 namespace view::cards {
 
-class DisplaySelfHeroCardInfo : public rt::Sprite {
+class DisplaySelfHeroCardInfo : public rt::Sprite, public ViewObject {
   RT_CLASS(DisplaySelfHeroCardInfo, rt::Sprite, "view.cards.DisplaySelfHeroCardInfo")
 
  public:

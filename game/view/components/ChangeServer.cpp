@@ -11,7 +11,6 @@
 #include "frame/tool/ToolManage.h"
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
 
@@ -67,14 +66,13 @@ void ChangeServer::build() {
   txIp_ = field("txIp", -270);
   txPort_ = field("txPort", -215);
   txMac_ = field("txMac", -160);
-  auto self = sharedAs(this);
   for (int i = 0; i < 6; ++i) {
     auto b = DisplayButton::create();
     b->setName(kNames[i]);
     b->setSkin(enums::ButtonSkinType::GREEN_1);
     b->setX(i < 4 ? (i % 2 == 0 ? -110 : 110) : (i == 4 ? -110 : 110));
     b->setY(i < 4 ? -60 + 80 * (i / 2) : 200);
-    b->mouseListener(rt::makeFunction(weakTap(self, &ChangeServer::press, std::string(kNames[i]))));
+    b->mouseListener(tap(&ChangeServer::press, std::string(kNames[i])));
     addChild(b);
     buttons_[i] = b;
   }
@@ -83,7 +81,7 @@ void ChangeServer::build() {
   close_->setButtonByType(enums::ButtonSkinType::BTN_CLOSE_RED, "");
   close_->setX(kCloseX);
   close_->setY(kCloseY);
-  close_->mouseListener(rt::makeFunction(weakTap(self, &ChangeServer::close)));
+  close_->mouseListener(tap(&ChangeServer::close));
   addChild(close_);
   added_ = rt::makeFunction([this](rt::Args) { onAdded(); });
   addEventListener(rt::Event::ADDED_TO_STAGE, added_);

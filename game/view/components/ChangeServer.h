@@ -12,11 +12,12 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/Function.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace view::components {
 
-class ChangeServer : public rt::Sprite {
+class ChangeServer : public rt::Sprite, public ViewObject {
   RT_CLASS(ChangeServer, rt::Sprite, "view.components.ChangeServer")
 
  public:

@@ -79,7 +79,7 @@ void ChangeWindow::play() {
 void ChangeWindow::schedule() {
   timer_ = std::make_shared<int>(0);
   frame::g::tweens().delayedCall(delay_ / 1000,
-                                 rt::TweenCallback(rt::bindWeak(sharedAs(this), &ChangeWindow::startFade)),
+                                 tap(&ChangeWindow::startFade),
                                  rt::TweenTargetKey(timer_));
 }
 
@@ -96,7 +96,7 @@ void ChangeWindow::startFade() {
   timer_.reset();
   if (pictures_.empty() || fading_) return;
   fading_ = true;
-  fade_ = frame::g::event().addEnterFrame(rt::bindWeak(sharedAs(this), &ChangeWindow::fadeStep));
+  fade_ = frame::g::event().addEnterFrame(tap(&ChangeWindow::fadeStep));
 }
 
 void ChangeWindow::fadeStep() {

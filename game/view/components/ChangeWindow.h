@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
-#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
+#include "game/view/ViewObject.h"
 
 namespace view::components {
 
-class ChangeWindow : public rt::Sprite {
+class ChangeWindow : public rt::Sprite, public ViewObject {
   RT_CLASS(ChangeWindow, rt::Sprite, "view.components.ChangeWindow")
 
  public:

@@ -115,7 +115,7 @@ void DefaultTips::keeping() {
   vars.set("alpha", 1);
   tweens.to(sharedAs(this), kFadeSeconds, std::move(vars));
   timer_ = std::make_shared<int>(0);
-  tweens.delayedCall(kShowSeconds, rt::TweenCallback(rt::bindWeak(sharedAs(this), &DefaultTips::timeUp)),
+  tweens.delayedCall(kShowSeconds, tap(&DefaultTips::timeUp),
                      rt::TweenTargetKey(timer_));
 }
 

@@ -10,10 +10,11 @@
 #include "engine/display/text/TextField.h"
 #include "engine/value/Function.h"
 #include "game/control/ITips.h"
+#include "game/view/ViewObject.h"
 
 namespace view::components {
 
-class DefaultTips : public rt::Sprite, public game::control::ITips {
+class DefaultTips : public rt::Sprite, public game::control::ITips, public ViewObject {
   RT_CLASS(DefaultTips, rt::Sprite, "view.components.DefaultTips")
 
  public:

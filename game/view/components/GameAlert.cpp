@@ -85,7 +85,7 @@ void GameAlert::moduleAddStage() {
   btnClose_ = makeDisplayButton();
   btnClose_->setName("btnClose");
   btnClose_->setButtonByType(enums::ButtonSkinType::BTN_CLOSE_RED, "");
-  btnClose_->mouseListener(rt::makeFunction(tap(&GameAlert::close, true)));
+  btnClose_->mouseListener(tap(&GameAlert::close, true));
   btnClose_->setX(kCloseX);
   btnClose_->setY(kCloseY);
   addChild(btnClose_);

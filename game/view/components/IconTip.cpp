@@ -41,7 +41,7 @@ void IconTip::onAdded() {
   addEventListener(rt::MouseEvent::MOUSE_DOWN, press_);
   if (auto s = stage())
     release_ = frame::g::event().addListener(rt::Value(s), rt::MouseEvent::MOUSE_UP,
-                                             rt::bindWeak(sharedAs(this), &IconTip::hideTip));
+                                             tap(&IconTip::hideTip));
 }
 
 void IconTip::onRemoved() {

@@ -7,15 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
-#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
+#include "game/view/ViewObject.h"
 
 namespace view::components {
 
-class IconTip : public rt::Sprite {
+class IconTip : public rt::Sprite, public ViewObject {
   RT_CLASS(IconTip, rt::Sprite, "view.components.IconTip")
 
  public:

@@ -14,7 +14,7 @@ PreviewGreenBar::~PreviewGreenBar() = default;
 
 void PreviewGreenBar::request(double rate, bool on, rt::Subscription& redraw) {
   if (on == redraw.active()) return;
-  if (on) redraw = frame::g::event().addFPSEnterFrame(rate, rt::bindWeak(sharedAs(this), &PreviewGreenBar::draw));
+  if (on) redraw = frame::g::event().addFPSEnterFrame(rate, tap(&PreviewGreenBar::draw));
   else redraw.reset();
 }
 

@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "engine/base/Subscription.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/GreenBar.h"
 
 namespace view::components {
 
-class PreviewGreenBar : public GreenBar {
+class PreviewGreenBar : public GreenBar, public ViewObject {
   RT_CLASS(PreviewGreenBar, GreenBar, "view.components.PreviewGreenBar")
 
  public:

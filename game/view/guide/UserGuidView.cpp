@@ -139,7 +139,7 @@ void UserGuidView::setFlow(const std::string& key, const std::string& view) {
 
 void UserGuidView::showGuide() {
   if (periodic_.active()) return;
-  periodic_ = frame::g::event().addFPSEnterFrame(1, rt::bindWeak(sharedAs(this), &UserGuidView::check));
+  periodic_ = frame::g::event().addFPSEnterFrame(1, tap(&UserGuidView::check));
 }
 
 void UserGuidView::closeGuide() {
@@ -177,7 +177,7 @@ void UserGuidView::checkLater(double ms) {
   rt::FrameLoop* loop = frame::g::loopOrNull();
   if (!loop) return;
   // Each delayed check only reads the current flow; closing drops them all.
-  delayed_.push_back(loop->setTimeout(ms, [check = rt::bindWeak(sharedAs(this), &UserGuidView::check)] { check.call(); }));
+  delayed_.push_back(loop->setTimeout(ms, tap(&UserGuidView::check)));
 }
 
 void UserGuidView::check() {

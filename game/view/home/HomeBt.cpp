@@ -105,7 +105,7 @@ void HomeBt::watchLevel(bool on) {
   }
   if (levelWatch_.active()) return;
   levelWatch_ = frame::g::event().addEventData(services().allInfo(), "user.level",
-                                               rt::bindWeak(sharedAs(this), &HomeBt::levelChanged));
+                                               tap(&HomeBt::levelChanged));
 }
 
 void HomeBt::levelChanged() { lvChange(true); }
@@ -151,7 +151,7 @@ void HomeBt::squash(bool down) {
   rt::TweenVars vars;
   vars.set("scaleY", down ? kSquashScale : 1).set("y", kIconRestY);
   vars.ease = rt::Ease::backIn();
-  vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &HomeBt::squash), {rt::Value(!down)});
+  vars.onComplete = tap(&HomeBt::squash, !down);
   frame::g::tweens().to(icon_, kSquashSeconds, std::move(vars));
 }
 
@@ -178,9 +178,8 @@ void HomeBt::mouseEff() {
 
 void HomeBt::hopStep(int step) {
   if (!icon_) return;
-  auto self = sharedAs(this);
   if (step == static_cast<int>(std::size(kHop))) {
-    frame::g::tweens().delayedCall(kHopPauseSeconds, rt::TweenCallback(rt::bindWeak(self, &HomeBt::hopAgain)),
+    frame::g::tweens().delayedCall(kHopPauseSeconds, tap(&HomeBt::hopAgain),
                                    rt::TweenTargetKey(icon_));
     return;
   }
@@ -188,7 +187,7 @@ void HomeBt::hopStep(int step) {
   rt::TweenVars vars;
   vars.set("y", h.y).set("scaleY", h.scaleY);
   vars.ease = rt::Ease::backIn();
-  vars.onComplete = rt::TweenCallback(rt::bindWeak(self, &HomeBt::hopStep), {rt::Value(step + 1)});
+  vars.onComplete = tap(&HomeBt::hopStep, step + 1);
   frame::g::tweens().to(icon_, h.seconds, std::move(vars));
 }
 

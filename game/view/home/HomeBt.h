@@ -11,10 +11,11 @@
 #include "engine/display/Sprite.h"
 #include "engine/value/Function.h"
 #include "frame/factory/PooledDisplay.h"
+#include "game/view/ViewObject.h"
 
 namespace view::home {
 
-class HomeBt : public rt::Sprite {
+class HomeBt : public rt::Sprite, public ViewObject {
   RT_CLASS(HomeBt, rt::Sprite, "view.home.HomeBt")
 
  public:

@@ -145,8 +145,8 @@ void Index::moduleInit() {
   auto self = sharedAs(this);
   auto& event = frame::g::event();
   bridges_.push_back(
-      event.addEventBridge(rt::Value(self), keys::kStopNewIcon, rt::bindWeak(self, &Index::stopNewIcon)));
-  bridges_.push_back(event.addEventBridge(rt::Value(self), keys::kNewMessage, rt::bindWeak(self, &Index::newMessage)));
+      event.addEventBridge(rt::Value(self), keys::kStopNewIcon, tap(&Index::stopNewIcon)));
+  bridges_.push_back(event.addEventBridge(rt::Value(self), keys::kNewMessage, tap(&Index::newMessage)));
 
   top_ = IndexTeam::create();
   top_->setY(kStripY);
@@ -453,9 +453,7 @@ void Index::holdSecondTap() {
   });
   for (std::string_view type : {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_UP, rt::MouseEvent::CLICK})
     secondTap_.push_back(frame::g::event().addListener(rt::Value(onStage), type, swallow, true));
-  secondTap_.push_back(loop->setTimeout(kSecondTapMs, [weak = std::weak_ptr<Index>(sharedAs(this))] {
-    if (auto self = weak.lock()) self->secondTap_.clear();
-  }));
+  secondTap_.push_back(loop->setTimeout(kSecondTapMs, tap([this] { secondTap_.clear(); })));
 }
 
 void Index::openGuild() {
@@ -538,7 +536,7 @@ void Index::addZhuanpan() {
   addChildAt(zhuanpan_, 0);
   if (!zhuanpanTurn_.active()) {
     zhuanpanTurn_ =
-        frame::g::event().addFPSEnterFrame(kWheelStepsPerSecond, rt::bindWeak(sharedAs(this), &Index::turnWheel));
+        frame::g::event().addFPSEnterFrame(kWheelStepsPerSecond, tap(&Index::turnWheel));
   }
 }
 
@@ -657,24 +655,23 @@ void Index::playNewIcon() {
 }
 
 void Index::bounce() {
-  auto self = sharedAs(this);
   auto& tweens = frame::g::tweens();
   if (count_ <= 0) {
-    tweens.delayedCall(kBounceRestSeconds, rt::TweenCallback(rt::bindWeak(self, &Index::bounceAgain)),
+    tweens.delayedCall(kBounceRestSeconds, tap(&Index::bounceAgain),
                        rt::TweenTargetKey(msgNum_));
     return;
   }
   const double seconds = bounceSeconds(count_);
   rt::TweenVars up;
   up.set("y", msgNumBottom_ - bounceHeight(count_));
-  up.onComplete = rt::TweenCallback(rt::bindWeak(self, &Index::bounceDown), {rt::Value(seconds)});
+  up.onComplete = tap(&Index::bounceDown, seconds);
   tweens.to(msgNum_, seconds, std::move(up));
 }
 
 void Index::bounceDown(double seconds) {
   rt::TweenVars down;
   down.set("y", msgNumBottom_);
-  down.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &Index::bounceLanded));
+  down.onComplete = tap(&Index::bounceLanded);
   frame::g::tweens().to(msgNum_, seconds, std::move(down));
 }
 

@@ -10,7 +10,6 @@
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/home/HomeKeys.h"
 #include "ui/display/BitmapText.h"
@@ -46,7 +45,7 @@ IndexTeam::~IndexTeam() = default;
 std::shared_ptr<IndexTeam> IndexTeam::create() {
   auto strip = std::shared_ptr<IndexTeam>(new IndexTeam());
   for (int slot = 1; slot <= rules::kStripSlots; ++slot)
-    strip->taps_[static_cast<size_t>(slot - 1)] = rt::makeFunction(weakTap(strip, &IndexTeam::mouseDo, slot));
+    strip->taps_[static_cast<size_t>(slot - 1)] = strip->tap(&IndexTeam::mouseDo, slot);
   return strip;
 }
 
@@ -67,8 +66,8 @@ void IndexTeam::show() {
   watches_.clear();  // a second showing without a removal registers each once
   redrawAll();
   auto self = sharedAs(this);
-  const rt::Function redraw = rt::bindWeak(self, &IndexTeam::redrawIfLive);
-  const rt::Function texts = rt::bindWeak(self, &IndexTeam::textsIfLive);
+  const rt::Function redraw = tap(&IndexTeam::redrawIfLive);
+  const rt::Function texts = tap(&IndexTeam::textsIfLive);
   auto& event = frame::g::event();
   watches_.push_back(event.addEventBridge(rt::Value(self), keys::kRoleCardChanged, redraw));
   const rt::Value info = services().allInfo();
@@ -78,7 +77,7 @@ void IndexTeam::show() {
                                                      {"team.item8", 4}, {"team.item5", 5}};
   for (const auto& [path, slot] : slotWatches)
     watches_.push_back(
-        event.addEventData(info, path, rt::makeFunction(weakTap(self, &IndexTeam::iconIfLive, slot))));
+        event.addEventData(info, path, tap(&IndexTeam::iconIfLive, slot)));
   for (const char* path : {"user.bcard_max", "user.scard_max"})
     watches_.push_back(event.addEventData(info, path, redraw));
   watches_.push_back(event.addEventData(sys, "asTemp.TeamChangeMode", redraw));

@@ -12,6 +12,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/value/Function.h"
 #include "frame/factory/PooledDisplay.h"
+#include "game/view/ViewObject.h"
 #include "game/view/home/ButtonZR.h"
 #include "game/model/rules/HomeRules.h"
 #include "game/view/home/HomeLayout.h"
@@ -24,7 +25,7 @@ namespace view::home {
 
 namespace rules = model::rules::home;
 
-class IndexTeam : public rt::Sprite {
+class IndexTeam : public rt::Sprite, public ViewObject {
   RT_CLASS(IndexTeam, rt::Sprite, "view.home.IndexTeam")
 
  public:

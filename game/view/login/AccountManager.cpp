@@ -8,7 +8,6 @@
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/model/rules/LoginRules.h"
@@ -46,10 +45,14 @@ void AccountManager::build() {
   txtAccount->setName("txtAccount");
   txtPwd = kit::input(*this, {.x = 200, .y = 196, .masked = true});
   txtPwd->setName("txtPwd");
-  auto self = sharedAs(this);
-  auto call = [&self](std::function<void()> AccountManager::*member) { return weakRelay(self, member); };
+  // The callbacks are set after the form is built: each is read when the press comes.
+  auto call = [this](std::function<void()> AccountManager::*member) {
+    return tap([this, member] {
+      if (this->*member) (this->*member)();
+    });
+  };
   btnLogin = kit::button(*this, {.x = kWidth / 2, .y = 320, .text = keys::kBtnLogin, .skin = kit::Skin::RED_2,
-                                 .onTap = weakTap(self, &AccountManager::onLoginClick)});
+                                 .onTap = tap(&AccountManager::onLoginClick)});
   btnCreatAccount = kit::button(*this, {.x = kWidth / 2,
                                         .y = 410,
                                         .text = keys::kBtnRegister,

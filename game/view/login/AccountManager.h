@@ -9,6 +9,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace app {
@@ -17,7 +18,7 @@ struct PromptOptions;
 
 namespace view::login {
 
-class AccountManager : public rt::Sprite {
+class AccountManager : public rt::Sprite, public ViewObject {
   RT_CLASS(AccountManager, rt::Sprite, "view.login.AccountManager")
 
  public:

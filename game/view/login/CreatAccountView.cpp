@@ -1,7 +1,6 @@
 #include "game/view/login/CreatAccountView.h"
 
 #include "game/handle/LoginManager.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/AccountManager.h"
 #include "game/view/login/LoginKeys.h"
@@ -36,11 +35,12 @@ void CreatAccountView::build() {
   txtPwd = kit::input(*this, {.x = 200, .y = 236, .masked = true});
   kit::label(*this, {.x = 200, .y = 282, .text = keys::kPasswordLength});
   txtConfirmPwd = kit::input(*this, {.x = 200, .y = 326, .masked = true});
-  auto self = sharedAs(this);
   creatBtn = kit::button(*this, {.x = kWidth / 2, .y = 480, .text = keys::kBtnRegister, .skin = kit::Skin::RED_2,
-                                 .onTap = weakTap(self, &CreatAccountView::onCreatClick)});
+                                 .onTap = tap(&CreatAccountView::onCreatClick)});
   returnBtn = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
-                                  .onTap = weakRelay(self, &CreatAccountView::returnCall)});
+                                  .onTap = tap([this] {
+                                    if (returnCall) returnCall();
+                                  })});
   clearText();
 }
 

@@ -83,7 +83,7 @@ void CreateRolePanel::moduleAddStage() {
     s->setButton(i);
     s->setX(selectorX(i));
     s->setY(kSelectorY);
-    s->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&CreateRolePanel::mouseDo, i)));
+    s->addEventListener(rt::MouseEvent::CLICK, tap(&CreateRolePanel::mouseDo, i));
     addChild(s);
     selectors_[static_cast<size_t>(i)] = s;
   }

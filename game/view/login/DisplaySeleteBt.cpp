@@ -5,7 +5,6 @@
 #include "engine/value/Bind.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 
 namespace view::login {
 
@@ -18,9 +17,14 @@ std::string DisplaySeleteBt::pictureOf(int role) { return "art/js0" + std::to_st
 
 std::shared_ptr<DisplaySeleteBt> DisplaySeleteBt::create() {
   auto p = std::shared_ptr<DisplaySeleteBt>(new DisplaySeleteBt());
-  p->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(weakRelay(p, &DisplaySeleteBt::click_)));
-  p->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction(weakRelay(p, &DisplaySeleteBt::down_)));
-  p->addEventListener(rt::MouseEvent::MOUSE_UP, rt::makeFunction(weakRelay(p, &DisplaySeleteBt::up_)));
+  // The callbacks are set later: each is read when the event comes.
+  for (auto [type, member] : {std::pair{rt::MouseEvent::CLICK, &DisplaySeleteBt::click_},
+                              std::pair{rt::MouseEvent::MOUSE_DOWN, &DisplaySeleteBt::down_},
+                              std::pair{rt::MouseEvent::MOUSE_UP, &DisplaySeleteBt::up_}}) {
+    p->addEventListener(type, p->tap([raw = p.get(), member] {
+      if (raw->*member) (raw->*member)();
+    }));
+  }
   p->setMouseChildren(false);
   return p;
 }

@@ -11,10 +11,11 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 
 namespace view::login {
 
-class DisplaySeleteBt : public rt::Sprite {
+class DisplaySeleteBt : public rt::Sprite, public ViewObject {
   RT_CLASS(DisplaySeleteBt, rt::Sprite, "view.login.DisplaySeleteBt")
 
  public:

@@ -4,7 +4,6 @@
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
 #include "ui/display/BitmapText.h"
@@ -41,8 +40,7 @@ void EnterGameView::build() {
   g.beginFill(0, 0);
   g.drawRect(0, 0, kWidth, kLineHeight);
   g.endFill();
-  auto self = sharedAs(this);
-  auto tapZone = rt::bindWeak(self, &EnterGameView::tapZone);
+  const rt::Function tapZone = tap(&EnterGameView::tapZone);
   zoneComtainer_->addEventListener(rt::MouseEvent::CLICK, tapZone);
   txtXuanQu_ = rt::TextField::create();
   txtXuanQu_->setName("txtXuanQu");
@@ -54,9 +52,9 @@ void EnterGameView::build() {
   txtXuanQu_->addEventListener(rt::MouseEvent::CLICK, tapZone);
   addChild(txtXuanQu_);
   btnEnterGame_ = kit::button(*this, {.x = kLeftButtonX, .y = kButtonsTop, .text = keys::kBtnStart,
-                                      .skin = kit::Skin::RED_1, .onTap = weakTap(self, &EnterGameView::tapEnter)});
+                                      .skin = kit::Skin::RED_1, .onTap = tap(&EnterGameView::tapEnter)});
   btnAccountLogin_ = kit::button(*this, {.x = kRightButtonX, .y = kButtonsTop, .text = keys::kBtnAccount,
-                                         .skin = kit::Skin::RED_1, .onTap = weakTap(self, &EnterGameView::tapAccount)});
+                                         .skin = kit::Skin::RED_1, .onTap = tap(&EnterGameView::tapAccount)});
 }
 
 void EnterGameView::setShowAccount(bool on) {

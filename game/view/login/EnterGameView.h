@@ -12,6 +12,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "game/handle/ZoneVO.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/login/LoginFlow.h"
 
@@ -21,7 +22,7 @@ class BitmapText;
 
 namespace view::login {
 
-class EnterGameView : public rt::Sprite {
+class EnterGameView : public rt::Sprite, public ViewObject {
   RT_CLASS(EnterGameView, rt::Sprite, "view.login.EnterGameView")
 
  public:

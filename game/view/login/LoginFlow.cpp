@@ -28,7 +28,6 @@
 #include "game/model/system_root.h"
 #include "game/net/login.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginNotice.h"
 #include "ui/language/LanguageManage.h"
@@ -66,7 +65,7 @@ void LoginFlow::destroy() {
   for (auto* bridge : {&loginDone_, &termsDone_, &getZones_}) bridge->reset();
 }
 
-std::function<void()> LoginFlow::guarded(void (LoginFlow::*step)()) { return weakTap(sharedAs(this), step); }
+std::function<void()> LoginFlow::guarded(void (LoginFlow::*step)()) { return tap(step); }
 
 std::function<void()> LoginFlow::stopWith(std::string_view line) {
   return [text = std::string(line)] { logLine(frame::LogType::_ErrorLog, text); };
@@ -82,7 +81,7 @@ void LoginFlow::init() {
   keys_ = rules::sortLoginKeys(sys().platform().platformEvent());
   for (const auto& line : keys_.conflicts) logLine(frame::LogType::_ErrorLog, line);
   auto self = sharedAs(this);
-  loginDone_ = frame::g::event().addEventBridge(rt::Value(self), keys::kLoginDone, rt::bindWeak(self, &LoginFlow::enter));
+  loginDone_ = frame::g::event().addEventBridge(rt::Value(self), keys::kLoginDone, tap(&LoginFlow::enter));
 }
 
 void LoginFlow::enter() {
@@ -92,12 +91,12 @@ void LoginFlow::enter() {
   // old tokens end first, since a token of the same registration assigned over them would end with them.
   leave();
   auto self = sharedAs(this);
-  termsDone_ = frame::g::event().addEventBridge(rt::Value(self), keys::kTermsDone, rt::bindWeak(self, &LoginFlow::onTermsDone));
+  termsDone_ = frame::g::event().addEventBridge(rt::Value(self), keys::kTermsDone, tap(&LoginFlow::onTermsDone));
   clearPreviousPlayer();
   try {
     if (!sys().Debug()) {
       getZones_ =
-          frame::g::event().addEventBridge(rt::Value(self), keys::kGetZoneGroups, rt::bindWeak(self, &LoginFlow::onGetFenQu));
+          frame::g::event().addEventBridge(rt::Value(self), keys::kGetZoneGroups, tap(&LoginFlow::onGetFenQu));
       if (sys().platformType() == keys::kEditionCarrier) {
         state_ = State::Notice;
         screens_.runNotice();
@@ -247,7 +246,7 @@ void LoginFlow::loginOK() {
 
 void LoginFlow::getEntryAccessOK() {
   state_ = State::ListingRoles;
-  handle::LoginManager::getRolelist(weakCall(sharedAs(this), &LoginFlow::getRoleListOK), {});
+  handle::LoginManager::getRolelist(tap(&LoginFlow::getRoleListOK), {});
 }
 
 void LoginFlow::getRoleListOK(const game::net::SC_PACK_ACCOUNT_USER_LIST_RS& reply) {

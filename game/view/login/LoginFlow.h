@@ -25,6 +25,7 @@
 #include "engine/value/Value.h"
 #include "game/handle/ZoneVO.h"
 #include "game/model/rules/LoginRules.h"
+#include "game/view/ViewObject.h"
 
 namespace app {
 struct PromptOptions;
@@ -82,7 +83,7 @@ class LoginScreens {
   virtual void showRoleList(const std::vector<RoleRow>& roles) = 0;
 };
 
-class LoginFlow : public rt::NativeObject {
+class LoginFlow : public rt::NativeObject, public ViewObject {
   RT_CLASS(LoginFlow, rt::NativeObject, "view.login.LoginFlow")
 
  public:

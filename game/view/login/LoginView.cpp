@@ -13,7 +13,6 @@
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/EnterGameViewOther.h"
 #include "game/view/login/LoginKeys.h"
@@ -98,9 +97,9 @@ void LoginView::buildDecorations() {
   noticeButton_->setY(18);
   noticeButton_->setButtonMode(true);
   noticeButton_->setMouseChildren(false);
-  noticeButton_->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction(tap(&LoginView::pressNotice)));
-  noticeButton_->addEventListener(rt::MouseEvent::MOUSE_UP, rt::makeFunction(tap(&LoginView::releaseNotice)));
-  noticeButton_->addEventListener(rt::MouseEvent::ROLL_OUT, rt::makeFunction(tap(&LoginView::leaveNotice)));
+  noticeButton_->addEventListener(rt::MouseEvent::MOUSE_DOWN, tap(&LoginView::pressNotice));
+  noticeButton_->addEventListener(rt::MouseEvent::MOUSE_UP, tap(&LoginView::releaseNotice));
+  noticeButton_->addEventListener(rt::MouseEvent::ROLL_OUT, tap(&LoginView::leaveNotice));
 }
 
 void LoginView::pressNotice() {
@@ -145,7 +144,7 @@ void LoginView::buildCarrierButtons() {
       p->setX(-p->width() / 2);
       p->setY(-p->height() / 2);
     }
-    b->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&LoginView::onCarrierButton, i)));
+    b->addEventListener(rt::MouseEvent::CLICK, tap(&LoginView::onCarrierButton, i));
     addChild(b);
     carrierButtons_.push_back(b);
   }
@@ -227,14 +226,14 @@ void LoginView::newEnterPanel(const EnterPanelSetup& setup) {
   enterGameView_->setAccount(std::nullopt);
   centre(*enterGameView_, EnterGameView::kWidth, services().settings().stageHeight() - kEnterPanelAboveBottom);
   enterGameView_->addOtherAccount(setup.otherKeys);
-  enterGameView_->setCallBack(weakCall(flow_, &LoginFlow::showSelectZone));
-  if (setup.zone) enterGameView_->setZone(*setup.zone, weakCall(flow_, &LoginFlow::showSelectZone));
+  enterGameView_->setCallBack(toFlow(&LoginFlow::showSelectZone));
+  if (setup.zone) enterGameView_->setZone(*setup.zone, toFlow(&LoginFlow::showSelectZone));
   enterGameView_->setShowAccount(setup.showAccount);
   if (setup.account) enterGameView_->setAccount(setup.account);
-  if (setup.accountLabel.empty()) enterGameView_->showButtons(setup.enterLabel, weakCall(flow_, &LoginFlow::enterGameClick));
+  if (setup.accountLabel.empty()) enterGameView_->showButtons(setup.enterLabel, toFlow(&LoginFlow::enterGameClick));
   else
-    enterGameView_->showButtons(setup.enterLabel, weakCall(flow_, &LoginFlow::enterGameClick), setup.accountLabel,
-                                weakCall(flow_, &LoginFlow::accountLoginClick));
+    enterGameView_->showButtons(setup.enterLabel, toFlow(&LoginFlow::enterGameClick), setup.accountLabel,
+                                toFlow(&LoginFlow::accountLoginClick));
   manageChildView(enterGameView_);
 }
 
@@ -244,7 +243,7 @@ void LoginView::showEnterPanel() {
 
 void LoginView::setPanelZone(const handle::ZoneVO& zone) {
   if (!enterGameView_) return;
-  enterGameView_->setZone(zone, weakCall(flow_, &LoginFlow::showSelectZone));
+  enterGameView_->setZone(zone, toFlow(&LoginFlow::showSelectZone));
 }
 
 void LoginView::setPanelAccount(bool shown, const std::optional<PanelAccount>& account) {
@@ -257,9 +256,9 @@ void LoginView::showZoneChoice() {
   if (!zoneView_) {
     zoneView_ = ZoneView::create(services().settings().stageHeight());
     zoneView_->setName("zoneView");
-    zoneView_->returnCall = weakCall(flow_, &LoginFlow::showEnterGameView);
-    zoneView_->zoneClickCall = weakCall(flow_, &LoginFlow::selectZone);
-    zoneView_->serverClickCall = weakCall(flow_, &LoginFlow::selectServer);
+    zoneView_->returnCall = toFlow(&LoginFlow::showEnterGameView);
+    zoneView_->zoneClickCall = toFlow(&LoginFlow::selectZone);
+    zoneView_->serverClickCall = toFlow(&LoginFlow::selectServer);
   }
   zoneView_->setZoneData();
   manageChildView(zoneView_);
@@ -269,8 +268,8 @@ void LoginView::showServerChoice(uint32_t groupId) {
   if (!serverView_) {
     serverView_ = ServerView::create(services().settings().stageHeight());
     serverView_->setName("serverView");
-    serverView_->returnCall = weakCall(flow_, &LoginFlow::showSelectZone);
-    serverView_->serverSelectCall = [select = weakCall(flow_, &LoginFlow::selectServer)](uint32_t group, uint32_t zone,
+    serverView_->returnCall = toFlow(&LoginFlow::showSelectZone);
+    serverView_->serverSelectCall = [select = toFlow(&LoginFlow::selectServer)](uint32_t group, uint32_t zone,
                                                                                const std::string& name) {
       select(group, zone, name, 1);
     };
@@ -285,10 +284,10 @@ void LoginView::showAccountForm(const std::optional<std::string>& accountName, b
     accountManagerView_->setName("accountForm");
     accountManagerView_->alert = serviceAlert;
     centre(*accountManagerView_, AccountManager::kWidth, kPanelTop);
-    accountManagerView_->returnCall = weakCall(flow_, &LoginFlow::showEnterGameView);
-    accountManagerView_->loginCall = weakCall(flow_, &LoginFlow::onFillAccountPwd);
-    accountManagerView_->creatAccountCall = weakCall(flow_, &LoginFlow::showCreatAccountView);
-    accountManagerView_->modifyPwdCall = weakCall(flow_, &LoginFlow::showModifyPwdView);
+    accountManagerView_->returnCall = toFlow(&LoginFlow::showEnterGameView);
+    accountManagerView_->loginCall = toFlow(&LoginFlow::onFillAccountPwd);
+    accountManagerView_->creatAccountCall = toFlow(&LoginFlow::showCreatAccountView);
+    accountManagerView_->modifyPwdCall = toFlow(&LoginFlow::showModifyPwdView);
   }
   manageChildView(accountManagerView_);
   if (accountName) {
@@ -306,8 +305,8 @@ void LoginView::showRegisterForm() {
     creatAccount_->setName("registerForm");
     creatAccount_->alert = serviceAlert;
     centre(*creatAccount_, CreatAccountView::kWidth, kPanelTop);
-    creatAccount_->returnCall = weakCall(flow_, &LoginFlow::accountLoginClick);
-    creatAccount_->creatCall = weakCall(flow_, &LoginFlow::onCreatAccount);
+    creatAccount_->returnCall = toFlow(&LoginFlow::accountLoginClick);
+    creatAccount_->creatCall = toFlow(&LoginFlow::onCreatAccount);
   }
   manageChildView(creatAccount_);
   creatAccount_->clearText();
@@ -319,8 +318,8 @@ void LoginView::showPasswordForm() {
     modifyPwd_->setName("passwordForm");
     modifyPwd_->alert = serviceAlert;
     centre(*modifyPwd_, ModifyPwdView::kWidth, kPanelTop);
-    modifyPwd_->returnCall = weakCall(flow_, &LoginFlow::accountLoginClick);
-    modifyPwd_->modifyCall = weakCall(flow_, &LoginFlow::onModifyPwd);
+    modifyPwd_->returnCall = toFlow(&LoginFlow::accountLoginClick);
+    modifyPwd_->modifyCall = toFlow(&LoginFlow::onModifyPwd);
   }
   manageChildView(modifyPwd_);
   modifyPwd_->clearText();
@@ -333,7 +332,7 @@ void LoginView::showRoleList(const std::vector<RoleRow>& roles) {
     centre(*roleList_, RoleList::kWidth, kPanelTop);
   }
   manageChildView(roleList_);
-  roleList_->setRoleList(roles, weakCall(flow_, &LoginFlow::loginTheRole));
+  roleList_->setRoleList(roles, toFlow(&LoginFlow::loginTheRole));
 }
 
 }  // namespace view::login

@@ -67,6 +67,13 @@ class LoginView : public ViewSprite, public LoginScreens {
   void releaseNotice();
   void leaveNotice();
   void onCarrierButton(size_t which);
+  // A step of the flow as a panel's callback; nothing once the window has gone.
+  template <typename... P>
+  auto toFlow(void (LoginFlow::*step)(P...)) {
+    return tap([this, step](P... a) {
+      if (flow_) ((*flow_).*step)(a...);
+    });
+  }
 
   std::shared_ptr<LoginFlow> flow_;
   std::vector<std::shared_ptr<rt::DisplayObject>> childDispArr_;

@@ -1,6 +1,5 @@
 #include "game/view/login/ModifyPwdView.h"
 
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/AccountManager.h"
 #include "game/view/login/LoginKeys.h"
@@ -29,11 +28,12 @@ void ModifyPwdView::build() {
     kit::label(*this, {.x = 32, .y = kRows[i] - 4, .text = labels[i]});
     *fields[i] = kit::input(*this, {.x = 200, .y = kRows[i], .masked = i > 0});
   }
-  auto self = sharedAs(this);
   modifyBtn = kit::button(*this, {.x = 240, .y = 500, .text = keys::kBtnModify, .skin = kit::Skin::RED_1,
-                                  .onTap = weakTap(self, &ModifyPwdView::onModifyClick)});
+                                  .onTap = tap(&ModifyPwdView::onModifyClick)});
   returnBtn = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
-                                  .onTap = weakRelay(self, &ModifyPwdView::returnCall)});
+                                  .onTap = tap([this] {
+                                    if (returnCall) returnCall();
+                                  })});
 }
 
 void ModifyPwdView::clearText() {

@@ -8,6 +8,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace app {
@@ -16,7 +17,7 @@ struct PromptOptions;
 
 namespace view::login {
 
-class ModifyPwdView : public rt::Sprite {
+class ModifyPwdView : public rt::Sprite, public ViewObject {
   RT_CLASS(ModifyPwdView, rt::Sprite, "view.login.ModifyPwdView")
 
  public:

@@ -14,7 +14,6 @@
 #include "frame/log/LogSource.h"
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
 #include "ui/language/LanguageManage.h"
@@ -67,10 +66,9 @@ void NickNameText::build() {
   changName->setButtonMode(true);
   kit::picture(*changName, {.art = keys::kPicRollName});
   addChild(changName);
-  auto self = sharedAs(this);
-  rollClick_ = rt::bindWeak(self, &NickNameText::changeTxt);
+  rollClick_ = tap(&NickNameText::changeTxt);
   changName->addEventListener(rt::MouseEvent::CLICK, rollClick_);
-  added_ = rt::bindWeak(self, &NickNameText::onFirstAdded);
+  added_ = tap(&NickNameText::onFirstAdded);
   addEventListener(rt::Event::ADDED_TO_STAGE, added_);
 }
 
@@ -82,15 +80,15 @@ void NickNameText::onFirstAdded() {
     userLog("键盘监听未添加事件 : " + facts.os);
     return;
   }
-  keyboardOpen_ = rt::bindWeak(sharedAs(this), &NickNameText::keyboardOpened);
-  keyboardClose_ = rt::bindWeak(sharedAs(this), &NickNameText::keyboardClosed);
+  keyboardOpen_ = tap(&NickNameText::keyboardOpened);
+  keyboardClose_ = tap(&NickNameText::keyboardClosed);
   userName->addEventListener(rt::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, keyboardOpen_);
   addEventListener(rt::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, keyboardClose_);  // from anywhere within
   userLog("键盘监听添加事件");
 }
 
 void NickNameText::changeTxt() {
-  creation_->rollName(weakCall(sharedAs(this), &NickNameText::showRolledName));
+  creation_->rollName(tap(&NickNameText::showRolledName));
 }
 
 void NickNameText::showRolledName(const std::string& name) { userName->setText(name); }

@@ -8,11 +8,12 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/Function.h"
+#include "game/view/ViewObject.h"
 #include "game/view/login/RoleCreation.h"
 
 namespace view::login {
 
-class NickNameText : public rt::Sprite {
+class NickNameText : public rt::Sprite, public ViewObject {
   RT_CLASS(NickNameText, rt::Sprite, "view.login.NickNameText")
 
  public:

@@ -112,10 +112,9 @@ void NoticeSheet::unroll(std::function<void()> done) {
   tw.to(middle_, kRollSeconds, std::move(grow));
   rt::TweenVars slide;
   slide.set("y", top_->y() + top_->height() + kContentHeight - 10);
-  std::weak_ptr<NoticeSheet> weak = sharedAs(this);
-  slide.onComplete = [weak, done = std::move(done)] {
-    if (weak.lock() && done) done();
-  };
+  slide.onComplete = tap([done = std::move(done)] {
+    if (done) done();
+  });
   tw.to(bottom_, kRollSeconds, std::move(slide));
 }
 
@@ -130,10 +129,9 @@ void NoticeSheet::rollUp(std::function<void()> done) {
   tw.to(middle_, kRollSeconds, std::move(shrink));
   rt::TweenVars slide;
   slide.set("y", top_->y() + top_->height() - 11);
-  std::weak_ptr<NoticeSheet> weak = sharedAs(this);
-  slide.onComplete = [weak, done = std::move(done)] {
-    if (weak.lock() && done) done();
-  };
+  slide.onComplete = tap([done = std::move(done)] {
+    if (done) done();
+  });
   tw.to(bottom_, kRollSeconds, std::move(slide));
 }
 

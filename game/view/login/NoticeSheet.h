@@ -13,6 +13,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/value/Function.h"
 #include "engine/value/Value.h"
+#include "game/view/ViewObject.h"
 
 namespace app {
 struct PromptOptions;
@@ -20,7 +21,7 @@ struct PromptOptions;
 
 namespace view::login {
 
-class NoticeSheet : public rt::Sprite {
+class NoticeSheet : public rt::Sprite, public ViewObject {
   RT_CLASS(NoticeSheet, rt::Sprite, "view.login.NoticeSheet")
 
  public:

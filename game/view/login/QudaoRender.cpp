@@ -11,24 +11,24 @@ namespace rules = model::rules::login;
 
 std::shared_ptr<QudaoRender> QudaoRender::create() {
   auto p = std::shared_ptr<QudaoRender>(new QudaoRender());
-  p->addEventListener(rt::MouseEvent::CLICK, rt::bindWeak(p, &QudaoRender::tap));
+  p->addEventListener(rt::MouseEvent::CLICK, p->tap(&QudaoRender::press));
   return p;
 }
 
 void QudaoRender::setInfo(Info info) {
   removeHandler();
   data_ = std::move(info);
-  ico_ = kit::picture(*this, {.art = "art/" + rules::iconWord(data_.qdname) + "_big.png"});
+  shown(ico_, kit::picture(*this, {.art = "art/" + rules::iconWord(data_.qdname) + "_big.png"}));
   setButtonMode(true);
   setUseHandCursor(true);
 }
 
-void QudaoRender::tap() {
+void QudaoRender::press() {
   if (data_.logincall) data_.logincall(data_.qdname);
 }
 
 void QudaoRender::removeHandler() {
-  kit::drop(ico_);
+  emptyBag();
   data_ = {};
 }
 

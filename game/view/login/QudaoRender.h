@@ -8,10 +8,11 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 
 namespace view::login {
 
-class QudaoRender : public rt::Sprite {
+class QudaoRender : public rt::Sprite, public ViewObject {
   RT_CLASS(QudaoRender, rt::Sprite, "view.login.QudaoRender")
 
  public:
@@ -24,12 +25,12 @@ class QudaoRender : public rt::Sprite {
   };
   void setInfo(Info info);
   void removeHandler();
-  void tap();
   const Info& data() const { return data_; }
   const std::shared_ptr<rt::Bitmap>& icon() const { return ico_; }
 
  private:
   QudaoRender() = default;
+  void press();
   Info data_;
   std::shared_ptr<rt::Bitmap> ico_;
 };

@@ -20,7 +20,6 @@
 #include "game/net/combat.h"
 #include "game/net/login.h"
 #include "game/view/ViewSprite.h"
-#include "game/view/WeakCall.h"
 #include "game/view/login/LoginFlow.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginNotice.h"
@@ -92,8 +91,8 @@ bool RoleCreation::create(const std::string& typedName, uint16_t selection) {
   rq->miAccountID = all().info().accountID();
   rq->mstrPlayerName = name;
   auto self = sharedAs(this);
-  handle::request(rq, kCreate, self, weakCall(self, &RoleCreation::onCreated),
-                  weakCall(self, &RoleCreation::onCreateRefused));
+  handle::request(rq, kCreate, self, tap(&RoleCreation::onCreated),
+                  tap(&RoleCreation::onCreateRefused));
   return true;
 }
 
@@ -183,11 +182,11 @@ void RoleCreation::sendCopy() {
   state_ = State::Progress;
   auto self = sharedAs(this);
   handle::request(std::make_shared<CS_PACK_PLAYER_PROGRESS_DATA_RQ1>(), kProgress, self,
-                  weakCall(self, &RoleCreation::onProgress), weakCall(self, &RoleCreation::onProgressRefused));
+                  tap(&RoleCreation::onProgress), tap(&RoleCreation::onProgressRefused));
 }
 
 void RoleCreation::progressFailed(const std::string& text) {
-  lockedAlert(text, weakTap(sharedAs(this), &RoleCreation::sendCopy));
+  lockedAlert(text, tap(&RoleCreation::sendCopy));
 }
 
 void RoleCreation::onProgressRefused(const handle::RequestFault& fault) {

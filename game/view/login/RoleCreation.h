@@ -20,6 +20,7 @@
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
 #include "game/handle/Request.h"
+#include "game/view/ViewObject.h"
 
 namespace app {
 struct PromptOptions;
@@ -35,7 +36,7 @@ class SC_PACK_PLAYER_PROGRESS_DATA_RS1;
 
 namespace view::login {
 
-class RoleCreation : public rt::NativeObject {
+class RoleCreation : public rt::NativeObject, public ViewObject {
   RT_CLASS(RoleCreation, rt::NativeObject, "view.login.RoleCreation")
 
  public:

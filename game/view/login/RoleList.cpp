@@ -18,15 +18,19 @@ void RoleList::build() {
   kit::frame(*this, {.w = kWidth, .h = kHeight});
   kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kRoleListTitle, .centred = true});
   pane_ = kit::list<RoleRender>(
-      *this, {.name = "roles", .rect = {kPaneX, kPaneY, RoleRender::kWidth, kPaneHeight}, .rowHeight = RoleRender::kHeight});
+      *this, {.name = "roles", .rect = {kPaneX, kPaneY, RoleRender::kWidth, kPaneHeight}, .rowHeight = RoleRender::kHeight,
+              .onRow = tap(&RoleList::onRow)});
 }
 
 void RoleList::setRoleList(const std::vector<RoleRow>& roles, std::function<void(uint32_t)> pick) {
-  std::vector<RoleRender::Row> rows;
-  rows.reserve(roles.size());
-  for (const auto& role : roles) rows.push_back({role, pick});
+  roles_ = roles;
+  pick_ = std::move(pick);
   pane_->reLoadConfig();
-  kit::fill(pane_, rows, &RoleRender::setRow, {.fromTop = true});
+  kit::fill(pane_, roles_, &RoleRender::setRow, {.fromTop = true});
+}
+
+void RoleList::onRow(const kit::RowTap& tapped) {
+  if (const auto* role = kit::clicked(roles_, tapped); role && pick_) pick_(role->id);
 }
 
 std::vector<std::shared_ptr<RoleRender>> RoleList::rows() const {

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/login/RoleRender.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::login {
 
-class RoleList : public rt::Sprite {
+class RoleList : public rt::Sprite, public ViewObject {
   RT_CLASS(RoleList, rt::Sprite, "view.login.RoleList")
 
  public:
@@ -27,7 +29,10 @@ class RoleList : public rt::Sprite {
  private:
   RoleList() = default;
   void build();
+  void onRow(const kit::RowTap& tapped);
   std::shared_ptr<ui::ScrollPaneContent> pane_;
+  std::vector<RoleRow> roles_;  // what the rows show
+  std::function<void(uint32_t userId)> pick_;
 };
 
 }  // namespace view::login

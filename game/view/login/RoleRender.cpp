@@ -13,7 +13,6 @@ namespace view::login {
 
 std::shared_ptr<RoleRender> RoleRender::create() {
   auto p = std::shared_ptr<RoleRender>(new RoleRender());
-  p->addEventListener(rt::MouseEvent::CLICK, rt::bindWeak(p, &RoleRender::tap));
   p->setMouseChildren(false);
   return p;
 }
@@ -22,9 +21,9 @@ void RoleRender::bindMembers(rt::ClassBuilder<RoleRender>& b) {
   b.method("removeHandler", &RoleRender::removeHandler);
 }
 
-void RoleRender::setRow(const Row& row) {
-  data_ = row.role;
-  pick_ = row.pick;
+void RoleRender::setRow(const RoleRow& role) {
+  emptyBag();  // a cell may be filled again without a release between
+  data_ = role;
   if (!background_) background_ = kit::picture(*this, {.art = keys::kPicRoleRow});
   dropHead();
   head_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(data_.headId), .lv = data_.level, .showLv = true});
@@ -33,16 +32,10 @@ void RoleRender::setRow(const Row& row) {
     head_->setY(10);
     addChild(head_);
   }
-  kit::drop(name_);
-  kit::drop(id_);
-  name_ = kit::label(*this, {.x = 130, .y = 26, .text = keys::kRoleName, .values = {rt::Value(data_.name)}});
-  id_ = kit::label(*this, {.x = 130, .y = 70, .text = keys::kRoleId, .values = {rt::Value(data_.id)}});
+  shown(name_, kit::label(*this, {.x = 130, .y = 26, .text = keys::kRoleName, .values = {rt::Value(data_.name)}}));
+  shown(id_, kit::label(*this, {.x = 130, .y = 70, .text = keys::kRoleId, .values = {rt::Value(data_.id)}}));
   setButtonMode(true);
   setUseHandCursor(true);
-}
-
-void RoleRender::tap() {
-  if (pick_) pick_(data_.id);
 }
 
 void RoleRender::dropHead() {
@@ -51,9 +44,6 @@ void RoleRender::dropHead() {
 
 void RoleRender::removeHandler() {
   dropHead();
-  kit::drop(name_);
-  kit::drop(id_);
-  pick_ = {};
 }
 
 }  // namespace view::login

@@ -9,7 +9,6 @@
 #include "game/app/ASLanguage.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/model/rules/LoginRules.h"
@@ -43,14 +42,14 @@ void RuleNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& containe
     hideBrowser_ = frame::g::event().addEventBridge(rt::Value(self), keys::kHideBrowser,
                                                     rt::makeFunction([] { browser(keys::kBrowserRemove); }));
     showBrowser_ = frame::g::event().addEventBridge(rt::Value(self), keys::kShowBrowser,
-                                                    rt::bindWeak(self, &RuleNotice::showBrowserAgain));
+                                                    tap(&RuleNotice::showBrowserAgain));
   }
   const std::string& language = app::ASLanguage::o().defaultName;
   const bool termsLanguage = language == keys::kLanguageKo || language == keys::kLanguageZh;
   if (!services().settings().ruleReaded() && termsLanguage && !pages_.empty()) {
     makeImages({keys::kPicTermsTop, keys::kPicNoticeMiddleHtml, keys::kPicNoticeBottomHtml});
     if (hasImages() && middle_->height() < kContentHeight) {
-      unroll(weakTap(self, &RuleNotice::showPage));
+      unroll(tap(&RuleNotice::showPage));
     } else {
       showPage();
     }
@@ -65,7 +64,7 @@ void RuleNotice::showPage() {
     const double x = middle_ ? middle_->x() + middle_->width() / 2 : services().settings().stageWidth() / 2;
     const double y = bottom_ ? bottom_->y() - 30 : services().settings().stageHeight() - 100;
     agreeBtn_ = kit::button(*this, {.x = x, .y = y, .text = keys::kBtnAgree, .skin = kit::Skin::YELLOW_2,
-                                    .onTap = weakTap(self, &RuleNotice::agree)});
+                                    .onTap = tap(&RuleNotice::agree)});
   }
   agreeBtn_->setEnabled(false);
   bool embedded = false;
@@ -76,9 +75,9 @@ void RuleNotice::showPage() {
       addBrowser();
       if (!loaded_.active()) {
         loaded_ = frame::g::event().addEventBridge(rt::Value(self), keys::kBrowserLoaded,
-                                                   rt::bindWeak(self, &RuleNotice::onPageLoaded));
+                                                   tap(&RuleNotice::onPageLoaded));
         failed_ = frame::g::event().addEventBridge(rt::Value(self), keys::kBrowserFailed,
-                                                   rt::bindWeak(self, &RuleNotice::onPageFailed));
+                                                   tap(&RuleNotice::onPageFailed));
       }
     }
   }
@@ -104,7 +103,7 @@ void RuleNotice::onPageFailed() {
   webWanted_ = false;
   loadFailed_ = true;
   browser(keys::kBrowserRemove);
-  loadFailedAlert(weakTap(sharedAs(this), &RuleNotice::retryPage));
+  loadFailedAlert(tap(&RuleNotice::retryPage));
 }
 
 void RuleNotice::retryPage() {
@@ -142,7 +141,7 @@ void RuleNotice::closeSheet() {
   browser(keys::kBrowserDispose);
   webWanted_ = false;
   if (hasImages()) {
-    rollUp(weakTap(sharedAs(this), &RuleNotice::endSheet));
+    rollUp(tap(&RuleNotice::endSheet));
     return;
   }
   endSheet();

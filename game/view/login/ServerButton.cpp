@@ -17,7 +17,7 @@ std::shared_ptr<ServerButton> ServerButton::create() {
   auto p = std::shared_ptr<ServerButton>(new ServerButton());
   p->setMouseChildren(false);
   p->setButtonMode(true);
-  p->addEventListener(rt::MouseEvent::CLICK, rt::bindWeak(p, &ServerButton::tap));
+  p->addEventListener(rt::MouseEvent::CLICK, p->tap(&ServerButton::press));
   return p;
 }
 
@@ -35,31 +35,30 @@ rt::Value ServerButton::rowData(const Row& row, std::function<void()> tapcall) {
   o->set("zoneID", row.zoneID);
   o->set("status", row.status);
   o->set("serverName", row.serverName);
-  o->set("tapcall", rt::Value(rt::makeFunction([tapcall = std::move(tapcall)](rt::Args) {
-           if (tapcall) tapcall();
-         })));
+  if (tapcall)
+    o->set("tapcall", rt::Value(rt::makeFunction([tapcall = std::move(tapcall)](rt::Args) {
+             tapcall();
+             return rt::Value();
+           })));
   return rt::Value(o);
 }
 
 std::shared_ptr<ui::ScrollPaneContent> ServerButton::grid(rt::DisplayObjectContainer& parent, std::string_view name,
-                                                          const kit::Rect& area, double top) {
+                                                          const kit::Rect& area, double top,
+                                                          std::function<void(const kit::RowTap&)> onRow) {
   // The list lays the cells out from its own corner, so it starts where the first button stands.
   return kit::list<ServerButton>(parent, {.name = name,
                                           .rect = {area.x + kGridLeft, area.y + top, kCellWidth * kPerRow, area.h - top},
                                           .rowHeight = kCellHeight,
-                                          .cellWidth = kCellWidth});
+                                          .cellWidth = kCellWidth,
+                                          .onRow = std::move(onRow)});
 }
 
-void ServerButton::fillGrid(const std::shared_ptr<ui::ScrollPaneContent>& grid, const std::vector<Row>& rows,
-                            const std::function<std::function<void()>(const Row&)>& tapOf) {
-  if (!grid) return;
-  std::vector<Cell> cells;
-  cells.reserve(rows.size());
-  for (const auto& row : rows) cells.push_back({row, tapOf(row)});
-  kit::fill(grid, cells, &ServerButton::fillCell, {.fromTop = true});
+void ServerButton::fillGrid(const std::shared_ptr<ui::ScrollPaneContent>& grid, const std::vector<Row>& rows) {
+  if (grid) kit::fill(grid, rows, &ServerButton::fillCell, {.fromTop = true});
 }
 
-void ServerButton::fillCell(const Cell& cell) { setInfo(rowData(cell.row, cell.tapcall)); }
+void ServerButton::fillCell(const Row& row) { setInfo(rowData(row, {})); }
 
 void ServerButton::setInfo(const rt::Value& data) {
   const rt::Object* o = data.asObject();
@@ -79,7 +78,7 @@ void ServerButton::removeHandler() {
   tapcall_ = {};
 }
 
-void ServerButton::tap() {
+void ServerButton::press() {
   if (tapcall_) tapcall_.call();
 }
 
@@ -120,21 +119,20 @@ void ServerButton::setButtonData(int32_t state, const std::string& label, double
   }
   background_->setName("background");
   addChildAt(background_, 0);
-  if (state == NEW) badge_ = kit::picture(*this, {.x = width - 40, .y = -8, .art = keys::kPicNewZone});
+  if (state == NEW) shown(badge_, kit::picture(*this, {.x = width - 40, .y = -8, .art = keys::kPicNewZone}));
   const std::string labelId(state == ZONE ? keys::kGroupLabel : keys::kZoneLabel);
   constexpr double kLabelY = 17;
-  label_ =
-      kit::label(*this, {.x = width / 2, .y = kLabelY, .text = labelId, .values = {rt::Value(label)}, .centred = true});
+  shown(label_,
+        kit::label(*this, {.x = width / 2, .y = kLabelY, .text = labelId, .values = {rt::Value(label)}, .centred = true}));
 }
 
 void ServerButton::dispose() {
-  kit::drop(label_);
+  emptyBag();
   if (background_) {
     components::clearNineRect(background_);
     if (background_->parent()) removeChild(background_);
     background_.reset();
   }
-  kit::drop(badge_);
 }
 
 }  // namespace view::login

@@ -16,6 +16,8 @@
 #include "engine/value/ClassRegistry.h"
 #include "engine/value/Function.h"
 #include "engine/value/Value.h"
+#include "game/view/ViewObject.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -27,7 +29,7 @@ struct Rect;
 
 namespace view::login {
 
-class ServerButton : public rt::Sprite {
+class ServerButton : public rt::Sprite, public ViewObject {
   RT_CLASS(ServerButton, rt::Sprite, "view.login.ServerButton")
 
  public:
@@ -44,7 +46,8 @@ class ServerButton : public rt::Sprite {
   void setButtonData(int32_t state, const std::string& label, double width, uint32_t id);
   void dispose();
 
-  // The row data a list cell is filled from: the button data, the zone fields and `tapcall`, run on a tap.
+  // The row data a button is filled from: the button data, the zone fields and, for a button outside a list,
+  // `tapcall`, run on a tap.
   struct Row {
     int32_t state = 0;
     std::string label;
@@ -58,13 +61,12 @@ class ServerButton : public rt::Sprite {
   static constexpr double kCellWidth = 210, kCellHeight = 80, kGridLeft = 28;
   static constexpr size_t kPerRow = 3;
   static std::shared_ptr<ui::ScrollPaneContent> grid(rt::DisplayObjectContainer& parent, std::string_view name,
-                                                     const kit::Rect& area, double top);
-  // Fills the grid with one button per row, each tapping through `tapOf(row)`; scrolled to the top.
-  static void fillGrid(const std::shared_ptr<ui::ScrollPaneContent>& grid, const std::vector<Row>& rows,
-                       const std::function<std::function<void()>(const Row&)>& tapOf);
+                                                     const kit::Rect& area, double top,
+                                                     std::function<void(const kit::RowTap&)> onRow);
+  // Fills the grid with one button per row, scrolled to the top; a tap on one reaches the grid's `onRow`.
+  static void fillGrid(const std::shared_ptr<ui::ScrollPaneContent>& grid, const std::vector<Row>& rows);
   void setInfo(const rt::Value& data);
   void removeHandler();
-  void tap();
 
   int32_t type = 0;
   uint32_t serverID = 0;
@@ -74,12 +76,8 @@ class ServerButton : public rt::Sprite {
 
  private:
   ServerButton() = default;
-  // A grid cell's row with the tap it runs.
-  struct Cell {
-    Row row;
-    std::function<void()> tapcall;
-  };
-  void fillCell(const Cell& cell);
+  void fillCell(const Row& row);
+  void press();
 
   rt::Function tapcall_;
   std::shared_ptr<rt::DisplayObject> background_;

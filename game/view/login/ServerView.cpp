@@ -7,7 +7,6 @@
 #include "game/handle/LoginManager.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/login/LoginKeys.h"
@@ -27,21 +26,22 @@ void ServerView::build() {
   kit::frame(*this, {.w = kWidth, .h = height_});
   kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kServerTitle, .centred = true});
   auto back = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
-                                  .onTap = weakTap(sharedAs(this), &ServerView::goBack)});
+                                  .onTap = tap(&ServerView::goBack)});
   if (auto h = components::nineRect(keys::kPicHeader, 636, 31)) {
     h->setX(2);
     h->setY(65);
     addChild(h);
   }
   kit::label(*this, {.x = 20, .y = 68, .text = keys::kServerHeader});
-  pane_ = ServerButton::grid(*this, "zones", {.x = 2, .y = 101, .w = kPaneWidth, .h = height_ - 130}, kZoneTop);
+  pane_ = ServerButton::grid(*this, "zones", {.x = 2, .y = 101, .w = kPaneWidth, .h = height_ - 130}, kZoneTop,
+                             tap(&ServerView::onRow));
 }
 
 void ServerView::setServerData(uint32_t groupId) {
   auto group = handle::ZoneGroupManager::getZoneGroupByID(groupId);
   if (!group) return;
   if (group->zoneList.empty()) {
-    handle::LoginManager::getZoneList(weakCall(sharedAs(this), &ServerView::showGroup), {}, groupId);
+    handle::LoginManager::getZoneList(tap(&ServerView::showGroup), {}, groupId);
     return;
   }
   showGroup(groupId);
@@ -49,7 +49,8 @@ void ServerView::setServerData(uint32_t groupId) {
 
 void ServerView::showGroup(uint32_t groupId) {
   shownGroup_ = groupId;
-  std::vector<ServerButton::Row> zones;
+  std::vector<ServerButton::Row>& zones = zones_;
+  zones.clear();
   if (auto group = handle::ZoneGroupManager::getZoneGroupByID(groupId)) {
     zones.reserve(group->zoneList.size());
     for (const auto& zone : group->zoneList)
@@ -60,8 +61,11 @@ void ServerView::showGroup(uint32_t groupId) {
                        .zoneID = groupId,
                        .serverName = zone.zoneName});
   }
-  auto self = sharedAs(this);
-  ServerButton::fillGrid(pane_, zones, [self](const ServerButton::Row& row) { return weakTap(self, &ServerView::pick, row); });
+  ServerButton::fillGrid(pane_, zones);
+}
+
+void ServerView::onRow(const kit::RowTap& tapped) {
+  if (const auto* row = kit::clicked(zones_, tapped)) pick(*row);
 }
 
 void ServerView::goBack() {

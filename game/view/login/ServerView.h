@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/view/login/ServerButton.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::login {
 
-class ServerView : public rt::Sprite {
+class ServerView : public rt::Sprite, public ViewObject {
   RT_CLASS(ServerView, rt::Sprite, "view.login.ServerView")
 
  public:
@@ -38,10 +39,12 @@ class ServerView : public rt::Sprite {
   void showGroup(uint32_t groupId);
   void goBack();
   void pick(const ServerButton::Row& row);
+  void onRow(const kit::RowTap& tapped);
 
   double height_;
   uint32_t shownGroup_ = 0;
   std::shared_ptr<ui::ScrollPaneContent> pane_;
+  std::vector<ServerButton::Row> zones_;  // what the grid shows
 };
 
 }  // namespace view::login

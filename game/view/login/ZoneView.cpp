@@ -8,7 +8,6 @@
 #include "engine/value/Object.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/login/LoginKeys.h"
@@ -30,14 +29,15 @@ void ZoneView::build() {
   kit::frame(*this, {.w = kWidth, .h = height_});
   texts_.push_back(kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kZoneTitle, .centred = true}));
   auto back = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
-                                  .onTap = weakTap(sharedAs(this), &ZoneView::goBack)});
+                                  .onTap = tap(&ZoneView::goBack)});
   if (auto h = components::nineRect(keys::kPicHeader, 633, 31)) {
     h->setX(2);
     h->setY(65);
     addChild(h);
   }
   texts_.push_back(kit::label(*this, {.x = 20, .y = 68, .text = keys::kGroupHeader}));
-  groupPane_ = ServerButton::grid(*this, "groups", {.x = 2, .y = 101, .w = kPaneWidth, .h = height_ - 451}, kGroupTop);
+  groupPane_ = ServerButton::grid(*this, "groups", {.x = 2, .y = 101, .w = kPaneWidth, .h = height_ - 451}, kGroupTop,
+                                  tap(&ZoneView::onGroupRow));
   const double recommendTop = height_ - 350, recentTop = height_ - 150;
   for (auto [path, x, w, y] : {std::tuple{keys::kPicHeaderLeft, 2.0, 211.0, recommendTop},
                                std::tuple{keys::kPicHeaderRecommend, 192.0, 443.0, recommendTop},
@@ -61,7 +61,9 @@ void ZoneView::build() {
   addChild(recentArea_);
 }
 
-std::function<void()> ZoneView::tapOf(const ServerButton::Row& row) { return weakTap(sharedAs(this), &ZoneView::pick, row); }
+void ZoneView::onGroupRow(const kit::RowTap& tapped) {
+  if (const auto* row = kit::clicked(groups_, tapped)) pick(*row);
+}
 
 void ZoneView::goBack() {
   if (returnCall) returnCall();
@@ -77,7 +79,7 @@ void ZoneView::pick(const ServerButton::Row& row) {
 
 std::shared_ptr<ServerButton> ZoneView::button(rt::Sprite& area, const ServerButton::Row& row, double x, double y) {
   auto b = ServerButton::create();
-  b->setInfo(ServerButton::rowData(row, tapOf(row)));
+  b->setInfo(ServerButton::rowData(row, tap(&ZoneView::pick, row)));
   b->setX(x);
   b->setY(y);
   area.addChild(b);
@@ -102,14 +104,15 @@ std::vector<std::shared_ptr<ServerButton>> ZoneView::groupButtons() const {
 }
 
 void ZoneView::setZoneData() {
-  std::vector<ServerButton::Row> groups;
+  std::vector<ServerButton::Row>& groups = groups_;
+  groups.clear();
   if (const auto& list = handle::ZoneGroupManager::zonelist()) {
     groups.reserve(list->size());
     for (const auto& group : *list)
       groups.push_back(
           {.state = ServerButton::ZONE, .label = group->zoneGroupName, .width = kGroupWidth, .id = group->zoneGroupID});
   }
-  ServerButton::fillGrid(groupPane_, groups, [this](const ServerButton::Row& row) { return tapOf(row); });
+  ServerButton::fillGrid(groupPane_, groups);
   clear(*recommendArea_, recommended_);
   size_t j = 0;
   if (const auto& list = handle::ZoneGroupManager::recommendZoneList())

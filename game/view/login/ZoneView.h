@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/view/login/ServerButton.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::login {
 
-class ZoneView : public rt::Sprite {
+class ZoneView : public rt::Sprite, public ViewObject {
   RT_CLASS(ZoneView, rt::Sprite, "view.login.ZoneView")
 
  public:
@@ -38,9 +39,9 @@ class ZoneView : public rt::Sprite {
  private:
   explicit ZoneView(double stageHeight) : height_(stageHeight) {}
   void build();
-  // The tap of a button: a group asks for its zones, a zone is picked.
-  std::function<void()> tapOf(const ServerButton::Row& row);
   void goBack();
+  // A tap on a button: a group asks for its zones, a zone is picked.
+  void onGroupRow(const kit::RowTap& tapped);
   void pick(const ServerButton::Row& row);
   std::shared_ptr<ServerButton> button(rt::Sprite& area, const ServerButton::Row& row, double x, double y);
   static void clear(rt::Sprite& area, std::vector<std::shared_ptr<ServerButton>>& buttons);
@@ -48,6 +49,7 @@ class ZoneView : public rt::Sprite {
   double height_;
   std::shared_ptr<rt::Sprite> recommendArea_, recentArea_;
   std::shared_ptr<ui::ScrollPaneContent> groupPane_;
+  std::vector<ServerButton::Row> groups_;  // what the group grid shows
   std::vector<std::shared_ptr<ServerButton>> recommended_, recent_;
   std::vector<std::shared_ptr<ui::BitmapText>> texts_;
 };

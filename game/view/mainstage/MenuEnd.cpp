@@ -15,7 +15,6 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
-#include "game/view/WeakCall.h"
 #include "ui/display/BitmapMovie.h"
 
 namespace view {
@@ -96,16 +95,14 @@ void MenuEnd::build() {
     addChild(tabs_[i]);
   }
 
-  auto self = sharedAs(this);
-  rt::Value owner(self);
-  auto& event = frame::g::event();
-  switchBridge_ = event.addEventBridge(owner, keys::kSwitchModule, rt::bindWeak(self, &MenuEnd::mark));
-  guideStartBridge_ = event.addEventBridge(owner, keys::kGuideStart, rt::bindWeak(self, &MenuEnd::onGuideStart));
+  onBridge(keys::kSwitchModule, &MenuEnd::mark);
+  guideStartBridge_ =
+      frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kGuideStart, tap(&MenuEnd::onGuideStart));
 
-  onDown_ = rt::bindWeak(self, &MenuEnd::pressEvent);
-  onUp_ = rt::bindWeak(self, &MenuEnd::releaseEvent);
-  onMove_ = rt::bindWeak(self, &MenuEnd::moveEvent);
-  onOut_ = rt::bindWeak(self, &MenuEnd::leave);
+  onDown_ = tap(&MenuEnd::pressEvent);
+  onUp_ = tap(&MenuEnd::releaseEvent);
+  onMove_ = tap(&MenuEnd::moveEvent);
+  onOut_ = tap(&MenuEnd::leave);
 }
 
 void MenuEnd::pressEvent(const rt::Value& event) {
@@ -202,7 +199,7 @@ void MenuEnd::runTab(int index) {
   select(index);
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
 
-  auto restore = weakTap(sharedAs(this), &MenuEnd::giveBack, previous, index);
+  auto restore = tap(&MenuEnd::giveBack, previous, index);
   if (auto gate = services().clientVarInteger("endBtOpen" + std::to_string(index + 1))) {
     if (services().info().user().level() < *gate) {
       services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(*gate))});

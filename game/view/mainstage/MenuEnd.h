@@ -9,10 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
-#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
+#include "game/view/ViewObject.h"
 #include "game/view/mainstage/ISpeed.h"
 #include "game/view/mainstage/MenuEndButton.h"
 
@@ -22,7 +23,7 @@ class BitmapMovie;
 
 namespace view {
 
-class MenuEnd : public rt::Sprite, public ISpeed {
+class MenuEnd : public rt::Sprite, public ISpeed, public ViewObject {
   RT_CLASS(MenuEnd, rt::Sprite, "view.mainstage.MenuEnd")
 
  public:
@@ -88,7 +89,6 @@ class MenuEnd : public rt::Sprite, public ISpeed {
   std::shared_ptr<ui::BitmapMovie> roundHint_;
   std::shared_ptr<ui::BitmapMovie> arenaHint_;
   rt::Function onDown_, onUp_, onMove_, onOut_;
-  rt::Subscription switchBridge_;
   rt::Subscription guideStartBridge_;  // until the first guide start
 };
 

@@ -122,22 +122,22 @@ void MenuTop::build() {
   energyPicture_ = services().picture("art/energyBar.png");
 
   auto self = sharedAs(this);
-  onDown_ = rt::bindWeak(self, &MenuTop::pressEvent);
-  onClick_ = rt::bindWeak(self, &MenuTop::clickEvent);
-  onUp_ = rt::bindWeak(self, &MenuTop::unlight);
+  onDown_ = tap(&MenuTop::pressEvent);
+  onClick_ = tap(&MenuTop::clickEvent);
+  onUp_ = tap(&MenuTop::unlight);
   for (const char* path : kBarWatches) {
     auto redraw = std::string_view(path);
     rt::Function f;
     if (redraw == "user.nick")
-      f = rt::bindWeak(self, &MenuTop::drawName);
+      f = tap(&MenuTop::drawName);
     else if (redraw == "user.gold")
-      f = rt::bindWeak(self, &MenuTop::drawGold);
+      f = tap(&MenuTop::drawGold);
     else if (redraw == "user.rmb")
-      f = rt::bindWeak(self, &MenuTop::drawRmb);
+      f = tap(&MenuTop::drawRmb);
     else if (redraw.starts_with("user.power"))
-      f = rt::bindWeak(self, &MenuTop::drawPower);
+      f = tap(&MenuTop::drawPower);
     else
-      f = rt::bindWeak(self, &MenuTop::drawEnergy);
+      f = tap(&MenuTop::drawEnergy);
     watches_.emplace_back(path, f);
   }
   show();
@@ -241,7 +241,7 @@ void MenuTop::show() {
   addEventListener(rt::MouseEvent::CLICK, onClick_);
   chatJumpBridge_.reset();  // before the new token: one of the same registration would end with it
   chatJumpBridge_ =
-      frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kChatJump, rt::bindWeak(sharedAs(this), &MenuTop::chatJump));
+      frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kChatJump, tap([this](const rt::Value& show) { chatJump(show.toBoolean()); }));
 
   if (!notice_) notice_ = RollingNotice::create();
   addChild(notice_);
@@ -401,18 +401,17 @@ void MenuTop::unlight() { lightButtons(std::nullopt); }
 
 // Hop k rises by kHopHeights[k] in 0.3 s / 2^(k+1) and falls back as fast; after the third, a rest.
 void MenuTop::hop(int step) {
-  auto self = sharedAs(this);
   auto& tweens = frame::g::tweens();
   const double restY = kChatRect.y + kChatBadgeY;
   if (step == 3) {
-    tweens.delayedCall(kHopRestSeconds, rt::TweenCallback(rt::bindWeak(self, &MenuTop::hopAgain)),
+    tweens.delayedCall(kHopRestSeconds, tap(&MenuTop::hopAgain),
                        rt::TweenTargetKey(chatBadge_));
     return;
   }
   const double seconds = kHopSeconds / std::pow(2, step + 1);
   rt::TweenVars up;
   up.set("y", restY - kHopHeights[step]);
-  up.onComplete = rt::TweenCallback(rt::bindWeak(self, &MenuTop::hopDown), {rt::Value(step)});
+  up.onComplete = tap(&MenuTop::hopDown, step);
   tweens.to(chatBadge_, seconds, std::move(up));
 }
 
@@ -420,7 +419,7 @@ void MenuTop::hopDown(int step) {
   if (!chatBadge_) return;
   rt::TweenVars down;
   down.set("y", kChatRect.y + kChatBadgeY);
-  down.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &MenuTop::hop), {rt::Value(step + 1)});
+  down.onComplete = tap(&MenuTop::hop, step + 1);
   frame::g::tweens().to(chatBadge_, kHopSeconds / std::pow(2, step + 1), std::move(down));
 }
 

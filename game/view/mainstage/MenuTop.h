@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
-#include "engine/base/Subscription.h"
 #include "engine/tween/PropertyAccess.h"
 #include "engine/value/Function.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapText;
@@ -27,7 +28,7 @@ namespace view {
 class Blood;
 class RollingNotice;
 
-class MenuTop : public rt::Sprite, public rt::PropertyAccess {
+class MenuTop : public rt::Sprite, public rt::PropertyAccess, public ViewObject {
   RT_CLASS(MenuTop, rt::Sprite, "view.mainstage.MenuTop")
 
  public:

@@ -64,9 +64,7 @@ void RollingNotice::build() {
   strip_->addChild(text_);
   setThisWidth(sys.stageEndX() - sys.stageStartX());
 
-  auto self = sharedAs(this);
-  noticeBridge_ = frame::g::event().addEventBridge(rt::Value(self), keys::kNewRollNotice,
-                                                   rt::bindWeak(self, &RollingNotice::pushNotice));
+  onBridge(keys::kNewRollNotice, &RollingNotice::pushNotice);
 }
 
 void RollingNotice::setThisWidth(double width) {
@@ -132,7 +130,7 @@ void RollingNotice::show(const std::shared_ptr<rt::Object>& entry, State state) 
   rt::TweenVars vars;
   vars.set("x", -strip_->width());
   vars.ease = rt::Ease::linear();
-  vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &RollingNotice::onShown));
+  vars.onComplete = tap(&RollingNotice::onShown);
   tweens.to(strip_, thisWidth_ / speed, std::move(vars));
 }
 
@@ -141,7 +139,7 @@ void RollingNotice::onShown() {
   if (strip_->parent()) removeChild(strip_);
   state_ = kPausing;
   pauseKey_ = std::make_shared<int>(0);
-  frame::g::tweens().delayedCall(delay / 1000, rt::TweenCallback(rt::bindWeak(sharedAs(this), &RollingNotice::paused)),
+  frame::g::tweens().delayedCall(delay / 1000, tap(&RollingNotice::paused),
                                  rt::TweenTargetKey(pauseKey_));
 }
 

@@ -15,10 +15,11 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/Object.h"
+#include "game/view/ViewObject.h"
 
 namespace view {
 
-class RollingNotice : public rt::Sprite {
+class RollingNotice : public rt::Sprite, public ViewObject {
   RT_CLASS(RollingNotice, rt::Sprite, "view.mainstage.RollingNotice")
 
  public:
@@ -71,7 +72,6 @@ class RollingNotice : public rt::Sprite {
   std::shared_ptr<rt::Bitmap> horn_;
   std::shared_ptr<rt::TextField> text_;
   std::shared_ptr<int> pauseKey_;  // identifies the pending pause for the tween service
-  rt::Subscription noticeBridge_;
 };
 
 }  // namespace view

@@ -73,15 +73,12 @@ void VXStage::onAddedToStage() {
 
 void VXStage::build() {
   built_ = true;
-  auto self = sharedAs(this);
-  auto& event = frame::g::event();
-  rt::Value owner(self);
-  bridges_.push_back(event.addEventBridge(owner, keys::kSwitchModule, rt::bindWeak(self, &VXStage::modleChooes)));
-  bridges_.push_back(event.addEventBridge(owner, keys::kPopWindow, rt::bindWeak(self, &VXStage::modleWindow)));
-  bridges_.push_back(event.addEventBridge(owner, keys::kCloseWindow, rt::bindWeak(self, &VXStage::clearWin)));
-  bridges_.push_back(event.addEventBridge(owner, keys::kCloseAllWindows, rt::bindWeak(self, &VXStage::clearAllWin)));
-  bridges_.push_back(event.addEventBridge(owner, game::control::keys::kSlideModuleAway, rt::bindWeak(self, &VXStage::slideAway)));
-  bridges_.push_back(event.addEventBridge(owner, game::control::keys::kSlideModuleBack, rt::bindWeak(self, &VXStage::slideBack)));
+  onBridge(keys::kSwitchModule, &VXStage::modleChooes);
+  onBridge(keys::kPopWindow, &VXStage::modleWindow);
+  onBridge(keys::kCloseWindow, &VXStage::clearWin);
+  onBridge(keys::kCloseAllWindows, &VXStage::clearAllWin);
+  onBridge(game::control::keys::kSlideModuleAway, &VXStage::slideAway);
+  onBridge(game::control::keys::kSlideModuleBack, &VXStage::slideBack);
 
   child_ = rt::Sprite::create();
   child_->setName("child");
@@ -148,7 +145,7 @@ void VXStage::showBar(const std::shared_ptr<rt::DisplayObject>& bar, double rest
     tw.killTweensOf(bar, rt::KillMode::Stop);
     rt::TweenVars vars;
     vars.set("y", hiddenY).set("alpha", 0);
-    vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &VXStage::takeOffBar), {rt::Value(bar)});
+    vars.onComplete = tap(&VXStage::takeOffBar, bar);
     tw.to(bar == top_ ? rt::TweenTarget(top_) : rt::TweenTarget(bar), kSlideSeconds, std::move(vars));
   }
 }
@@ -188,8 +185,7 @@ void VXStage::finishCentreSlide() {
 void VXStage::slideCentre(double toX, double toAlpha, bool takeOffAfter, rt::Function then) {
   rt::TweenVars vars;
   vars.set("x", toX).set("alpha", toAlpha);
-  vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &VXStage::centreSlid),
-                                      {rt::Value(takeOffAfter), rt::Value(std::move(then))});
+  vars.onComplete = tap(&VXStage::centreSlid, takeOffAfter, std::move(then));
   tweens().to(child_, kSlideSeconds, std::move(vars));
 }
 

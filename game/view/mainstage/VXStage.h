@@ -16,10 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
-#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
+#include "game/view/ViewObject.h"
 
 namespace rt {
 class TweenManager;
@@ -31,7 +32,7 @@ class MenuEnd;
 class MenuTop;
 class ViewSprite;
 
-class VXStage : public rt::Sprite {
+class VXStage : public rt::Sprite, public ViewObject {
   RT_CLASS(VXStage, rt::Sprite, "view.mainstage.VXStage")
 
  public:
@@ -110,7 +111,6 @@ class VXStage : public rt::Sprite {
   rt::Function onRemoved_;
   rt::Function cleanUpTick_;
   rt::Subscription cleanUp_;               // the frame callback, while a clean-up is pending
-  std::vector<rt::Subscription> bridges_;  // the scene keys; last: they go first
 };
 
 // The screen contract of a display object created by item name, or null when it is a plain display object.

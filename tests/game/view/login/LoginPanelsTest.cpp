@@ -284,7 +284,11 @@ TEST_F(LoginPanelsTest, RoleRowsReplaceTheOldOnes) {
   ASSERT_EQ(list->rows().size(), 1u);
   EXPECT_EQ(list->rows()[0]->parent()->numChildren(), 1);  // nothing of the first list is left
   EXPECT_EQ(list->rows()[0]->data().name, "Z");
-  click(*list->rows()[0]);
+  // through the list, as a player taps
+  const rt::Point at = list->rows()[0]->localToGlobal({150, 60});
+  stage->injectMouseDown(at.x, at.y);
+  loop().runFrame();
+  stage->injectMouseUp(at.x, at.y);
   EXPECT_EQ(picked, (std::vector<uint32_t>{9}));
 }
 
@@ -314,7 +318,7 @@ TEST_F(LoginPanelsTest, AnEmptyGroupIsAskedForEachTime) {
   const rt::Point at = view->zoneButtons()[0]->localToGlobal({0, 0}), area = view->localToGlobal({2, 101});
   EXPECT_EQ(at.x - area.x, 28);
   EXPECT_EQ(at.y - area.y, 50);
-  click(*view->zoneButtons()[0]);  // an offline zone can be picked
+  view::testing::tapOn(*stage, *view->zoneButtons()[0]);  // an offline zone can be picked
   EXPECT_EQ(picks, (std::vector<std::string>{"1/5/Five"}));
 }
 
