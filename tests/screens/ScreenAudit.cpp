@@ -74,6 +74,12 @@ rt::Rectangle toStage(const rt::DisplayObject& o, const rt::Rectangle& local) {
   return {left, top, right - left, bottom - top};
 }
 
+// How much the stage enlarges the object's lines: the length of one pixel of its height on the stage.
+double scaleOf(const rt::DisplayObject& o) {
+  const rt::Point a = o.localToGlobal({0, 0}), b = o.localToGlobal({0, 1});
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
 std::shared_ptr<rt::DisplayObject> holder(const rt::DisplayObject& o) {
   return std::const_pointer_cast<rt::DisplayObject>(std::static_pointer_cast<const rt::DisplayObject>(o.shared_from_this()));
 }
@@ -297,7 +303,8 @@ std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& 
       const bool cut = !input && !f->wordWrap() && f->autoSize() == "none" &&
                        f->textWidth() > f->width() - 2 * kGutter + kSlack;
       const ui::TextItem* bound = lib.binding(holder(o));
-      out.push_back({holder(o), path, f->text(), bound ? bound->id : "", letters(*f), clip, cut});
+      out.push_back({holder(o), path, f->text(), bound ? bound->id : "", letters(*f), clip, cut,
+                     ui::leastFontSize(*f) * scaleOf(o)});
       return;
     }
     auto* b = dynamic_cast<const rt::Bitmap*>(&o);
@@ -307,7 +314,7 @@ std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& 
     const rt::Rectangle ink = b->bitmapData()->getColorBoundsRect(0xFF000000, 0, false);
     if (ink.isEmpty()) return;
     const bool cut = !shown->wrap && shown->textWidth > shown->width - 2 * kGutter + kSlack;
-    out.push_back({holder(o), path, shown->text, shown->id, toStage(o, ink), clip, cut});
+    out.push_back({holder(o), path, shown->text, shown->id, toStage(o, ink), clip, cut, shown->size * scaleOf(o)});
   });
   return out;
 }
@@ -320,11 +327,18 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
     const ShownText& t = texts[i];
     const rt::Rectangle seen = t.drawn.intersection(t.clip);
     if (seen.isEmpty()) continue;
+    // The text as read, with its language id where it has one: the id is what a mend changes.
+    const std::string says = t.text + (t.id.empty() ? "" : " (" + t.id + ")");
     if (const char* m = markupIn(t.text)) out.push_back({t.path, "shows markup " + std::string(m), t.text});
-    if (t.cut) out.push_back({t.path, "cut by its field", t.text});
-    // Letters outside the stage, unless a pane keeps them in.
-    if (!whole.containsRect({seen.x + kSlack, seen.y + kSlack, seen.width - 2 * kSlack, seen.height - 2 * kSlack}))
-      out.push_back({t.path, "outside the stage", t.text});
+    if (t.cut) out.push_back({t.path, "cut by its field", says});
+    if (t.size > 0 && t.size < kLeastTextSize - 0.05)
+      out.push_back({t.path, "text too small",
+                     measure("%.0f px, %.0f wanted: ", t.size, kLeastTextSize) + says});
+    // Letters outside the stage, unless a pane keeps them in; a sliver a pane's edge leaves within the slack is none.
+    const rt::Rectangle core{seen.x + kSlack, seen.y + kSlack, seen.width - 2 * kSlack, seen.height - 2 * kSlack};
+    if (core.width > 0 && core.height > 0 && !whole.containsRect(core))
+      out.push_back({t.path, "outside the stage", says + measure(" at %.0f, %.0f", seen.x, seen.y) +
+                                                     measure(" to %.0f, %.0f", seen.right(), seen.bottom())});
     for (size_t j = i + 1; j < texts.size(); ++j) {
       const rt::Rectangle other = texts[j].drawn.intersection(texts[j].clip);
       const rt::Rectangle both = seen.intersection(other);

@@ -5,8 +5,8 @@
 // A finding names the widget (its path of names from the screen down) and what is wrong with it:
 // markup or a format code shown, a text cut by its field, two texts drawn over each other, a text off the
 // stage, a text that does not stand out from what is behind it, a button that answers no taps, no way back,
-// a bottom bar under the screen, a tap that lands on another widget than the one under the finger, a
-// button's label off its button's centre or smaller than the buttons' size, a widget a player taps or reads
+// a bottom bar under the screen, a tap that lands on another widget than the one under the finger, a text
+// drawn smaller than a phone reads, a button's label off its button's centre or smaller than the buttons' size, a widget a player taps or reads
 // reaching past the stage's edge, a list showing one row twice, a screen opened with its main list empty.
 
 #include <memory>
@@ -34,6 +34,7 @@ struct ShownText {
   rt::Rectangle drawn;  // stage coordinates of the letters
   rt::Rectangle clip;   // stage coordinates of what its masks and scroll rectangles let show
   bool cut = false;
+  double size = 0;  // the font size of its smallest letters in stage pixels; 0 when not known
 };
 
 struct Screen {
@@ -57,6 +58,10 @@ struct Screen {
 inline constexpr double kButtonLetters = 16;
 // How far a label's letters may stand off their button's centre.
 inline constexpr double kLabelOffCentre = 4;
+// The least font size, in stage pixels, of any text a player reads. The stage is shown at half size on a
+// phone's screen, so 18 reads as 9 points there, the smallest the pack's Chinese still reads at; it is also the
+// font whose letters stand as high as the buttons' least label (kButtonLetters).
+inline constexpr double kLeastTextSize = 18;
 
 // Every text of the screen that a player can see.
 std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& root);

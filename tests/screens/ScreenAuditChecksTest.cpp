@@ -27,6 +27,8 @@ namespace audit = screen_audit;
 using view::kit::Skin;
 
 constexpr double kRowHeight = 60;
+// The size the planted texts are drawn at where they read well.
+constexpr double kReadable = 22;
 
 // A row of a planted list: its ground and one text.
 class PlantedRow : public rt::Sprite {
@@ -43,6 +45,7 @@ class PlantedRow : public rt::Sprite {
       field_ = rt::TextField::create();
       field_->setName("says");
       field_->setAutoSize("left");
+      field_->setDefaultTextFormat(rt::TextFormat({}, kReadable));
       addChild(field_);
     }
     field_->setText(text);
@@ -70,6 +73,7 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
     styled("TINY", "购买", 9);
     styled("GLT0000031", "返回", 26);  // the back label the audit knows
     styled("PRICE", "%s", 20);
+    styled("FLOOR", "等级 3/30", audit::kLeastTextSize);
     auto pack = rt::Object::create();
     pack->set("str", rt::Value(str));
     ui::language().loadConfigByte("audit", rt::Value(pack));
@@ -96,9 +100,11 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
     return out;
   }
 
-  std::shared_ptr<rt::TextField> text(const std::string& name, double x, double y, const std::string& says, double w = 0) {
+  std::shared_ptr<rt::TextField> text(const std::string& name, double x, double y, const std::string& says, double w = 0,
+                                      double size = kReadable) {
     auto f = rt::TextField::create();
     f->setName(name);
+    if (size > 0) f->setDefaultTextFormat(rt::TextFormat({}, size));
     f->setX(x);
     f->setY(y);
     if (w > 0) {
@@ -110,6 +116,16 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
     f->setText(says);
     screen->addChild(f);
     return f;
+  }
+  // A language text drawn as a picture, in `parent` or on the screen.
+  std::shared_ptr<ui::BitmapText> drawn(const std::string& name, const std::string& id, double x, double y,
+                                        rt::DisplayObjectContainer* parent = nullptr) {
+    auto t = ui::language().getBitmapField(id, {});
+    t->setName(name);
+    t->setX(x);
+    t->setY(y);
+    (parent ? *parent : *screen).addChild(t);
+    return t;
   }
   // A shared button whose label's letters stand on the middle of its face, as the buttons' design puts them.
   std::shared_ptr<view::components::DisplayButton> button(std::string_view name, double x, double y,
@@ -150,6 +166,7 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
     art["art/btn_a_4.png"] = {80, 30};
     art["art/coin.png"] = {32, 32, 0xFFE0C040};
     text("caption", 40, 40, "云中剑");
+    drawn("level", "FLOOR", 40, 80);
     button("back", 80, 900, "", true, Skin::RETURN_BUTTON);
     button("buy", 320, 300);
     priced("inherit", 320, 190);
@@ -185,6 +202,23 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
       {"markup", [](T& t) { t.text("name", 40, 120, "<b>路人</b>"); }, "shows markup <b>", "planted/name"},
       {"a format code", [](T& t) { t.text("count", 40, 120, "剩余%d次"); }, "shows markup %d", "planted/count"},
       {"a text off the stage", [](T& t) { t.text("far", 600, 120, "帮派的核心建筑。"); }, "outside the stage", "planted/far"},
+      {"a text field at the default size", [](T& t) { t.text("note", 40, 120, "最多可用万能碎片:999", 0, 0); },
+       "text too small", "planted/note"},
+      {"a language text below the floor", [](T& t) { t.drawn("selectedTab", "TINY", 40, 120); }, "text too small",
+       "planted/selectedTab"},
+      {"a readable text shrunk by what holds it",
+       [](T& t) {
+         auto holder = rt::Sprite::create();
+         holder->setName("thumb");
+         holder->setScaleX(0.5);
+         holder->setScaleY(0.5);
+         t.screen->addChild(holder);
+         t.drawn("name", "BUY", 80, 240, holder.get());
+       },
+       "text too small", "planted/thumb/name"},
+      {"one small run in a field",
+       [](T& t) { t.text("cost", 40, 120, "消耗银两: 180")->setTextFormat(rt::TextFormat({}, 12), 5, 9); },
+       "text too small", "planted/cost"},
       {"a dead button", [](T& t) { t.button("dead", 320, 420, "BUY", false); }, "a button that answers no taps",
        "planted/dead"},
       {"a covered button",

@@ -562,7 +562,7 @@ std::shared_ptr<BitmapDataItem> LanguageApi::drawField(const std::shared_ptr<rt:
   manage_.textLib().noteShown(item->bitmapData(),
                               {.text = field->text(), .textWidth = field->textWidth(), .textHeight = field->textHeight(),
                                .width = field->width(), .height = field->height(), .wrap = field->wordWrap(),
-                               .outlined = r.hasOutline()});
+                               .outlined = r.hasOutline(), .size = leastFontSize(*field)});
   return item;
 }
 

@@ -19,6 +19,15 @@ void pruneMap(Map& map) {
 
 }  // namespace
 
+double leastFontSize(const rt::TextField& field) {
+  if (auto whole = field.getTextFormat().size) return *whole;
+  // Runs of several sizes: the smallest letters are what must still read.
+  double least = 0;
+  for (int i = 0; i < field.length(); ++i)
+    if (auto size = field.getTextFormat(i, i + 1).size; size && (least == 0 || *size < least)) least = *size;
+  return least;
+}
+
 void TextLib::prune() {
   if (++sincePrune_ < 256) return;
   sincePrune_ = 0;

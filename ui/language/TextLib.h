@@ -35,7 +35,11 @@ struct ShownText {
   double width = 0, height = 0;
   bool wrap = false;
   bool outlined = false;
+  double size = 0;  ///< The font size its letters were drawn at, the least where runs differ.
 };
+
+// The least font size of a field's letters; its default format's size when it shows no text.
+double leastFontSize(const rt::TextField& field);
 
 struct TextItem {
   std::string id;

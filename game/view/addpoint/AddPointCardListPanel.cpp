@@ -32,8 +32,10 @@ std::shared_ptr<components::TabBtnComponent> AddPointCardListPanel::makeTab(doub
   t->setName(std::string(text));
   t->setUpImg(std::string(keys::kPicTabUp));
   t->setSelectImg(std::string(keys::kPicTabOn));
-  t->setText(std::string(text));
+  // The text in its own style in both states, set before the first drawing.
+  t->setUplanguageID(std::string(text));
   t->setSelectlanguageID(std::string(text));
+  t->setText(std::string(text));
   t->setX(x);
   t->setY(kTabY);
   t->setGroup(group_);

@@ -45,8 +45,10 @@ std::shared_ptr<components::TabBtnComponent> toggle(rt::DisplayObjectContainer& 
   t->setName(std::string(name));
   t->setUpImg(std::string(up));
   t->setSelectImg(std::string(on));
-  t->setText(std::string(text));
+  // The text in its own style in both states, set before the first drawing.
+  t->setUplanguageID(std::string(text));
   t->setSelectlanguageID(std::string(text));
+  t->setText(std::string(text));
   t->setX(x);
   t->setY(y);
   parent.addChild(t);

@@ -73,8 +73,10 @@ void WashPointPanel::moduleInit() {
     t->setName(std::string(text));
     t->setUpImg(std::string(up));
     t->setSelectImg(std::string(on));
-    t->setText(std::string(text));
+    // The text in its own style in both states, set before the first drawing.
+    t->setUplanguageID(std::string(text));
     t->setSelectlanguageID(std::string(text));
+    t->setText(std::string(text));
     t->setX(x);
     t->setY(kTabY);
     t->setGroup(group_);

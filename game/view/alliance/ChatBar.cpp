@@ -83,7 +83,9 @@ void ChatBar::updateView(const rt::Value& line) {
     if (!icon_) return;
     icon_->setScaleX(kIconScale);
     icon_->setScaleY(kIconScale);
+    // A pooled icon keeps the place of its last use.
     icon_->setX(x);
+    icon_->setY(0);
     addChild(icon_);
   };
   std::string words;

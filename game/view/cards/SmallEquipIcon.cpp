@@ -1,5 +1,6 @@
 #include "game/view/cards/SmallEquipIcon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/g.h"
@@ -199,7 +200,8 @@ void SmallEquipIcon::drawCell() {
 
 void SmallEquipIcon::placeLevelText(uint32_t lv) {
   lvText_ = text(keys::kTextLevel, {rt::Value(lv)}, "lv");
-  centreText(lvText_, kLevelY);
+  // Lifted only as far as its letters need to stay on the icon: the level must read on a 60 % thumbnail too.
+  centreText(lvText_, lvText_ ? std::min(kLevelY, kCell - lvText_->height()) : kLevelY);
 }
 
 void SmallEquipIcon::drawLevelSlot() {

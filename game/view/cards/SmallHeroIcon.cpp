@@ -1,5 +1,6 @@
 #include "game/view/cards/SmallHeroIcon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/view/ScreenServices.h"
@@ -131,7 +132,8 @@ void SmallHeroIcon::drawCell() {
 
 void SmallHeroIcon::placeLevelText(uint32_t lv) {
   lvText_ = text(keys::kTextLevel, {rt::Value(lv)}, "lv");
-  centreText(lvText_, kLevelY);
+  // Lifted only as far as its letters need to stay on the icon: the level must read on a 60 % thumbnail too.
+  centreText(lvText_, lvText_ ? std::min(kLevelY, kCell - lvText_->height()) : kLevelY);
 }
 
 void SmallHeroIcon::placeMark(Part& mark, std::string_view path, std::string_view name) {

@@ -133,9 +133,10 @@ void ChuanchengPanel::moduleInit() {
     t->setName(std::string(text));
     t->setUpImg(std::string(up));
     t->setSelectImg(std::string(on));
-    t->setText(std::string(text));
-    t->setSelectlanguageID(std::string(text));
+    // The text in its own style in both states, set before the first drawing.
     t->setUplanguageID(std::string(text));
+    t->setSelectlanguageID(std::string(text));
+    t->setText(std::string(text));
     t->setX(x);
     t->setY(y);
     t->setOnMouseClick(rt::makeFunction(tap(flip)));

@@ -18,7 +18,7 @@ namespace view::components {
 
 namespace {
 constexpr const char* kNames[] = {"bt1", "bt2", "bt3", "bt4", "btGo", "btGo2"};
-constexpr double kFieldWidth = 360, kFieldHeight = 40;
+constexpr double kFieldWidth = 360, kFieldHeight = 40, kFieldText = 24;
 // The close cross in the dialog's top right corner, beside the address field.
 constexpr double kCloseX = 212, kCloseY = -272;
 }  // namespace
@@ -56,6 +56,7 @@ void ChangeServer::build() {
     f->setType("input");
     f->setBackground(true);
     f->setBackgroundColor(0xFFFFFF);
+    f->setDefaultTextFormat(rt::TextFormat(std::nullopt, kFieldText));
     f->setX(-kFieldWidth / 2);
     f->setY(y);
     f->setWidth(kFieldWidth);

@@ -117,6 +117,7 @@ std::shared_ptr<rt::TextField> field(rt::DisplayObjectContainer& parent, const F
   shown->setMultiline(f.wrap);
   shown->setWordWrap(f.wrap);
   shown->setMouseEnabled(false);
+  shown->setDefaultTextFormat(rt::TextFormat(std::nullopt, kFieldSize));
   parent.addChild(shown);
   return shown;
 }

@@ -84,7 +84,8 @@ struct Label {
 // Null when the id has no text.
 std::shared_ptr<ui::BitmapText> label(rt::DisplayObjectContainer& parent, const Label& l);
 
-// A text field made in code that takes no touches.
+// A text field made in code that takes no touches, its letters at kFieldSize unless a style gives its own.
+inline constexpr double kFieldSize = 20;
 struct Field {
   std::string_view name;
   double x = 0, y = 0, w = 0, h = 0;

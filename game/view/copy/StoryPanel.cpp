@@ -32,6 +32,7 @@ constexpr double kNameX = 30, kNameY = 20, kTextGap = 40;
 // The dark panel under the name and the lines, and their light colour on it.
 constexpr double kPanelInset = 15, kPanelCorner = 10, kPanelAlpha = 0.8;
 constexpr uint32_t kPanelColour = 0x180B04, kTextColour = 0xF5E6C4;
+constexpr double kNameSize = 24, kLineSize = 22;
 constexpr double kTextWidth = 560, kTextHeight = 90, kNameWidth = 300, kNameHeight = 30;
 constexpr double kSpeakScale = 1.2, kSpeakLift = 100, kListenLift = 86, kRightMargin = 15;
 constexpr double kLineExtra = 4, kNarrow = 10;
@@ -72,6 +73,9 @@ void StoryPanel::moduleInit() {
   text_->setMultiline(true);
   text_->setWordWrap(true);
   text_->setMouseEnabled(false);
+  // The asset's fields give no size: the speaker and the line at sizes a phone reads.
+  nameText_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kNameSize));
+  text_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kLineSize));
   nameText_->setTextColor(kTextColour);
   text_->setTextColor(kTextColour);
   nameMask_ = rt::Shape::create();

@@ -134,9 +134,10 @@ void FragmentPanel::makeTabs() {
     tab->setName(std::string(texts[i]));
     tab->setUpImg(std::string(keys::kPicTabUp));
     tab->setSelectImg(std::string(keys::kPicTabOn));
-    tab->setText(std::string(texts[i]));
-    tab->setSelectlanguageID(std::string(texts[i]));
+    // The text in its own style in both states, set before the first drawing.
     tab->setUplanguageID(std::string(texts[i]));
+    tab->setSelectlanguageID(std::string(texts[i]));
+    tab->setText(std::string(texts[i]));
     tab->setX(kTabX[i] - 75);
     tab->setY(kTabY);
     tab->setGroup(group_);

@@ -82,7 +82,7 @@ void LoginView::buildDecorations() {
   facts.debug = sys.Debug();
   version_ = rt::TextField::create();
   version_->setName("version");
-  version_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 16, 0xFFFFFF));
+  version_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 18, 0xFFFFFF));
   version_->setSelectable(false);
   version_->setMouseEnabled(false);
   version_->setText(rules::versionText(facts));

@@ -45,7 +45,7 @@ constexpr double kPadding = 20, kTitleX = 130, kTitleY = 18, kLineY = 52, kConte
 constexpr double kAnswerX = 50, kButtonsBelow = 45, kButtonSpacing = 150, kFigureRise = 10;
 constexpr double kWrongLeft = 180, kWrongAbove = 200, kWrongRise = 30, kWrong2Above = 320, kWrong2Sink = 20;
 constexpr double kCoinsX = 120, kBuyRight = 80;
-constexpr double kPowerTop = 234, kTextSize = 16;
+constexpr double kPowerTop = 234;
 
 void log(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
 
@@ -90,10 +90,8 @@ std::shared_ptr<rt::TextField> contentText(rt::DisplayObjectContainer& panel, do
                                   .w = SectTaskPanel::kPanelWidth - 2 * kPadding, .h = 20, .wrap = true});
   field->setAutoSize("left");
   ui::language().setField(field, std::string(keys::kTextTaskContent), {rt::Value(text)});
-  // The size of the panel's other texts; the pack's format names none.
   rt::TextFormat look;
   look.leading = 10;
-  look.size = kTextSize;
   field->setTextFormat(look);
   return field;
 }

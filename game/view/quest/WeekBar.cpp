@@ -20,7 +20,7 @@ constexpr std::string_view kWeekdays[7] = {"art/xinqi7.png", "art/xinqi1.png", "
                                            "art/xinqi4.png", "art/xinqi5.png", "art/xinqi6.png"};
 constexpr double kGrey[20] = {0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0, 0, 0, 0, 0, 0, 1, 0};
 constexpr double kBarWidth = 560, kCurrentLift = 7, kLabelsY = 150, kGoX = 480, kGoY = 100;
-constexpr double kSpecialHeight = 130, kTextWidth = 350, kTextSize = 16;
+constexpr double kSpecialHeight = 130, kTextWidth = 350;
 
 std::string textOf(int32_t id) { return ui::language().getString(std::to_string(id)); }
 
@@ -29,10 +29,6 @@ void detailText(rt::DisplayObjectContainer& parent, std::string_view name, doubl
   auto field = kit::field(parent, {.name = name, .x = x, .y = y, .w = kTextWidth, .h = 20, .wrap = true});
   field->setAutoSize("left");
   ui::language().setField(field, std::string(keys::kTextStripDetail), {rt::Value(text)});
-  // The size of the strip's other texts; the pack's format names none.
-  rt::TextFormat size;
-  size.size = kTextSize;
-  field->setTextFormat(size);
 }
 
 }  // namespace

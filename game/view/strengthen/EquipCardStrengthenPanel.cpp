@@ -68,8 +68,10 @@ void EquipCardStrengthenPanel::moduleAddStage() {
     t->setName(std::string(label));
     t->setUpImg(std::string(up));
     t->setSelectImg(std::string(on));
-    t->setText(std::string(label));
+    // The text in its own style in both states, set before the first drawing.
+    t->setUplanguageID(std::string(label));
     t->setSelectlanguageID(std::string(label));
+    t->setText(std::string(label));
     t->setX(x);
     t->setY(kToggleY);
     t->setOnMouseClick(rt::makeFunction(tap(f)));

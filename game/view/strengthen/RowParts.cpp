@@ -46,8 +46,10 @@ std::shared_ptr<components::TabBtnComponent> hubTab(rt::DisplayObjectContainer& 
   tab->setName(std::string(text));
   tab->setUpImg(std::string(keys::kPicTabUp));
   tab->setSelectImg(std::string(keys::kPicTabOn));
-  tab->setText(std::string(text));
+  // The text in its own style in both states, set before the first drawing.
+  tab->setUplanguageID(std::string(text));
   tab->setSelectlanguageID(std::string(text));
+  tab->setText(std::string(text));
   tab->setX(x);
   tab->setY(y);
   tab->setGroup(group);

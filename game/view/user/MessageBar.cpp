@@ -1,5 +1,6 @@
 #include "game/view/user/MessageBar.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,9 @@ double layOut(rt::TextField& content, rt::TextField& age, const MessageBar::Text
   age.setY(kContentY + content.height() + kAgeGap);
   age.setText(texts.age);
   const double both = content.height() + kAgeGap + age.height();
-  return both < MessageBar::kTextsSmall ? MessageBar::kMinHeight : both + MessageBar::kTextsExtra;
+  // Taller texts never make a shorter row: just past the small texts' bound, their extra alone is less.
+  return both < MessageBar::kTextsSmall ? MessageBar::kMinHeight
+                                        : std::max(MessageBar::kMinHeight, both + MessageBar::kTextsExtra);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/model/info_friend.h"
 #include "game/net/friend.h"
 #include "game/view/alliance/ChatBar.h"
+#include "game/view/cards/CardFactory.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -200,6 +201,21 @@ TEST_F(AllianceChatPanelTest, AHeadIdThatIsNoCardTypeShowsNoIconAndKeepsTheWords
     EXPECT_NE(row->text()->text().find("Mate: hello"), std::string::npos);
     row->dispose();
   }
+}
+
+// Small icons are pooled: one last shown lower down elsewhere still stands at the top of the member's row.
+TEST_F(AllianceChatPanelTest, AMemberLinesHeadStandsInItsRowWhereverItsIconWasLastShown) {
+  auto used = cards::createSmallRoleIcon({.planId = 1001});
+  ASSERT_TRUE(used);
+  used->setY(95);
+  cards::disposeSmallRoleIcon(used);
+  used.reset();
+  auto row = ChatBar::create();
+  row->updateView(line(102, "hello", 77));
+  ASSERT_TRUE(row->icon());
+  EXPECT_EQ(row->icon()->y(), 0);
+  EXPECT_EQ(row->icon()->x(), 0);
+  row->dispose();
 }
 
 TEST_F(AllianceChatPanelTest, PngOfEventAndMemberLinesWithAButton) {
