@@ -21,7 +21,8 @@ ViewSprite::ViewSprite()
   listeningForAdd_ = true;
 }
 
-ViewSprite::~ViewSprite() = default;
+// The bag ends first, while what its handlers use still stands.
+ViewSprite::~ViewSprite() { emptyBag(); }
 
 std::shared_ptr<ViewSprite> ViewSprite::create() { return std::shared_ptr<ViewSprite>(new ViewSprite()); }
 
@@ -60,40 +61,9 @@ void ViewSprite::delStage() {
   emptyBag();
 }
 
-void ViewSprite::keep(rt::Subscription subscription) {
-  if (!subscription.active()) return;
-  (activating_ ? activation_ : bag_).push_back(std::move(subscription));
-}
-
-void ViewSprite::endAll(std::vector<rt::Subscription>& subscriptions) {
-  // Swapped out first: ending a registration may call back into the screen.
-  std::vector<rt::Subscription> ending;
-  ending.swap(subscriptions);
-  for (auto& s : ending) s.reset();
-}
-
 void ViewSprite::emptyBag() {
   endAll(activation_);
-  endAll(bag_);
-}
-
-rt::Subscription ViewSprite::watchNow(const rt::Value& data, std::string_view path, const rt::Function& handler) {
-  return frame::g::event().addEventData(data, path, handler);
-}
-
-rt::Subscription ViewSprite::bridgeNow(std::string_view key, const rt::Function& handler) {
-  return frame::g::event().addEventBridge(rt::Value(sharedAs(this)), key, handler);
-}
-
-rt::Subscription ViewSprite::listenNow(const std::shared_ptr<rt::EventDispatcher>& dispatcher, std::string_view type,
-                                       const rt::Function& handler, bool useCapture) {
-  return frame::g::event().addListener(rt::Value(dispatcher), type, handler, useCapture);
-}
-
-rt::Subscription ViewSprite::afterNow(double ms, const rt::Function& handler) {
-  rt::FrameLoop* loop = frame::g::loopOrNull();
-  if (!loop) return {};
-  return loop->setTimeout(ms, [handler] { handler(); });
+  ViewObject::emptyBag();
 }
 
 handle::FaultHandler ViewSprite::faults(std::string_view logText, std::string_view lostLine) {

@@ -7,11 +7,9 @@
 //   moduleAddStage()  activation: build lists, register bridge handlers, start requests
 //   moduleDelStage()  tear-down of what is particular to the screen
 //
-// The screen's registrations go in its bag: watch(), onBridge(), listen(), keep() and after() each add one.
-// The bag empties at delStage (after moduleDelStage) and with the screen; what moduleAddStage registered
-// also ends before a re-activation runs it again, so each of its registrations stands once. Handlers are
-// bound weakly to the screen: a member function through rt::bindWeak, a lambda behind a check that the
-// screen still lives.
+// The screen's registrations go in its bag (ViewObject.h): watch(), onBridge(), listen(), keep() and after()
+// each add one. The bag empties at delStage (after moduleDelStage) and with the screen; what moduleAddStage
+// registered also ends before a re-activation runs it again, so each of its registrations stands once.
 //
 // What a screen needs of the program it asks of services() (ScreenServices.h).
 //
@@ -46,7 +44,7 @@
 #include "game/view/IView.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/TextIds.h"
-#include "game/view/WidgetDrop.h"
+#include "game/view/ViewObject.h"
 
 namespace view {
 
@@ -102,7 +100,7 @@ struct Ending {
   ScreenCall<const handle::RequestFault&> failed = {};
 };
 
-class ViewSprite : public rt::Sprite, public IView {
+class ViewSprite : public rt::Sprite, public IView, public ViewObject {
   RT_CLASS(ViewSprite, rt::Sprite, "view.ViewSprite")
 
  public:
@@ -128,8 +126,7 @@ class ViewSprite : public rt::Sprite, public IView {
   // the shell; the same object as view::services().
   static ScreenServices& services() { return view::services(); }
 
-  // The registrations its bag holds now (for tests and the debug monitor).
-  size_t bagSize() const { return bag_.size() + activation_.size(); }
+  size_t bagSize() const override { return ViewObject::bagSize() + activation_.size(); }
 
   // The default reaction (handle::showFault) through the screens' services: a refusal shows the server's
   // text; a reply of another id logs `logText` with both ids and reopens the login window; a body cut off
@@ -145,53 +142,8 @@ class ViewSprite : public rt::Sprite, public IView {
   virtual void moduleAddStage() {}
   virtual void moduleDelStage() {}
 
-  // --- The bag: registrations that end at delStage ---
-  // A data watch on `path` of `data` ("allInfo" and its kin).
-  template <typename H>
-  void watch(const rt::Value& data, std::string_view path, H&& handler) {
-    keep(watchNow(data, path, bound(std::forward<H>(handler))));
-  }
-  // A handler of the bridge `key`, owned by this screen.
-  template <typename H>
-  void onBridge(std::string_view key, H&& handler) {
-    keep(bridgeNow(key, bound(std::forward<H>(handler))));
-  }
-  // A listener on another dispatcher (the stage, a shared control); the screen's own children need none.
-  template <typename H>
-  void listen(const std::shared_ptr<rt::EventDispatcher>& dispatcher, std::string_view type, H&& handler,
-              bool useCapture = false) {
-    keep(listenNow(dispatcher, type, bound(std::forward<H>(handler)), useCapture));
-  }
-  // Any other registration: a pooled picture (frame::pooled), a frame callback, a tween's end.
-  void keep(rt::Subscription subscription);
-  // Calls `handler` once after `ms` of clock time, unless the screen leaves first.
-  template <typename H>
-  void after(double ms, H&& handler) {
-    keep(afterNow(ms, bound(std::forward<H>(handler))));
-  }
-  // Ends every registration of the bag (delStage does).
-  void emptyBag();
-
-  // A press handler for a button, an alert's or a prompt's button: `tap(&Panel::onBuy)`, with values bound
-  // after the member (`tap(&Panel::onWash, attr)`), or a callable. It does nothing once the screen has gone.
-  template <typename H, typename... A>
-  std::function<void()> tap(H&& handler, A&&... bound) {
-    using F = std::remove_cvref_t<H>;
-    std::weak_ptr<rt::NativeObject> alive = weak_from_this();
-    if constexpr (std::is_member_function_pointer_v<F>) {
-      using Class = typename MemberClass<F>::type;
-      return [alive, handler, ... values = std::forward<A>(bound)] {
-        auto self = alive.lock();
-        if (!self) return;
-        (static_cast<Class&>(static_cast<ViewSprite&>(*self)).*handler)(values...);
-      };
-    } else {
-      static_assert(sizeof...(A) == 0, "values are bound to member functions only");
-      return [alive, f = F(std::forward<H>(handler))] {
-        if (!alive.expired()) f();
-      };
-    }
-  }
+  // The bag, tap and shown are ViewObject's; the bag also empties at delStage.
+  void emptyBag() override;
 
   // --- Requests ---
   // Sends `rq` through the request road; exactly one of the endings' parts runs as `Ending` says. The
@@ -229,78 +181,8 @@ class ViewSprite : public rt::Sprite, public IView {
   // A prompt of the catalogue is `prompt(prompts::X{...})` and `closePrompt(alert)` (below the class): free
   // functions, so that a screen's own helpers of those names still stand.
 
-  // --- Widgets made per showing ---
-  // Keeps `widget` until the screen leaves the stage, then drops it as the kit does; returns it. A widget
-  // the screen took off earlier is left alone.
-  template <typename T>
-  std::shared_ptr<T> shown(std::shared_ptr<T> widget) {
-    if (!widget) return widget;
-    std::weak_ptr<T> held = widget;
-    keep(rt::Subscription([held] {
-      if (auto w = held.lock(); w && w->parent()) kit::drop(w);
-    }));
-    return widget;
-  }
-  // The same for a widget the screen also holds in `member`: it is set now and dropped (and emptied) when
-  // the screen leaves, unless it holds another widget by then.
-  template <typename T, typename U>
-  std::shared_ptr<T>& shown(std::shared_ptr<T>& member, std::shared_ptr<U> widget) {
-    member = std::move(widget);
-    if (!member) return member;
-    std::weak_ptr<rt::NativeObject> alive = weak_from_this();
-    std::weak_ptr<T> held = member;
-    keep(rt::Subscription([alive, held, slot = &member] {
-      // Gone while the screen is destroyed: the member is no more.
-      if (alive.expired()) return;
-      if (auto w = held.lock(); w && *slot == w) kit::drop(*slot);
-    }));
-    return member;
-  }
-
  private:
-  // A member function of the screen, weakly; a ready rt::Function as it is (its identity kept); any other
-  // callable behind a check that the screen lives.
-  template <typename H>
-  rt::Function bound(H&& handler) {
-    using F = std::remove_cvref_t<H>;
-    if constexpr (std::is_same_v<F, rt::Function>) {
-      return handler;
-    } else if constexpr (std::is_member_function_pointer_v<F>) {
-      using Class = typename MemberClass<F>::type;
-      return rt::bindWeak(std::static_pointer_cast<Class>(shared_from_this()), handler);
-    } else {
-      std::weak_ptr<rt::NativeObject> alive = weak_from_this();
-      return rt::makeFunction([alive, f = F(std::forward<H>(handler))](rt::Args args) -> rt::Value {
-        if (alive.expired()) return rt::Value();
-        if constexpr (std::is_invocable_v<const F&, rt::Args>) {
-          if constexpr (std::is_void_v<std::invoke_result_t<const F&, rt::Args>>) f(args);
-          else return rt::Value(f(args));
-        } else if constexpr (std::is_void_v<std::invoke_result_t<const F&>>) {
-          f();
-        } else {
-          return rt::Value(f());
-        }
-        return rt::Value();
-      });
-    }
-  }
-  template <typename M>
-  struct MemberClass;
-  template <typename R, typename C, typename... P>
-  struct MemberClass<R (C::*)(P...)> {
-    using type = C;
-  };
-  template <typename R, typename C, typename... P>
-  struct MemberClass<R (C::*)(P...) const> {
-    using type = C;
-  };
-
-  rt::Subscription watchNow(const rt::Value& data, std::string_view path, const rt::Function& handler);
-  rt::Subscription bridgeNow(std::string_view key, const rt::Function& handler);
-  rt::Subscription listenNow(const std::shared_ptr<rt::EventDispatcher>& dispatcher, std::string_view type,
-                             const rt::Function& handler, bool useCapture);
-  rt::Subscription afterNow(double ms, const rt::Function& handler);
-  static void endAll(std::vector<rt::Subscription>& subscriptions);
+  std::vector<rt::Subscription>& bagNow() override { return activating_ ? activation_ : ViewObject::bagNow(); }
 
   void onFirstAdded(const rt::Value& event);
   void onPress(const rt::Value& event);
@@ -310,8 +192,6 @@ class ViewSprite : public rt::Sprite, public IView {
   rt::Function press_;
   bool listeningForAdd_ = false;
   bool listeningForPress_ = false;
-  // Last: they end first, while what the handlers use still stands.
-  std::vector<rt::Subscription> bag_;
   std::vector<rt::Subscription> activation_;  // made by the running moduleAddStage
   bool activating_ = false;
 };

@@ -136,6 +136,7 @@ void ScrollPaneContent::fastSetContent(CellClass cellClass, uint32_t width, uint
   content()->setYRun(rt::bindWeak(sharedAs(this), &ScrollPaneContent::onContentYMove));
   fast_class_ = cellClass;
   fast_destroy_ = std::move(destroyName);
+  fast_onRelease_ = nullptr;
   fast_width_ = width;
   fast_height_ = height;
   fast_useOld_ = useOld;
@@ -162,6 +163,7 @@ void ScrollPaneContent::fastSetContent(CellClass cellClass, uint32_t width, uint
 void ScrollPaneContent::setCells(const Cells& c) {
   fastSetContent(c.cellClass, c.width, c.height, c.release, c.poolToView, /*autoDestroy=*/true, c.recycle,
                  c.clearPoolOnDestroy, c.placeCells);
+  if (fast_isRun_) fast_onRelease_ = c.onRelease;
 }
 
 void ScrollPaneContent::setContentRect() {
@@ -394,14 +396,18 @@ void ScrollPaneContent::release(const Display& cell, const Row& row) {
   classOf(row).addRecover(cell);
   takeOff(cell);
   const std::string& name = row && !row->destroyName.empty() ? row->destroyName : fast_destroy_;
-  if (name.empty()) return;
-  auto& registry = rt::ClassRegistry::instance();
-  const rt::MemberInfo* member = registry.findMember(cell->classInfo(), name);
-  if (!member || !member->call) {
-    frame::g::log().pushLog(this, frame::LogType::_Warning, "cell has no clean-up method", name);
-    return;
+  bool ranOwn = false;
+  if (!name.empty()) {
+    auto& registry = rt::ClassRegistry::instance();
+    const rt::MemberInfo* member = registry.findMember(cell->classInfo(), name);
+    if (member && member->call) {
+      registry.call(*cell, name);
+      ranOwn = true;
+    }
   }
-  registry.call(*cell, name);
+  const bool undone = fast_onRelease_ && fast_onRelease_(*cell);
+  if (!name.empty() && !ranOwn && !undone)
+    frame::g::log().pushLog(this, frame::LogType::_Warning, "cell has no clean-up method", name);
 }
 
 void ScrollPaneContent::place(const Display& cell, const Row& row) const {

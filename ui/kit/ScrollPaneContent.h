@@ -89,6 +89,9 @@ class ScrollPaneContent : public ComponentSprite {
     bool recycle = false;            // cells move to the rows scrolled into view (else each row keeps one)
     bool clearPoolOnDestroy = true;  // the pool is emptied when the pane goes
     bool placeCells = false;         // the pane places cells by their row and column
+    // Run on a cell given back, after its release method: true when it undid the cell (then the cell
+    // needs no release method of its own).
+    std::function<bool(rt::DisplayObject&)> onRelease = {};
   };
   void setCells(const Cells& cells);
   void fastAddListContent(const std::vector<Row>& rows);
@@ -170,6 +173,7 @@ class ScrollPaneContent : public ComponentSprite {
   bool fast_isRun_ = false;
   CellClass fast_class_;
   std::string fast_destroy_;
+  std::function<bool(rt::DisplayObject&)> fast_onRelease_;
   uint32_t fast_width_ = 0;
   uint32_t fast_height_ = 0;
   int32_t fast_pNumber_ = 1;

@@ -1,16 +1,18 @@
 #pragma once
 // ComponentBar: the base of list rows, a BaseButton whose art's top-left corner is the row's origin and
-// that may show a right-hand picture (one for enabled, one for disabled).
+// that may show a right-hand picture (one for enabled, one for disabled). A view object: a row's bag
+// empties when the list takes the row back into its pool.
 
 #include <memory>
 #include <string>
 
 #include "engine/display/BitmapData.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/BaseButton.h"
 
 namespace view::components {
 
-class ComponentBar : public BaseButton {
+class ComponentBar : public BaseButton, public ViewObject {
   RT_CLASS(ComponentBar, BaseButton, "view.components.ComponentBar")
 
  public:

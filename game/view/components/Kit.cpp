@@ -10,6 +10,7 @@
 #include "frame/factory/PooledDisplay.h"
 #include "game/app/ASLanguage.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/components/GameAlertBg.h"
 #include "game/view/components/MakeControl.h"
@@ -211,6 +212,15 @@ void drop(std::shared_ptr<ui::ScrollPaneContent>& pane) {
 std::shared_ptr<ui::ScrollPaneContent> makeList(rt::DisplayObjectContainer& parent, const List& l, ui::CellClass cells) {
   auto made = pane(parent, {.name = l.name, .x = l.rect.x, .y = l.rect.y, .w = l.rect.w, .h = l.rect.h});
   setCells(*made, l, cells);
+  // On the list itself, so they go with it; the handlers are the screen's own (tap), weak already.
+  auto onRow = [](std::function<void(const RowTap&)> handler) {
+    return rt::makeFunction([handler = std::move(handler)](rt::Args args) {
+      if (!args.empty()) handler(rowTap(args[0]));
+      return rt::Value();
+    });
+  };
+  if (l.onRow) made->addEventListener(ui::ScrollPaneContentEvent::Click, onRow(l.onRow));
+  if (l.onRowDown) made->addEventListener(ui::ScrollPaneContentEvent::MouseDown, onRow(l.onRowDown));
   return made;
 }
 
@@ -223,7 +233,8 @@ void setCells(ui::ScrollPaneContent& list, const List& l, ui::CellClass cells) {
                  .height = static_cast<uint32_t>(l.rowHeight),
                  .release = std::string(l.release),
                  .recycle = l.recycle,
-                 .placeCells = true});
+                 .placeCells = true,
+                 .onRelease = [](rt::DisplayObject& cell) { return ViewObject::emptyOnRelease(cell); }});
 }
 
 void drawTopBand(rt::Sprite& panel, double width) {

@@ -3,13 +3,13 @@
 // initializers, added to a parent, and one drop per kind that gives pooled parts back and takes the widget
 // off its parent. Layout numbers stay in the screen that uses them.
 //
-// EXAMPLE
-//   title_ = kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kZoneTitle, .centred = true});
-//   back_ = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn,
-//                               .skin = enums::ButtonSkinType::YELLOW_RETURN_BTN, .onTap = [weak] { ... }});
+// EXAMPLE (in a view object, ViewObject.h)
+//   shown(title_, kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kZoneTitle, .centred = true}));
+//   shown(back_, kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn,
+//                                    .skin = enums::ButtonSkinType::YELLOW_RETURN_BTN, .onTap = tap(&ZoneView::back)}));
 //   ...
-//   kit::drop(title_);
-//   kit::drop(back_);
+// The bag drops both when it empties (a list's cell: when the list takes it back); a widget kept for the
+// object's whole life is dropped with kit::drop.
 //
 // Every drop (game/view/WidgetDrop.h) accepts a null widget and leaves it null.
 
@@ -28,6 +28,7 @@
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/WidgetDrop.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 #include "lib/tool/ClassParameter.h"
 #include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -131,7 +132,10 @@ void refill(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::share
 //                                         rows_, &FriendComponent::setInfo);
 //   ...
 //   kit::fill(friends_, rows_, &FriendComponent::setInfo);   // again, after a change
-//   if (const auto* row = kit::clicked(rows_, event)) ...      // a tap on a row
+// A tap on a row reaches the screen through `.onRow`, with the row's index and the part tapped (RowTap.h):
+//   {... .onRow = tap(&FriendPanel::onRow)}
+//   void FriendPanel::onRow(const kit::RowTap& tapped) { if (const auto* row = kit::clicked(rows_, tapped)) ... }
+// A cell given back to the pool empties its bag (ViewObject.h), so what it showed per fill goes with it.
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
 };
@@ -141,10 +145,14 @@ struct List {
   double rowHeight = 0;
   // A grid's cell width: as many cells a row as fit the list's width. Zero: one cell a row, as wide as the list.
   double cellWidth = 0;
-  // The cell's method the list calls when it takes a cell back into the pool.
+  // The cell's method the list calls when it takes a cell back into the pool, if the cell has one; the
+  // cell's bag empties then as well.
   std::string_view release = "removeHandler";
   // Cells of rows that leave the view go to rows that enter it; off, a cell stays with its row once made.
   bool recycle = true;
+  // A tap on a row, and a press on one before its tap (a row's press pulse): the row and the part tapped.
+  std::function<void(const RowTap&)> onRow = {};
+  std::function<void(const RowTap&)> onRowDown = {};
 };
 std::shared_ptr<ui::ScrollPaneContent> makeList(rt::DisplayObjectContainer& parent, const List& l, ui::CellClass cells);
 void setCells(ui::ScrollPaneContent& list, const List& l, ui::CellClass cells);
@@ -200,6 +208,12 @@ const Row* clicked(const std::vector<Row>& rows, const rt::Value& event) {
   auto* e = event.asNative<ui::ScrollPaneContentEvent>();
   if (!e || e->index < 0 || static_cast<size_t>(e->index) >= rows.size()) return nullptr;
   return &rows[static_cast<size_t>(e->index)];
+}
+// The row of `rows` a tap handed to `.onRow` names, or null.
+template <typename Row>
+const Row* clicked(const std::vector<Row>& rows, const RowTap& tapped) {
+  if (tapped.index < 0 || static_cast<size_t>(tapped.index) >= rows.size()) return nullptr;
+  return &rows[static_cast<size_t>(tapped.index)];
 }
 
 // The half-transparent black band across the top of a panel, with its 2-unit line at y 62.

@@ -8,7 +8,7 @@ namespace view::kit {
 RowTap rowTap(const rt::Value& listEvent) {
   const auto* e = listEvent.asNative<ui::ScrollPaneContentEvent>();
   if (!e || !e->mouseDisplay) return {};
-  RowTap tapped{.row = e->mouseDisplay};
+  RowTap tapped{.index = e->index, .row = e->mouseDisplay};
   const auto* cell = dynamic_cast<const rt::DisplayObjectContainer*>(e->mouseDisplay.get());
   if (!cell || !e->point) return tapped;
   // The list's point is in its content, where the cell stands at its own position.

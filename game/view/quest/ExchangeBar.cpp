@@ -4,7 +4,6 @@
 
 #include "engine/display/filters/ColorMatrixFilter.h"
 #include "engine/value/Bind.h"
-#include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
@@ -58,6 +57,8 @@ void ExchangeBar::updateView(double taskId) {
   auto row = read ? read->questInfo().getItem("task_id", rt::Value(static_cast<int32_t>(taskId))) : std::nullopt;
   if (!row) return;
   dropNeeds();
+  // A cell may be filled again without a release between: what the last fill showed goes first.
+  emptyBag();
   data_ = *row;
   if (!background_) {
     background_ = components::getNineRect(keys::kPicExchangeBg, kBgW, kBgH, true);
@@ -68,16 +69,12 @@ void ExchangeBar::updateView(double taskId) {
     }
   }
   if (background_) addChildAt(background_, 0);
-  kit::drop(title_);
-  kit::drop(description_);
-  kit::drop(condition_);
-  title_ = kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY, .text = keys::kTextExchangeTitle,
-                              .values = {rt::Value(textOf(row->task_name()))}});
-  description_ = kit::label(*this, {.name = "description", .x = kTextX, .y = kDesY, .text = keys::kTextExchangeDes,
-                                    .values = {rt::Value(textOf(row->task_dec()))}});
+  shown(title_, kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY, .text = keys::kTextExchangeTitle,
+                                   .values = {rt::Value(textOf(row->task_name()))}}));
+  shown(description_, kit::label(*this, {.name = "description", .x = kTextX, .y = kDesY, .text = keys::kTextExchangeDes,
+                                         .values = {rt::Value(textOf(row->task_dec()))}}));
 
   // The quest's icon: a small card icon kept while the row lives, or a fixed picture for negative codes.
-  kit::drop(picIcon_);
   const int32_t ico = row->task_ico();
   if (ico >= 0) {
     if (!cardIcon_)
@@ -92,7 +89,7 @@ void ExchangeBar::updateView(double taskId) {
   } else {
     if (cardIcon_ && cardIcon_->parent()) cardIcon_->parent()->removeChild(cardIcon_);
     if (auto pic = model::progression::questIconPicture(ico))
-      picIcon_ = kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = *pic});
+      shown(picIcon_, kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = *pic}));
   }
 
   // The requirements, one per finish condition in table order.
@@ -132,8 +129,7 @@ void ExchangeBar::updateView(double taskId) {
   }
 
   if (!button_) {
-    button_ = kit::button(*this, {.name = "exchange", .x = kButtonX, .y = kButtonY, .skin = kit::Skin::BTN_DUIHUAN,
-                                  .onTap = [f = rt::bindWeak(sharedAs(this), &ExchangeBar::handIn)] { f(); }});
+    button_ = kit::button(*this, {.name = kExchangePart, .x = kButtonX, .y = kButtonY, .skin = kit::Skin::BTN_DUIHUAN});
   } else {
     addChild(button_);
   }
@@ -146,22 +142,17 @@ void ExchangeBar::updateView(double taskId) {
     else
       button_->setFilters({rt::ColorMatrixFilter::create(kGrey)});
   }
-  condition_ = kit::label(*this, {.name = "condition", .x = kLineX, .y = kLineY,
-                                  .text = ready_ ? keys::kTextExchangeReady : keys::kTextExchangeShort,
-                                  .values = {rt::Value(textOf(row->complete_condition_des()))}});
+  shown(condition_, kit::label(*this, {.name = "condition", .x = kLineX, .y = kLineY,
+                                       .text = ready_ ? keys::kTextExchangeReady : keys::kTextExchangeShort,
+                                       .values = {rt::Value(textOf(row->complete_condition_des()))}}));
   if (auto task = services().info().allTaskList().getItem("id", rt::Value(row->task_id())))
     task->setModel(ready_ ? 2 : 1);
 }
 
-void ExchangeBar::touch(double x, double y) {
-  auto self = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
-  auto inside = [&](const std::shared_ptr<rt::DisplayObject>& d) {
-    if (!d || !d->parent()) return false;
-    const rt::Rectangle r = d->getBounds(self.get());
-    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-  };
+void ExchangeBar::tapPart(std::string_view part) {
+  // A requirement's count stands over the foot of its icon.
   for (size_t i = 0; i < icons_.size(); ++i)
-    if (inside(icons_[i])) return tapNeed(i);
+    if ((icons_[i] && icons_[i]->name() == part) || (counts_[i] && counts_[i]->name() == part)) return tapNeed(i);
 }
 
 void ExchangeBar::tapNeed(size_t index) {
@@ -172,30 +163,20 @@ void ExchangeBar::tapNeed(size_t index) {
   scene::openWindow(keys::kItemHeroCard);
 }
 
-void ExchangeBar::handIn() {
-  if (!ready_ || !data_) return;
-  // One record per card handed in, one per fragment stack with the needed count, kind 0 for anything else.
-  auto items = rt::Array::create();
-  auto add = [&items](uint32_t type, uint32_t serverId, int64_t count) {
-    items->push(rt::Value(rt::Object::create({{"type", static_cast<double>(type)},
-                                              {"serverId", static_cast<double>(serverId)},
-                                              {"count", static_cast<double>(count)}})));
-  };
+std::vector<PrizeFlow::HandIn> ExchangeBar::handIn() const {
+  std::vector<PrizeFlow::HandIn> items;
   for (const auto& n : needs_) {
     if (n.code == 1)
-      for (uint32_t id : n.serverIds) add(1, id, 1);
+      for (uint32_t id : n.serverIds) items.push_back({1, id, 1});
     else if (n.code == 7)
-      add(7, n.serverIds.empty() ? 0 : n.serverIds.front(), n.needed);
+      items.push_back({7, n.serverIds.empty() ? 0 : n.serverIds.front(), n.needed});
     else
-      add(0, 0, n.needed);
+      items.push_back({0, 0, n.needed});
   }
-  frame::g::event().runEventBridge(keys::kBridgeExchange, rt::Value(data_->task_id()), rt::Value(items));
+  return items;
 }
 
 void ExchangeBar::removeHandler() {
-  kit::drop(title_);
-  kit::drop(description_);
-  kit::drop(condition_);
   if (background_ && background_->parent()) background_->parent()->removeChild(background_);
   background_.reset();
   if (cardIcon_) {
@@ -204,7 +185,6 @@ void ExchangeBar::removeHandler() {
     cardIcon_.reset();
   }
   kit::drop(button_);
-  kit::drop(picIcon_);
   dropNeeds();
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
   data_.reset();

@@ -1,14 +1,15 @@
 #pragma once
 // ExchangeBar: one row of the exchange tab of the task reward screen: an exchange quest with what it asks to
 // hand in (cards or card fragments) and how much of it the player holds. Each filling checks the stock and
-// sets the quest's state (2 ready, 1 short); the exchange button, enabled only when ready, hands the quest in
-// through "send_exchange_task". A cell of the screen's virtual list: filled by replaying its row record
-// (updateView with the quest id, then y), released by removeHandler. It takes its own touches.
+// sets the quest's state (2 ready, 1 short); a tap on the exchange button, enabled only when ready, hands the
+// quest in (the screen's, through the list). A cell of the screen's virtual list: filled by replaying its row
+// record (updateView with the quest id, then y); its bag holds what a fill shows.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/Bitmap.h"
@@ -16,7 +17,9 @@
 #include "engine/value/ClassRegistry.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/QuestClaim.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/quest/PrizeFlow.h"
 
 namespace ui {
 class BitmapText;
@@ -24,7 +27,7 @@ class BitmapText;
 
 namespace view::quest {
 
-class ExchangeBar : public rt::Sprite {
+class ExchangeBar : public rt::Sprite, public ViewObject {
   RT_CLASS(ExchangeBar, rt::Sprite, "view.quest.ExchangeBar")
 
  public:
@@ -36,9 +39,13 @@ class ExchangeBar : public rt::Sprite {
   void fill(int32_t taskId) { updateView(taskId); }
   void updateView(double taskId);
   void removeHandler();
-  // A touch at a point of the row, which the list hands over: on a requirement icon. The exchange button
-  // takes its own.
-  void touch(double x, double y);
+  // The exchange button's part.
+  static constexpr std::string_view kExchangePart = "exchange";
+  // A tap the list hands over, by the part tapped: a requirement's icon (or its count) shows its card.
+  void tapPart(std::string_view part);
+  // What a hand-in offers: one record per card, one per fragment stack with the needed count, kind 0 for
+  // anything else.
+  std::vector<PrizeFlow::HandIn> handIn() const;
 
   const std::optional<model::QuestInfoModel>& data() const { return data_; }
   bool ready() const { return ready_; }
@@ -53,7 +60,6 @@ class ExchangeBar : public rt::Sprite {
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
   void dropNeeds();
-  void handIn();
   void tapNeed(size_t index);
 
   std::optional<model::QuestInfoModel> data_;

@@ -97,7 +97,7 @@ void GetPrizePanel::moduleInit() {
     tab->setY(kTabY);
     tab->setGroup(group_);
     group_->addObj(tab);
-    tab->setOnMouseClick(rt::makeFunction(tap(&GetPrizePanel::tapTab, i)));
+    tab->setOnMouseClick(tap(&GetPrizePanel::tapTab, i));
     addChild(tab);
     tabs_[static_cast<size_t>(i)] = tab;
   }
@@ -128,12 +128,11 @@ void GetPrizePanel::moduleAddStage() {
   shown(list_, kit::list<PrizeBar>(*this, {.name = "quests",
                                            .rect = {kListX, kListTop + bannerHeight, PrizeBar::kWidth,
                                                     std::max(0.0, height - kListLess - bannerHeight)},
-                                           .rowHeight = PrizeBar::kHeight}));
+                                           .rowHeight = PrizeBar::kHeight,
+                                           .onRow = tap(&GetPrizePanel::onRow),
+                                           .onRowDown = tap(&GetPrizePanel::onRowDown)}));
   cells_ = 0;
   drawnTab_ = -1;
-  listen(list_, ui::ScrollPaneContentEvent::Click, &GetPrizePanel::onClick);
-  listen(list_, ui::ScrollPaneContentEvent::MouseDown, &GetPrizePanel::onPress);
-  onBridge(keys::kBridgeExchange, [this](rt::Args args) { onExchange(args); });
   // The engine's lists as they are now (a new login makes a new engine).
   std::weak_ptr<PrizeScreens> screens = sharedAs(this);
   flow_ = PrizeFlow::create(screens, QuestLists::of(questEngine()));
@@ -229,21 +228,6 @@ void GetPrizePanel::showBadges() {
   }
 }
 
-void GetPrizePanel::onExchange(rt::Args args) {
-  if (!flow_ || args.size() < 2) return;
-  std::vector<PrizeFlow::HandIn> items;
-  if (const rt::Array* list = args[1].asArray()) {
-    for (size_t i = 0; i < list->size(); ++i) {
-      const rt::Value item = list->get(i);
-      const rt::Object* o = item.asObject();
-      if (!o) continue;
-      items.push_back({o->get("type").toUint32(), o->get("serverId").toUint32(),
-                       static_cast<int64_t>(o->get("count").toNumber())});
-    }
-  }
-  flow_->exchange(args[0].toInt32(), std::move(items));
-}
-
 std::vector<std::shared_ptr<ExchangeBar>> GetPrizePanel::exchangeRows() const {
   std::vector<std::shared_ptr<ExchangeBar>> out;
   if (!list_) return out;
@@ -263,35 +247,28 @@ std::vector<std::shared_ptr<PrizeBar>> GetPrizePanel::rows() const {
   return out;
 }
 
-void GetPrizePanel::onPress(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  auto row = std::dynamic_pointer_cast<PrizeBar>(event->mouseDisplay);
+void GetPrizePanel::onRowDown(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<PrizeBar>(tapped.row);
   if (!row || !row->data()) return;
-  const double x = event->point->x, y = event->point->y;
-  const bool inRow = y > 0 && y <= PrizeBar::kAreaBottom;
-  const bool onIcon = inRow && x > PrizeBar::kIconLeft && x <= PrizeBar::kIconRight;
-  const bool onGo = inRow && x > PrizeBar::kGoLeft && x <= PrizeBar::kGoRight;
-  if ((row->isOpen() && !onIcon) || (!row->isOpen() && onGo)) row->playTxt();
+  if ((row->isOpen() && tapped.part != kit::kIconPart) || (!row->isOpen() && tapped.part == PrizeBar::kGoPart)) row->playTxt();
 }
 
-void GetPrizePanel::onClick(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  if (auto exchange = std::dynamic_pointer_cast<ExchangeBar>(event->mouseDisplay))
-    return exchange->touch(event->point->x, event->point->y);
-  auto row = std::dynamic_pointer_cast<PrizeBar>(event->mouseDisplay);
+void GetPrizePanel::onRow(const kit::RowTap& tapped) {
+  if (auto exchange = std::dynamic_pointer_cast<ExchangeBar>(tapped.row)) {
+    if (tapped.part != ExchangeBar::kExchangePart) return exchange->tapPart(tapped.part);
+    if (exchange->ready() && exchange->data() && flow_) flow_->exchange(exchange->data()->task_id(), exchange->handIn());
+    return;
+  }
+  auto row = std::dynamic_pointer_cast<PrizeBar>(tapped.row);
   if (!row || !row->data()) return;
-  const double x = event->point->x, y = event->point->y;
-  const bool inRow = y > 0 && y <= PrizeBar::kAreaBottom;
-  if (inRow && x > PrizeBar::kIconLeft && x <= PrizeBar::kIconRight) {
+  if (tapped.part == kit::kIconPart) {
     if (!model::progression::iconOpensCard(row->planId())) return;
     services().settings().asTemp().setDisplayBigHeroCardId(static_cast<uint32_t>(row->planId()));
     scene::openWindow(keys::kItemHeroCard);
     return;
   }
   if (row->isOpen()) return claimRow(*row->data());
-  if (inRow && x > PrizeBar::kGoLeft && x <= PrizeBar::kGoRight) jump(row->skipNumber());
+  if (tapped.part == PrizeBar::kGoPart) jump(row->skipNumber());
 }
 
 void GetPrizePanel::claimRow(const model::QuestInfoModel& quest) {
@@ -306,11 +283,11 @@ void GetPrizePanel::claimRow(const model::QuestInfoModel& quest) {
   costAlert_->setContent(
       lang(enough ? keys::kTextPaidAsk : keys::kTextPaidShort, {rt::Value(static_cast<double>(cost))}));
   if (!enough) {
-    costAlert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction(tap(&GetPrizePanel::closeCost)));
+    costAlert_->addButton(std::string(keys::kTextConfirm), tap(&GetPrizePanel::closeCost));
     return;
   }
-  costAlert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction(tap(&GetPrizePanel::claimPaid, quest.task_id())));
-  costAlert_->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&GetPrizePanel::closeCost)));
+  costAlert_->addButton(std::string(keys::kTextConfirm), tap(&GetPrizePanel::claimPaid, quest.task_id()));
+  costAlert_->addButton(std::string(keys::kTextCancel), tap(&GetPrizePanel::closeCost));
 }
 
 void GetPrizePanel::closeCost() {

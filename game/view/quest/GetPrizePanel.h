@@ -15,6 +15,7 @@
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/ChangeWindow.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 #include "game/view/quest/PrizeBar.h"
@@ -64,12 +65,10 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   void claimAll();
   void closeCost();
   void claimPaid(int32_t taskId);
-  void onClick(const rt::Value& event);
-  void onPress(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
+  void onRowDown(const kit::RowTap& tapped);
   void claimRow(const model::QuestInfoModel& quest);
   void showBadges();
-  // "send_exchange_task": the quest id and the offered item records.
-  void onExchange(rt::Args args);
 
   std::shared_ptr<PrizeFlow> flow_;
   int tab_ = 0;

@@ -70,23 +70,22 @@ model::progression::DailyFacts GoPrizeBar::facts() {
 
 void GoPrizeBar::updateView() {
   row_ = model::progression::dailyRow(kind_, facts());
-  kit::drop(flag_);
-  kit::drop(text_);
+  emptyBag();  // what the last reading showed
   if (!row_.known) {
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogBadKind));
     return;
   }
-  flag_ = kit::picture(*this, {.name = "flag", .art = row_.open ? keys::kPicFlagOpen : keys::kPicFlagDone});
+  shown(flag_, kit::picture(*this, {.name = "flag", .art = row_.open ? keys::kPicFlagOpen : keys::kPicFlagDone}));
   // "GZA9000n" while open, "GZA9001n" when done.
   char id[16];
   std::snprintf(id, sizeof id, "GZA9%04d", row_.open ? kind_ : 10 + kind_);
   std::vector<rt::Value> values;
   if (row_.open && kind_ <= 6) values.push_back(rt::Value(static_cast<double>(row_.value)));
-  text_ = kit::label(*this, {.name = "text", .x = kTextX, .y = 20, .text = id, .values = values});
+  shown(text_, kit::label(*this, {.name = "text", .x = kTextX, .y = 20, .text = id, .values = values}));
   if (row_.open) {
     if (!go_) {
       go_ = kit::button(*this, {.name = "go", .x = kGoX, .y = kGoY, .text = keys::kTextGoButton, .skin = kit::Skin::ORANGE_1,
-                                .onTap = [f = rt::bindWeak(sharedAs(this), &GoPrizeBar::onGoClick)] { f(); }});
+                                .onTap = tap(&GoPrizeBar::onGoClick)});
     } else if (!go_->parent()) {
       addChild(go_);
     }
@@ -103,13 +102,6 @@ void GoPrizeBar::updateView() {
     }
   }
   addChild(line_);
-}
-
-void GoPrizeBar::removeHandler() {
-  kit::drop(flag_);
-  kit::drop(text_);
-  kit::drop(go_);
-  if (line_ && line_->parent()) line_->parent()->removeChild(line_);
 }
 
 void GoPrizeBar::onGoClick() {

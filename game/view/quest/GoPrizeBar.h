@@ -9,6 +9,7 @@
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "game/model/rules/progression/DailyPanel.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace ui {
@@ -17,7 +18,7 @@ class BitmapText;
 
 namespace view::quest {
 
-class GoPrizeBar : public rt::Sprite {
+class GoPrizeBar : public rt::Sprite, public ViewObject {
   RT_CLASS(GoPrizeBar, rt::Sprite, "view.quest.GoPrizeBar")
 
  public:
@@ -27,7 +28,6 @@ class GoPrizeBar : public rt::Sprite {
   int kind() const { return kind_; }
   const model::progression::DailyRow& row() const { return row_; }
   void updateView();
-  void removeHandler();
   // The facts the rows read, from the models and the client variables.
   static model::progression::DailyFacts facts();
 

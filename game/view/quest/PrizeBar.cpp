@@ -26,6 +26,8 @@ namespace {
 constexpr double kIconX = 15, kIconY = 8, kIconSize = 99;
 constexpr double kTextX = 130, kTitleY = 12, kContentY = 45, kConditionY = 78;
 constexpr double kRightCentreX = 530, kRightCentreY = 57;
+// The tap areas: the icon's, and the right end's where the claim label or the go picture stands.
+constexpr double kIconAreaX = 10, kIconAreaW = 110, kGoAreaX = 460, kGoAreaW = 140, kAreaH = 110;
 constexpr double kClaimPulse = 1.2, kGoPulse = 1.4, kPulseSeconds = 0.3;
 
 std::string textOf(int32_t id) { return id == 0 ? std::string() : ui::language().getString(std::to_string(id)); }
@@ -60,19 +62,22 @@ PrizeBar::PrizeBar() { skinAlignCenter = false; }
 void PrizeBar::onCreated() {
   ComponentBar::onCreated();
   setMouseChildren(false);
+  auto area = [](std::string_view name, double x, double w) {
+    auto shape = rt::Shape::create();
+    shape->setName(std::string(name));
+    shape->graphics().beginFill(0x000000, 0);  // a tap's target, never seen
+    shape->graphics().drawRect(x, 0, w, kAreaH);
+    shape->graphics().endFill();
+    return shape;
+  };
+  iconArea_ = area(kit::kIconPart, kIconAreaX, kIconAreaW);
+  goArea_ = area(kGoPart, kGoAreaX, kGoAreaW);
 }
 
 void PrizeBar::bindMembers(rt::ClassBuilder<PrizeBar>& b) {
   b.method("updateView", &PrizeBar::updateView);
   b.property("y", &PrizeBar::rowY, &PrizeBar::setRowY);
   b.method("removeHandler", &PrizeBar::removeHandler);
-}
-
-void PrizeBar::dropTexts() {
-  kit::drop(title_);
-  kit::drop(content_);
-  kit::drop(condition_);
-  kit::drop(claim_);
 }
 
 void PrizeBar::updateView(double taskId, bool claimable) {
@@ -84,32 +89,30 @@ void PrizeBar::updateView(double taskId, bool claimable) {
   }
   endPulse();
   dropRing();
+  // A cell may be filled again without a release between: what the last fill showed goes first.
+  emptyBag();
   data_ = *row;
   isOpen_ = claimable;
-  dropTexts();
-  kit::drop(go_);
   // The row's pictures at their own size (the button skin draws half-size art doubled).
-  kit::drop(background_);
-  kit::drop(end_);
-  background_ = kit::picture(*this, {.name = "rowBg", .art = claimable ? keys::kPicRowClaimable : keys::kPicRowOpen, .scale = 2});
+  shown(background_, kit::picture(*this, {.name = "rowBg", .art = claimable ? keys::kPicRowClaimable : keys::kPicRowOpen, .scale = 2}));
   if (background_) setChildIndex(background_, 0);
-  end_ = kit::picture(*this, {.name = "rowEnd", .art = claimable ? keys::kPicEndClaimable : keys::kPicEndOpen});
+  shown(end_, kit::picture(*this, {.name = "rowEnd", .art = claimable ? keys::kPicEndClaimable : keys::kPicEndOpen}));
   if (end_) end_->setX(kWidth - end_->width());
 
-  title_ = kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY,
-                              .text = claimable ? keys::kTextTitleClaimable : keys::kTextTitleOpen,
-                              .values = {rt::Value(textOf(row->task_name()))}});
+  shown(title_, kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY,
+                                   .text = claimable ? keys::kTextTitleClaimable : keys::kTextTitleOpen,
+                                   .values = {rt::Value(textOf(row->task_name()))}}));
   const std::string content = textOf(row->task_dec());
   if (content.empty())
     frame::g::mlog("没找到任务内容描述!");
   else
-    content_ = kit::label(*this, {.name = "content", .x = kTextX, .y = kContentY, .text = keys::kTextContent,
-                                  .values = {rt::Value(content)}});
+    shown(content_, kit::label(*this, {.name = "content", .x = kTextX, .y = kContentY, .text = keys::kTextContent,
+                                       .values = {rt::Value(content)}}));
 
   planId_ = row->task_ico();
   skipNumber_ = row->skip();
   if (claimable) {
-    claim_ = kit::label(*this, {.name = "claim", .text = keys::kTextClaim});
+    shown(claim_, kit::label(*this, {.name = "claim", .text = keys::kTextClaim}));
     if (claim_) {
       baseX_ = kRightCentreX - claim_->width() / 2;
       baseY_ = kRightCentreY - claim_->height() / 2;
@@ -117,7 +120,7 @@ void PrizeBar::updateView(double taskId, bool claimable) {
       claim_->setY(baseY_);
     }
   } else if (skipNumber_ % 1000 != 0) {
-    go_ = kit::picture(*this, {.name = "go", .art = keys::kPicGo});
+    shown(go_, kit::picture(*this, {.name = "go", .art = keys::kPicGo}));
     if (go_) {
       baseX_ = kRightCentreX - go_->width() / 2;
       baseY_ = kRightCentreY - go_->height() / 2;
@@ -127,10 +130,9 @@ void PrizeBar::updateView(double taskId, bool claimable) {
   }
 
   // The icon: a fixed picture for the negative codes, else a small card icon kept while the row lives.
-  kit::drop(picIcon_);
   if (auto pic = model::progression::questIconPicture(planId_)) {
     if (cardIcon_ && cardIcon_->parent()) cardIcon_->parent()->removeChild(cardIcon_);
-    picIcon_ = kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = *pic});
+    shown(picIcon_, kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = *pic}));
   } else if (planId_ >= 0) {
     if (!cardIcon_)
       cardIcon_ = cards::createSmallRoleIcon({.planId = planId_});
@@ -153,13 +155,13 @@ void PrizeBar::updateView(double taskId, bool claimable) {
                                                    row->complete_condition_des(), facts);
   using model::progression::TextKind;
   if (t.kind == TextKind::Language) {
-    condition_ = kit::label(*this, {.name = "condition", .x = kTextX, .y = kConditionY,
-                                    .text = claimable ? keys::kTextDoneClaimable : keys::kTextDoneOpen,
-                                    .values = {rt::Value(textOf(t.languageId))}});
+    shown(condition_, kit::label(*this, {.name = "condition", .x = kTextX, .y = kConditionY,
+                                         .text = claimable ? keys::kTextDoneClaimable : keys::kTextDoneOpen,
+                                         .values = {rt::Value(textOf(t.languageId))}}));
   } else if (t.kind == TextKind::Own || t.kind == TextKind::General) {
     std::vector<rt::Value> values;
     const std::string id = ownLine(t, claimable, values);
-    condition_ = kit::label(*this, {.name = "condition", .x = kTextX, .y = kConditionY, .text = id, .values = values});
+    shown(condition_, kit::label(*this, {.name = "condition", .x = kTextX, .y = kConditionY, .text = id, .values = values}));
     // A ring over the icon while a counted goal is not reached.
     if (t.kind == TextKind::Own && t.progress && *t.progress < 1) {
       ring_ = CircleProgress::create(*t.progress, kIconSize);
@@ -169,6 +171,9 @@ void PrizeBar::updateView(double taskId, bool claimable) {
       addChild(ring_);
     }
   }
+  // Last: the tap areas stand over what the row shows.
+  addChild(iconArea_);
+  addChild(goArea_);
 }
 
 void PrizeBar::dropRing() {
@@ -188,8 +193,7 @@ void PrizeBar::playTxt() {
   target->setX(baseX_ - w * (scale - 1) / 2);
   target->setY(baseY_ - h * (scale - 1) / 2);
   pulse_ = std::make_shared<int>(0);
-  frame::g::tweens().delayedCall(
-      kPulseSeconds, [f = rt::bindWeak(sharedAs(this), &PrizeBar::endPulse)] { f(); }, rt::TweenTargetKey(pulse_));
+  frame::g::tweens().delayedCall(kPulseSeconds, tap(&PrizeBar::endPulse), rt::TweenTargetKey(pulse_));
 }
 
 void PrizeBar::endPulse() {
@@ -206,11 +210,6 @@ void PrizeBar::endPulse() {
 void PrizeBar::removeHandler() {
   endPulse();
   dropRing();
-  dropTexts();
-  kit::drop(go_);
-  kit::drop(picIcon_);
-  kit::drop(background_);
-  kit::drop(end_);
   if (cardIcon_) {
     if (cardIcon_->parent()) cardIcon_->parent()->removeChild(cardIcon_);
     cards::disposeSmallRoleIcon(cardIcon_);

@@ -2,13 +2,15 @@
 // PrizeBar: one row of the first two tabs of the task reward screen: an ordinary quest with its icon, name,
 // description and condition line, claimable (finished, the claim label at the right end) or in progress
 // (the go picture when the quest has a jump). A cell of the screen's virtual list: filled with its row (the
-// quest and whether it is claimable), released by removeHandler.
+// quest and whether it is claimable); its bag holds what a fill shows.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/read/ReadModel.h"
 #include "game/view/components/ComponentBar.h"
@@ -28,8 +30,9 @@ class PrizeBar : public components::ComponentBar {
   static std::shared_ptr<PrizeBar> create() { return made(new PrizeBar()); }
   static void bindMembers(rt::ClassBuilder<PrizeBar>& b);
   static constexpr double kWidth = 610, kHeight = 115;
-  // The icon and the go areas, in row coordinates (left and top edges excluded).
-  static constexpr double kIconLeft = 10, kIconRight = 120, kGoLeft = 460, kGoRight = 600, kAreaBottom = 110;
+  // The areas a tap tells apart (kit::rowTap), over whatever the row shows there: the icon's
+  // (kit::kIconPart) and the go picture's at the right end.
+  static constexpr std::string_view kGoPart = "goArea";
 
   struct Row {
     int32_t taskId = 0;
@@ -53,7 +56,6 @@ class PrizeBar : public components::ComponentBar {
  private:
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
-  void dropTexts();
   void endPulse();
   void dropRing();
 
@@ -65,6 +67,7 @@ class PrizeBar : public components::ComponentBar {
   std::shared_ptr<ui::BitmapText> title_, content_, condition_, claim_;
   double baseX_ = 0, baseY_ = 0;  // the pulsed element's place at scale 1
   std::shared_ptr<CircleProgress> ring_;
+  std::shared_ptr<rt::Shape> iconArea_, goArea_;
   std::shared_ptr<int> pulse_;  // keys the pending pulse's timer
 };
 

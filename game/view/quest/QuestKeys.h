@@ -15,7 +15,6 @@ namespace view::quest::keys {
 
 using view::keys::kItemQuestPrize;
 using view::cards::keys::kItemHeroCard;
-inline constexpr std::string_view kBridgeExchange = "send_exchange_task";
 
 // Tabs, buttons, rows.
 inline constexpr std::string_view kTextTabFirst = "GGQ00001";

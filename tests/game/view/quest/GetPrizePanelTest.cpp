@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
 #include "game/view/quest/PrizeBar.h"
 #include "tests/game/view/quest/QuestFixture.h"
 #include "tests/support/Widgets.h"
@@ -87,6 +92,41 @@ TEST_F(GetPrizePanelTest, ATapOnAFinishedQuestClaimsItAndTheListFollows) {
   EXPECT_EQ(stateOf(1), 3u);
   EXPECT_TRUE(panel->shownIds().empty());
   EXPECT_FALSE(panel->badge(0));
+}
+
+// A quest in progress answers a tap by where it lands: the go area goes where the quest is done, the icon
+// shows the card it names, the rest of the row does nothing.
+TEST_F(GetPrizePanelTest, AQuestInProgressGoesByItsGoAreaAndShowsItsCardByItsIcon) {
+  quest(10, 0, 1012, 3001);
+  task(10, 1);
+  expectErrorLine("没有图鉴ID : 3001");  // the card window opened has no card table here
+  std::vector<std::string> switches;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.切换模块", rt::makeFunction([&switches](rt::Args a) {
+    switches.push_back(a.empty() ? "" : a[0].toString());
+    return rt::Value();
+  })).release();
+  struct Case {
+    const char* where;
+    double x;
+    bool goes;
+    uint32_t card;
+  } cases[] = {{"on the go area", 530, true, 0}, {"on the icon", 60, false, 3001}, {"between", 300, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    auto panel = open();
+    tapOn(*panel->tabButton(1));
+    std::shared_ptr<PrizeBar> row;
+    for (const auto& r : panel->rows())
+      if (r->data()->task_id() == 10) row = r;
+    ASSERT_TRUE(row && !row->isOpen());
+    switches.clear();
+    view::services().settings().asTemp().setDisplayBigHeroCardId(0);
+    tapRow(*row, c.x);
+    EXPECT_EQ(!switches.empty() && switches.back() == "view_index", c.goes);
+    EXPECT_EQ(view::services().settings().asTemp().DisplayBigHeroCardId(), c.card);
+    EXPECT_TRUE(sent.empty()) << "a quest in progress is never claimed";
+    close(panel);
+  }
 }
 
 // Whether a claim's rows leave the list on their own or the list is filled anew, the list then shows what it

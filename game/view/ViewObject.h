@@ -1,0 +1,239 @@
+#pragma once
+// ViewObject: what every view object shares, screens, list rows and the panels that are no screen: the bag
+// of its registrations, press handlers that do nothing once it has gone, and the widgets it makes per
+// showing. A class of the display tree adds it beside its display base:
+//
+//   class PrizeBar : public components::ComponentBar   (a list row: ComponentBar is a ViewObject)
+//   class SkillSheet : public rt::Sprite, public view::ViewObject
+//
+// The bag ends with the object; a screen (ViewSprite) also empties it when it leaves the stage, a list
+// cell when the list takes it back into its pool. Handlers are bound weakly: a member function does
+// nothing once the object has gone, and a lambda stands behind the same check.
+//
+// EXAMPLE:
+//   void PrizeBar::fill(const Row& row) {
+//     shown(title_, kit::label(*this, {.name = "title", .text = keys::kTextTitle}));   // dropped on release
+//     after(300, &PrizeBar::endPulse);
+//   }
+//   kit::button(*this, {.text = keys::kBtnOk, .onTap = tap(&SkillSheet::close)});
+//   icon->setOnMouseClick(tap(&SkillSheet::showCard, cardId));   // the listener form, as an rt::Function
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Subscription.h"
+#include "engine/display/EventDispatcher.h"
+#include "engine/value/Bind.h"
+#include "engine/value/Function.h"
+#include "engine/value/NativeObject.h"
+#include "engine/value/Value.h"
+#include "game/view/WidgetDrop.h"
+
+namespace rt {
+class DisplayObject;
+}
+
+namespace view {
+
+// A handler made by ViewObject::tap: callable with the caller's arguments or with none (a member that
+// takes none, or takes bound values, is called without them), and an rt::Function listener as well, which
+// hands the handler the event when it takes one. It does nothing once its object has gone.
+template <typename Make>
+class Tap {
+ public:
+  Tap(std::weak_ptr<rt::NativeObject> alive, Make make) : alive_(std::move(alive)), make_(std::move(make)) {}
+
+  template <typename... X>
+  void operator()(X&&... args) const {
+    auto self = alive_.lock();
+    if (!self) return;
+    auto&& call = make_(*self);
+    using Call = decltype(call)&;
+    if constexpr (std::is_invocable_v<Call, X...>) {
+      call(std::forward<X>(args)...);
+    } else if constexpr (sizeof...(X) == 1 && (std::is_same_v<std::remove_cvref_t<X>, rt::Args> && ...) &&
+                         std::is_invocable_v<Call, const rt::Value&>) {
+      static const rt::Value kUndefined;
+      const rt::Args a = (args, ...);
+      call(a.empty() ? kUndefined : a[0]);
+    } else {
+      static_assert(std::is_invocable_v<Call>, "the handler takes neither these arguments nor none");
+      call();
+    }
+  }
+
+  // The listener form: `dispatcher->addEventListener(type, tap(&Panel::onEvent))`.
+  operator rt::Function() const {  // NOLINT(google-explicit-constructor): where a listener is wanted
+    return rt::makeFunction([t = *this](rt::Args args) -> rt::Value {
+      t(args);
+      return rt::Value();
+    });
+  }
+
+ private:
+  std::weak_ptr<rt::NativeObject> alive_;
+  Make make_;  // the object's handler, bound to it for one call
+};
+
+class ViewObject {
+ public:
+  ViewObject() = default;
+  ViewObject(const ViewObject&) = delete;
+  ViewObject& operator=(const ViewObject&) = delete;
+  virtual ~ViewObject();
+
+  // The registrations its bag holds now (for tests and the debug monitor).
+  virtual size_t bagSize() const { return bag_.size(); }
+
+  // The list's release of a cell it takes back into its pool: the cell's bag empties. False for a display
+  // that is no view object.
+  static bool emptyOnRelease(rt::DisplayObject& cell);
+
+ protected:
+  // --- The bag ---
+  // A data watch on `path` of `data` ("allInfo" and its kin).
+  template <typename H>
+  void watch(const rt::Value& data, std::string_view path, H&& handler) {
+    keep(watchNow(data, path, bound(std::forward<H>(handler))));
+  }
+  // A handler of the bridge `key`, owned by this object.
+  template <typename H>
+  void onBridge(std::string_view key, H&& handler) {
+    keep(bridgeNow(key, bound(std::forward<H>(handler))));
+  }
+  // A listener on another dispatcher (the stage, a shared control); the object's own children need none.
+  template <typename H>
+  void listen(const std::shared_ptr<rt::EventDispatcher>& dispatcher, std::string_view type, H&& handler,
+              bool useCapture = false) {
+    keep(listenNow(dispatcher, type, bound(std::forward<H>(handler)), useCapture));
+  }
+  // Any other registration: a pooled picture (frame::pooled), a frame callback, a tween's end.
+  void keep(rt::Subscription subscription);
+  // Calls `handler` once after `ms` of clock time, unless the bag empties first.
+  template <typename H>
+  void after(double ms, H&& handler) {
+    keep(afterNow(ms, bound(std::forward<H>(handler))));
+  }
+  // Ends every registration of the bag.
+  virtual void emptyBag();
+
+  // A press handler: `tap(&Panel::onBuy)`, with values bound after the member (`tap(&Panel::onWash, attr)`),
+  // or a callable. A std::function of the caller's arguments (or of none), or an rt::Function listener.
+  template <typename H, typename... A>
+  auto tap(H&& handler, A&&... values) {
+    using F = std::remove_cvref_t<H>;
+    std::weak_ptr<rt::NativeObject> alive = selfObject().weak_from_this();
+    if constexpr (std::is_member_function_pointer_v<F>) {
+      using Class = typename MemberClass<F>::type;
+      if constexpr (sizeof...(A) > 0) {
+        auto make = [handler, vs = std::make_tuple(std::forward<A>(values)...)](rt::NativeObject& self) {
+          return [&object = asMember<Class>(self), handler, &vs] {
+            std::apply([&](const auto&... v) { (object.*handler)(v...); }, vs);
+          };
+        };
+        return Tap<decltype(make)>(std::move(alive), std::move(make));
+      } else {
+        auto make = [handler](rt::NativeObject& self) { return std::bind_front(handler, &asMember<Class>(self)); };
+        return Tap<decltype(make)>(std::move(alive), std::move(make));
+      }
+    } else {
+      static_assert(sizeof...(A) == 0, "values are bound to member functions only");
+      auto make = [f = F(std::forward<H>(handler))](rt::NativeObject&) -> const F& { return f; };
+      return Tap<decltype(make)>(std::move(alive), std::move(make));
+    }
+  }
+
+  // --- Widgets made per showing ---
+  // Keeps `widget` until the bag empties, then drops it as the kit does; returns it. A widget taken off
+  // earlier is left alone.
+  template <typename T>
+  std::shared_ptr<T> shown(std::shared_ptr<T> widget) {
+    if (!widget) return widget;
+    std::weak_ptr<T> held = widget;
+    keep(rt::Subscription([held] {
+      if (auto w = held.lock(); w && w->parent()) kit::drop(w);
+    }));
+    return widget;
+  }
+  // The same for a widget the object also holds in `member`: it is set now and dropped (and emptied) when
+  // the bag empties, unless it holds another widget by then.
+  template <typename T, typename U>
+  std::shared_ptr<T>& shown(std::shared_ptr<T>& member, std::shared_ptr<U> widget) {
+    member = std::move(widget);
+    if (!member) return member;
+    std::weak_ptr<rt::NativeObject> alive = selfObject().weak_from_this();
+    std::weak_ptr<T> held = member;
+    keep(rt::Subscription([alive, held, slot = &member] {
+      // Gone while the object is destroyed: the member is no more.
+      if (alive.expired()) return;
+      if (auto w = held.lock(); w && *slot == w) kit::drop(*slot);
+    }));
+    return member;
+  }
+
+  // Where keep() puts a registration now (a screen's activation has its own).
+  virtual std::vector<rt::Subscription>& bagNow() { return bag_; }
+  static void endAll(std::vector<rt::Subscription>& subscriptions);
+
+  template <typename M>
+  struct MemberClass;
+  template <typename R, typename C, typename... P>
+  struct MemberClass<R (C::*)(P...)> {
+    using type = C;
+  };
+  template <typename R, typename C, typename... P>
+  struct MemberClass<R (C::*)(P...) const> {
+    using type = C;
+  };
+
+ private:
+  // The display object this is part of.
+  rt::NativeObject& selfObject();
+  template <typename Class>
+  static Class& asMember(rt::NativeObject& self) {
+    if constexpr (std::is_base_of_v<rt::NativeObject, Class>) return static_cast<Class&>(self);
+    else return static_cast<Class&>(*dynamic_cast<ViewObject*>(&self));
+  }
+
+  // A member function, weakly; a ready rt::Function as it is (its identity kept); any other callable
+  // behind a check that the object lives.
+  template <typename H>
+  rt::Function bound(H&& handler) {
+    using F = std::remove_cvref_t<H>;
+    if constexpr (std::is_same_v<F, rt::Function>) {
+      return handler;
+    } else if constexpr (std::is_member_function_pointer_v<F>) {
+      using Class = typename MemberClass<F>::type;
+      return rt::bindWeak(std::static_pointer_cast<Class>(selfObject().shared_from_this()), handler);
+    } else {
+      std::weak_ptr<rt::NativeObject> alive = selfObject().weak_from_this();
+      return rt::makeFunction([alive, f = F(std::forward<H>(handler))](rt::Args args) -> rt::Value {
+        if (alive.expired()) return rt::Value();
+        if constexpr (std::is_invocable_v<const F&, rt::Args>) {
+          if constexpr (std::is_void_v<std::invoke_result_t<const F&, rt::Args>>) f(args);
+          else return rt::Value(f(args));
+        } else if constexpr (std::is_void_v<std::invoke_result_t<const F&>>) {
+          f();
+        } else {
+          return rt::Value(f());
+        }
+        return rt::Value();
+      });
+    }
+  }
+
+  rt::Subscription watchNow(const rt::Value& data, std::string_view path, const rt::Function& handler);
+  rt::Subscription bridgeNow(std::string_view key, const rt::Function& handler);
+  rt::Subscription listenNow(const std::shared_ptr<rt::EventDispatcher>& dispatcher, std::string_view type,
+                             const rt::Function& handler, bool useCapture);
+  rt::Subscription afterNow(double ms, const rt::Function& handler);
+
+  std::vector<rt::Subscription> bag_;
+};
+
+}  // namespace view
