@@ -6,7 +6,6 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Shape.h"
-#include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/view/game/GameStage.h"
@@ -62,24 +61,20 @@ void DJS::playThis(std::function<void()> done) {
   addChildAt(background_, 0);
   shownDigit_ = -1;
   showDigit();
-  auto self = sharedAs(this);
-  frameCheck_ = frame::g::event().addEnterFrame(rt::bindWeak(self, &DJS::onFrame));
-  tap_ = frame::g::event().addListener(rt::Value(self), rt::MouseEvent::MOUSE_DOWN, rt::bindWeak(self, &DJS::finish));
+  keep(frame::g::event().addEnterFrame(tap(&DJS::onFrame)));
+  keep(frame::g::event().addListener(rt::Value(sharedAs(this)), rt::MouseEvent::MOUSE_DOWN, tap(&DJS::finish)));
   // Auto play: a tick each second from now, so the third comes three seconds after the start.
   if (GameStage::isAuto)
-    if (auto* loop = frame::g::loopOrNull())
-      autoTick_ = loop->setInterval(1000, [weak = std::weak_ptr<DJS>(self)] {
-        if (auto djs = weak.lock()) djs->onTick();
-      });
+    if (auto* loop = frame::g::loopOrNull()) keep(loop->setInterval(1000, tap(&DJS::onTick)));
 }
 
 void DJS::showDigit() {
   const int32_t left = static_cast<int32_t>((kFrames - frame_ + kFramesPerSecond - 1) / kFramesPerSecond);
   if (left == shownDigit_) return;
   shownDigit_ = left;
-  kit::drop(digit_);
-  digit_ = kit::label(*this, {.name = "mcJS", .x = kTextX, .y = 0, .text = keys::kCountdownText,
-                              .values = {rt::Value(left)}, .centred = true});
+  kit::drop(digit_);  // the last second's
+  shown(digit_, kit::label(*this, {.name = "mcJS", .x = kTextX, .y = 0, .text = keys::kCountdownText,
+                                   .values = {rt::Value(left)}, .centred = true}));
   if (digit_) digit_->setY(-std::floor(digit_->height() / 2));
 }
 
@@ -116,12 +111,9 @@ void DJS::stopThis() {
 void DJS::halt() {
   running_ = false;
   done_ = nullptr;
-  frameCheck_.reset();
-  autoTick_.reset();
-  tap_.reset();
+  emptyBag();
   frame_ = 0;
   started_ = false;
-  kit::drop(digit_);
   if (background_) {
     if (auto p = background_->parent()) p->removeChild(background_);
     background_.reset();

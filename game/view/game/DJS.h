@@ -4,14 +4,15 @@
 // not counted), on a tap, or in auto mode at the third one-second tick; then it leaves the display and calls
 // its completion once. stopThis() ends it without the call. Its animation runs in real time.
 //
-// Ownership: the replay driver makes one and keeps it; callbacks are subscriptions of the countdown.
+// Ownership: the replay driver makes one and keeps it; the frame check, the tap and the auto tick are in its
+// bag, which a halt empties.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "engine/base/Subscription.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapText;
@@ -19,7 +20,7 @@ class BitmapText;
 
 namespace view::game {
 
-class DJS : public rt::Sprite {
+class DJS : public rt::Sprite, public ViewObject {
   RT_CLASS(DJS, rt::Sprite, "view.game.DJS")
 
  public:
@@ -59,10 +60,6 @@ class DJS : public rt::Sprite {
   int32_t shownDigit_ = -1;
   std::shared_ptr<rt::DisplayObject> background_;
   std::shared_ptr<ui::BitmapText> digit_;
-  // Last: they end first.
-  rt::Subscription frameCheck_;
-  rt::Subscription autoTick_;
-  rt::Subscription tap_;
 };
 
 }  // namespace view::game

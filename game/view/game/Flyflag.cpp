@@ -48,31 +48,28 @@ void Flyflag::play(int32_t type, int32_t star) {
   word_->setAlpha(1);
   addChild(word_);
 
-  std::weak_ptr<Flyflag> weak = sharedAs(this);
   rt::TweenVars rise;
   rise.set("y", kBgRiseY).set("alpha", 1);
-  rise.onComplete = [weak, play] {
-    auto self = weak.lock();
-    if (!self || self->play_ != play) return;
+  rise.onComplete = tap([this, play] {
+    if (play_ != play) return;
     rt::TweenVars drop;
     drop.set("y", kBgRestY);
-    drop.onComplete = [weak, play] {
-      if (auto s = weak.lock(); s && s->play_ == play && s->flagType == WIN) s->landStars(play);
-    };
-    frame::g::tweens().to(self->background_, kBgDropSeconds, std::move(drop));
-  };
+    drop.onComplete = tap([this, play] {
+      if (play_ == play && flagType == WIN) landStars(play);
+    });
+    frame::g::tweens().to(background_, kBgDropSeconds, std::move(drop));
+  });
   tweens.to(background_, kBgRiseSeconds, std::move(rise));
 
   rt::TweenVars fall;
   fall.set("y", kWordDropY);
   fall.delay = kWordDelay;
-  fall.onComplete = [weak, play] {
-    auto self = weak.lock();
-    if (!self || self->play_ != play) return;
+  fall.onComplete = tap([this, play] {
+    if (play_ != play) return;
     rt::TweenVars rest;
     rest.set("y", kWordRestY);
-    frame::g::tweens().to(self->word_, kWordStepSeconds, std::move(rest));
-  };
+    frame::g::tweens().to(word_, kWordStepSeconds, std::move(rest));
+  });
   tweens.to(word_, kWordStepSeconds, std::move(fall));
 }
 

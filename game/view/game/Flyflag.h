@@ -19,10 +19,11 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 
 namespace view::battle {
 
-class Flyflag : public rt::Sprite {
+class Flyflag : public rt::Sprite, public ViewObject {
   RT_CLASS(Flyflag, rt::Sprite, "view.game.Flyflag")
 
  public:

@@ -161,7 +161,6 @@ void GameHome::moduleAddStage() {
   showDropCard();
   showDropOther();
   showRoundId();
-  kit::drop(txHuiHe_);
   shown(txHuiHe_, kit::label(*this, {.name = "txHuiHe", .x = kRoundCaptionX, .y = kCounterY, .text = keys::kRoundCaption}));
 
   const uint32_t fightType = info.FightType();

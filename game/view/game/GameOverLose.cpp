@@ -72,8 +72,7 @@ void GameOverLose::moduleAddStage() {
   tapFinishes_ = false;
   banner_->dispose();
   banner_->play(Flyflag::LOSE);
-  kit::drop(picture_);
-  picture_ = kit::picture(*area_, {.name = "defeatPicture", .art = keys::kPicDefeat, .scale = kPictureScale});
+  shown(picture_, kit::picture(*area_, {.name = "defeatPicture", .art = keys::kPicDefeat, .scale = kPictureScale}));
   if (picture_) {
     picture_->setX(std::trunc(kWidth / 2 - picture_->width() / 2));
     picture_->setY(kPictureY);
@@ -92,7 +91,6 @@ void GameOverLose::nextGo() {
   const auto read = services().read();
   const bool worldBoss = info.FightType() == 3;
 
-  dropNames();
   std::string chapter;
   if (!worldBoss && read) {
     const double big = copy.big();
@@ -105,13 +103,13 @@ void GameOverLose::nextGo() {
   std::string stage;
   if (read)
     if (auto row = read->copySmall().getItem("gate_id", static_cast<double>(copy.small()))) stage = textOf(row->gate_name());
-  chapterName_ = kit::label(*area_, {.y = kNameY, .text = keys::kTextChapter, .values = {rt::Value(chapter)}});
+  shown(chapterName_, kit::label(*area_, {.y = kNameY, .text = keys::kTextChapter, .values = {rt::Value(chapter)}}));
   if (chapterName_) chapterName_->setX(kChapterRight - chapterName_->width());
-  stageName_ = kit::label(*area_, {.x = worldBoss ? kWidth / 2 : kStageLeft, .y = kNameY,
-                                   .text = keys::kTextStageLost, .values = {rt::Value(stage)},
-                                   .centred = worldBoss});
+  shown(stageName_, kit::label(*area_, {.x = worldBoss ? kWidth / 2 : kStageLeft, .y = kNameY,
+                                        .text = keys::kTextStageLost, .values = {rt::Value(stage)},
+                                        .centred = worldBoss}));
 
-  removeAwardText();
+  awardTexts_.clear();  // the last showing's, dropped by the bag
   if (const auto battle = ::game::control::publishedBattle(); battle && battle->award) {
     const auto shown = rules::defeatAward(*battle->award);
     if (!info.game().inGameReplay() && read) rules::creditDefeat(info.user(), *battle->award, *read);
@@ -125,15 +123,10 @@ void GameOverLose::nextGo() {
 
 void GameOverLose::addAwardText(std::string_view label, int32_t amount) {
   const double y = kLineY + kLineStep * static_cast<double>(awardTexts_.size() / 2);
-  if (auto l = kit::label(*area_, {.x = kLabelX, .y = y, .text = label})) awardTexts_.push_back(l);
-  if (auto v = kit::label(*area_, {.name = "amount", .x = kAmountX, .y = y, .text = keys::kTextAmount,
-                                   .values = {rt::Value(amount)}}))
+  if (auto l = shown(kit::label(*area_, {.x = kLabelX, .y = y, .text = label}))) awardTexts_.push_back(l);
+  if (auto v = shown(kit::label(*area_, {.name = "amount", .x = kAmountX, .y = y, .text = keys::kTextAmount,
+                                         .values = {rt::Value(amount)}})))
     awardTexts_.push_back(v);
-}
-
-void GameOverLose::removeAwardText() {
-  for (auto& t : awardTexts_) kit::drop(t);
-  awardTexts_.clear();
 }
 
 void GameOverLose::fadeIn(const std::shared_ptr<rt::DisplayObject>& object) {
@@ -177,14 +170,8 @@ void GameOverLose::thisExit() {
     scene::switchModule(keys::kItemWorldBoss);
     return;
   }
-  removeAwardText();
   scene::closeAllWindows();
   scene::switchModule(keys::kLevelList);
-}
-
-void GameOverLose::dropNames() {
-  kit::drop(chapterName_);
-  kit::drop(stageName_);
 }
 
 void GameOverLose::moduleDelStage() {

@@ -53,13 +53,11 @@ class GameOverLose : public ViewSprite {
 
  private:
   void nextGo();
-  void removeAwardText();
   void addAwardText(std::string_view label, int32_t amount);
   void playThis();
   void fadeIn(const std::shared_ptr<rt::DisplayObject>& object);
   void playOver();
   void thisExit();
-  void dropNames();
 
   std::shared_ptr<rt::Shape> veil_;
   std::shared_ptr<rt::Sprite> area_;

@@ -160,8 +160,8 @@ void GameOverWin::nextGo() {
 
   std::string stageName;
   if (auto row = read->copySmall().getItem("gate_id", static_cast<double>(copy.small()))) stageName = textOf(row->gate_name());
-  stageName_ = kit::label(*area_, {.x = kWidth / 2, .y = kPlateY + kPlateTextDrop, .text = keys::kTextStage,
-                                   .values = {rt::Value(stageName)}, .centred = true});
+  shown(stageName_, kit::label(*area_, {.x = kWidth / 2, .y = kPlateY + kPlateTextDrop, .text = keys::kTextStage,
+                                        .values = {rt::Value(stageName)}, .centred = true}));
 
   banner_->dispose();
   banner_->play(Flyflag::WIN, static_cast<int32_t>(battle->curInstQuality));
@@ -177,12 +177,12 @@ void GameOverWin::nextGo() {
     if (credit.itemsAdded) frame::g::event().runEventBridge(keys::kItemsChanged);
   }
 
-  expText_ = kit::label(*area_, {.x = kExpIconX + kValueGap, .y = kValueY + kValueTextDrop, .text = keys::kTextExp,
-                                 .values = {rt::Value(award.expShown)}});
-  silverText_ = kit::label(*area_, {.x = kSilverIconX + kValueGap, .y = kValueY + kValueTextDrop,
-                                    .text = keys::kTextSilver, .values = {rt::Value(award.silverShown)}});
-  levelText_ = kit::label(*area_, {.x = kLevelX, .y = kBarY + 4, .text = keys::kTextLevel,
-                                   .values = {rt::Value(award.nowLV)}});
+  shown(expText_, kit::label(*area_, {.x = kExpIconX + kValueGap, .y = kValueY + kValueTextDrop, .text = keys::kTextExp,
+                                      .values = {rt::Value(award.expShown)}}));
+  shown(silverText_, kit::label(*area_, {.x = kSilverIconX + kValueGap, .y = kValueY + kValueTextDrop,
+                                         .text = keys::kTextSilver, .values = {rt::Value(award.silverShown)}}));
+  shown(levelText_, kit::label(*area_, {.x = kLevelX, .y = kBarY + 4, .text = keys::kTextLevel,
+                                        .values = {rt::Value(award.nowLV)}}));
   makeIcons(award);
   services().playSound(award.levelRose() ? keys::kSoundLevelUp : keys::kSoundWin, keys::kSoundTeam);
   playThis();
@@ -298,8 +298,8 @@ void GameOverWin::showLevelRows() {
   kit::drop(secondTitle_);
   secondPlate_->setY(kSecondPlateY);
   fadeIn(secondPlate_, 0);
-  secondTitle_ = kit::label(*area_, {.x = kWidth / 2, .y = kSecondPlateY + kPlateTextDrop,
-                                     .text = keys::kTextLevelUp, .centred = true});
+  shown(secondTitle_, kit::label(*area_, {.x = kWidth / 2, .y = kSecondPlateY + kPlateTextDrop,
+                                          .text = keys::kTextLevelUp, .centred = true}));
   fadeIn(secondTitle_, 0);
   struct Row {
     std::string_view oldText, newText;
@@ -312,10 +312,10 @@ void GameOverWin::showLevelRows() {
   for (size_t i = 0; i < std::size(rows); ++i) {
     const double y = kRowY + kRowStep * static_cast<double>(i);
     const double delay = kRowSpacing + kLevelRowSpacing * static_cast<double>(i);
-    auto oldText = kit::label(*area_, {.x = kOldValueX, .y = y, .text = rows[i].oldText,
-                                       .values = {rt::Value(rows[i].oldValue)}});
-    auto newText = kit::label(*area_, {.x = kNewValueX, .y = y, .text = rows[i].newText,
-                                       .values = {rt::Value(rows[i].newValue)}});
+    auto oldText = shown(kit::label(*area_, {.x = kOldValueX, .y = y, .text = rows[i].oldText,
+                                             .values = {rt::Value(rows[i].oldValue)}}));
+    auto newText = shown(kit::label(*area_, {.x = kNewValueX, .y = y, .text = rows[i].newText,
+                                             .values = {rt::Value(rows[i].newValue)}}));
     arrows_[i]->setY(y);
     fadeIn(arrows_[i], delay);
     fadeIn(oldText, delay);
@@ -330,8 +330,8 @@ void GameOverWin::showIcos(double delay) {
   kit::drop(secondTitle_);
   secondPlate_->setY(kSecondPlateY);
   fadeIn(secondPlate_, delay);
-  secondTitle_ = kit::label(*area_, {.x = kWidth / 2, .y = kSecondPlateY + kPlateTextDrop,
-                                     .text = keys::kTextDrops, .centred = true});
+  shown(secondTitle_, kit::label(*area_, {.x = kWidth / 2, .y = kSecondPlateY + kPlateTextDrop,
+                                          .text = keys::kTextDrops, .centred = true}));
   fadeIn(secondTitle_, delay);
   for (size_t k = 0; k < icons_list_.size(); ++k)
     flashIn(k, delay + kIconSpacing * static_cast<double>(k + 1));
@@ -476,8 +476,7 @@ void GameOverWin::playOver() {
     rowTexts_.clear();
     for (auto& a : arrows_) leave(a);
     leave(secondPlate_);
-    kit::drop(secondTitle_);
-    showIcos(kRowSpacing);
+    showIcos(kRowSpacing);  // drops the level rows' title for its own
   }
   exit_->setVisible(true);
   area_->addChild(exit_);
@@ -540,12 +539,6 @@ void GameOverWin::thisExit() {
   }
 }
 
-void GameOverWin::dropTexts() {
-  for (auto* t : {&stageName_, &expText_, &silverText_, &levelText_, &secondTitle_}) kit::drop(*t);
-  for (auto& t : rowTexts_) kit::drop(t);
-  rowTexts_.clear();
-}
-
 void GameOverWin::clearShowing() {
   flashes_.clear();
   for (auto& made : icons_list_) {
@@ -563,7 +556,7 @@ void GameOverWin::clearShowing() {
   segments_.clear();
   if (exit_) leave(exit_);
   if (banner_) banner_->dispose();
-  dropTexts();
+  rowTexts_.clear();  // the texts are the bag's to drop
   for (const auto& part : std::initializer_list<std::shared_ptr<rt::DisplayObject>>{
            plate_, secondPlate_, expIcon_, silverIcon_, barGround_, fill_, burst_})
     leave(part);

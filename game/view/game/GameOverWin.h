@@ -101,7 +101,6 @@ class GameOverWin : public ViewSprite {
   void thisExit();
   void onTap();
   void clearShowing();
-  void dropTexts();
 
   std::shared_ptr<rt::Shape> veil_;
   std::shared_ptr<rt::Sprite> area_;

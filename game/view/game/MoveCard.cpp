@@ -5,7 +5,6 @@
 #include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Stage.h"
-#include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/view/ScreenServices.h"
@@ -74,7 +73,7 @@ void MoveCard::listenForPress(bool on) {
   }
   if (!press_.active())
     press_ = frame::g::event().addListener(rt::Value(sharedAs(this)), rt::MouseEvent::MOUSE_DOWN,
-                                           rt::bindWeak(sharedAs(this), &MoveCard::drogGo));
+                                           tap(&MoveCard::drogGo));
 }
 
 void MoveCard::setSizeId(uint32_t position) {
@@ -101,14 +100,14 @@ void MoveCard::drogGo() {
   listenForPress(false);
   auto self = sharedAs(this);
   release_ = frame::g::event().addListener(rt::Value(self), rt::MouseEvent::MOUSE_UP,
-                                           rt::bindWeak(self, &MoveCard::drogOver));
+                                           tap(&MoveCard::drogOver));
   if (auto root = host->stage()) {
     rootUp_ = frame::g::event().addListener(rt::Value(root), rt::MouseEvent::MOUSE_UP,
-                                            rt::bindWeak(self, &MoveCard::drogOver));
+                                            tap(&MoveCard::drogOver));
     rootLeave_ = frame::g::event().addListener(rt::Value(root), rt::Event::MOUSE_LEAVE,
-                                               rt::bindWeak(self, &MoveCard::drogOver));
+                                               tap(&MoveCard::drogOver));
   }
-  follow_ = frame::g::event().addEnterFrame(rt::bindWeak(self, &MoveCard::follow));
+  follow_ = frame::g::event().addEnterFrame(tap(&MoveCard::follow));
   if (sizeId_ < 6) {
     host->showLevel(sizeId_, std::nullopt);
     host->showFrame(sizeId_, true);

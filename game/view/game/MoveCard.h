@@ -13,6 +13,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/model/info_user.h"
 
 namespace ui {
@@ -23,7 +24,7 @@ namespace view::game {
 
 class GameFormation;
 
-class MoveCard : public rt::Sprite {
+class MoveCard : public rt::Sprite, public ViewObject {
   RT_CLASS(MoveCard, rt::Sprite, "view.game.MoveCard")
 
  public:

@@ -62,17 +62,15 @@ std::shared_ptr<ui::BitmapText> PVPOver::text(std::string_view name) const {
 }
 
 void PVPOver::label(std::string_view name, double x, double y, std::string_view id, std::vector<rt::Value> values) {
-  if (auto t = kit::label(*area_, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)}))
+  if (auto t = shown(kit::label(*area_, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)})))
     texts_.emplace_back(std::string(name), t);
 }
 
 void PVPOver::clear() {
   banner_->dispose();
-  for (auto& [name, t] : texts_) kit::drop(t);
+  // The texts, stars and badge are the bag's to drop.
   texts_.clear();
-  for (auto& s : stars_) kit::drop(s);
   stars_.clear();
-  kit::drop(badge_);
 }
 
 void PVPOver::moduleAddStage() {
@@ -137,12 +135,12 @@ void PVPOver::fill() {
     const int32_t stars = static_cast<int32_t>(battle->curInstQuality);
     for (int32_t i = 0; i < 3; ++i) {
       if (stars < i + 1 || (i == 2 && stars != 3)) continue;
-      if (auto s = kit::picture(*area_, {.name = "star" + std::to_string(i), .x = kStarX + kStarStep * i,
-                                         .y = y + kStarDrop, .art = keys::kPicPvpStar}))
+      if (auto s = shown(kit::picture(*area_, {.name = "star" + std::to_string(i), .x = kStarX + kStarStep * i,
+                                               .y = y + kStarDrop, .art = keys::kPicPvpStar})))
         stars_.push_back(s);
     }
     if (stars == 3)
-      badge_ = kit::picture(*area_, {.name = "perfectWin", .x = kBadgeX, .y = y + kStarDrop, .art = keys::kPicPerfectWin});
+      shown(badge_, kit::picture(*area_, {.name = "perfectWin", .x = kBadgeX, .y = y + kStarDrop, .art = keys::kPicPerfectWin}));
     y += kRowStep;
   }
 

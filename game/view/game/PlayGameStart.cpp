@@ -82,7 +82,6 @@ void PlayGameStart::play(int num, std::function<void()> done) {
   if (mr) mr->setX(kSideStart);
 
   // The sweep is timed on its own target, so it ends even when a side animation is missing.
-  std::weak_ptr<PlayGameStart> weak = sharedAs(this);
   if (ml) {
     rt::TweenVars in;
     in.set("x", 0);
@@ -93,9 +92,7 @@ void PlayGameStart::play(int num, std::function<void()> done) {
     in.set("x", 0);
     tweens.to(mr, kSweepSeconds, std::move(in));
   }
-  tweens.delayedCall(kSweepSeconds, [weak, play] {
-    if (auto self = weak.lock()) self->onSweptIn(play);
-  }, sharedAs(this));
+  tweens.delayedCall(kSweepSeconds, tap(&PlayGameStart::onSweptIn, play), sharedAs(this));
 }
 
 void PlayGameStart::onSweptIn(unsigned play) {
@@ -107,19 +104,14 @@ void PlayGameStart::onSweptIn(unsigned play) {
     fade.set("alpha", 0);
     tweens.to(*side, kFadeSeconds, std::move(fade));
   }
-  std::weak_ptr<PlayGameStart> weak = sharedAs(this);
-  tweens.delayedCall(kFadeSeconds, [weak, play] {
-    if (auto self = weak.lock()) self->onFaded(play);
-  }, sharedAs(this));
+  tweens.delayedCall(kFadeSeconds, tap(&PlayGameStart::onFaded, play), sharedAs(this));
   if (!mb) mb = movie(kBurstMovie);
   if (!mb) {
     burstEnded_ = true;
     return;
   }
   addChild(mb);
-  mb->gotoPlay(rt::Value(1), 1, rt::makeFunction([weak, play] {
-    if (auto self = weak.lock()) self->onBurstEnded(play);
-  }), "", false);
+  mb->gotoPlay(rt::Value(1), 1, tap(&PlayGameStart::onBurstEnded, play), "", false);
 }
 
 void PlayGameStart::onFaded(unsigned play) {
@@ -148,7 +140,6 @@ void PlayGameStart::onBurstEnded(unsigned play) {
 void PlayGameStart::slideOut(unsigned play) {
   if (slidingOut_) return;
   slidingOut_ = true;
-  std::weak_ptr<PlayGameStart> weak = sharedAs(this);
   if (!tx_bitmap) {
     finish(play);
     return;
@@ -156,9 +147,7 @@ void PlayGameStart::slideOut(unsigned play) {
   rt::TweenVars out;
   out.set("x", kTextOutX).set("alpha", 0);
   out.overwrite = rt::TweenOverwrite::All;
-  out.onComplete = [weak, play] {
-    if (auto self = weak.lock()) self->finish(play);
-  };
+  out.onComplete = tap(&PlayGameStart::finish, play);
   frame::g::tweens().to(tx_bitmap, kTextOutSeconds, std::move(out));
 }
 

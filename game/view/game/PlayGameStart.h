@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/view/game/PlayGameHost.h"
 
 namespace ui {
@@ -24,7 +25,7 @@ class BitmapText;
 
 namespace view::battle {
 
-class PlayGameStart : public rt::Sprite {
+class PlayGameStart : public rt::Sprite, public ViewObject {
   RT_CLASS(PlayGameStart, rt::Sprite, "view.game.PlayGameStart")
 
  public:

@@ -52,11 +52,9 @@ std::shared_ptr<SkillStartPlay> SkillStartPlay::playThis(const std::shared_ptr<r
   banner->setY(p.y);
   banner->fill(skillId);
   if (layer) layer->addChild(banner);
-  std::weak_ptr<SkillStartPlay> weak = banner;
-  lib::TimePointRun::addOffset(kStandMs / banner->speed_, [weak, generation] {
-    auto self = weak.lock();
-    if (self && self->generation_ == generation) self->exit();
-  });
+  lib::TimePointRun::addOffset(kStandMs / banner->speed_, banner->tap([b = banner.get(), generation] {
+    if (b->generation_ == generation) b->exit();
+  }));
   ui::LiteManage::killTweensOf(rt::TweenTargetKey(banner));
   auto rise = ui::LiteInfo::create();
   rise->set("y", p.y - kRise);
@@ -98,11 +96,9 @@ void SkillStartPlay::exit() {
   auto self = std::static_pointer_cast<SkillStartPlay>(shared_from_this());
   ui::LiteManage::killTweensOf(rt::TweenTargetKey(self));
   const uint64_t generation = generation_;
-  std::weak_ptr<SkillStartPlay> weak = self;
-  auto gone = [weak, generation] {
-    auto banner = weak.lock();
-    if (banner && banner->generation_ == generation) banner->removal();
-  };
+  auto gone = tap([this, generation] {
+    if (generation_ == generation) removal();
+  });
   auto out = ui::LiteInfo::create();
   out->set("y", y() - kExitRise).set("alpha", 0).set("scaleX", kExitScale).set("scaleY", kExitScale);
   out->onComplete = gone;

@@ -18,6 +18,7 @@
 #include "engine/display/BitmapData.h"
 #include "engine/display/Point.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 
 namespace frame {
 class FBitmap;
@@ -25,7 +26,7 @@ class FBitmap;
 
 namespace view::game {
 
-class SkillStartPlay : public rt::Sprite {
+class SkillStartPlay : public rt::Sprite, public ViewObject {
   RT_CLASS(SkillStartPlay, rt::Sprite, "view.game.SkillStartPlay")
 
  public:

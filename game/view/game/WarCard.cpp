@@ -9,7 +9,6 @@
 #include "engine/display/Painter.h"
 #include "engine/display/Stage.h"
 #include "engine/render/BitmapDrawing.h"
-#include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -264,7 +263,7 @@ void WarCard::pushXiXie(uint32_t amount) {
   const bool wasEmpty = xiXieList_.empty();
   xiXieList_.push_back(amount);
   if (wasEmpty && !xiXie_.active())
-    xiXie_ = frame::g::event().addFPSEnterFrame(kXiXiePerSecond, rt::bindWeak(sharedAs(this), &WarCard::runXiXie));
+    xiXie_ = frame::g::event().addFPSEnterFrame(kXiXiePerSecond, tap(&WarCard::runXiXie));
 }
 
 void WarCard::runXiXie() {
@@ -289,10 +288,7 @@ void WarCard::stopXiXie() {
 void WarCard::rotateIng(bool on) {
   if (on) {
     if (!spin_.active())
-      spin_ = frame::g::event().addEnterFrame(rt::makeFunction([weak = weak_from_this()](rt::Args) {
-        if (auto self = std::static_pointer_cast<WarCard>(weak.lock())) self->setRotation(self->rotation() + kSpinStep);
-        return rt::Value();
-      }));
+      spin_ = frame::g::event().addEnterFrame(tap([this] { setRotation(rotation() + kSpinStep); }));
     return;
   }
   spin_.reset();
@@ -356,7 +352,7 @@ void WarCard::canDrag(bool on) {
     }
     if (!press_.active() && !isDrog_)
       press_ = frame::g::event().addListener(rt::Value(sharedAs(this)), rt::MouseEvent::MOUSE_DOWN,
-                                             rt::bindWeak(sharedAs(this), &WarCard::onPress));
+                                             tap(&WarCard::onPress));
     return;
   }
   press_.reset();
@@ -379,12 +375,11 @@ void WarCard::drogGo() {
   isDrog_ = true;
   if (auto layer = cardDisplay_.lock()) layer->setChildIndex(sharedAs(this), layer->numChildren() - 1);
   press_.reset();
-  auto self = sharedAs(this);
   rootUp_ = frame::g::event().addListener(rt::Value(root), rt::MouseEvent::MOUSE_UP,
-                                          rt::bindWeak(self, &WarCard::drogOver));
+                                          tap(&WarCard::drogOver));
   rootLeave_ = frame::g::event().addListener(rt::Value(root), rt::Event::MOUSE_LEAVE,
-                                             rt::bindWeak(self, &WarCard::drogOver));
-  followFrame_ = frame::g::event().addEnterFrame(rt::bindWeak(self, &WarCard::follow));
+                                             tap(&WarCard::drogOver));
+  followFrame_ = frame::g::event().addEnterFrame(tap(&WarCard::follow));
 }
 
 void WarCard::follow() {
@@ -405,7 +400,7 @@ void WarCard::drogOver() {
   rootLeave_.reset();
   if (draggable_)
     press_ = frame::g::event().addListener(rt::Value(sharedAs(this)), rt::MouseEvent::MOUSE_DOWN,
-                                           rt::bindWeak(sharedAs(this), &WarCard::onPress));
+                                           tap(&WarCard::onPress));
   auto root = stage();
   auto layer = cardDisplay_.lock();
   std::optional<uint32_t> target;

@@ -24,6 +24,7 @@
 #include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/model/rules/cards/BattleDisplayRules.h"
 #include "game/view/game/CardBlood.h"
 
@@ -33,7 +34,7 @@ class BitmapSprite;
 
 namespace view::game {
 
-class WarCard : public rt::Sprite {
+class WarCard : public rt::Sprite, public ViewObject {
   RT_CLASS(WarCard, rt::Sprite, "view.game.WarCard")
 
  public:

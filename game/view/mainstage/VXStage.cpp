@@ -321,6 +321,9 @@ std::shared_ptr<rt::DisplayObject> VXStage::modleWindow(const std::string& item)
   add_ = window;
   forgetPending(window);
 
+  // A window may close itself while it opens (it has nothing to show): it is not put back on the stack,
+  // where it would stand with nothing that closes it.
+  opening_.push_back(window);
   if (window->parent() == win_) {
     auto* v = asView(window);
     if (v && v->isInit && v->isOperating) {
@@ -328,6 +331,7 @@ std::shared_ptr<rt::DisplayObject> VXStage::modleWindow(const std::string& item)
                               std::string(keys::kLogWindowShown) + item);
       v->addStage();
     }
+    if (!stillOpening(window)) return window;
     window->setAlpha(1);
     win_->addChild(window);  // to the top of the stack
     if (win_->numChildren() == 1) speedSet(window);
@@ -340,12 +344,21 @@ std::shared_ptr<rt::DisplayObject> VXStage::modleWindow(const std::string& item)
   else if (open == 1)
     speedSet(win_->children().front());
   activate(window);
+  if (!stillOpening(window)) return window;
   win_->addChild(window);  // a new screen runs init() and its first addStage() here
   return window;
 }
 
+bool VXStage::stillOpening(const std::shared_ptr<rt::DisplayObject>& window) {
+  const auto it = std::find(opening_.begin(), opening_.end(), window);
+  if (it == opening_.end()) return false;
+  opening_.erase(it);
+  return true;
+}
+
 void VXStage::clearWin(const std::shared_ptr<rt::DisplayObject>& window) {
   if (!window) return;
+  std::erase(opening_, window);
   if (auto p = window->parent()) p->removeChild(window);
   auto* v = asView(window);
   if (v) v->delStage();

@@ -51,6 +51,8 @@ class VXStage : public rt::Sprite, public ViewObject {
   void modleChooes(const std::string& item, bool topMask);
   std::shared_ptr<rt::DisplayObject> modleWindow(const std::string& item);
   void clearWin(const std::shared_ptr<rt::DisplayObject>& window);
+  // Takes `window` off the windows opening now; false when it closed itself meanwhile.
+  bool stillOpening(const std::shared_ptr<rt::DisplayObject>& window);
   void clearAllWin();
   // The centre's slide out ahead of a switch that waits for the server, and its return when none comes.
   void slideAway();
@@ -102,6 +104,7 @@ class VXStage : public rt::Sprite, public ViewObject {
   std::shared_ptr<MenuEnd> end_;
 
   std::shared_ptr<rt::DisplayObject> add_;                     // the screen being opened
+  std::vector<std::shared_ptr<rt::DisplayObject>> opening_;    // windows whose addStage() runs now
   std::vector<std::shared_ptr<rt::DisplayObject>> clearList_;  // outgoing modules awaiting delStage()
   int cleanUpLeft_ = 0;
   // A slide away: under way or done (`awayOut_`), and whether its end swaps in the module that came meanwhile.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/MouseEvent.h"
 #include "game/net/friend.h"
 #include "game/view/components/GameAlert.h"
 #include "game/view/friend/BgFrame.h"
@@ -73,6 +74,20 @@ TEST_F(FriendInfoWinTest, AFriendIdThatNamesNoFriendClosesTheWindow) {
   auto w = open(777);
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(shown(w));
+  EXPECT_TRUE(sent.empty());
+  // Once it has been shown, its opening runs before the stack takes it: it closes all the same, rather than
+  // stand on top with nothing that closes it.
+  ASSERT_TRUE(shown(open(20001)));
+  EXPECT_FALSE(shown(open(777)));
+  // Nor when it is opened again while it stands and has been touched, the way a window on the stack comes
+  // to the top.
+  ASSERT_TRUE(shown(open(20001)));
+  w->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN, true));
+  view::services().settings().asTemp().setFriendID(777);
+  EXPECT_EQ(push("view_friendInfoWin"), w);
+  settle();
+  EXPECT_FALSE(shown(w));
+  EXPECT_TRUE(shown(open(20001))) << "it opens as before for a friend of the list";
   EXPECT_TRUE(sent.empty());
 }
 
