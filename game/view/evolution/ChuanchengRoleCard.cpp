@@ -38,21 +38,21 @@ void ChuanchengRoleCard::setServerId(uint32_t id) {
   if (!card || !read) return;
   const auto row = read->cardRole().getItem("card_id", rt::Value(static_cast<double>(card->planId())));
   if (!row) return;
-  lower_ = kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar});
+  shown(lower_, kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar}));
   if (lower_) lower_->setWidth(kLowerWidth);
-  name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
-  power_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
-                              .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}});
+  shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname()));
+  shown(power_, kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
+                                   .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}}));
   if (auto bmp = s.assetBitmap("imageSkillIcon")) {
-    skillIcon_ = rt::Bitmap::create(bmp);
+    shown(skillIcon_, rt::Bitmap::create(bmp));
     skillIcon_->setX(kTextX);
     skillIcon_->setY(kSkillY);
     addChild(skillIcon_);
   }
   if (const auto skill = read->skillActive().getItem("id", rt::Value(static_cast<double>(row->CHskill()))))
-    skill_ = kit::label(*this, {.name = "skill", .x = kTextX + 30, .y = kSkillY,
-                                .text = model::cards::skillNameStyle(skill->skillquality()),
-                                .values = {rt::Value(strengthen::lang(std::to_string(skill->Name())))}});
+    shown(skill_, kit::label(*this, {.name = "skill", .x = kTextX + 30, .y = kSkillY,
+                                     .text = model::cards::skillNameStyle(skill->skillquality()),
+                                     .values = {rt::Value(strengthen::lang(std::to_string(skill->Name())))}}));
   icon_ = cards::createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
@@ -61,20 +61,15 @@ void ChuanchengRoleCard::setServerId(uint32_t id) {
     addChild(icon_);
   }
   if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
-    vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
+    shown(vocation_, kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale}));
   if (const auto mark = teamMarkPicture(id); !mark.empty())
-    team_ = kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = mark});
+    shown(team_, kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = mark}));
+  showIconArea(*this, iconArea_);
 }
 
 void ChuanchengRoleCard::clear() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
-  kit::drop(name_);
-  kit::drop(power_);
-  kit::drop(skill_);
-  kit::drop(lower_);
-  kit::drop(team_);
-  kit::drop(vocation_);
-  kit::drop(skillIcon_);
+  emptyBag();  // what the last filling showed
 }
 
 void ChuanchengRoleCard::removeHandler() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/display/Shape.h"
+
 #include "engine/display/Bitmap.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
@@ -40,6 +42,7 @@ class ChuanchengRoleCard : public components::ComponentBar {
   std::shared_ptr<rt::Bitmap> lower_, team_, vocation_, skillIcon_;
   std::shared_ptr<rt::DisplayObject> icon_;
   std::shared_ptr<ui::BitmapText> name_, power_, skill_;
+  std::shared_ptr<rt::Shape> iconArea_;
 };
 
 }  // namespace view::evolution

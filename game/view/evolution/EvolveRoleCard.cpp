@@ -38,11 +38,11 @@ void EvolveRoleCard::setRow(const EvolutionRow& r) {
   if (!card || !read) return;
   const auto row = read->cardRole().getItem("card_id", rt::Value(static_cast<double>(card->planId())));
   if (!row) return;
-  lower_ = kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar});
+  shown(lower_, kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar}));
   if (lower_) lower_->setWidth(kLowerWidth);
-  name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
-  power_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
-                              .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}});
+  shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname()));
+  shown(power_, kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
+                                   .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}}));
   icon_ = cards::createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
@@ -51,19 +51,16 @@ void EvolveRoleCard::setRow(const EvolutionRow& r) {
     addChild(icon_);
   }
   if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
-    vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
+    shown(vocation_, kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale}));
   sect_ = sectEmblem(*this, row->Cmenpai(), kSectX, kEmblemY);
   if (const auto mark = teamMarkPicture(id); !mark.empty())
-    team_ = kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = mark});
+    shown(team_, kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = mark}));
+  showIconArea(*this, iconArea_);
 }
 
 void EvolveRoleCard::clear() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
-  kit::drop(name_);
-  kit::drop(power_);
-  kit::drop(lower_);
-  kit::drop(team_);
-  kit::drop(vocation_);
+  emptyBag();  // what the last filling showed
   dropEmblem(sect_);
   texts_.drop();
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/display/Shape.h"
+
 #include "engine/display/Bitmap.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
@@ -44,6 +46,7 @@ class EvolveRoleCard : public components::ComponentBar {
   std::shared_ptr<rt::DisplayObject> icon_;
   std::shared_ptr<ui::BitmapText> name_, power_;
   StatusTexts texts_;
+  std::shared_ptr<rt::Shape> iconArea_;
 };
 
 }  // namespace view::evolution
