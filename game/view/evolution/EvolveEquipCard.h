@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/display/Shape.h"
-
 #include "game/view/evolution/TileParts.h"
 #include "game/view/strengthen/EquipCardRow.h"
 

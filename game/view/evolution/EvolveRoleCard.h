@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/display/Shape.h"
-
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 #include "game/view/evolution/TileParts.h"
