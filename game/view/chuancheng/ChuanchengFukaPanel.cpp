@@ -87,8 +87,8 @@ void ChuanchengFukaPanel::moduleAddStage() {
   }
   if (!list_)
     shown(list_, kit::list<ChuanchengMaterialCard>(
-                     *this, {.rect = {kListX, kListY, kListWidth, height - kListLess}, .rowHeight = kRowHeight}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &ChuanchengFukaPanel::contentClick);
+                     *this, {.rect = {kListX, kListY, kListWidth, height - kListLess}, .rowHeight = kRowHeight,
+                             .onRow = tap(&ChuanchengFukaPanel::onRow)}));
   mainIcon_ = cards::createSmallRoleIcon({.serverId = mainId, .planId = static_cast<int32_t>(main->planId()), .lv = main->level(),
                                               .showLv = true, .showTupo = true, .showTopLock = main->protect()});
   if (mainIcon_) {
@@ -132,8 +132,7 @@ void ChuanchengFukaPanel::fill() {
   kit::fill(list_, rows, &ChuanchengMaterialCard::setRow, {.fromTop = true});
 }
 
-void ChuanchengFukaPanel::contentClick(const rt::Value& value) {
-  const auto tapped = kit::rowTap(value);
+void ChuanchengFukaPanel::onRow(const kit::RowTap& tapped) {
   auto row = std::dynamic_pointer_cast<ChuanchengMaterialCard>(tapped.row);
   if (!row) return;
   if (tapped.part == kit::kIconPart) {

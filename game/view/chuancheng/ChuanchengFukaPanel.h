@@ -9,6 +9,7 @@
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -39,7 +40,7 @@ class ChuanchengFukaPanel : public BgViewSprite {
 
  private:
   void fill();
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void handBack();
   void askForRow();
 

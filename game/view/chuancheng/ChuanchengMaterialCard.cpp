@@ -84,12 +84,13 @@ void ChuanchengMaterialCard::setIsSelect(bool value) {
 
 void ChuanchengMaterialCard::setServerId(uint32_t sid) {
   removeHandler();
+  emptyBag();  // what the last filling showed
   serverId_ = sid;
   auto& s = services();
   const auto card = s.info().roleCard().getItem("serverId", id(sid));
   if (!card) return;
-  exp_ = kit::label(*this, {.name = "exp", .x = kTextX, .y = kExpY, .text = keys::kTextOfferExp,
-                            .values = {rt::Value(static_cast<double>(handle::RoleCardCount::getOfferExp(sid)))}});
+  shown(exp_, kit::label(*this, {.name = "exp", .x = kTextX, .y = kExpY, .text = keys::kTextOfferExp,
+                                 .values = {rt::Value(static_cast<double>(handle::RoleCardCount::getOfferExp(sid)))}}));
   auto read = s.read();
   const auto type = read ? read->cardRole().getItem("card_id", id(card->planId())) : std::nullopt;
   if (!type) {
@@ -98,15 +99,15 @@ void ChuanchengMaterialCard::setServerId(uint32_t sid) {
     return;
   }
   if (auto bmp = s.assetBitmap("imageSkillIcon")) {
-    skillIcon_ = rt::Bitmap::create(bmp);
+    shown(skillIcon_, rt::Bitmap::create(bmp));
     skillIcon_->setX(kTextX);
     skillIcon_->setY(kSkillY);
     addChild(skillIcon_);
   }
   if (const auto skill = read->skillActive().getItem("id", id(type->CHskill())))
-    skill_ = kit::label(*this, {.name = "skill", .x = kTextX + 30, .y = kSkillY, .text = model::cards::skillNameStyle(skill->skillquality()),
-                                .values = {rt::Value(strengthen::lang(std::to_string(skill->Name())))}});
-  name_ = strengthen::nameLabel(*this, kTextX, kNameY, type->Cquality(), type->Cname());
+    shown(skill_, kit::label(*this, {.name = "skill", .x = kTextX + 30, .y = kSkillY, .text = model::cards::skillNameStyle(skill->skillquality()),
+                                     .values = {rt::Value(strengthen::lang(std::to_string(skill->Name())))}}));
+  shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, type->Cquality(), type->Cname()));
   icon_ = cards::createSmallRoleIcon({.serverId = sid, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
@@ -116,16 +117,11 @@ void ChuanchengMaterialCard::setServerId(uint32_t sid) {
     addChild(icon_);
   }
   if (const auto voc = strengthen::vocationPicture(type->Cprofession()); !voc.empty())
-    vocation_ = kit::picture(*this, {.name = "vocation", .x = kBadgeX, .y = kBadgeY, .art = voc, .scale = kBadgeScale});
+    shown(vocation_, kit::picture(*this, {.name = "vocation", .x = kBadgeX, .y = kBadgeY, .art = voc, .scale = kBadgeScale}));
 }
 
 void ChuanchengMaterialCard::removeHandler() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
-  kit::drop(name_);
-  kit::drop(exp_);
-  kit::drop(skill_);
-  kit::drop(vocation_);
-  kit::drop(skillIcon_);
 }
 
 }  // namespace view::chuancheng

@@ -139,7 +139,7 @@ void ChuanchengPanel::moduleInit() {
     t->setText(std::string(text));
     t->setX(x);
     t->setY(y);
-    t->setOnMouseClick(rt::makeFunction(tap(flip)));
+    t->setOnMouseClick(tap(flip));
     addChild(t);
     return t;
   };
@@ -154,7 +154,7 @@ void ChuanchengPanel::moduleInit() {
   inherit_->setNum(std::string(keys::kTextPrice), 0);
   inherit_->setX(320);
   inherit_->setY(services().settings().stageHeight() - kButtonY);
-  inherit_->mouseListener(rt::makeFunction(tap(&ChuanchengPanel::pressInherit)));
+  inherit_->mouseListener(tap(&ChuanchengPanel::pressInherit));
   addChild(inherit_);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&ChuanchengPanel::doReturn)});
@@ -516,7 +516,7 @@ void ChuanchengPanel::turnRing() {
   rt::TweenVars vars;
   vars.set("rotation", kRingTurn);
   vars.ease = rt::Ease::linear();
-  vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &ChuanchengPanel::ringOn));
+  vars.onComplete = rt::TweenCallback(tap(&ChuanchengPanel::ringOn));
   ringTween_ = ui::tweenSubscription(frame::g::tweens().to(ring_, kRingSeconds, std::move(vars)));
 }
 
@@ -536,7 +536,7 @@ void ChuanchengPanel::playEffect() {
   effect_->gotoPlay(rt::Value(1), 0);
   rt::TweenVars move;
   move.set("x", kFireballToX);
-  move.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &ChuanchengPanel::fireballLanded));
+  move.onComplete = rt::TweenCallback(tap(&ChuanchengPanel::fireballLanded));
   effectTween_ = ui::tweenSubscription(frame::g::tweens().to(effect_, kFireballSeconds, std::move(move)));
 }
 
@@ -550,7 +550,7 @@ void ChuanchengPanel::bubbleStep() {
   effect_->setX(kBurstX);
   effect_->setY(kBurstY);
   addChild(effect_);
-  effect_->gotoPlay(rt::Value(1), 1, rt::bindWeak(sharedAs(this), &ChuanchengPanel::bubbleBurst));
+  effect_->gotoPlay(rt::Value(1), 1, tap(&ChuanchengPanel::bubbleBurst));
 }
 
 void ChuanchengPanel::flameStep() {
@@ -561,7 +561,7 @@ void ChuanchengPanel::flameStep() {
   effect_->setX(kBurstX);
   effect_->setY(kBurstY);
   addChild(effect_);
-  effect_->gotoPlay(rt::Value(1), 1, rt::bindWeak(sharedAs(this), &ChuanchengPanel::flameBurnt));
+  effect_->gotoPlay(rt::Value(1), 1, tap(&ChuanchengPanel::flameBurnt));
 }
 
 // The effect's steps go on only while their own movie still shows: a later step or a departure ends them.

@@ -549,7 +549,7 @@ void CardEvolutionPanel::playNext(int step) {
     }
     addChild(shine_);
     services().playSound(keys::kSoundStrengthen, keys::kSoundTeam);
-    shine_->gotoPlay(rt::Value(1), 1, rt::makeFunction(tap(&CardEvolutionPanel::shineEnded)));
+    shine_->gotoPlay(rt::Value(1), 1, tap(&CardEvolutionPanel::shineEnded));
     return;
   }
   ++ghosts_;

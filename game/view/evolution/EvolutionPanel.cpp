@@ -132,17 +132,17 @@ void EvolutionPanel::moduleAddStage() {
                             .skin = kit::Skin::BTN_ROUND, .onTap = tap(&EvolutionPanel::doJump)}));
   group_ = components::SelectGroup::create();
   shown(roleTab_, strengthen::hubTab(*this, kRoleTabX, kTabY, keys::kTextTabRoles, group_,
-                                     rt::makeFunction(tap(&EvolutionPanel::roleTabTapped))));
+                                     tap(&EvolutionPanel::roleTabTapped)));
   shown(equipTab_, strengthen::hubTab(*this, kEquipTabX, kTabY, keys::kTextTabEquips, group_,
-                                      rt::makeFunction(tap(&EvolutionPanel::equipTabTapped))));
+                                      tap(&EvolutionPanel::equipTabTapped)));
   shown(inheritTab_, strengthen::hubTab(*this, kInheritTabX, kTabY, keys::kTextTabInherit, group_,
-                                        rt::makeFunction(tap(&EvolutionPanel::setChuanchengContent))));
+                                        tap(&EvolutionPanel::setChuanchengContent)));
   // The module stands under the top bar: the list ends where the bottom bar's buttons begin.
   const double height = std::max(kRowHeight, services().settings().heightCenter() - kListY - kBarRise);
   // The panel behind the list ends with it, clear of the bar too.
   if (auto mid = middleBg()) redrawMidbg(kListY + height + kPanelBelowList - mid->y());
-  shown(list_, kit::list<EvolveRoleCard>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &EvolutionPanel::contentClick);
+  shown(list_, kit::list<EvolveRoleCard>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight,
+                                                 .onRow = tap(&EvolutionPanel::onRow)}));
   setCardsContent();
   onBridge(keys::kRoleCardChanged, &EvolutionPanel::updateData);
   onBridge(keys::kEquipCardChanged, &EvolutionPanel::updateData);
@@ -203,16 +203,14 @@ void EvolutionPanel::updateData() {
   else if (isRoleData_ == 3) setChuanchengContent();
 }
 
-void EvolutionPanel::contentClick(const rt::Value& event) {
+void EvolutionPanel::onRow(const kit::RowTap& tapped) {
   auto temp = services().settings().asTemp();
   temp.setEvolveRoleMaterialList(rt::Array::create());
-  const uint32_t* inherit = isRoleData_ == 3 ? kit::clicked(inheritRows_, event) : nullptr;
-  const EvolutionRow* row = isRoleData_ == 3 ? nullptr : kit::clicked(rows_, event);
+  const uint32_t* inherit = isRoleData_ == 3 ? kit::clicked(inheritRows_, tapped) : nullptr;
+  const EvolutionRow* row = isRoleData_ == 3 ? nullptr : kit::clicked(rows_, tapped);
   if (!inherit && !row) return;
   const uint32_t id = inherit ? *inherit : row->serverId;
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  const double x = e && e->point ? e->point->x : -1;
-  const bool icon = x >= kIconFrom && x <= kIconTo;
+  const bool icon = tapped.part == kit::kIconPart;
   if (isRoleData_ == 2) {
     if (icon) {
       temp.setDisplayBigEquipServerId(id);

@@ -11,6 +11,7 @@
 
 #include "game/model/rules/Evolution.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 #include "game/view/evolution/TileParts.h"
@@ -28,7 +29,6 @@ class EvolutionPanel : public BgViewSprite {
   static std::shared_ptr<EvolutionPanel> create() { return std::shared_ptr<EvolutionPanel>(new EvolutionPanel()); }
 
   static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115;
-  static constexpr double kIconFrom = 20, kIconTo = 120;
 
   // The rows of the two evolution tabs, ready ones first (the hub's lists, worked out from the models).
   static std::vector<EvolutionRow> roleRows(const model::InfoModel& info, const model::ReadModel& read);
@@ -52,7 +52,7 @@ class EvolutionPanel : public BgViewSprite {
   void roleTabTapped();
   void equipTabTapped();
   void updateData();
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void doReturn();
   void doJump();
 

@@ -10,6 +10,7 @@ void EvolveEquipCard::setRow(const EvolutionRow& row) {
   setServerId(row.serverId);
   status_ = row.status;
   texts_.draw(*this, row.status, row.lv);
+  showIconArea(*this, iconArea_);
 }
 
 void EvolveEquipCard::clear() {

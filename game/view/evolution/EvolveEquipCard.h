@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/display/Shape.h"
 #include "game/view/evolution/TileParts.h"
 #include "game/view/strengthen/EquipCardRow.h"
 
@@ -27,6 +28,7 @@ class EvolveEquipCard : public strengthen::EquipCardRow {
  private:
   uint32_t status_ = 0;
   StatusTexts texts_;
+  std::shared_ptr<rt::Shape> iconArea_;
 };
 
 }  // namespace view::evolution

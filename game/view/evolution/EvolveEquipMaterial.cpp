@@ -34,6 +34,7 @@ void EvolveEquipMaterial::draw() {
     icon_->setY(kIconY);
     addChild(icon_);
   }
+  showIconArea(*this, iconArea_);
 }
 
 void EvolveEquipMaterial::disposeIcon() {

@@ -25,6 +25,8 @@ class EvolveEquipMaterial : public strengthen::MaterialCard {
   EvolveEquipMaterial() = default;
   void draw() override;
   void disposeIcon() override;
+ private:
+  std::shared_ptr<rt::Shape> iconArea_;
 };
 
 }  // namespace view::evolution

@@ -40,6 +40,7 @@ void EvolveRoleMaterial::draw() {
     addChild(icon_);
   }
   drawBadges(row->Cprofession(), row->Cmenpai());
+  showIconArea(*this, iconArea_);
 }
 
 void EvolveRoleMaterial::drawBadges(uint32_t profession, uint32_t sect) {

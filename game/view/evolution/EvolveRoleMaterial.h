@@ -36,6 +36,8 @@ class EvolveRoleMaterial : public strengthen::MaterialCard {
 
   uint32_t profession_ = 0, sectShown_ = 0;  // the numbers the badge and the emblem show, 0 for none
   std::shared_ptr<rt::Bitmap> vocation_, sect_;
+ private:
+  std::shared_ptr<rt::Shape> iconArea_;
 };
 
 }  // namespace view::evolution

@@ -57,7 +57,8 @@ void RoleEvolutionSelectPanel::moduleInit() {
   ok_ = kit::button(*this, {.name = "ok", .x = kCentreX, .y = h - kBandHeight / 2, .text = keys::kTextPickerOk,
                             .skin = kit::Skin::YELLOW_2, .onTap = tap(&RoleEvolutionSelectPanel::doOK)});
   kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextPickerTitle, .centred = true});
-  list_ = kit::list<EvolveRoleMaterial>(*this, {.rect = {kListX, kListY, kListWidth, h - kListLess}, .rowHeight = kRowHeight});
+  list_ = kit::list<EvolveRoleMaterial>(*this, {.rect = {kListX, kListY, kListWidth, h - kListLess}, .rowHeight = kRowHeight,
+                                                .onRow = tap(&RoleEvolutionSelectPanel::onRow)});
 }
 
 std::optional<std::vector<model::cards::RecipeSlot>> RoleEvolutionSelectPanel::recipe() const {
@@ -99,7 +100,6 @@ void RoleEvolutionSelectPanel::moduleAddStage() {
   auto& s = services();
   redrawMidbg(s.settings().stageHeight() - kMiddleLess);
   if (auto mid = middleBg()) mid->setY(kMiddleY);
-  listen(list_, ui::ScrollPaneContentEvent::Click, &RoleEvolutionSelectPanel::contentClick);
   listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::CLICK,
          &RoleEvolutionSelectPanel::onClick);
 
@@ -208,14 +208,12 @@ void RoleEvolutionSelectPanel::reSetIcon() {
   }
 }
 
-void RoleEvolutionSelectPanel::contentClick(const rt::Value& event) {
-  const auto* row = kit::clicked(rows_, event);
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!row || !e) return;
+void RoleEvolutionSelectPanel::onRow(const kit::RowTap& tapped) {
+  const auto* row = kit::clicked(rows_, tapped);
+  if (!row) return;
   const uint32_t id = row->serverId;
-  const double x = e->point ? e->point->x : -1;
   auto temp = services().settings().asTemp();
-  if (x >= kIconFrom && x <= kIconTo) {
+  if (tapped.part == kit::kIconPart) {
     if (editsEquipment()) {
       temp.setDisplayBigEquipServerId(id);
       temp.setDisplayBigEquipPlanOrSvr(false);

@@ -14,6 +14,7 @@
 #include "game/model/rules/Evolution.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/strengthen/MaterialCard.h"
 
 namespace ui {
@@ -32,7 +33,7 @@ class RoleEvolutionSelectPanel : public BgViewSprite {
   }
 
   static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115, kListLess = 395;
-  static constexpr double kIconFrom = 20, kIconTo = 120, kMainIconX = 80, kMainIconY = 10, kMainIconSize = 100;
+  static constexpr double kMainIconX = 80, kMainIconY = 10, kMainIconSize = 100;
 
   const std::vector<uint32_t>& working() const { return working_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
@@ -60,7 +61,7 @@ class RoleEvolutionSelectPanel : public BgViewSprite {
   void setContent();
   void reSetIcon();
   void rebuild();
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void onClick(const rt::Value& event);
   void doOK();
   void doReturn();

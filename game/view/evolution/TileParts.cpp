@@ -4,11 +4,18 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentBar.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/TapArea.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::evolution {
+
+void showIconArea(rt::DisplayObjectContainer& row, std::shared_ptr<rt::Shape>& area) {
+  constexpr double kIconAreaX = 20, kIconAreaW = 100, kIconAreaH = 115;
+  if (!area) area = kit::tapArea({.name = kit::kIconPart, .x = kIconAreaX, .w = kIconAreaW, .h = kIconAreaH});
+  row.addChild(area);
+}
 
 namespace {
 constexpr double kStatusX = 470, kUpperY = 45, kLowerY = 75, kEmblemScale = 0.6;

@@ -8,6 +8,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Shape.h"
 
 namespace view::components {
 class ComponentBar;
@@ -27,6 +28,10 @@ std::string_view teamMarkPicture(uint32_t serverId);
 // pack. None for sect 0. `drop` takes it off again.
 std::shared_ptr<rt::Bitmap> sectEmblem(rt::DisplayObjectContainer& row, uint32_t sect, double x, double y);
 void dropEmblem(std::shared_ptr<rt::Bitmap>& emblem);
+
+// The icon's tap area of a hub or picker row (kit::kIconPart), over whatever stands on the icon (the
+// line-up mark): made once into `area`, put on top of `row` at each filling.
+void showIconArea(rt::DisplayObjectContainer& row, std::shared_ptr<rt::Shape>& area);
 
 // A picker tile's look by a status number: 1 and 2 the normal one (enabled, the blue stripe under the
 // texts), any other the disabled one (the grey frame, right end and stripe, no press effect or sound).

@@ -51,34 +51,34 @@ void DecomposeComponent::setServerId(uint32_t sid) {
     if (k == sid) badge = keys::kPicReserve;
   const bool inTeam = !badge.empty();
   const bool locked = card->protect();
-  strip_ = kit::picture(*this, {.name = "strip", .x = kStripX, .y = kStripY,
-                                .art = inTeam || locked ? keys::kPicStripGrey : keys::kPicStrip});
+  shown(strip_, kit::picture(*this, {.name = "strip", .x = kStripX, .y = kStripY,
+                                     .art = inTeam || locked ? keys::kPicStripGrey : keys::kPicStrip}));
   if (strip_) strip_->setWidth(kStripWidth);
   setEnabled(!inTeam && !locked);
   if (inTeam) {
-    right_ = kit::label(*this, {.name = "right", .x = kRightX, .y = kRightY, .text = keys::kTextInTeam, .centred = true});
+    shown(right_, kit::label(*this, {.name = "right", .x = kRightX, .y = kRightY, .text = keys::kTextInTeam, .centred = true}));
   } else if (locked) {
-    lock_ = kit::picture(*this, {.name = "lock", .art = keys::kPicLock});
+    shown(lock_, kit::picture(*this, {.name = "lock", .art = keys::kPicLock}));
     if (lock_) {
       lock_->setX(kLockBoxX + (kLockBox - lock_->width()) / 2);
       lock_->setY(kLockBoxY + (kLockBox - lock_->height()) / 2);
     }
   } else {
-    right_ = kit::label(*this, {.name = "right", .x = kRightX, .y = kRightY, .text = keys::kTextDecomposeable, .centred = true});
+    shown(right_, kit::label(*this, {.name = "right", .x = kRightX, .y = kRightY, .text = keys::kTextDecomposeable, .centred = true}));
   }
   auto read = s.read();
   if (!read) return;
   const auto& languageName = ui::language().defaultName();
   if (!languageName || *languageName != "vi_vn") {
-    formationIcon_ = kit::picture(*this, {.name = "formationIcon", .x = kTextX, .y = kFormationY, .art = keys::kPicFormation});
+    shown(formationIcon_, kit::picture(*this, {.name = "formationIcon", .x = kTextX, .y = kFormationY, .art = keys::kPicFormation}));
     if (const auto f = read->zhengfaxiaoguo().getItem("id", id(card->zhenFaSkillsId()))) {
-      formation_ = kit::label(*this, {.name = "formation", .x = kTextX + 30, .y = kFormationY,
-                                      .text = model::cards::formationNameStyle(static_cast<uint32_t>(f->quality())),
-                                      .values = {rt::Value(strengthen::lang(std::to_string(f->name())))}});
+      shown(formation_, kit::label(*this, {.name = "formation", .x = kTextX + 30, .y = kFormationY,
+                                           .text = model::cards::formationNameStyle(static_cast<uint32_t>(f->quality())),
+                                           .values = {rt::Value(strengthen::lang(std::to_string(f->name())))}}));
     } else {
-      formation_ = kit::label(*this, {.name = "formation", .x = kTextX + 30, .y = kFormationY,
-                                      .text = model::cards::formationNameStyle(0),
-                                      .values = {rt::Value(strengthen::lang(keys::kTextNoFormation))}});
+      shown(formation_, kit::label(*this, {.name = "formation", .x = kTextX + 30, .y = kFormationY,
+                                           .text = model::cards::formationNameStyle(0),
+                                           .values = {rt::Value(strengthen::lang(keys::kTextNoFormation))}}));
     }
   }
   const auto row = read->cardRole().getItem("card_id", id(planId_));
@@ -88,12 +88,12 @@ void DecomposeComponent::setServerId(uint32_t sid) {
     return;
   }
   if (const auto skill = read->skillActive().getItem("id", id(row->CHskill()))) {
-    skill_ = kit::label(*this, {.name = "skill", .x = kTextX, .y = kSkillY,
-                                .text = model::cards::skillNameStyle(skill->skillquality()),
-                                .values = {rt::Value(strengthen::lang(std::to_string(skill->Name())) + " LV" +
-                                                     std::to_string(card->activeSkillLv()))}});
+    shown(skill_, kit::label(*this, {.name = "skill", .x = kTextX, .y = kSkillY,
+                                     .text = model::cards::skillNameStyle(skill->skillquality()),
+                                     .values = {rt::Value(strengthen::lang(std::to_string(skill->Name())) + " LV" +
+                                                          std::to_string(card->activeSkillLv()))}}));
   }
-  name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
+  shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname()));
   icon_ = cards::createSmallRoleIcon({.serverId = sid, .planId = static_cast<int32_t>(planId_), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = locked});
   if (icon_) {
@@ -103,7 +103,7 @@ void DecomposeComponent::setServerId(uint32_t sid) {
     addChild(icon_);
   }
   if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
-    vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
+    shown(vocation_, kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale}));
   emblem_ = cards::createSmallMenpaiIcon({.menpai = row->Cmenpai()});
   if (emblem_) {
     emblem_->setScaleX(kEmblemScale);
@@ -112,21 +112,13 @@ void DecomposeComponent::setServerId(uint32_t sid) {
     emblem_->setY(kEmblemY);
     addChild(emblem_);
   }
-  if (inTeam) badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = badge});
+  if (inTeam) shown(badge_, kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = badge}));
 }
 
 void DecomposeComponent::clear() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   if (emblem_) emblem_ = cards::disposeSmallMenpaipIcon(emblem_);
-  kit::drop(name_);
-  kit::drop(skill_);
-  kit::drop(formation_);
-  kit::drop(right_);
-  kit::drop(strip_);
-  kit::drop(badge_);
-  kit::drop(lock_);
-  kit::drop(formationIcon_);
-  kit::drop(vocation_);
+  emptyBag();  // what the last filling showed
 }
 
 void DecomposeComponent::removeHandler() {

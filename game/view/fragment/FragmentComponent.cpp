@@ -39,6 +39,7 @@ void FragmentComponent::bindMembers(rt::ClassBuilder<FragmentComponent>& b) {
 
 void FragmentComponent::setInfo(const rt::Value& info) {
   removeHandler();
+  emptyBag();  // what the last filling showed
   containerData = FragmentRowInfo::from(info);
   isCanFragment = containerData.canFragment;
   isRoleCardOrEquipCard = containerData.isRoleCardOrEquipCard;
@@ -48,19 +49,19 @@ void FragmentComponent::setInfo(const rt::Value& info) {
 void FragmentComponent::firstInit() {
   auto& s = services();
   const auto& d = containerData;
-  name_ = strengthen::nameLabel(*this, kTextX, kNameY, d.Cquality, d.name);
-  label_ = kit::label(*this, {.name = "progressLabel", .x = kTextX, .y = kLabelY, .text = keys::kTextProgress});
+  shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, d.Cquality, d.name));
+  shown(label_, kit::label(*this, {.name = "progressLabel", .x = kTextX, .y = kLabelY, .text = keys::kTextProgress}));
   const bool role = roleRow();
   const uint32_t usable = role ? std::min(d.fNum, d.max_num) : 0;
   const uint32_t value = d.getedNum + usable;
   const bool can = d.canFragment == 1;
-  state_ = kit::label(*this, {.name = "state", .x = kStateX, .y = kStateY,
-                              .text = can ? keys::kTextCanCompose : keys::kTextCannotCompose, .centred = true});
-  const uint32_t shown = role && can ? d.needNum : value;
-  count_ = kit::label(*this, {.name = "count", .x = kCountX, .y = kLabelY, .text = can ? keys::kTextCountFull : keys::kTextCount,
-                              .values = {rt::Value(static_cast<double>(role && can ? d.needNum : shown)),
-                                         rt::Value(static_cast<double>(d.needNum))}});
-  bar_ = components::GreenBar::create();
+  shown(state_, kit::label(*this, {.name = "state", .x = kStateX, .y = kStateY,
+                                   .text = can ? keys::kTextCanCompose : keys::kTextCannotCompose, .centred = true}));
+  const uint32_t counted = role && can ? d.needNum : value;
+  shown(count_, kit::label(*this, {.name = "count", .x = kCountX, .y = kLabelY, .text = can ? keys::kTextCountFull : keys::kTextCount,
+                                   .values = {rt::Value(static_cast<double>(role && can ? d.needNum : counted)),
+                                              rt::Value(static_cast<double>(d.needNum))}}));
+  shown(bar_, components::GreenBar::create());
   bar_->setName("bar");
   bar_->setBarWidth(kBarWidth);
   bar_->setMax(d.needNum);
@@ -71,14 +72,14 @@ void FragmentComponent::firstInit() {
   if (role) {
     icon_ = cards::createSmallRoleIcon({.planId = d.planCardImgId, .num = static_cast<int32_t>(d.getedNum), .isSp = true,
                                    .showNum = true});
-    maxLine_ = kit::label(*this, {.name = "maxLine", .x = kTextX, .y = kMaxY, .text = keys::kTextMaxUniversal,
-                                  .values = {rt::Value(static_cast<double>(d.max_num))}});
+    shown(maxLine_, kit::label(*this, {.name = "maxLine", .x = kTextX, .y = kMaxY, .text = keys::kTextMaxUniversal,
+                                       .values = {rt::Value(static_cast<double>(d.max_num))}}));
     auto read = s.read();
     const auto row = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(d.planCardImgId)))
                           : std::nullopt;
     if (row) {
       if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
-        vocation_ = kit::picture(*this, {.name = "vocation", .x = kBadgeX, .y = kBadgeY, .art = voc, .scale = kBadgeScale});
+        shown(vocation_, kit::picture(*this, {.name = "vocation", .x = kBadgeX, .y = kBadgeY, .art = voc, .scale = kBadgeScale}));
       emblem_ = cards::createSmallMenpaiIcon({.menpai = row->Cmenpai()});
       if (emblem_) {
         emblem_->setScaleX(kBadgeScale);
@@ -103,13 +104,6 @@ void FragmentComponent::firstInit() {
 void FragmentComponent::removeHandler() {
   if (icon_) icon_ = roleRow() ? cards::disposeSmallRoleIcon(icon_) : cards::disposeSmallEquipIcon(icon_);
   if (emblem_) emblem_ = cards::disposeSmallMenpaipIcon(emblem_);
-  kit::drop(name_);
-  kit::drop(label_);
-  kit::drop(state_);
-  kit::drop(count_);
-  kit::drop(maxLine_);
-  kit::drop(bar_);
-  kit::drop(vocation_);
 }
 
 }  // namespace view::fragment

@@ -127,7 +127,6 @@ void FragmentPanel::makeTabs() {
   const std::string_view texts[] = {keys::kTextTabRoles, keys::kTextTabEquips, keys::kTextTabDecompose};
   void (FragmentPanel::*fills[])() = {&FragmentPanel::cardFragment, &FragmentPanel::equipFragment,
                                        &FragmentPanel::cardDecompose};
-  auto self = std::static_pointer_cast<FragmentPanel>(shared_from_this());
   for (int i = 0; i < 3; ++i) {
     if (tabs_[i]) continue;
     auto tab = components::TabBtnComponent::create();
@@ -142,7 +141,7 @@ void FragmentPanel::makeTabs() {
     tab->setY(kTabY);
     tab->setGroup(group_);
     group_->addObj(tab);
-    tab->setOnMouseClick(rt::bindWeak(self, fills[i]));
+    tab->setOnMouseClick(tap(fills[i]));
     addChild(tab);
     tabs_[i] = tab;
   }
@@ -162,7 +161,7 @@ void FragmentPanel::moduleAddStage() {
   onBridge(keys::kBuyBagEvent, &FragmentPanel::sendBuyBagRequest);
   if (!list_) {
     shown(list_, kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = listHeight(kRoleLess)}));
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(sharedAs(this), &FragmentPanel::contentClick));
+    list_->addEventListener(ui::ScrollPaneContentEvent::Click, tap(&FragmentPanel::contentClick));
   }
   if (!back_)
     shown(back_, kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
@@ -308,7 +307,8 @@ void FragmentPanel::contentClick(const rt::Value& value) {
   const FragmentRowInfo info = row->containerData;
   if (info.isRoleCardOrEquipCard == 1) {
     if (onIcon) {
-      temp.setDisplayBigHeroCardId(info.planId);
+      // The card the fragments make, not the fragment's own item id.
+      temp.setDisplayBigHeroCardId(static_cast<uint32_t>(info.planCardImgId));
       temp.setDisplayBigCardIsSP(true);
       scene::openWindow(keys::kItemHeroCard);
       return;
@@ -392,8 +392,8 @@ void FragmentPanel::askRole(const FragmentRowInfo& row) {
                       : langWith(textId, {rt::Value(name), id(row.needNum), rt::Value(name), id(1)});
   auto alert = openAlert(keys::kTextComposeTitle, text);
   if (!alert) return;
-  alert->addButton(std::string(keys::kTextCompose), rt::makeFunction(tap(&FragmentPanel::composeRole)));
-  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&FragmentPanel::closeAlert)));
+  alert->addButton(std::string(keys::kTextCompose), tap(&FragmentPanel::composeRole));
+  alert->addButton(std::string(keys::kTextCancel), tap(&FragmentPanel::closeAlert));
 }
 
 void FragmentPanel::askEquip(const FragmentRowInfo& row) {
@@ -406,8 +406,8 @@ void FragmentPanel::askEquip(const FragmentRowInfo& row) {
     auto alert = openAlert(keys::kTextBagFullTitle, lang(keys::kTextBagFull));
     if (!alert) return;
     alert->setCloseBtnVisible(false);
-    alert->addButton(std::string(keys::kTextToStrengthen), rt::makeFunction(tap(&FragmentPanel::toStrengthen)));
-    alert->addButton(std::string(keys::kTextToSale), rt::makeFunction(tap(&FragmentPanel::toSale)));
+    alert->addButton(std::string(keys::kTextToStrengthen), tap(&FragmentPanel::toStrengthen));
+    alert->addButton(std::string(keys::kTextToSale), tap(&FragmentPanel::toSale));
     return;
   }
   const std::string name = lang(std::to_string(row.name));
@@ -416,8 +416,8 @@ void FragmentPanel::askEquip(const FragmentRowInfo& row) {
                          textId.empty() ? std::string()
                                         : langWith(textId, {rt::Value(name), id(row.needNum), rt::Value(name), id(1)}));
   if (!alert) return;
-  alert->addButton(std::string(keys::kTextCompose), rt::makeFunction(tap(&FragmentPanel::composeEquip)));
-  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&FragmentPanel::closeAlert)));
+  alert->addButton(std::string(keys::kTextCompose), tap(&FragmentPanel::composeEquip));
+  alert->addButton(std::string(keys::kTextCancel), tap(&FragmentPanel::closeAlert));
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
 #include "game/view/PanelBanner.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/BangPaiRewardCompoent.h"
 #include "game/view/getreward/DrawRoad.h"
@@ -84,7 +83,7 @@ void BangPaiGetReward::fill() {
     row->setName("row" + std::to_string(kinds[i].id));
     row->setInfo(kinds[i], h.guildLevel, coolDownEnd(kinds[i].id), now());
     row->setY(static_cast<double>(i) * BangPaiRewardCompoent::kCellHeight);
-    row->setCallBack(weakCall(sharedAs(this), &BangPaiGetReward::draw));
+    row->setCallBack(tap(&BangPaiGetReward::draw));
     content_->addChild(row);
     rows_.push_back(row);
   }

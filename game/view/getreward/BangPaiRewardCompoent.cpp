@@ -4,7 +4,6 @@
 
 #include "game/enums/GoodsType.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/GetRewardKeys.h"
@@ -30,7 +29,7 @@ std::shared_ptr<BangPaiRewardCompoent> BangPaiRewardCompoent::create() {
   }
   r->button_ = kit::button(*r, {.name = "draw", .x = kButtonX, .y = kButtonY, .text = keys::kTextGuildDraw,
                                 .skin = kit::Skin::GREEN_3,
-                                .onTap = weakTap(r, &BangPaiRewardCompoent::onDraw)});
+                                .onTap = r->tap(&BangPaiRewardCompoent::onDraw)});
   r->coin_ = kit::picture(*r, {.name = "coin", .x = kCoinX, .y = kCoinY, .art = keys::kPicGuildCoin});
   return r;
 }
@@ -40,26 +39,26 @@ void BangPaiRewardCompoent::onDraw() {
 }
 
 void BangPaiRewardCompoent::setInfo(const Kind& k, int32_t guildLevel, double coolDownEnd, double now) {
-  removeHandler();
+  emptyBag();  // what the last filling showed
   kind_ = k;
-  name_ = kit::label(*this, {.name = "name", .x = kNameWidth / 2, .y = kNameY, .text = keys::kTextTitle,
-                             .values = {rt::Value(text(k.name))}, .centred = true});
+  shown(name_, kit::label(*this, {.name = "name", .x = kNameWidth / 2, .y = kNameY, .text = keys::kTextTitle,
+                                  .values = {rt::Value(text(k.name))}, .centred = true}));
   if (guildLevel < k.teamlvNeed) {
-    gate_ = kit::label(*this, {.name = "gate", .y = kGateY, .text = keys::kTextGuildGate,
-                               .values = {rt::Value(static_cast<double>(k.teamlvNeed))}});
+    shown(gate_, kit::label(*this, {.name = "gate", .y = kGateY, .text = keys::kTextGuildGate,
+                                    .values = {rt::Value(static_cast<double>(k.teamlvNeed))}}));
     if (gate_) gate_->setX(kGateRight - gate_->width());
   }
-  describe_ = kit::label(*this, {.name = "describe", .x = kDescribeX, .y = kDescribeY, .text = keys::kTextGuildDescribe,
-                                 .values = {rt::Value(text(k.describe))}});
+  shown(describe_, kit::label(*this, {.name = "describe", .x = kDescribeX, .y = kDescribeY, .text = keys::kTextGuildDescribe,
+                                      .values = {rt::Value(text(k.describe))}}));
   if (coolDownEnd > 0 && coolDownEnd > now) {
     const auto [unit, n] = coolDownText(coolDownEnd - now);
     const std::string left = ui::language().getString(std::string(unit), {rt::Value(static_cast<double>(n))});
-    coolDown_ = kit::label(*this, {.name = "coolDown", .y = kCoolDownY, .text = keys::kTextGuildCoolDown,
-                                   .values = {rt::Value(left)}});
+    shown(coolDown_, kit::label(*this, {.name = "coolDown", .y = kCoolDownY, .text = keys::kTextGuildCoolDown,
+                                        .values = {rt::Value(left)}}));
     if (coolDown_) coolDown_->setX(kCoolDownRight - coolDown_->width());
   }
-  price_ = kit::label(*this, {.name = "price", .x = kPriceX, .y = kPriceY, .text = keys::kTextGuildPrice,
-                              .values = {rt::Value(static_cast<double>(k.costnum))}});
+  shown(price_, kit::label(*this, {.name = "price", .x = kPriceX, .y = kPriceY, .text = keys::kTextGuildPrice,
+                                   .values = {rt::Value(static_cast<double>(k.costnum))}}));
   releaseIcons();
   double x = kIconX;
   for (const auto& [goods, id] : k.prizes) {
@@ -90,12 +89,6 @@ void BangPaiRewardCompoent::releaseIcons() {
   iconIsRole_.clear();
 }
 
-void BangPaiRewardCompoent::removeHandler() {
-  kit::drop(name_);
-  kit::drop(gate_);
-  kit::drop(describe_);
-  kit::drop(coolDown_);
-  kit::drop(price_);
-}
+void BangPaiRewardCompoent::removeHandler() { emptyBag(); }
 
 }  // namespace view::getreward

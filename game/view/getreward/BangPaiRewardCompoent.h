@@ -9,6 +9,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/getreward/LotteryLayout.h"
 
@@ -18,7 +19,7 @@ class BitmapText;
 
 namespace view::getreward {
 
-class BangPaiRewardCompoent : public rt::Sprite {
+class BangPaiRewardCompoent : public rt::Sprite, public ViewObject {
   RT_CLASS(BangPaiRewardCompoent, rt::Sprite, "view.getreward.BangPaiRewardCompoent")
 
  public:
@@ -28,6 +29,7 @@ class BangPaiRewardCompoent : public rt::Sprite {
   // Fills the row; `coolDownEnd` is the clock time its cool-down ends (0 for none), `now` the clock now.
   void setInfo(const Kind& k, int32_t guildLevel, double coolDownEnd, double now);
   void setCallBack(std::function<void(const Kind&)> draw) { draw_ = std::move(draw); }
+  // Drops what the filling showed (the screen takes the row off).
   void removeHandler();
 
   const Kind& kind() const { return kind_; }

@@ -19,7 +19,7 @@ std::shared_ptr<GetItem> GetItem::create(int32_t goods, int32_t planId) {
   if (goods == enums::GoodsType::CARD) g->icon_ = cards::createSmallRoleIcon({.planId = planId});
   else if (goods == enums::GoodsType::EQUIPMENT) g->icon_ = cards::creatSmallEquipIcon({.serverType = 2, .planId = planId});
   if (g->icon_) g->addChild(g->icon_);
-  g->tap_ = rt::bindWeak(g, &GetItem::onTap);
+  g->tap_ = g->tap(&GetItem::onTap);
   g->addEventListener(rt::MouseEvent::CLICK, g->tap_);
   return g;
 }

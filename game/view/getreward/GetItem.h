@@ -6,10 +6,11 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/value/Function.h"
+#include "game/view/ViewObject.h"
 
 namespace view::getreward {
 
-class GetItem : public rt::Sprite {
+class GetItem : public rt::Sprite, public ViewObject {
   RT_CLASS(GetItem, rt::Sprite, "view.getreward.GetItem")
 
  public:

@@ -16,7 +16,7 @@ constexpr double kLabelY = 6, kPriceY = 32, kIconX = 14, kIconY = 30;
 
 std::shared_ptr<GetRewardBtn> GetRewardBtn::create() {
   auto b = std::shared_ptr<GetRewardBtn>(new GetRewardBtn());
-  b->click_ = rt::bindWeak(b, &GetRewardBtn::onClick);
+  b->click_ = b->tap(&GetRewardBtn::onClick);
   return b;
 }
 
@@ -30,13 +30,13 @@ std::string_view GetRewardBtn::currencyIcon(int32_t currency) {
 }
 
 void GetRewardBtn::commonGetReward(std::string_view label, int64_t price, int32_t currency) {
-  bg_ = kit::picture(*this, {.name = "bg", .art = keys::kPicButtonBg, .scale = 2});
+  shown(bg_, kit::picture(*this, {.name = "bg", .art = keys::kPicButtonBg, .scale = 2}));
   const double w = bg_ ? bg_->width() : 160;
   if (const auto icon = currencyIcon(currency); !icon.empty())
-    icon_ = kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = icon});
-  txt1_ = kit::label(*this, {.name = "txt1", .x = w / 2, .y = kLabelY, .text = label, .centred = true});
-  txt3_ = kit::label(*this, {.name = "txt3", .x = w / 2 + 12, .y = kPriceY, .text = keys::kTextPrice,
-                             .values = {rt::Value(static_cast<double>(price))}, .centred = true});
+    shown(icon_, kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = icon}));
+  shown(txt1_, kit::label(*this, {.name = "txt1", .x = w / 2, .y = kLabelY, .text = label, .centred = true}));
+  shown(txt3_, kit::label(*this, {.name = "txt3", .x = w / 2 + 12, .y = kPriceY, .text = keys::kTextPrice,
+                                  .values = {rt::Value(static_cast<double>(price))}, .centred = true}));
   // The hit area: a transparent rectangle of the background's size.
   auto hit = rt::Shape::create();
   hit->setName("hit");
@@ -62,10 +62,7 @@ void GetRewardBtn::onClick() {
 void GetRewardBtn::dispose() {
   removeEventListener(rt::MouseEvent::CLICK, click_);
   handler_ = nullptr;
-  kit::drop(bg_);
-  kit::drop(icon_);
-  kit::drop(txt1_);
-  kit::drop(txt3_);
+  emptyBag();
   removeChildren();
 }
 

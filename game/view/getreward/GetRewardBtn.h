@@ -9,6 +9,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/Function.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapText;
@@ -16,7 +17,7 @@ class BitmapText;
 
 namespace view::getreward {
 
-class GetRewardBtn : public rt::Sprite {
+class GetRewardBtn : public rt::Sprite, public ViewObject {
   RT_CLASS(GetRewardBtn, rt::Sprite, "view.getreward.GetRewardBtn")
 
  public:

@@ -78,7 +78,7 @@ std::shared_ptr<components::TabBtnComponent> GetRewardPanel::makeTab(double x, s
   t->setY(kTabY);
   t->setGroup(group_);
   group_->addObj(t);
-  t->setOnMouseClick(rt::makeFunction(tap(&GetRewardPanel::onTab, tab)));
+  t->setOnMouseClick(tap(&GetRewardPanel::onTab, tab));
   addChild(t);
   return t;
 }

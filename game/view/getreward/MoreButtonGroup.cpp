@@ -6,7 +6,6 @@
 #include "game/control/Scene.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/DrawRoad.h"
 #include "game/view/getreward/GetRewardKeys.h"
@@ -26,15 +25,14 @@ std::shared_ptr<MoreButtonGroup> MoreButtonGroup::create() {
 }
 
 void MoreButtonGroup::build() {
-  const auto self = std::static_pointer_cast<MoreButtonGroup>(shared_from_this());
   notice_ = kit::label(*this, {.name = "notice", .x = kWidth / 2, .y = kNoticeY, .text = keys::kTextAgainNotice,
                                .centred = true});
   once_ = kit::button(*this, {.name = "onceMore", .x = kOnceX, .y = kButtonsY, .text = keys::kTextOnceMore,
-                              .skin = kit::Skin::GREEN_2, .onTap = weakTap(self, &MoreButtonGroup::again, 1)});
+                              .skin = kit::Skin::GREEN_2, .onTap = tap(&MoreButtonGroup::again, 1)});
   ten_ = kit::button(*this, {.name = "tenMore", .x = kTenX, .y = kButtonsY, .text = keys::kTextTenMore,
-                             .skin = kit::Skin::GREEN_2, .onTap = weakTap(self, &MoreButtonGroup::again, 10)});
+                             .skin = kit::Skin::GREEN_2, .onTap = tap(&MoreButtonGroup::again, 10)});
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kButtonsY, .text = keys::kTextReturn,
-                              .skin = kit::Skin::GREEN_2, .onTap = weakTap(self, &MoreButtonGroup::goBack)});
+                              .skin = kit::Skin::GREEN_2, .onTap = tap(&MoreButtonGroup::goBack)});
 }
 
 void MoreButtonGroup::setTypeMode(int32_t kindId) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/getreward/LotteryLayout.h"
 
@@ -15,7 +16,7 @@ class BitmapText;
 
 namespace view::getreward {
 
-class MoreButtonGroup : public rt::Sprite {
+class MoreButtonGroup : public rt::Sprite, public ViewObject {
   RT_CLASS(MoreButtonGroup, rt::Sprite, "view.getreward.MoreButtonGroup")
 
  public:

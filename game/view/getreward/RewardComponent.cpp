@@ -10,7 +10,6 @@
 #include "game/model/info_user.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/DrawRoad.h"
 #include "game/view/getreward/GetItem.h"
@@ -66,17 +65,17 @@ void RewardComponent::build(const Kind& k) {
   kind_ = k;
   const Holdings h = holdings();
   const double height = rowHeight();
-  bg_ = kit::picture(*this, {.name = "bg", .art = keys::kPicRowBg});
+  shown(bg_, kit::picture(*this, {.name = "bg", .art = keys::kPicRowBg}));
   if (bg_) {
     bg_->setWidth(kWidth);
     bg_->setHeight(height);
   }
   const std::string name = text(k.name);
-  txt1_ = kit::label(*this, {.name = "txt1", .x = kTextX, .y = kTitleY,
-                             .text = k.uitype == 1 ? keys::kTextTitle1 : keys::kTextTitle, .values = {rt::Value(name)}});
+  shown(txt1_, kit::label(*this, {.name = "txt1", .x = kTextX, .y = kTitleY,
+                                  .text = k.uitype == 1 ? keys::kTextTitle1 : keys::kTextTitle, .values = {rt::Value(name)}}));
   const std::string describe = k.uitype == 1 ? text(k.describe, {rt::Value(h.friendship)}) : text(k.describe);
-  txt2_ = kit::label(*this, {.name = "txt2", .x = kTextX, .y = kDescribeY, .text = keys::kTextDescribe,
-                             .values = {rt::Value(describe)}});
+  shown(txt2_, kit::label(*this, {.name = "txt2", .x = kTextX, .y = kDescribeY, .text = keys::kTextDescribe,
+                                  .values = {rt::Value(describe)}}));
   const bool levelShort = k.lvNeed != 0 && k.lvNeed > h.level;
   const bool prestigeShort = k.prestigeNeed != 0 && h.prestige < k.prestigeNeed;
   const auto levelLine = [&](std::string_view slot, double y) {
@@ -84,20 +83,20 @@ void RewardComponent::build(const Kind& k) {
                               .values = {rt::Value(static_cast<double>(k.lvNeed))}});
   };
   if (k.uitype == 1 || k.uitype == 2) {
-    if (levelShort) txt3_ = levelLine("txt3", kLine3Y);
+    if (levelShort) shown(txt3_, levelLine("txt3", kLine3Y));
     else if (k.uitype == 2 && prestigeShort)
-      txt3_ = kit::label(*this, {.name = "txt3", .x = kTextX, .y = kLine3Y, .text = keys::kTextPrestigeLine,
-                                 .values = {rt::Value(static_cast<double>(k.prestigeNeed))}});
+      shown(txt3_, kit::label(*this, {.name = "txt3", .x = kTextX, .y = kLine3Y, .text = keys::kTextPrestigeLine,
+                                      .values = {rt::Value(static_cast<double>(k.prestigeNeed))}}));
   } else {
     if (prestigeShort)
-      txt3_ = kit::label(*this, {.name = "txt3", .x = kTextX, .y = kLine3Y, .text = keys::kTextPrestigeLine,
-                                 .values = {rt::Value(static_cast<double>(k.prestigeNeed))}});
-    if (levelShort) txt4_ = levelLine("txt4", kLine4Y);
+      shown(txt3_, kit::label(*this, {.name = "txt3", .x = kTextX, .y = kLine3Y, .text = keys::kTextPrestigeLine,
+                                      .values = {rt::Value(static_cast<double>(k.prestigeNeed))}}));
+    if (levelShort) shown(txt4_, levelLine("txt4", kLine4Y));
   }
   if (k.uitype != 1) {
-    picture_ = kit::picture(*this, {.name = "kindPicture", .x = kPictureX, .y = kPictureY,
-                                    .art = k.bigtype == enums::ChouJiangBigType::SHOP_CARD ? keys::kPicCardKind
-                                                                                           : keys::kPicOtherKind});
+    shown(picture_, kit::picture(*this, {.name = "kindPicture", .x = kPictureX, .y = kPictureY,
+                                         .art = k.bigtype == enums::ChouJiangBigType::SHOP_CARD ? keys::kPicCardKind
+                                                                                                : keys::kPicOtherKind}));
   }
   if (k.uitype == 3) {
     double x = kTextX;
@@ -114,7 +113,6 @@ void RewardComponent::build(const Kind& k) {
       x += GetItem::kSlotWidth * kPreviewScale + kPreviewGap;
     }
   }
-  const auto self = std::static_pointer_cast<RewardComponent>(shared_from_this());
   const double buttonY = height - kButtonHeight - kButtonsBelow;
   const auto makeButton = [&](std::string_view label, int64_t price, double x, int32_t times) {
     auto b = GetRewardBtn::create();
@@ -122,7 +120,7 @@ void RewardComponent::build(const Kind& k) {
     b->commonGetReward(label, price, k.costtype);
     b->setX(x);
     b->setY(buttonY);
-    b->mouseListener(weakTap(self, &RewardComponent::draw, times));
+    b->mouseListener(tap(&RewardComponent::draw, times));
     addChild(b);
     return b;
   };
@@ -173,12 +171,7 @@ void RewardComponent::removeIcon() {
   ten_.reset();
   for (auto& p : previews_) p->reomoveIcon();
   previews_.clear();
-  kit::drop(bg_);
-  kit::drop(picture_);
-  kit::drop(txt1_);
-  kit::drop(txt2_);
-  kit::drop(txt3_);
-  kit::drop(txt4_);
+  emptyBag();  // what build() showed
   removeChildren();
   kind_ = {};
 }

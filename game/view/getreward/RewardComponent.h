@@ -10,6 +10,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/view/getreward/LotteryLayout.h"
 
 namespace ui {
@@ -21,7 +22,7 @@ namespace view::getreward {
 class GetItem;
 class GetRewardBtn;
 
-class RewardComponent : public rt::Sprite {
+class RewardComponent : public rt::Sprite, public ViewObject {
   RT_CLASS(RewardComponent, rt::Sprite, "view.getreward.RewardComponent")
 
  public:

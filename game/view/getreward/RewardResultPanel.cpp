@@ -166,14 +166,14 @@ void RewardResultPanel::finish() {
   bar_->setTypeMode(handle::GetRewardMsgCount::idReward());
   addChild(bar_);
   // The listener lives on each card itself: the tapped card is the event's current target.
-  const rt::Function tap = rt::bindWeak(sharedAs(this), &RewardResultPanel::onCardTap);
+  const rt::Function onTap = tap(&RewardResultPanel::onCardTap);
   for (auto* list : {&bigCards_, &fragments_})
     for (auto& s : *list) {
       if (!s.display) continue;
       // The card pictures take taps only while told to.
       if (auto io = std::dynamic_pointer_cast<rt::InteractiveObject>(s.display)) io->setMouseEnabled(true);
-      s.display->addEventListener(rt::MouseEvent::CLICK, tap);
-      taps_.push_back(tap);
+      s.display->addEventListener(rt::MouseEvent::CLICK, onTap);
+      taps_.push_back(onTap);
     }
 }
 
@@ -217,7 +217,7 @@ void RewardResultPanel::onTap(const std::shared_ptr<rt::DisplayObject>& target) 
 void RewardResultPanel::give(Shown& s) {
   if (!s.display) return;
   frame::g::tweens().killTweensOf(s.display);
-  for (const auto& tap : taps_) s.display->removeEventListener(rt::MouseEvent::CLICK, tap);
+  for (const auto& onTap : taps_) s.display->removeEventListener(rt::MouseEvent::CLICK, onTap);
   if (auto p = s.display->parent()) p->removeChild(s.display);
   if (s.big) s.role ? cards::disposeBigRoleIcon(s.display) : cards::disposeBigEquipIcon(s.display);
   else s.role ? cards::disposeSmallRoleIcon(s.display) : cards::disposeSmallEquipIcon(s.display);

@@ -71,7 +71,7 @@ void TurnTablePanel::moduleAddStage() {
     start_->setY(kStartY);
   }
   start_->setButtonMode(true);
-  startTap_ = rt::makeFunction(tap(&TurnTablePanel::spin));
+  startTap_ = tap(&TurnTablePanel::spin);
   start_->addEventListener(rt::MouseEvent::CLICK, startTap_);
   addChild(start_);
   // A way out before a spin: the spins left stay the server's. Away while a spin is asked for and turns.
@@ -205,7 +205,7 @@ void TurnTablePanel::onSpun() {
   wheel_->setRotation(0);
   rt::TweenVars v;
   v.set("rotation", target_);
-  v.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &TurnTablePanel::onSpinEnded));
+  v.onComplete = rt::TweenCallback(tap(&TurnTablePanel::onSpinEnded));
   frame::g::tweens().to(wheel_, kSpinSeconds, std::move(v));
 }
 
@@ -214,7 +214,7 @@ void TurnTablePanel::onSpinEnded() {
   int32_t& left = handle::GetRewardMsgCount::turnTableRemain();
   if (left <= 0) {
     state_ = State::Closing;
-    closeTap_ = rt::makeFunction(tap(&TurnTablePanel::closeSelf));
+    closeTap_ = tap(&TurnTablePanel::closeSelf);
     addEventListener(rt::MouseEvent::CLICK, closeTap_);
     return;
   }

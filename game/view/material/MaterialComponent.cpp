@@ -36,14 +36,15 @@ uint32_t MaterialComponent::ownedCount(uint32_t planId) {
 
 void MaterialComponent::setInfo(uint32_t planId) {
   reomoveIcon();
+  emptyBag();  // what the last filling showed
   planId_ = planId;
   auto& s = services();
   auto read = s.read();
   const auto row = read ? read->itemData().getItem("Itemid", rt::Value(static_cast<double>(planId))) : std::nullopt;
   if (row) {
-    name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->quality(), static_cast<uint32_t>(row->Name()));
-    description_ = kit::label(*this, {.name = "description", .x = kTextX, .y = kDescriptionY, .text = keys::kTextRowDescription,
-                                      .values = {rt::Value(strengthen::lang(std::to_string(row->describe())))}});
+    shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, row->quality(), static_cast<uint32_t>(row->Name())));
+    shown(description_, kit::label(*this, {.name = "description", .x = kTextX, .y = kDescriptionY, .text = keys::kTextRowDescription,
+                                           .values = {rt::Value(strengthen::lang(std::to_string(row->describe())))}}));
   }
   icon_ = cards::creatSmallEquipIcon({.serverType = static_cast<int32_t>(kMaterialKind), .planId = static_cast<int32_t>(planId),
                                  .num = static_cast<int32_t>(ownedCount(planId)), .showNum = true});
@@ -57,8 +58,6 @@ void MaterialComponent::setInfo(uint32_t planId) {
 
 void MaterialComponent::reomoveIcon() {
   if (icon_) icon_ = cards::disposeSmallEquipIcon(icon_);
-  kit::drop(name_);
-  kit::drop(description_);
 }
 
 }  // namespace view::material

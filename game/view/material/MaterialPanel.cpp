@@ -38,11 +38,11 @@ void MaterialPanel::moduleInit() {
                               .onTap = tap(&MaterialPanel::doReturn)});
   title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextBagTitle, .centred = true});
   list_ = kit::list<MaterialComponent>(
-      *this, {.rect = {kListX, kListY, kListWidth, heightAboveBar(kListY)}, .rowHeight = kRowHeight, .release = "reomoveIcon"});
+      *this, {.rect = {kListX, kListY, kListWidth, heightAboveBar(kListY)}, .rowHeight = kRowHeight, .release = "reomoveIcon",
+              .onRow = tap(&MaterialPanel::onRow)});
 }
 
 void MaterialPanel::moduleAddStage() {
-  listen(list_, ui::ScrollPaneContentEvent::Click, &MaterialPanel::contentClick);
   build();
 }
 
@@ -60,10 +60,8 @@ void MaterialPanel::build() {
   kit::fill(list_, listedTypes(*read), &MaterialComponent::setInfo, {.fromTop = true});
 }
 
-void MaterialPanel::contentClick(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event) return;
-  auto row = std::dynamic_pointer_cast<MaterialComponent>(event->mouseDisplay);
+void MaterialPanel::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<MaterialComponent>(tapped.row);
   if (!row) return;
   services().settings().asTemp().setMaterialTipID(row->returnGetPlace());
   scene::openWindow(keys::kItemTip);

@@ -8,6 +8,7 @@
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -35,7 +36,7 @@ class MaterialPanel : public BgViewSprite {
 
  private:
   void build();
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void doReturn();
 
   std::shared_ptr<components::DisplayButton> back_;

@@ -41,16 +41,7 @@ void MaterialTip::moduleInit() {
                                .skin = kit::Skin::YELLOW_2, .onTap = tap(&MaterialTip::doClose)});
 }
 
-void MaterialTip::clearTexts() {
-  kit::drop(title_);
-  kit::drop(name_);
-  kit::drop(description_);
-  kit::drop(sourceTitle_);
-  kit::drop(source_);
-}
-
 void MaterialTip::moduleAddStage() {
-  clearTexts();
   itemId_ = services().settings().asTemp().MaterialTipID();
   shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = top_ + kTitleY, .text = keys::kTextTipTitle, .centred = true}));
   auto read = services().read();

@@ -34,7 +34,6 @@ class MaterialTip : public ViewSprite {
   void moduleDelStage() override;
 
  private:
-  void clearTexts();
   void goGet();
   void doClose();
 

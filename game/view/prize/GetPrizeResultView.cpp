@@ -9,7 +9,6 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/prize/PrizeKeys.h"
 #include "ui/language/LanguageManage.h"
 #include "ui/tween/LiteManage.h"
@@ -78,7 +77,7 @@ void GetPrizeResultView::makeParts() {
 }
 
 std::function<void()> GetPrizeResultView::ofThisPlay(void (GetPrizeResultView::*step)()) {
-  return weakTap(sharedAs(this), &GetPrizeResultView::stepOf, step, play_);
+  return tap(&GetPrizeResultView::stepOf, step, play_);
 }
 
 void GetPrizeResultView::stepOf(void (GetPrizeResultView::*step)(), unsigned play) {

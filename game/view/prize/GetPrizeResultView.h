@@ -25,10 +25,11 @@
 #include "engine/value/Function.h"
 #include "engine/value/Value.h"
 #include "game/control/ITips.h"
+#include "game/view/ViewObject.h"
 
 namespace view::prize {
 
-class GetPrizeResultView : public rt::Sprite, public game::control::IGainPanel {
+class GetPrizeResultView : public rt::Sprite, public game::control::IGainPanel, public ViewObject {
   RT_CLASS(GetPrizeResultView, rt::Sprite, "view.prize.GetPrizeResultView")
 
  public:

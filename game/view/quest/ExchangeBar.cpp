@@ -46,7 +46,6 @@ void ExchangeBar::dropNeeds() {
     if (icon->parent()) icon->parent()->removeChild(icon);
     cards::disposeSmallRoleIcon(icon);
   }
-  for (auto& c : counts_) kit::drop(c);
   icons_.clear();
   counts_.clear();
   needs_.clear();
@@ -112,10 +111,10 @@ void ExchangeBar::updateView(double taskId) {
         icon->setX(x);
         icon->setY(kNeedY);
         addChild(icon);
-        count = kit::label(*this, {.name = "count" + std::to_string(icons_.size()),
-                                   .text = need.isShort ? keys::kTextCountShort : keys::kTextCountMet,
-                                   .values = {rt::Value(static_cast<double>(need.held)),
-                                              rt::Value(static_cast<double>(need.needed))}});
+        count = shown(kit::label(*this, {.name = "count" + std::to_string(icons_.size()),
+                                         .text = need.isShort ? keys::kTextCountShort : keys::kTextCountMet,
+                                         .values = {rt::Value(static_cast<double>(need.held)),
+                                                    rt::Value(static_cast<double>(need.needed))}}));
         if (count) {
           count->setX(x + (icon->width() - count->width()) / 2);
           count->setY(kNeedY + icon->height() + kCountBelow - count->height());

@@ -15,6 +15,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/TapArea.h"
 #include "game/view/quest/CircleProgress.h"
 #include "game/view/quest/QuestKeys.h"
 #include "ui/display/BitmapText.h"
@@ -62,16 +63,8 @@ PrizeBar::PrizeBar() { skinAlignCenter = false; }
 void PrizeBar::onCreated() {
   ComponentBar::onCreated();
   setMouseChildren(false);
-  auto area = [](std::string_view name, double x, double w) {
-    auto shape = rt::Shape::create();
-    shape->setName(std::string(name));
-    shape->graphics().beginFill(0x000000, 0);  // a tap's target, never seen
-    shape->graphics().drawRect(x, 0, w, kAreaH);
-    shape->graphics().endFill();
-    return shape;
-  };
-  iconArea_ = area(kit::kIconPart, kIconAreaX, kIconAreaW);
-  goArea_ = area(kGoPart, kGoAreaX, kGoAreaW);
+  iconArea_ = kit::tapArea({.name = kit::kIconPart, .x = kIconAreaX, .w = kIconAreaW, .h = kAreaH});
+  goArea_ = kit::tapArea({.name = kGoPart, .x = kGoAreaX, .w = kGoAreaW, .h = kAreaH});
 }
 
 void PrizeBar::bindMembers(rt::ClassBuilder<PrizeBar>& b) {

@@ -241,7 +241,7 @@ void SectTaskPanel::playGains(const std::shared_ptr<rt::Object>& gains, uint32_t
   awaitingGains_ = true;
   nextAfterGains_ = nextId;
   all.playGetPrizeResult(rt::Value(sharedAs(this)), rt::Value(gains), 0, {},
-                         rt::bindWeak(sharedAs(this), &SectTaskPanel::gainsDone));
+                         tap(&SectTaskPanel::gainsDone));
   // Without a gain panel to wait for, the chain goes on at once.
   if (awaitingGains_ && !all.getPrizePlaying()) gainsDone();
 }
@@ -428,7 +428,7 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
             {rt::Value(textOf(answers_[static_cast<size_t>(i)]))});
     }
     answerList_->setMouseChildren(false);
-    answerList_->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::bindWeak(sharedAs(this), &SectTaskPanel::onChooseResult));
+    answerList_->addEventListener(rt::MouseEvent::MOUSE_DOWN, tap(&SectTaskPanel::onChooseResult));
     y += 3 * kMarkerHeight + 2 * kAnswerGap;
   } else {
     advance(contentText(*panel_, y, textOf(quest.task_dec())));
@@ -683,8 +683,8 @@ void SectTaskPanel::buyTasks() {
   if (!openAlert(lang(keys::kTextBuyAsk, {rt::Value(priceText), rt::Value(static_cast<double>(quota_->row.renwu_max())),
                                            rt::Value(static_cast<double>(model::progression::purchasesLeft(*quota_)))})))
     return;
-  alert_->addButton(std::string(keys::kTextOk), rt::makeFunction(tap(&SectTaskPanel::confirmBuy)));
-  alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&SectTaskPanel::closeAlert)));
+  alert_->addButton(std::string(keys::kTextOk), tap(&SectTaskPanel::confirmBuy));
+  alert_->addButton(std::string(keys::kTextCancel), tap(&SectTaskPanel::closeAlert));
 }
 
 // The purchase's game alert, which a tap beside it does not close; false when none could open.
@@ -699,7 +699,7 @@ bool SectTaskPanel::openAlert(const std::string& text) {
 }
 
 void SectTaskPanel::notice(std::string_view textId) {
-  if (openAlert(lang(textId))) alert_->addButton(std::string(keys::kTextOk), rt::makeFunction(tap(&SectTaskPanel::closeAlert)));
+  if (openAlert(lang(textId))) alert_->addButton(std::string(keys::kTextOk), tap(&SectTaskPanel::closeAlert));
 }
 
 void SectTaskPanel::closeAlert() {

@@ -35,9 +35,7 @@ void detailText(rt::DisplayObjectContainer& parent, std::string_view name, doubl
 
 void WeekBar::hide() {
   ui::language().containerClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
-  for (auto& b : weekdays_) kit::drop(b);
-  for (auto& t : tiles_) kit::drop(t);
-  kit::drop(go_);
+  emptyBag();  // what show() made
   removeChildren();
   weekdays_.clear();
   tiles_.clear();
@@ -53,9 +51,9 @@ void WeekBar::show(const std::vector<model::MeiRiZhanShiModel>& group, const mod
   // Tiles up to the current column (none before the group's first day), never past the seventh.
   for (int c = 0; c <= strip_.current && c < model::progression::kWeekColumns; ++c) {
     const bool current = c == strip_.current;
-    auto tile = kit::picture(*this, {.name = "tile" + std::to_string(c), .x = kColumnsX + kColumn * c,
-                                     .y = kTilesY - (current ? kCurrentLift : 0),
-                                     .art = current ? keys::kPicTileCurrent : keys::kPicTileReached});
+    auto tile = shown(kit::picture(*this, {.name = "tile" + std::to_string(c), .x = kColumnsX + kColumn * c,
+                                           .y = kTilesY - (current ? kCurrentLift : 0),
+                                           .art = current ? keys::kPicTileCurrent : keys::kPicTileReached}));
     if (tile) tiles_.push_back(tile);
   }
   // The detail box, stretched for the highlighted days.
@@ -67,22 +65,23 @@ void WeekBar::show(const std::vector<model::MeiRiZhanShiModel>& group, const mod
     box_->setY(kBoxY);
     addChild(box_);
   }
-  if (auto plate = kit::picture(*this, {.name = "plate", .x = (kBoxWidth - 200) / 2, .y = kBoxY + 8, .art = keys::kPicStripPlate}))
+  if (auto plate = shown(kit::picture(*this, {.name = "plate", .x = (kBoxWidth - 200) / 2, .y = kBoxY + 8,
+                                              .art = keys::kPicStripPlate})))
     plate->setX((kBoxWidth - plate->width()) / 2);
-  kit::label(*this, {.name = "title", .x = kBoxWidth / 2, .y = kBoxY + 14, .text = keys::kTextStripTitle,
-                                  .values = {rt::Value(static_cast<double>(days))}, .centred = true});
+  shown(kit::label(*this, {.name = "title", .x = kBoxWidth / 2, .y = kBoxY + 14, .text = keys::kTextStripTitle,
+                           .values = {rt::Value(static_cast<double>(days))}, .centred = true}));
   const std::string detail = strip_.todayShown ? textOf(today.show_des()) : ui::language().getString(std::string(keys::kTextNotToday));
   detailText(*this, "detail", 20, kBoxY + 60, detail);
   // The go button follows today's task while its award is not claimed.
   auto task = info.allTaskList().getItem("id", rt::Value(today.task_Id()));
   if (task && task->model() != 3)
-    go_ = kit::button(*this, {.name = "go", .x = kGoX, .y = kBoxY + kGoY, .text = keys::kTextStripGo,
-                              .skin = kit::Skin::RED_GET_PRIZE, .onTap = [] { scene::openWindow(keys::kItemQuestPrize); }});
+    shown(go_, kit::button(*this, {.name = "go", .x = kGoX, .y = kBoxY + kGoY, .text = keys::kTextStripGo,
+                                   .skin = kit::Skin::RED_GET_PRIZE, .onTap = [] { scene::openWindow(keys::kItemQuestPrize); }}));
   // Day labels under the first seven columns.
   for (size_t i = 0; i < group.size() && i < 7; ++i)
-    kit::label(*this, {.name = "day" + std::to_string(i), .x = kColumnsX + kColumn * i + kColumn / 2, .y = kLabelsY - 40,
-                       .text = keys::kTextStripDay, .values = {rt::Value(static_cast<double>(group[i].day()))},
-                       .centred = true});
+    shown(kit::label(*this, {.name = "day" + std::to_string(i), .x = kColumnsX + kColumn * i + kColumn / 2,
+                             .y = kLabelsY - 40, .text = keys::kTextStripDay,
+                             .values = {rt::Value(static_cast<double>(group[i].day()))}, .centred = true}));
   bar_ = components::GreenBar::create();
   bar_->setName("bar");
   bar_->setBarWidth(kBarWidth);
@@ -93,8 +92,8 @@ void WeekBar::show(const std::vector<model::MeiRiZhanShiModel>& group, const mod
   addChild(bar_);
   // The weekday pictures; the days ahead greyed.
   for (int c = 0; c < model::progression::kWeekColumns; ++c) {
-    auto pic = kit::picture(*this, {.name = "weekday" + std::to_string(c), .x = kColumnsX + kColumn * c, .y = kPicturesY,
-                                    .art = kWeekdays[c]});
+    auto pic = shown(kit::picture(*this, {.name = "weekday" + std::to_string(c), .x = kColumnsX + kColumn * c,
+                                          .y = kPicturesY, .art = kWeekdays[c]}));
     if (!pic) continue;
     if (model::progression::columnLook(c, strip_.current) == model::progression::ColumnLook::Ahead)
       pic->setFilters({rt::ColorMatrixFilter::create(kGrey)});
@@ -103,9 +102,10 @@ void WeekBar::show(const std::vector<model::MeiRiZhanShiModel>& group, const mod
   // The highlighted days under the detail.
   for (size_t k = 0; k < strip_.highlighted.size(); ++k) {
     const double top = kBoxY + kSpecialTop + kSpecialStep * k;
-    kit::picture(*this, {.name = "specialPlate" + std::to_string(k), .x = 20, .y = top, .art = keys::kPicStripPlate});
-    kit::label(*this, {.name = "specialTitle" + std::to_string(k), .x = 30, .y = top + 6, .text = keys::kTextStripSpecial,
-                       .values = {rt::Value(static_cast<double>(strip_.highlighted[k]))}});
+    shown(kit::picture(*this, {.name = "specialPlate" + std::to_string(k), .x = 20, .y = top, .art = keys::kPicStripPlate}));
+    shown(kit::label(*this, {.name = "specialTitle" + std::to_string(k), .x = 30, .y = top + 6,
+                             .text = keys::kTextStripSpecial,
+                             .values = {rt::Value(static_cast<double>(strip_.highlighted[k]))}}));
     for (const auto& row : group)
       if (row.day() == strip_.highlighted[k])
         detailText(*this, "specialText" + std::to_string(k), 30, top + 46, textOf(row.show_des()));

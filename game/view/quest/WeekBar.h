@@ -12,11 +12,12 @@
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/DailyPanel.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/GreenBar.h"
 
 namespace view::quest {
 
-class WeekBar : public rt::Sprite {
+class WeekBar : public rt::Sprite, public ViewObject {
   RT_CLASS(WeekBar, rt::Sprite, "view.quest.WeekBar")
 
  public:

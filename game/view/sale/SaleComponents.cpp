@@ -67,15 +67,8 @@ void SaleComponents::bindMembers(rt::ClassBuilder<SaleComponents>& b) {
 void SaleComponents::clearFill() {
   if (icon_) icon_ = type == 1 ? cards::disposeSmallRoleIcon(icon_) : cards::disposeSmallEquipIcon(icon_);
   if (emblem_) emblem_ = cards::disposeSmallMenpaipIcon(emblem_);
-  kit::drop(name_);
-  kit::drop(label_);
-  kit::drop(value_);
-  kit::drop(price_);
-  kit::drop(mark_);
-  kit::drop(coin_);
-  kit::drop(box_);
-  kit::drop(lock_);
-  kit::drop(vocation_);
+  kit::drop(box_);  // redrawn within a filling: no bag's
+  emptyBag();       // what the last filling showed
 }
 
 void SaleComponents::setInfo(const rt::Value& record) {
@@ -92,7 +85,7 @@ void SaleComponents::setInfo(const rt::Value& record) {
     strip_ = kit::picture(*this, {.name = "strip", .x = kStripX, .y = kStripY, .art = keys::kPicStrip});
     if (strip_) strip_->setWidth(kStripWidth);
   }
-  coin_ = kit::picture(*this, {.name = "coin", .x = kCoinX, .y = type == 3 ? kMaterialPriceY : kPriceY, .art = keys::kPicCoin});
+  shown(coin_, kit::picture(*this, {.name = "coin", .x = kCoinX, .y = type == 3 ? kMaterialPriceY : kPriceY, .art = keys::kPicCoin}));
   const int32_t state = SaleRecord::state(*data);
   selected_ = state == model::rules::kSaleTicked;
   switch (type) {
@@ -124,9 +117,9 @@ void SaleComponents::fillRole(const rt::Object& itemObj) {
                                  .lv = card.level(), .showLv = true, .showTupo = true, .showTopLock = card.protect()});
   if (row) {
     cardPrice = model::rules::roleSalePrice(*row, card.level());
-    name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
+    shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname()));
     if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
-      vocation_ = kit::picture(*this, {.name = "vocation", .x = kBadgeX, .y = kBadgeY, .art = voc, .scale = kBadgeScale});
+      shown(vocation_, kit::picture(*this, {.name = "vocation", .x = kBadgeX, .y = kBadgeY, .art = voc, .scale = kBadgeScale}));
     emblem_ = cards::createSmallMenpaiIcon({.menpai = row->Cmenpai()});
     if (emblem_) {
       emblem_->setScaleX(kBadgeScale);
@@ -140,20 +133,20 @@ void SaleComponents::fillRole(const rt::Object& itemObj) {
   }
   const int32_t state = SaleRecord::state(*data);
   if (card.protect() && state != model::rules::kSaleInTeam) {
-    lock_ = kit::picture(*this, {.name = "lock", .x = kBoxX, .y = kBoxY, .art = keys::kPicLock});
+    shown(lock_, kit::picture(*this, {.name = "lock", .x = kBoxX, .y = kBoxY, .art = keys::kPicLock}));
     isCanClickSale = false;
     setEnabled(false);
     SaleRecord::setState(*data, model::rules::kSaleLocked);
   } else if (state == model::rules::kSaleInTeam) {
     setEnabled(false);
-    mark_ = kit::label(*this, {.name = "mark", .x = kMarkX, .y = kMarkY, .text = keys::kTextInTeam, .centred = true});
+    shown(mark_, kit::label(*this, {.name = "mark", .x = kMarkX, .y = kMarkY, .text = keys::kTextInTeam, .centred = true}));
   } else {
     drawBox();
   }
   zhanLi = handle::RoleCardCount::combatPower(card);
-  label_ = kit::label(*this, {.name = "label", .x = kTextX, .y = kValueY, .text = keys::kTextPowerLabel});
-  value_ = kit::label(*this, {.name = "value", .x = kTextX + 90, .y = kValueY, .text = keys::kTextValue, .values = {id(zhanLi)}});
-  price_ = kit::label(*this, {.name = "price", .x = kCoinX + 30, .y = kPriceY, .text = keys::kTextPrice, .values = {id(cardPrice)}});
+  shown(label_, kit::label(*this, {.name = "label", .x = kTextX, .y = kValueY, .text = keys::kTextPowerLabel}));
+  shown(value_, kit::label(*this, {.name = "value", .x = kTextX + 90, .y = kValueY, .text = keys::kTextValue, .values = {id(zhanLi)}}));
+  shown(price_, kit::label(*this, {.name = "price", .x = kCoinX + 30, .y = kPriceY, .text = keys::kTextPrice, .values = {id(cardPrice)}}));
 }
 
 void SaleComponents::fillEquip(const rt::Object& itemObj) {
@@ -168,23 +161,23 @@ void SaleComponents::fillEquip(const rt::Object& itemObj) {
                                  .lv = item.level(), .showLv = true, .showTopLock = item.protect()});
   const int32_t state = SaleRecord::state(*data);
   if (item.protect() && state != model::rules::kSaleWorn) {
-    lock_ = kit::picture(*this, {.name = "lock", .x = kBoxX, .y = kBoxY, .art = keys::kPicLock});
+    shown(lock_, kit::picture(*this, {.name = "lock", .x = kBoxX, .y = kBoxY, .art = keys::kPicLock}));
     isCanClickSale = false;
     setEnabled(false);
     SaleRecord::setState(*data, model::rules::kSaleLocked);
   } else if (state == model::rules::kSaleWorn) {
     setEnabled(false);
-    mark_ = kit::label(*this, {.name = "mark", .x = kMarkX, .y = kMarkY, .text = keys::kTextWorn, .centred = true});
+    shown(mark_, kit::label(*this, {.name = "mark", .x = kMarkX, .y = kMarkY, .text = keys::kTextWorn, .centred = true}));
   } else {
     drawBox();
   }
   if (row) {
-    name_ = strengthen::nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name());
-    value_ = kit::label(*this, {.name = "value", .x = kTextX + 90, .y = kValueY, .text = keys::kTextValue,
-                                .values = {rt::Value(strengthen::lang(std::to_string(row->typedec())))}});
+    shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name()));
+    shown(value_, kit::label(*this, {.name = "value", .x = kTextX + 90, .y = kValueY, .text = keys::kTextValue,
+                                     .values = {rt::Value(strengthen::lang(std::to_string(row->typedec())))}}));
   }
-  label_ = kit::label(*this, {.name = "label", .x = kTextX, .y = kValueY, .text = keys::kTextEquipLabel});
-  price_ = kit::label(*this, {.name = "price", .x = kCoinX + 30, .y = kPriceY, .text = keys::kTextPrice, .values = {id(cardPrice)}});
+  shown(label_, kit::label(*this, {.name = "label", .x = kTextX, .y = kValueY, .text = keys::kTextEquipLabel}));
+  shown(price_, kit::label(*this, {.name = "price", .x = kCoinX + 30, .y = kPriceY, .text = keys::kTextPrice, .values = {id(cardPrice)}}));
 }
 
 void SaleComponents::fillMaterial(const rt::Object& itemObj) {
@@ -198,14 +191,14 @@ void SaleComponents::fillMaterial(const rt::Object& itemObj) {
                                  .num = static_cast<int32_t>(item.count()), .showNum = true});
   if (row) {
     cardPrice = model::rules::materialSalePrice(*row, item.count());
-    name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->quality(), static_cast<uint32_t>(row->Name()));
+    shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, row->quality(), static_cast<uint32_t>(row->Name())));
   } else {
     cardPrice = 0;
     errorLog(keys::kLogNoMaterial);
   }
   drawBox();
-  price_ = kit::label(*this, {.name = "price", .x = kCoinX + 30, .y = kMaterialPriceY, .text = keys::kTextPrice,
-                              .values = {id(cardPrice)}});
+  shown(price_, kit::label(*this, {.name = "price", .x = kCoinX + 30, .y = kMaterialPriceY, .text = keys::kTextPrice,
+                                   .values = {id(cardPrice)}}));
 }
 
 void SaleComponents::setSelected(bool value) {

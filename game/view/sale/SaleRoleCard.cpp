@@ -175,7 +175,7 @@ void SaleRoleCard::moduleInit() {
     tab->setGroup(group_);
     group_->addObj(tab);
     const uint32_t type = static_cast<uint32_t>(i + 1);
-    tab->setOnMouseClick(rt::makeFunction(tap(&SaleRoleCard::tapTab, type)));
+    tab->setOnMouseClick(tap(&SaleRoleCard::tapTab, type));
     addChild(tab);
     tabs_[i] = tab;
   }

@@ -9,6 +9,8 @@
 #include "game/net/card.h"
 #include "game/net/task.h"
 #include "game/model/rules/LineUp.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
 #include "game/view/fragment/FragmentComponent.h"
 #include "game/view/fragment/FragmentKeys.h"
 #include "game/view/fragment/FragmentPanel.h"
@@ -180,6 +182,18 @@ TEST_F(FragmentPanelTest, ATapOnARowsIconShowsItsCard) {
   tapList(*p->list(), 300, 115 + 40);
   EXPECT_TRUE(prompts.empty());
   EXPECT_TRUE(opened.empty());
+}
+
+// A role fragment's icon shows the card the fragments make (1001 for fragment 20), never the fragment's own
+// item id, which names no card.
+TEST_F(FragmentPanelTest, ARoleFragmentsIconShowsTheCardItMakes) {
+  auto p = open();
+  ASSERT_EQ(p->contentType(), 1);
+  opened.clear();
+  tapList(*p->list(), 60, 40);
+  EXPECT_TRUE(prompts.empty());
+  EXPECT_EQ(opened, (std::vector<std::string>{std::string(fragment::keys::kItemHeroCard)}));
+  EXPECT_EQ(view::services().settings().asTemp().DisplayBigHeroCardId(), 1001u);
 }
 
 TEST_F(FragmentPanelTest, TheBagRoomIsBoughtOnlyWhileTheScreenIsShown) {
