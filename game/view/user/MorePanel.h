@@ -14,6 +14,7 @@
 #include "engine/value/ClassRegistry.h"
 #include "engine/value/Value.h"
 #include "game/view/ViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/user/UserRules.h"
 
 namespace ui {
@@ -22,7 +23,7 @@ class BitmapText;
 
 namespace view::user {
 
-class MorePanelComponent : public rt::Sprite {
+class MorePanelComponent : public rt::Sprite, public ViewObject {
   RT_CLASS(MorePanelComponent, rt::Sprite, "view.user.MorePanelComponent")
 
  public:
@@ -65,7 +66,7 @@ class MorePanel : public ViewSprite {
   void moduleAddStage() override;
 
  private:
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void act(uint32_t entry);
 
   std::vector<uint32_t> entries_;
