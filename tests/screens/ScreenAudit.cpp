@@ -25,6 +25,7 @@
 #include "game/view/components/GameAlert.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "ui/language/LanguageManage.h"
 #include "ui/tween/MoveRunSprite.h"
@@ -136,9 +137,19 @@ bool wayBackName(std::string_view name) {
   return false;
 }
 
-// Whether a tap on the widget does something: a shared button with its callbacks, or a listener of its own.
+// Whether a list answers the taps on its rows' parts: it tells its screen the row and the part tapped.
+bool inAnsweringList(const rt::DisplayObject& o) {
+  for (auto p = o.parent(); p; p = p->parent())
+    if (auto* list = dynamic_cast<const ui::ScrollPaneContent*>(p.get());
+        list && list->hasEventListener(ui::ScrollPaneContentEvent::Click))
+      return true;
+  return false;
+}
+
+// Whether a tap on the widget does something: a shared button with its callbacks (or a part of a row whose
+// list answers), or a listener of its own.
 bool answersTaps(const rt::DisplayObject& o) {
-  if (auto* b = dynamic_cast<const view::components::DisplayButton*>(&o)) return b->answersTaps();
+  if (auto* b = dynamic_cast<const view::components::DisplayButton*>(&o)) return b->answersTaps() || inAnsweringList(o);
   auto* i = dynamic_cast<const rt::InteractiveObject*>(&o);
   return i && i->mouseEnabled() &&
          (i->hasEventListener(rt::MouseEvent::CLICK) || i->hasEventListener(rt::MouseEvent::MOUSE_DOWN) ||
@@ -418,7 +429,7 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
 
     auto* button = dynamic_cast<const view::components::DisplayButton*>(&o);
     if (!button) return;
-    if (!button->answersTaps()) out.push_back({path, "a button that answers no taps", ""});
+    if (!answersTaps(o)) out.push_back({path, "a button that answers no taps", ""});
     labelFindings(*button, path, out);
     // The widget a finger on the button's middle reaches.
     const rt::Rectangle box = o.getBounds(nullptr).intersection(clip).intersection(whole);

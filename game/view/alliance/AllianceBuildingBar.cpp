@@ -55,6 +55,7 @@ void AllianceBuildingBar::bindMembers(rt::ClassBuilder<AllianceBuildingBar>& b) 
 
 void AllianceBuildingBar::setInfo(const rt::Value& value) {
   removeHandler();
+  emptyBag();  // what the last fill showed
   const auto row = model::AllianceBuildingModel::fromRow(value.objectRef());
   id_ = static_cast<uint32_t>(row.id());
   components::registerNineRect(blesskeys::kArtBuildingFrame, 19, 38, 19, 38);
@@ -65,23 +66,24 @@ void AllianceBuildingBar::setInfo(const rt::Value& value) {
     frame_->setY(kFrameY);
     addChild(frame_);
   }
-  banner_ = kit::picture(*this, {.name = "banner", .x = kBannerX, .y = kBannerY, .art = blesskeys::kArtBuildingBanner});
-  name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = blesskeys::kTextBuildingName,
-                             .values = {rt::Value(lang(row.name()))}});
-  level_ = kit::label(*this, {.name = "level", .x = kLevelX, .y = kNameY, .text = blesskeys::kTextBuildingLevel,
-                              .values = {rt::Value(static_cast<double>(row.lv()))}});
-  line1_ = kit::label(*this, {.name = "line1", .x = kTextX, .y = kLine1Y, .text = blesskeys::kTextBuildingLine,
-                              .values = {rt::Value(lang(row.dis()))}});
-  line2_ = kit::label(*this, {.name = "line2", .x = kTextX, .y = kLine2Y, .text = blesskeys::kTextBuildingLine,
-                              .values = {rt::Value(lang(row.lvupdis()))}});
+  shown(banner_, kit::picture(*this, {.name = "banner", .x = kBannerX, .y = kBannerY, .art = blesskeys::kArtBuildingBanner}));
+  shown(name_, kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = blesskeys::kTextBuildingName,
+                                  .values = {rt::Value(lang(row.name()))}}));
+  shown(level_, kit::label(*this, {.name = "level", .x = kLevelX, .y = kNameY, .text = blesskeys::kTextBuildingLevel,
+                                   .values = {rt::Value(static_cast<double>(row.lv()))}}));
+  shown(line1_, kit::label(*this, {.name = "line1", .x = kTextX, .y = kLine1Y, .text = blesskeys::kTextBuildingLine,
+                                   .values = {rt::Value(lang(row.dis()))}}));
+  shown(line2_, kit::label(*this, {.name = "line2", .x = kTextX, .y = kLine2Y, .text = blesskeys::kTextBuildingLine,
+                                   .values = {rt::Value(lang(row.lvupdis()))}}));
   if (auto path = packPicture(row.res1())) {
-    picture_ = kit::picture(*this, {.name = "picture", .art = *path});
+    shown(picture_, kit::picture(*this, {.name = "picture", .art = *path}));
     if (picture_) {
       picture_->setX(kPictureCentreX - picture_->width() / 2);
       picture_->setY(kPictureCentreY - picture_->height() / 2);
     }
   }
-  if (auto path = packPicture(row.res2())) end_ = kit::picture(*this, {.name = "end", .x = kEndX, .y = kEndY, .art = *path, .scale = 2});
+  if (auto path = packPicture(row.res2()))
+    shown(end_, kit::picture(*this, {.name = "end", .x = kEndX, .y = kEndY, .art = *path, .scale = 2}));
 }
 
 void AllianceBuildingBar::removeHandler() {
@@ -90,8 +92,6 @@ void AllianceBuildingBar::removeHandler() {
     if (auto p = frame_->parent()) p->removeChild(frame_);
     frame_.reset();
   }
-  for (auto* p : {&banner_, &picture_, &end_}) kit::drop(*p);
-  for (auto* t : {&name_, &level_, &line1_, &line2_}) kit::drop(*t);
   id_ = 0;
 }
 

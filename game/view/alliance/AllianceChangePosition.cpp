@@ -58,7 +58,7 @@ void AllianceChangePosition::moduleAddStage() {
     box->setY(y);
     layer.addChild(box);
     // The box's own tap flips it first; the choice then sets every mark.
-    box->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&AllianceChangePosition::choose, post)));
+    box->addEventListener(rt::MouseEvent::CLICK, tap(&AllianceChangePosition::choose, post));
     boxes_[post] = box;
     kit::label(layer, {.name = "label" + std::to_string(post), .x = x + kLabelGap, .y = y, .text = keys::kTextPostChoice[post]});
   }

@@ -81,8 +81,7 @@ void AllianceChatPanel::moduleAddStage() {
   auto alliance = services().info().alliance();
   alliance.setUsingChat(true);
   shown(list_, kit::list<ChatBar>(*this, {.name = "chat", .rect = {kListX, kListY, kListW, kListH},
-                                          .rowHeight = ChatBar::kPitch, .release = "dispose"}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &AllianceChatPanel::onRow);
+                                          .rowHeight = ChatBar::kPitch, .release = "dispose", .onRow = tap(&AllianceChatPanel::onRow)}));
   clock_.resetDelay();
   armPoll(clock_.delay());
   onBridge(chatkeys::kNewChat, &AllianceChatPanel::onLines);
@@ -167,10 +166,8 @@ void AllianceChatPanel::clearSelection() {
   selected_.reset();
 }
 
-void AllianceChatPanel::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  auto row = std::dynamic_pointer_cast<ChatBar>(event->mouseDisplay);
+void AllianceChatPanel::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<ChatBar>(tapped.row);
   if (!row) return;
   if (row->state() == 0) {
     clearSelection();
@@ -178,8 +175,7 @@ void AllianceChatPanel::onRow(const rt::Value& value) {
     row->setState(1);
     return;
   }
-  const double x = event->point->x - row->x(), y = event->point->y - row->y();
-  const bool onButton = x > ChatBar::kButtonLeft && x <= ChatBar::kButtonRight && y > 0 && y <= ChatBar::kButtonBottom;
+  const bool onButton = tapped.part == ChatBar::kActionPart;
   if (onButton && row->type() == ChatBar::kBlessCall) {
     row->setState(0);
     selected_.reset();

@@ -15,8 +15,9 @@
 #include "engine/base/Subscription.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/Value.h"
-#include "game/view/ViewSprite.h"
 #include "game/model/rules/progression/GuildChat.h"
+#include "game/view/ViewSprite.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -52,7 +53,7 @@ class AllianceChatPanel : public ViewSprite {
   void sendPressed();
   void armPoll(double delay);
   void onPoll();
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void addFriend(const std::shared_ptr<ChatBar>& row);
   void clearSelection();
   void close();

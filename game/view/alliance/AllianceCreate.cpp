@@ -159,7 +159,7 @@ void AllianceCreate::drawChoices() {
     kit::picture(*made, {.name = "icon", .x = iconX, .art = type == 0 ? keys::kArtSilver : keys::kArtPremium});
     kit::label(*made, {.name = "price", .x = iconX + kIconToPrice, .text = keys::kTextPrice,
                        .values = {rt::Value(static_cast<double>(type == 0 ? silverPrice_ : premiumPrice_))}});
-    made->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction(tap(&AllianceCreate::choose, type)));
+    made->addEventListener(rt::MouseEvent::MOUSE_DOWN, tap(&AllianceCreate::choose, type));
     addChild(made);
     shown(holder, std::move(made));
   };

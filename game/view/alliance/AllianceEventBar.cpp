@@ -69,16 +69,16 @@ void AllianceEventBar::setInfo(const rt::Value& value) {
     frame_->setX(kFrameX);
     addChild(frame_);  // first of the row's parts, so under them
   }
-  badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
-                                .art = outer ? eventkeys::kArtOuterBadge : eventkeys::kArtInnerBadge});
-  badgeText_ = kit::label(*this, {.name = "badgeText", .x = kBadgeX + 4, .y = kBadgeY + 4,
-                                  .text = outer ? eventkeys::kTextOuterBadge : eventkeys::kTextInnerBadge});
-  icon_ = kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = eventkeys::kArtEventIcon});
+  shown(badge_, kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
+                                     .art = outer ? eventkeys::kArtOuterBadge : eventkeys::kArtInnerBadge}));
+  shown(badgeText_, kit::label(*this, {.name = "badgeText", .x = kBadgeX + 4, .y = kBadgeY + 4,
+                                       .text = outer ? eventkeys::kTextOuterBadge : eventkeys::kTextInnerBadge}));
+  shown(icon_, kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = eventkeys::kArtEventIcon}));
   const auto age = model::rules::ageText(event.time());
   std::vector<rt::Value> ageFill;
   if (age.value > 0) ageFill.emplace_back(static_cast<double>(age.value));
-  age_ = kit::label(*this, {.name = "age", .x = kIconX + 40, .y = kAgeY, .text = age.id, .values = ageFill, .centred = true});
-  field_ = kit::field(*this, {.name = "text", .x = kTextX, .y = kTextY, .w = kTextW, .h = kTextH, .wrap = true});
+  shown(age_, kit::label(*this, {.name = "age", .x = kIconX + 40, .y = kAgeY, .text = age.id, .values = ageFill, .centred = true}));
+  shown(field_, kit::field(*this, {.name = "text", .x = kTextX, .y = kTextY, .w = kTextW, .h = kTextH, .wrap = true}));
   if (field_) {
     rt::TextFormat format(std::string("SimHei"), kFontSize, outer ? eventkeys::kOuterColour : eventkeys::kInnerColour);
     format.leading = kLeading;
@@ -101,11 +101,7 @@ void AllianceEventBar::removeHandler() {
     if (auto p = frame_->parent()) p->removeChild(frame_);
     frame_.reset();
   }
-  kit::drop(badge_);
-  kit::drop(icon_);
-  kit::drop(badgeText_);
-  kit::drop(age_);
-  kit::drop(field_);
+  emptyBag();
   text_.clear();
   type_ = 0;
 }

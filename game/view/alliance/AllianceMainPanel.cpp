@@ -40,17 +40,15 @@ void AllianceItemBar::bindMembers(rt::ClassBuilder<AllianceItemBar>& b) {
   b.method("setInfo", &AllianceItemBar::setInfo);
   b.property("y", &AllianceItemBar::rowY, &AllianceItemBar::setRowY);
   b.property("x", &AllianceItemBar::rowX, &AllianceItemBar::setRowX);
-  b.method("removeHandler", &AllianceItemBar::removeHandler);
 }
 
 void AllianceItemBar::setInfo(int32_t index) {
-  removeHandler();
+  emptyBag();  // a cell may be filled again without a release between
   index_ = index;
   const std::string art = std::string(keys::kArtEntryPrefix) + std::to_string(index + 1) + std::string(keys::kArtEntrySuffix);
-  picture_ = kit::picture(*this, {.name = "entry", .art = art});
+  shown(picture_, kit::picture(*this, {.name = "entry", .art = art}));
 }
 
-void AllianceItemBar::removeHandler() { kit::drop(picture_); }
 
 std::shared_ptr<AllianceMainPanel> AllianceMainPanel::create() {
   auto p = std::shared_ptr<AllianceMainPanel>(new AllianceMainPanel());

@@ -33,7 +33,6 @@ class AllianceItemBar : public components::ComponentBar {
 
   void setInfo(int32_t index);
   int32_t getIndex() const { return index_; }
-  void removeHandler();
 
  protected:
   AllianceItemBar();

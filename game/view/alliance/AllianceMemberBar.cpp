@@ -9,6 +9,7 @@
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/MyAllianceKeys.h"
+#include "game/view/alliance/RowArea.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
@@ -69,6 +70,7 @@ void AllianceMemberBar::bindMembers(rt::ClassBuilder<AllianceMemberBar>& b) {
 
 void AllianceMemberBar::setInfo(const rt::Value& value) {
   removeHandler();
+  emptyBag();  // what the last fill showed
   const auto m = model::AllianceMemModel::fromRow(value.objectRef());
   id_ = m.id();
   lv_ = m.lv();
@@ -85,21 +87,21 @@ void AllianceMemberBar::setInfo(const rt::Value& value) {
   if (auto tables = services().read())
     if (const auto id = pg::postNameId(tables->bangpaizhiwei(), post_); !id.empty()) postName = ui::language().getString(id, {});
   // Bitmap texts draw names as they are: no markup reaches them.
-  nameText_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextRowName,
-                                 .values = {rt::Value(postName.empty() ? name_ : postName + " • " + name_)}});
-  levelText_ = kit::label(*this, {.name = "level", .x = kNameX, .y = kInfoY, .text = keys::kTextMemberLevel,
-                                  .values = {rt::Value(static_cast<double>(lv_))}});
-  powerText_ = kit::label(*this, {.name = "power", .x = kPowerX, .y = kInfoY, .text = keys::kTextMemberPower,
-                                  .values = {rt::Value(static_cast<double>(power_))}});
-  contributionLabel_ = kit::label(*this, {.name = "contribution", .x = kNameX, .y = kContributionY,
-                                          .text = keys::kTextMemberContribution, .values = {rt::Value(contribution_)}});
-  action_ = kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY,
-                               .text = isMe_ ? keys::kTextOwnRowAction : keys::kTextMemberRowAction, .centred = true});
+  shown(nameText_, kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextRowName,
+                                      .values = {rt::Value(postName.empty() ? name_ : postName + " • " + name_)}}));
+  shown(levelText_, kit::label(*this, {.name = "level", .x = kNameX, .y = kInfoY, .text = keys::kTextMemberLevel,
+                                       .values = {rt::Value(static_cast<double>(lv_))}}));
+  shown(powerText_, kit::label(*this, {.name = "power", .x = kPowerX, .y = kInfoY, .text = keys::kTextMemberPower,
+                                       .values = {rt::Value(static_cast<double>(power_))}}));
+  shown(contributionLabel_, kit::label(*this, {.name = "contribution", .x = kNameX, .y = kContributionY,
+                                               .text = keys::kTextMemberContribution, .values = {rt::Value(contribution_)}}));
+  shown(action_, kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY,
+                                    .text = isMe_ ? keys::kTextOwnRowAction : keys::kTextMemberRowAction, .centred = true}));
+  shown(actionArea_, tapArea(*this, kActionPart, kActionLeft, 0, kActionRight, kHeight - 1));
 }
 
 void AllianceMemberBar::removeHandler() {
   dropHead(head_);
-  for (auto* t : {&nameText_, &levelText_, &powerText_, &contributionLabel_, &action_}) kit::drop(*t);
   id_ = 0;
   isMe_ = false;
 }
@@ -120,21 +122,23 @@ void AllianceApplyBar::bindMembers(rt::ClassBuilder<AllianceApplyBar>& b) {
 
 void AllianceApplyBar::setInfo(const rt::Value& value) {
   removeHandler();
+  emptyBag();  // what the last fill showed
   const auto a = model::AllianceAppModel::fromRow(value.objectRef());
   id_ = a.id();
   headId_ = a.headId();
   time_ = a.time();
   name_ = a.name();
   head_ = headIcon(*this, headId_);
-  nameText_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextRowName, .values = {rt::Value(name_)}});
-  age_ = kit::label(*this, {.name = "age", .x = kNameX, .y = kInfoY, .text = keys::kTextApplyAge,
-                            .values = {rt::Value(static_cast<double>(pg::applicationHours(time_)))}});
-  action_ = kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY, .text = keys::kTextApplyRowAction, .centred = true});
+  shown(nameText_, kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextRowName, .values = {rt::Value(name_)}}));
+  shown(age_, kit::label(*this, {.name = "age", .x = kNameX, .y = kInfoY, .text = keys::kTextApplyAge,
+                                 .values = {rt::Value(static_cast<double>(pg::applicationHours(time_)))}}));
+  shown(action_, kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY, .text = keys::kTextApplyRowAction, .centred = true}));
+  shown(actionArea_, tapArea(*this, AllianceMemberBar::kActionPart, AllianceMemberBar::kActionLeft, 0,
+                             AllianceMemberBar::kActionRight, kHeight - 1));
 }
 
 void AllianceApplyBar::removeHandler() {
   dropHead(head_);
-  for (auto* t : {&nameText_, &age_, &action_}) kit::drop(*t);
   id_ = 0;
 }
 

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 
@@ -24,6 +26,8 @@ class AllianceMemberBar : public components::ComponentBar {
   static std::shared_ptr<AllianceMemberBar> create() { return made(new AllianceMemberBar()); }
   static void bindMembers(rt::ClassBuilder<AllianceMemberBar>& b);
   static constexpr double kWidth = 610, kHeight = 115, kActionLeft = 505, kActionRight = 595;
+  // The action end's tap area, as the list's tap names it (an application row has the same).
+  static constexpr std::string_view kActionPart = "actionArea";
 
   // A member record's row object (`AllianceMemModel`).
   void setInfo(const rt::Value& member);
@@ -46,6 +50,7 @@ class AllianceMemberBar : public components::ComponentBar {
   bool isMe_ = false;
   std::shared_ptr<rt::DisplayObject> head_;
   std::shared_ptr<ui::BitmapText> nameText_, levelText_, powerText_, contributionLabel_, action_;
+  std::shared_ptr<rt::Sprite> actionArea_;
 };
 
 class AllianceApplyBar : public components::ComponentBar {
@@ -73,6 +78,7 @@ class AllianceApplyBar : public components::ComponentBar {
   std::string name_;
   std::shared_ptr<rt::DisplayObject> head_;
   std::shared_ptr<ui::BitmapText> nameText_, age_, action_;
+  std::shared_ptr<rt::Sprite> actionArea_;
 };
 
 }  // namespace view::alliance

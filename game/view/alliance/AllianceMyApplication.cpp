@@ -13,7 +13,6 @@
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
@@ -39,8 +38,7 @@ void AllianceMyApplication::moduleAddStage() {
   shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextApplicationsTitle, .centred = true}));
   const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
   shown(list_, kit::list<AllianceRankBar>(*this, {.name = "applications", .rect = {kListX, kListY, AllianceRankBar::kWidth, height},
-                                                  .rowHeight = AllianceRankBar::kHeight}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &AllianceMyApplication::onRow);
+                                                  .rowHeight = AllianceRankBar::kHeight, .onRow = tap(&AllianceMyApplication::onRow)}));
   shown(strip_, kit::picture(*this, {.name = "countStrip", .x = kPanelX, .y = kListY + height + kStripGap,
                                      .art = keys::kArtCountStrip}));
   drawList();
@@ -66,12 +64,9 @@ void AllianceMyApplication::drawList() {
 
 std::vector<std::shared_ptr<AllianceRankBar>> AllianceMyApplication::rows() const { return rankBars(list_.get()); }
 
-void AllianceMyApplication::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  const AllianceRankBar::Row* row = kit::clicked(rows_, value);
-  if (!event || !event->point || !row || row->guild.id() == 0) return;
-  const double x = event->point->x;
-  if (x < AllianceRankBar::kDetailsLeft || x > AllianceRankBar::kDetailsRight) return;
+void AllianceMyApplication::onRow(const kit::RowTap& tapped) {
+  const AllianceRankBar::Row* row = kit::clicked(rows_, tapped);
+  if (!row || row->guild.id() == 0 || tapped.part != AllianceRankBar::kDetailsPart) return;
   auto temp = services().settings().asTemp();
   temp.setSelectAllianceId(row->guild.id());
   temp.setSelectAllianceType(keys::kSelectApplys);

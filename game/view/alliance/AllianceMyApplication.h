@@ -9,6 +9,7 @@
 #include "engine/display/Bitmap.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/alliance/AllianceRankBar.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -33,7 +34,7 @@ class AllianceMyApplication : public BgViewSprite {
 
  private:
   void drawList();
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
 
   std::shared_ptr<ui::BitmapText> counter_;
   std::shared_ptr<rt::Bitmap> strip_;

@@ -8,6 +8,7 @@
 #include "game/model/read/ReadModel.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceKeys.h"
+#include "game/view/alliance/RowArea.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
@@ -51,6 +52,7 @@ void AllianceRankBar::setRow(const Row& row) {
 
 void AllianceRankBar::setInfo(const rt::Value& value) {
   removeHandler();
+  emptyBag();  // what the last fill showed
   const auto guild = model::AllianceModel::fromRow(value.objectRef());
   id_ = guild.id();
   head_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(guild.leaderCardId())});
@@ -60,30 +62,31 @@ void AllianceRankBar::setInfo(const rt::Value& value) {
     addChild(head_);
   }
   // Bitmap texts draw the name as it is: no markup reaches them.
-  name_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextRowName,
-                             .values = {rt::Value(guild.name())}});
-  level_ = kit::label(*this, {.name = "level", .x = kNameX + (name_ ? name_->width() : 0) + kLevelGap, .y = kNameY,
-                              .text = keys::kTextRowLevel, .values = {rt::Value(static_cast<double>(guild.level()))}});
-  divider_ = kit::picture(*this, {.name = "divider", .x = kDividerX, .y = kDividerY, .art = keys::kArtRowDivider});
-  details_ = kit::label(*this, {.name = "details", .x = kDetailsX, .y = kDetailsY, .text = keys::kTextRowDetails, .centred = true});
-  leader_ = kit::label(*this, {.name = "leader", .x = kNameX, .y = kInfoY, .text = keys::kTextRowLeader,
-                               .values = {rt::Value(guild.leaderName())}});
+  shown(name_, kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextRowName,
+                                  .values = {rt::Value(guild.name())}}));
+  shown(level_, kit::label(*this, {.name = "level", .x = kNameX + (name_ ? name_->width() : 0) + kLevelGap, .y = kNameY,
+                                   .text = keys::kTextRowLevel, .values = {rt::Value(static_cast<double>(guild.level()))}}));
+  shown(divider_, kit::picture(*this, {.name = "divider", .x = kDividerX, .y = kDividerY, .art = keys::kArtRowDivider}));
+  shown(details_, kit::label(*this, {.name = "details", .x = kDetailsX, .y = kDetailsY, .text = keys::kTextRowDetails, .centred = true}));
+  shown(leader_, kit::label(*this, {.name = "leader", .x = kNameX, .y = kInfoY, .text = keys::kTextRowLeader,
+                                    .values = {rt::Value(guild.leaderName())}}));
   int32_t quota = 0;
   if (auto tables = services().read())
     if (auto row = tables->bangpaidengji().getItem("lv", static_cast<int32_t>(guild.level()))) quota = row->man_max();
-  members_ = kit::label(*this, {.name = "members", .x = kMembersX, .y = kInfoY, .text = keys::kTextRowMembers,
-                                .values = {rt::Value(static_cast<double>(guild.count())), rt::Value(static_cast<double>(quota))}});
+  shown(members_, kit::label(*this, {.name = "members", .x = kMembersX, .y = kInfoY, .text = keys::kTextRowMembers,
+                                     .values = {rt::Value(static_cast<double>(guild.count())), rt::Value(static_cast<double>(quota))}}));
   if (showRank_) {
     const uint32_t rank = guild.rank();
     const bool top = rank <= 3;
-    rankArt_ = kit::picture(*this, {.name = "rankBadge", .x = kRankX, .y = kRankY, .art = top ? keys::kArtRankTop : keys::kArtRankOther});
-    rank_ = kit::label(*this, {.name = "rank", .x = kRankX + 30, .y = kRankY + 20, .text = top ? keys::kTextRankTop : keys::kTextRankOther,
-                               .values = {rank == 0 ? rt::Value(std::string("?")) : rt::Value(static_cast<double>(rank))},
-                               .centred = true});
+    shown(rankArt_, kit::picture(*this, {.name = "rankBadge", .x = kRankX, .y = kRankY, .art = top ? keys::kArtRankTop : keys::kArtRankOther}));
+    shown(rank_, kit::label(*this, {.name = "rank", .x = kRankX + 30, .y = kRankY + 20, .text = top ? keys::kTextRankTop : keys::kTextRankOther,
+                                    .values = {rank == 0 ? rt::Value(std::string("?")) : rt::Value(static_cast<double>(rank))},
+                                    .centred = true}));
   }
   applied_ = services().info().allianceApplys().getItem("id", asId(id_)).has_value();
   if (showApply_ && applied_)
-    appliedArt_ = kit::picture(*this, {.name = "appliedBadge", .x = kAppliedX, .y = kAppliedY, .art = keys::kArtApplied});
+    shown(appliedArt_, kit::picture(*this, {.name = "appliedBadge", .x = kAppliedX, .y = kAppliedY, .art = keys::kArtApplied}));
+  shown(detailsArea_, tapArea(*this, kDetailsPart, kDetailsLeft, 0, kDetailsRight, kHeight - 1));
 }
 
 void AllianceRankBar::removeHandler() {
@@ -92,8 +95,6 @@ void AllianceRankBar::removeHandler() {
     if (auto p = head_->parent()) p->removeChild(head_);
     head_.reset();
   }
-  for (auto* text : {&name_, &level_, &details_, &leader_, &members_, &rank_}) kit::drop(*text);
-  for (auto* picture : {&divider_, &rankArt_, &appliedArt_}) kit::drop(*picture);
   applied_ = false;
   id_ = 0;
 }

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/info_guild.h"
 #include "game/view/components/ComponentBar.h"
@@ -28,8 +30,9 @@ class AllianceRankBar : public components::ComponentBar {
   static std::shared_ptr<AllianceRankBar> create() { return made(new AllianceRankBar()); }
   static void bindMembers(rt::ClassBuilder<AllianceRankBar>& b);
   static constexpr double kWidth = 610, kHeight = 115;
-  // The details end, in list positions across the row.
+  // The details end across the row, and the name its tap area gives the list's tap.
   static constexpr double kDetailsLeft = 505, kDetailsRight = 595;
+  static constexpr std::string_view kDetailsPart = "detailsArea";
 
   // A row of a list: the guild and the list's flags.
   struct Row {
@@ -56,6 +59,7 @@ class AllianceRankBar : public components::ComponentBar {
   std::shared_ptr<rt::DisplayObject> head_;
   std::shared_ptr<rt::Bitmap> end_, divider_, rankArt_, appliedArt_;
   std::shared_ptr<ui::BitmapText> name_, level_, details_, leader_, members_, rank_;
+  std::shared_ptr<rt::Sprite> detailsArea_;
 };
 
 // The guild rows a list has made, top first.

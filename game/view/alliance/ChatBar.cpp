@@ -8,6 +8,7 @@
 #include "game/model/read/ReadModel.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceChatKeys.h"
+#include "game/view/alliance/RowArea.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
@@ -75,7 +76,7 @@ void ChatBar::updateView(const rt::Value& line) {
   const bool hasContent = !o.get("content").isNullish() && !content.empty();
   const std::optional<int32_t> headPlan =
       o.get("headId").isNullish() ? std::nullopt : headPlanOf(o.get("headId").toString());
-  text_ = kit::field(*this, {.name = "text", .w = kTextW, .h = kTextH, .wrap = true});
+  shown(text_, kit::field(*this, {.name = "text", .w = kTextW, .h = kTextH, .wrap = true}));
   double iconX = 0, textX = kLeftTextX, timeX = 0;
   auto placeIcon = [&](double x) {
     if (!headPlan) return;
@@ -91,7 +92,7 @@ void ChatBar::updateView(const rt::Value& line) {
   std::string words;
   auto lang = [](std::string_view id, std::vector<rt::Value> fill) { return ui::language().getString(std::string(id), fill); };
   if (kind >= 1 && kind <= 7) {
-    system_ = kit::picture(*this, {.name = "system", .art = chatkeys::kArtSystem, .scale = kIconScale});
+    shown(system_, kit::picture(*this, {.name = "system", .art = chatkeys::kArtSystem, .scale = kIconScale}));
     if (hasContent) words = lang(chatkeys::kTextEvent, {rt::Value(content)});
   } else if (kind == kOwn) {
     iconX = kRightIconX;
@@ -113,8 +114,8 @@ void ChatBar::updateView(const rt::Value& line) {
     text_->setText(words);
   }
   const bool known = (kind >= 1 && kind <= 7) || kind == kOwn || kind == kOther;
-  time_ = kit::label(*this, {.name = "time", .x = timeX, .y = known ? kIconSize + kTimeGap : 0, .text = chatkeys::kTextTime,
-                             .values = {rt::Value(o.get("time").toString())}});
+  shown(time_, kit::label(*this, {.name = "time", .x = timeX, .y = known ? kIconSize + kTimeGap : 0, .text = chatkeys::kTextTime,
+                                  .values = {rt::Value(o.get("time").toString())}}));
   if (kind == kOwn && text_) text_->setX(kRightIconX - kTextW - kRightTextX);
 }
 
@@ -124,21 +125,19 @@ void ChatBar::setState(int32_t state) {
   state_ = state;
   kit::drop(action_);
   kit::drop(actionLabel_);
+  kit::drop(actionArea_);
   if (state_ != 1) return;
-  action_ = kit::picture(*this, {.name = "action", .x = kActionX, .y = kActionY, .art = chatkeys::kArtAction});
-  actionLabel_ = kit::label(*this, {.name = "actionLabel", .x = (kButtonLeft + kButtonRight) / 2, .y = kActionY + 8,
-                                    .text = kind == kOther ? chatkeys::kTextAddFriend : chatkeys::kTextToBless,
-                                    .centred = true});
+  shown(action_, kit::picture(*this, {.name = "action", .x = kActionX, .y = kActionY, .art = chatkeys::kArtAction}));
+  shown(actionLabel_, kit::label(*this, {.name = "actionLabel", .x = (kButtonLeft + kButtonRight) / 2, .y = kActionY + 8,
+                                         .text = kind == kOther ? chatkeys::kTextAddFriend : chatkeys::kTextToBless,
+                                         .centred = true}));
+  shown(actionArea_, tapArea(*this, kActionPart, kButtonLeft + 1, 1, kButtonRight, kButtonBottom));
 }
 
 void ChatBar::dispose() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   kit::drop(icon_);
-  kit::drop(text_);
-  kit::drop(time_);
-  kit::drop(system_);
-  kit::drop(action_);
-  kit::drop(actionLabel_);
+  emptyBag();
   state_ = 0;
   data_ = rt::Value();
 }

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
+#include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
@@ -25,6 +27,8 @@ class ChatBar : public components::ComponentBar {
   static constexpr double kWidth = 475, kHeight = 100, kPitch = 110;
   // The action button, in row positions: across (195, 280], down (0, 100].
   static constexpr double kButtonLeft = 195, kButtonRight = 280, kButtonBottom = 100;
+  // The action button's tap area while the row is picked, as the list's tap names it.
+  static constexpr std::string_view kActionPart = "actionArea";
   static constexpr uint32_t kOwn = 101, kOther = 102, kBlessCall = 7;
 
   // Draws the chat line (an object); a null line is ignored.
@@ -52,6 +56,7 @@ class ChatBar : public components::ComponentBar {
   std::shared_ptr<ui::BitmapText> time_, actionLabel_;
   std::shared_ptr<rt::DisplayObject> icon_;
   std::shared_ptr<rt::Bitmap> system_, action_;
+  std::shared_ptr<rt::Sprite> actionArea_;
 };
 
 }  // namespace view::alliance

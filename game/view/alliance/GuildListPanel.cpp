@@ -14,7 +14,6 @@
 #include "game/view/user/InputField.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
@@ -75,8 +74,7 @@ void GuildListPanel::buildList(std::string_view titleId, double listHeight) {
   button->setScaleY(0.5);
   shown(list_, kit::list<AllianceRankBar>(*this, {.name = "guilds",
                                                   .rect = {kListX, kListY, AllianceRankBar::kWidth, listHeight},
-                                                  .rowHeight = AllianceRankBar::kHeight}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &GuildListPanel::onRow);
+                                                  .rowHeight = AllianceRankBar::kHeight, .onRow = tap(&GuildListPanel::onRow)}));
   drawNormal();
   onBridge(keys::kApplicationsChanged, [this] { drawNormal(); });
 }
@@ -125,13 +123,11 @@ void GuildListPanel::searchPressed() {
         .fault = guildFaults(faults(keys::kLogSearchReply))});
 }
 
-void GuildListPanel::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  const AllianceRankBar::Row* row = kit::clicked(rows_, value);
-  if (!event || !event->point || !row) return;
+void GuildListPanel::onRow(const kit::RowTap& tapped) {
+  const AllianceRankBar::Row* row = kit::clicked(rows_, tapped);
+  if (!row) return;
   const uint32_t id = row->guild.id();
-  const double x = event->point->x;
-  if (x >= AllianceRankBar::kDetailsLeft && x <= AllianceRankBar::kDetailsRight) return detailsTap(id);
+  if (tapped.part == AllianceRankBar::kDetailsPart) return detailsTap(id);
   applyTap(id, services().info().allianceApplys().getItem("id", asId(id)).has_value());
 }
 

@@ -18,6 +18,7 @@
 #include "game/net/guild.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/alliance/AllianceRankBar.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class ScrollPaneContent;
@@ -57,7 +58,7 @@ class GuildListPanel : public BgViewSprite {
  private:
   void searchPressed();
   void showAlone(const model::AllianceModel& guild);
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void detailsTap(uint32_t id);
   void applyTap(uint32_t id, bool applied);
   std::optional<std::pair<model::AllianceModel, uint32_t>> recordOf(uint32_t id) const;

@@ -155,8 +155,8 @@ void MyAllianceBless::drawRing() {
       callArt_[p] = kit::picture(*place, {.name = "callPlace", .art = blesskeys::kArtCallPlace});
     }
     if (icons_[p]) place->addChildAt(icons_[p], 0);
-    if (taken) place->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction(tap(&MyAllianceBless::showHint, p)));
-    else place->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&MyAllianceBless::hire)));
+    if (taken) place->addEventListener(rt::MouseEvent::MOUSE_DOWN, tap(&MyAllianceBless::showHint, p));
+    else place->addEventListener(rt::MouseEvent::CLICK, tap(&MyAllianceBless::hire));
   }
   if (pray_) {
     pray_->setButtonByType(kit::Skin::YELLOW_2, std::string(isBlessing_ ? blesskeys::kTextPrayed : blesskeys::kTextPray));
@@ -225,8 +225,8 @@ void MyAllianceBless::hire() {
   box_->setChecked(false);
   alert->addDisplay(box_);
   robotAlert_ = alert;
-  alert->addButton(std::string(blesskeys::kTextConfirm), rt::makeFunction(tap(&MyAllianceBless::robotAnswered, true)));
-  alert->addButton(std::string(blesskeys::kTextCancel), rt::makeFunction(tap(&MyAllianceBless::robotAnswered, false)));
+  alert->addButton(std::string(blesskeys::kTextConfirm), tap(&MyAllianceBless::robotAnswered, true));
+  alert->addButton(std::string(blesskeys::kTextCancel), tap(&MyAllianceBless::robotAnswered, false));
 }
 
 void MyAllianceBless::robotAnswered(bool confirm) {

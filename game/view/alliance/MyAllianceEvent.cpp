@@ -50,7 +50,7 @@ void MyAllianceEvent::moduleAddStage() {
     tab->setGroup(group_);
     group_->addObj(tab);
     const events::Tab which = kTabOrder[i];
-    tab->setOnMouseClick(rt::makeFunction(tap(&MyAllianceEvent::fill, which)));
+    tab->setOnMouseClick(tap(&MyAllianceEvent::fill, which));
     addChild(tab);
     tabs_[i] = tab;
   }

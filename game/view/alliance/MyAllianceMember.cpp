@@ -75,7 +75,7 @@ void MyAllianceMember::moduleInit() {
     t->setGroup(group_);
     group_->addObj(t);
     // A tap on the shown tab fetches its list again.
-    t->setOnMouseClick(rt::makeFunction(tap(method)));
+    t->setOnMouseClick(tap(method));
     addChild(t);
     return t;
   };
@@ -105,8 +105,7 @@ void MyAllianceMember::moduleAddStage() {
                                            .skin = kit::Skin::YELLOW_1, .onTap = tap(&MyAllianceMember::doSearch)}));
   const double height = listHeight(kMemListY, kMemListBelow);
   shown(list_, kit::list<AllianceMemberBar>(*this, {.name = "members", .rect = {kListX, kMemListY, AllianceMemberBar::kWidth, height},
-                                                    .rowHeight = AllianceMemberBar::kHeight}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceMember::onRow);
+                                                    .rowHeight = AllianceMemberBar::kHeight, .onRow = tap(&MyAllianceMember::onRow)}));
   onBridge(keys::kAppsChanged, &MyAllianceMember::resetContent);
   onBridge(keys::kMembersChanged, &MyAllianceMember::resetContent);
   group_->selectObj(membersTab_);
@@ -208,14 +207,11 @@ std::vector<std::shared_ptr<rt::DisplayObject>> MyAllianceMember::rows() const {
   return out;
 }
 
-void MyAllianceMember::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  const double x = event->point->x;
-  if (x < AllianceMemberBar::kActionLeft || x > AllianceMemberBar::kActionRight) return;
+void MyAllianceMember::onRow(const kit::RowTap& tapped) {
+  if (tapped.part != AllianceMemberBar::kActionPart) return;
   auto own = services().info().alliance();
   auto temp = services().settings().asTemp();
-  if (auto app = std::dynamic_pointer_cast<AllianceApplyBar>(event->mouseDisplay)) {
+  if (auto app = std::dynamic_pointer_cast<AllianceApplyBar>(tapped.row)) {
     if (pg::isDismissing(own.dismissTime(), dismissPeriod_)) {
       prompt(prompts::GuildApplicantGone{});
       return;
@@ -224,7 +220,7 @@ void MyAllianceMember::onRow(const rt::Value& value) {
     scene::openWindow(keys::kItemAppHandler);
     return;
   }
-  auto row = std::dynamic_pointer_cast<AllianceMemberBar>(event->mouseDisplay);
+  auto row = std::dynamic_pointer_cast<AllianceMemberBar>(tapped.row);
   if (!row) return;
   if (row->isMe()) {
     if (!pg::mayQuit(own.me().post())) {

@@ -13,6 +13,7 @@
 #include "game/model/read/ReadModel.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 
@@ -49,7 +50,7 @@ class MyAllianceMember : public BgViewSprite {
   void doSearch();
   void setSearchMem(std::optional<uint32_t> id);
   void showSearch(bool on);
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void quit();
   void closeQuit();
 

@@ -84,9 +84,7 @@ void BangpaiListView::load(uint32_t page) {
   if (!cached.empty()) return showPage(cached);
   // The fetched page is kept with the others before the callback runs.
   handle::AllianceManager::getfightBangPaiList(
-      page, [show = rt::bindWeak(sharedAs(this), &BangpaiListView::showKeptPage)](uint32_t fetched, const handle::AllianceManager::Guilds&) {
-        show.call(fetched);
-      });
+      page, [show = tap(&BangpaiListView::showKeptPage)](uint32_t fetched, const handle::AllianceManager::Guilds&) { show(fetched); });
 }
 
 void BangpaiListView::showKeptPage(uint32_t page) { showPage(handle::AllianceManager::getBangPaiListByPage(page)); }
@@ -141,8 +139,9 @@ void BangpaiListView::searchPressed() {
     search_->setText(hint_);
     return;
   }
-  handle::AllianceManager::searchBangPai(id, [show = rt::bindWeak(sharedAs(this), &BangpaiListView::showFound)](
-                                                  const model::AllianceModel& guild) { show.call(rt::Value(guild.getObject())); });
+  handle::AllianceManager::searchBangPai(id, [show = tap(&BangpaiListView::showFound)](const model::AllianceModel& guild) {
+    show(rt::Value(guild.getObject()));
+  });
 }
 
 std::vector<std::shared_ptr<SudiComponent>> BangpaiListView::rows() const { return guildRows(list_.get()); }

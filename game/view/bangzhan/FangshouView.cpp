@@ -42,21 +42,20 @@ std::shared_ptr<FangshouView> FangshouView::create() {
   auto p = std::shared_ptr<FangshouView>(new FangshouView());
   p->setName("fangshou");
   p->list_ = kit::list<JudianComponent>(*p, {.name = "ownStrongholds", .rect = {0, 0, JudianComponent::kWidth, kListH},
-                                             .rowHeight = JudianComponent::kHeight});
+                                             .rowHeight = JudianComponent::kHeight,
+                                             .onRow = p->tap(&FangshouView::onRow)});
   return p;
 }
 
 void FangshouView::setContent() {
-  auto self = sharedAs(this);
   auto members = services().info().alliance().members();
   if (members.getAll().empty()) {
-    handle::AllianceManager::getAllianceMember(rt::bindWeak(self, &FangshouView::membersCame));
+    handle::AllianceManager::getAllianceMember(tap(&FangshouView::membersCame));
     return;
   }
   if (!list_) return;
-  const rt::Function onPress = rt::bindWeak(self, &FangshouView::changePressed);
   const auto ids = workingDefenders();
-  std::vector<JudianComponent::Row> rows;
+  std::vector<rt::Value> rows;
   for (size_t i = 0; i < ids.size(); ++i) {
     auto record = rt::Object::create({{"jdid", static_cast<double>(i + 1)}, {"playerid", 0}, {"playername", ""},
                                       {"post", 0}, {"zhanli", 0}, {"ismine", 1}});
@@ -69,9 +68,9 @@ void FangshouView::setContent() {
         record->set("zhanli", static_cast<double>(m->power()));
       }
     }
-    rows.push_back({rt::Value(record), onPress});
+    rows.push_back(rt::Value(record));
   }
-  kit::fill(list_, rows, &JudianComponent::setRow, {.fromTop = true});
+  kit::fill(list_, rows, &JudianComponent::setInfo, {.fromTop = true});
 }
 
 // A fetch that brings nobody stops here instead of asking again.
@@ -79,7 +78,10 @@ void FangshouView::membersCame() {
   if (!services().info().alliance().members().getAll().empty()) setContent();
 }
 
-void FangshouView::changePressed(uint32_t stronghold, const std::string&, uint32_t userId) { change(stronghold, userId); }
+void FangshouView::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<JudianComponent>(tapped.row);
+  if (row && row->button() && tapped.part == row->button()->name()) change(row->stronghold(), row->playerId());
+}
 
 void FangshouView::change(uint32_t stronghold, uint32_t userId) {
   if (!rules::isLeader(services().info().alliance().me().post())) {
@@ -99,7 +101,7 @@ void FangshouView::changeFangShouPosition() {
   for (const auto& m : *state->miOneselfDefensiveList) server.push_back(m ? m->miUserID : 0);
   const auto working = workingDefenders();
   if (!rules::defendersDiffer(server, working)) return;
-  handle::BangZhanManager::changeDefensive(working, rt::bindWeak(sharedAs(this), &FangshouView::changeFangshouOK));
+  handle::BangZhanManager::changeDefensive(working, tap(&FangshouView::changeFangshouOK));
 }
 
 void FangshouView::changeFangshouOK() { handle::BangZhanManager::getBangZhanInfo(); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/view/bangzhan/WarTabView.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class ScrollPaneContent;
@@ -41,7 +42,7 @@ class FangshouView : public WarTabView {
 
  private:
   void change(uint32_t stronghold, uint32_t userId);
-  void changePressed(uint32_t stronghold, const std::string& name, uint32_t userId);
+  void onRow(const kit::RowTap& tapped);
   void membersCame();
   std::shared_ptr<ui::ScrollPaneContent> list_;
 };

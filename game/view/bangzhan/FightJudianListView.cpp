@@ -53,32 +53,30 @@ std::shared_ptr<FightJudianListView> FightJudianListView::create() {
 
 void FightJudianListView::build() {
   setName("judianList");
-  auto self = sharedAs(this);
   kit::button(*this, {.name = "stop", .x = kStopX, .y = kStopY, .text = keys::kTextStop, .skin = kit::Skin::BTN_ROUND,
-                      .onTap = rt::bindWeak(self, &FightJudianListView::stopPressed)});
+                      .onTap = tap(&FightJudianListView::stopPressed)});
   countdown_ = kit::field(*this, {.name = "countdown", .x = kCountX, .y = kCountY, .w = kCountW, .h = kCountH});
   list_ = kit::list<JudianComponent>(*this, {.name = "strongholds", .rect = {0, kListY, JudianComponent::kWidth, kListH},
-                                             .rowHeight = JudianComponent::kHeight});
+                                             .rowHeight = JudianComponent::kHeight,
+                                             .onRow = tap(&FightJudianListView::onRow)});
   frame::g::bridge().setObjByName(keys::kJuDianView, rt::Value(std::static_pointer_cast<rt::DisplayObject>(shared_from_this())),
                                   true, true);
   if (!handle::BangZhanManager::bangzhanInfo())
-    handle::BangZhanManager::getBangZhanInfo(rt::bindWeak(self, &FightJudianListView::setContent));
+    handle::BangZhanManager::getBangZhanInfo(tap(&FightJudianListView::setContent));
 }
 
 void FightJudianListView::setContent() {
-  kit::drop(enemy_);
+  kit::drop(enemy_);  // the lines of the last showing
   kit::drop(captured_);
   if (!list_) return;
   const auto state = handle::BangZhanManager::bangzhanInfo();
   if (!state) {
-    kit::fill(list_, std::vector<JudianComponent::Row>{}, &JudianComponent::setRow);
+    kit::fill(list_, std::vector<rt::Value>{}, &JudianComponent::setInfo);
     return;
   }
-  auto self = sharedAs(this);
-  const rt::Function onPress = rt::bindWeak(self, &FightJudianListView::attack);
   const auto& defenders = *state->miHitDefensiveList;
   const auto& captures = *state->miHitAttackDefensiveList;
-  std::vector<JudianComponent::Row> rows;
+  std::vector<rt::Value> rows;
   for (size_t i = 0; i < state->miHitDefensiveCont && i < defenders.size(); ++i) {
     const auto& d = defenders[i];
     auto record = rt::Object::create({{"jdid", static_cast<double>(i + 1)},
@@ -89,9 +87,9 @@ void FightJudianListView::setContent() {
     // A capture list shorter than the strongholds' leaves the rest uncaptured.
     if (i < captures.size() && captures[i]) record->set("attackplayer", captureRecord(*captures[i]));
     else record->set("attackplayer", captureRecord(net::Stru_CL_GUILD_FIGHTING_DATA{}));
-    rows.push_back({rt::Value(record), onPress});
+    rows.push_back(rt::Value(record));
   }
-  kit::fill(list_, rows, &JudianComponent::setRow, {.fromTop = true});
+  kit::fill(list_, rows, &JudianComponent::setInfo, {.fromTop = true});
   enemyName_ = state->miAttackGuildName;
   capturedShown_ = {rules::capturedCount(*state), static_cast<uint32_t>(captures.size())};
   enemy_ = kit::label(*this, {.name = "enemy", .x = kEnemyX, .y = kEnemyY, .text = keys::kTextEnemy,
@@ -106,7 +104,7 @@ void FightJudianListView::setContent() {
   if (left > 0) {
     isCounting_ = true;
     time.addAutoForPoint(countdown_, now + left, [](double ms) { return lib::TimeToString::NumberToBaseString(ms); },
-                         rt::bindWeak(self, &FightJudianListView::countdownEnded));
+                         tap(&FightJudianListView::countdownEnded));
   } else {
     isCounting_ = false;
     if (countdown_) countdown_->setText("");
@@ -120,6 +118,12 @@ std::vector<std::shared_ptr<JudianComponent>> FightJudianListView::rows() const 
     if (auto row = std::dynamic_pointer_cast<JudianComponent>(cell); row && row->parent()) out.push_back(row);
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
   return out;
+}
+
+void FightJudianListView::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<JudianComponent>(tapped.row);
+  if (row && row->button() && tapped.part == row->button()->name())
+    attack(row->stronghold(), row->playerName(), row->playerId());
 }
 
 void FightJudianListView::attack(uint32_t stronghold, const std::string& name, uint32_t userId) {
@@ -173,9 +177,9 @@ void FightJudianListView::countdownEnded() {
   if (!stage()) return;
   // The result is parked first: a list gone meanwhile leaves it for the hub's next war tab.
   handle::AllianceManager::getAllianceEvent(
-      [show = rt::bindWeak(sharedAs(this), &FightJudianListView::showParked)](std::optional<model::AllianceEvent> event) {
+      [show = tap(&FightJudianListView::showParked)](std::optional<model::AllianceEvent> event) {
         if (event) handle::BangZhanManager::bangZhanEvent() = *event;
-        show.call(event.has_value());
+        show(event.has_value());
       });
 }
 

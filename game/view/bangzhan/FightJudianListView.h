@@ -14,6 +14,7 @@
 #include "game/model/info_guild.h"
 #include "game/view/bangzhan/WarTabView.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -43,6 +44,7 @@ class FightJudianListView : public WarTabView {
 
  private:
   void build();
+  void onRow(const kit::RowTap& tapped);
   void attack(uint32_t stronghold, const std::string& name, uint32_t userId);
   void stopPressed();
   void countdownEnded();

@@ -35,18 +35,13 @@ void JudianComponent::onCreated() {
 
 void JudianComponent::bindMembers(rt::ClassBuilder<JudianComponent>& b) {
   b.method("setInfo", &JudianComponent::setInfo);
-  b.method("callback", &JudianComponent::callback);
   b.property("y", &JudianComponent::rowY, &JudianComponent::setRowY);
   b.method("removeHandler", &JudianComponent::removeHandler);
 }
 
-void JudianComponent::setRow(const Row& row) {
-  handler_ = row.onPress;
-  setInfo(row.record);
-}
-
 void JudianComponent::setInfo(const rt::Value& value) {
   removeHandler();
+  emptyBag();  // what the last fill showed
   const rt::Object* o = value.asObject();
   if (!o) return;
   jdid_ = o->get("jdid").toUint32();
@@ -68,20 +63,19 @@ void JudianComponent::setInfo(const rt::Value& value) {
       name = ui::language().getString(std::to_string(row->name()), {});
     }
   if (!path.empty()) {
-    picture_ = kit::picture(*this, {.name = "picture", .x = kPictureX, .y = kPictureY, .art = path, .scale = kPictureScale});
+    shown(picture_, kit::picture(*this, {.name = "picture", .x = kPictureX, .y = kPictureY, .art = path, .scale = kPictureScale}));
   }
-  name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextStrongholdName, .values = {rt::Value(name)}});
-  line_ = kit::label(*this, {.name = "status", .x = kTextX, .y = kLineY, .text = status_.outer, .values = {rt::Value(innerText())}});
-  const std::function<void()> onTap = rt::bindWeak(sharedAs(this), &JudianComponent::pressed);
+  shown(name_, kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextStrongholdName, .values = {rt::Value(name)}}));
+  shown(line_, kit::label(*this, {.name = "status", .x = kTextX, .y = kLineY, .text = status_.outer, .values = {rt::Value(innerText())}}));
   switch (rules::strongholdButton(capture)) {
     case rules::RowButton::Attack:
-      button_ = kit::button(*this, {.name = "attack", .x = kButtonX, .y = kButtonY, .skin = kit::Skin::BTN_GONGZHAN, .onTap = onTap});
+      shown(button_, kit::button(*this, {.name = kAttackPart, .x = kButtonX, .y = kButtonY, .skin = kit::Skin::BTN_GONGZHAN}));
       break;
     case rules::RowButton::Captured:
-      stamp_ = kit::picture(*this, {.name = "stamp", .x = kStampX, .y = kStampY, .art = keys::kArtCapturedStamp});
+      shown(stamp_, kit::picture(*this, {.name = "stamp", .x = kStampX, .y = kStampY, .art = keys::kArtCapturedStamp}));
       break;
     case rules::RowButton::Change:
-      button_ = kit::button(*this, {.name = "change", .x = kButtonX, .y = kButtonY, .skin = kit::Skin::BTN_GENGHUAN, .onTap = onTap});
+      shown(button_, kit::button(*this, {.name = kChangePart, .x = kButtonX, .y = kButtonY, .skin = kit::Skin::BTN_GENGHUAN}));
       break;
   }
 }
@@ -96,19 +90,7 @@ std::string JudianComponent::statusText() const {
   return ui::language().getString(status_.outer, {rt::Value(innerText())});
 }
 
-void JudianComponent::callback(const rt::Value& handler) { handler_ = handler.asFunction() ? *handler.asFunction() : rt::Function(); }
-
-void JudianComponent::pressed() {
-  const rt::Function handler = handler_;
-  if (handler) handler.call(static_cast<double>(jdid_), playerName_, static_cast<double>(playerId_));
-}
-
 void JudianComponent::removeHandler() {
-  kit::drop(picture_);
-  kit::drop(stamp_);
-  kit::drop(name_);
-  kit::drop(line_);
-  kit::drop(button_);
   jdid_ = playerId_ = 0;
   playerName_.clear();
   status_ = {};

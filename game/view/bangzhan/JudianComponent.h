@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/value/ClassRegistry.h"
-#include "engine/value/Function.h"
 #include "game/model/rules/progression/GuildWarRules.h"
 #include "game/view/components/ComponentBar.h"
 #include "game/view/components/DisplayButton.h"
@@ -30,15 +30,10 @@ class JudianComponent : public components::ComponentBar {
   static void bindMembers(rt::ClassBuilder<JudianComponent>& b);
   static constexpr double kWidth = 600, kHeight = 128;
 
-  // A row of a list: the stronghold's record and what a press on its button runs (with the stronghold, the
-  // player's name and id).
-  struct Row {
-    rt::Value record;
-    rt::Function onPress;
-  };
-  void setRow(const Row& row);
+  // The row's button, by what it offers; a tap on it reaches the list's screen.
+  static constexpr std::string_view kAttackPart = "attack", kChangePart = "change";
+
   void setInfo(const rt::Value& record);
-  void callback(const rt::Value& handler);
   void removeHandler();
 
   uint32_t stronghold() const { return jdid_; }
@@ -57,12 +52,10 @@ class JudianComponent : public components::ComponentBar {
  private:
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
-  void pressed();
 
   uint32_t jdid_ = 0, playerId_ = 0;
   std::string playerName_;
   rules::Status status_;
-  rt::Function handler_;
   std::shared_ptr<rt::Bitmap> picture_, stamp_;
   std::shared_ptr<ui::BitmapText> name_, line_;
   std::shared_ptr<components::DisplayButton> button_;

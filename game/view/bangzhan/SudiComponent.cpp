@@ -46,8 +46,7 @@ void SudiComponent::onCreated() {
   g.drawRect(0, 0, kWidth, kHeight);
   g.endFill();
   if (auto bg = kit::picture(*this, {.name = "rowBg", .y = 4, .art = keys::kArtRowBg, .scale = 2})) setChildIndex(bg, 0);
-  kit::button(*this, {.name = "attack", .x = kAttackX, .y = kAttackY, .skin = kit::Skin::BTN_JINGONG,
-                      .onTap = rt::bindWeak(sharedAs(this), &SudiComponent::attackPressed)});
+  kit::button(*this, {.name = kAttackPart, .x = kAttackX, .y = kAttackY, .skin = kit::Skin::BTN_JINGONG});
 }
 
 void SudiComponent::bindMembers(rt::ClassBuilder<SudiComponent>& b) {
@@ -58,28 +57,25 @@ void SudiComponent::bindMembers(rt::ClassBuilder<SudiComponent>& b) {
 
 void SudiComponent::setInfo(const rt::Value& value) {
   removeHandler();
+  emptyBag();  // what the last fill showed
   const rt::Object* o = value.asObject();
   if (!o) return;
   bid_ = o->get("bid").toUint32();
   const uint32_t level = o->get("lv").toUint32();
-  banner_ = kit::picture(*this, {.name = "banner", .x = kBannerX, .y = kBannerY, .art = keys::kArtGuildBanner});
+  shown(banner_, kit::picture(*this, {.name = "banner", .x = kBannerX, .y = kBannerY, .art = keys::kArtGuildBanner}));
   // Bitmap texts show another guild's name as it is: no markup reaches them.
-  name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kTopY, .text = keys::kTextStrongholdName, .values = {o->get("bname")}});
-  level_ = kit::label(*this, {.name = "level", .x = kRightX, .y = kTopY, .text = keys::kTextGuildLevel,
-                              .values = {rt::Value(static_cast<double>(level))}});
-  master_ = kit::label(*this, {.name = "master", .x = kTextX, .y = kBottomY, .text = keys::kTextGuildLeader, .values = {o->get("master")}});
-  members_ = kit::label(*this, {.name = "members", .x = kRightX, .y = kBottomY, .text = keys::kTextGuildMembers,
-                                .values = {rt::Value(static_cast<double>(o->get("member").toUint32())),
-                                           rt::Value(static_cast<double>(levelMax(level, &model::AllianceLvModel::man_max)))}});
-  loot_ = kit::label(*this, {.name = "loot", .x = kRightX + 100, .y = kTopY, .text = keys::kTextLoot,
-                             .values = {rt::Value(static_cast<double>(handle::AllianceManager::calcFightResultByID(bid_)))}});
+  shown(name_, kit::label(*this, {.name = "name", .x = kTextX, .y = kTopY, .text = keys::kTextStrongholdName, .values = {o->get("bname")}}));
+  shown(level_, kit::label(*this, {.name = "level", .x = kRightX, .y = kTopY, .text = keys::kTextGuildLevel,
+                                   .values = {rt::Value(static_cast<double>(level))}}));
+  shown(master_, kit::label(*this, {.name = "master", .x = kTextX, .y = kBottomY, .text = keys::kTextGuildLeader, .values = {o->get("master")}}));
+  shown(members_, kit::label(*this, {.name = "members", .x = kRightX, .y = kBottomY, .text = keys::kTextGuildMembers,
+                                     .values = {rt::Value(static_cast<double>(o->get("member").toUint32())),
+                                                rt::Value(static_cast<double>(levelMax(level, &model::AllianceLvModel::man_max)))}}));
+  shown(loot_, kit::label(*this, {.name = "loot", .x = kRightX + 100, .y = kTopY, .text = keys::kTextLoot,
+                                  .values = {rt::Value(static_cast<double>(handle::AllianceManager::calcFightResultByID(bid_)))}}));
 }
 
-void SudiComponent::removeHandler() {
-  kit::drop(banner_);
-  for (auto* t : {&name_, &level_, &master_, &members_, &loot_}) kit::drop(*t);
-  bid_ = 0;
-}
+void SudiComponent::removeHandler() { bid_ = 0; }
 
 void SudiComponent::attackPressed() {
   if (bid_ == 0) return;
@@ -89,7 +85,7 @@ void SudiComponent::attackPressed() {
   }
   const uint32_t loot = handle::AllianceManager::calcFightResultByID(bid_);
   auto alert = warAlert(keys::kTextAttackTitle, keys::kTextAttackAsk, {""},
-                        {WarButton{keys::kTextAttack, rt::bindWeak(sharedAs(this), &SudiComponent::confirmAttack)},
+                        {WarButton{keys::kTextAttack, tap(&SudiComponent::confirmAttack)},
                          WarButton{keys::kTextCancel}},
                         false);
   if (!alert) return;
@@ -117,8 +113,7 @@ void SudiComponent::confirmAttack() {
     case rules::Attack::NotLeader: warNotice(keys::kTextNotLeaderTitle, keys::kTextNotLeader); return;
     case rules::Attack::FetchState:
       // No war state held (the hub dropped a stale one): fetch it, then test again on the same guild.
-      handle::BangZhanManager::getBangZhanInfo(
-          [again = rt::bindWeak(sharedAs(this), &SudiComponent::attackAgain), target] { again.call(target); });
+      handle::BangZhanManager::getBangZhanInfo(tap(&SudiComponent::attackAgain, target));
       return;
     case rules::Attack::NoMoreBuys: warNotice(keys::kTextNoticeTitle, keys::kTextNoMoreBuys); return;
     case rules::Attack::BuyTicket:

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
@@ -23,6 +24,8 @@ class SudiComponent : public components::ComponentBar {
   static std::shared_ptr<SudiComponent> create() { return made(new SudiComponent()); }
   static void bindMembers(rt::ClassBuilder<SudiComponent>& b);
   static constexpr double kWidth = 610, kHeight = 115;
+  // The attack button; the list that shows the row hands a tap on it to attackPressed.
+  static constexpr std::string_view kAttackPart = "attack";
 
   // The row object: bid, bname, lv, master, member.
   void setInfo(const rt::Value& row);

@@ -23,7 +23,14 @@ rt::Value sudiRow(const model::AllianceModel& guild) {
 
 std::shared_ptr<ui::ScrollPaneContent> guildList(rt::DisplayObjectContainer& parent, std::string_view name, double x, double y,
                                                  double height) {
-  return kit::list<SudiComponent>(parent, {.name = name, .rect = {x, y, SudiComponent::kWidth, height}, .rowHeight = SudiComponent::kHeight});
+  // The tap needs nothing of the list's owner: the row it names runs the attack's road.
+  return kit::list<SudiComponent>(parent, {.name = name,
+                                           .rect = {x, y, SudiComponent::kWidth, height},
+                                           .rowHeight = SudiComponent::kHeight,
+                                           .onRow = [](const kit::RowTap& tapped) {
+                                             auto row = std::dynamic_pointer_cast<SudiComponent>(tapped.row);
+                                             if (row && tapped.part == SudiComponent::kAttackPart) row->attackPressed();
+                                           }});
 }
 
 void fillGuildRows(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::vector<model::AllianceModel>& guilds) {
@@ -51,7 +58,7 @@ std::shared_ptr<SudiView> SudiView::create() {
 
 void SudiView::setContent() {
   if (!services().info().allianceEnemy().getAll().empty()) return show();
-  handle::BangZhanManager::getSudiList(rt::bindWeak(sharedAs(this), &SudiView::show));
+  handle::BangZhanManager::getSudiList(tap(&SudiView::show));
 }
 
 void SudiView::show() {

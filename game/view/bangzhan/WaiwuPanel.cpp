@@ -51,11 +51,10 @@ WaiwuPanel::WaiwuPanel() = default;
 void WaiwuPanel::moduleInit() {
   // Once per hub, and gone with it: a second hub would not add a second handler to a key it holds.
   const rt::Value owner(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
-  auto self = sharedAs(this);
   if (!declareBridge_.active())
-    declareBridge_ = frame::g::event().addEventBridge(owner, keys::kBridgeDeclare, rt::bindWeak(self, &WaiwuPanel::declare));
+    declareBridge_ = frame::g::event().addEventBridge(owner, keys::kBridgeDeclare, tap(&WaiwuPanel::declare));
   if (!warOverBridge_.active())
-    warOverBridge_ = frame::g::event().addEventBridge(owner, keys::kBridgeWarOver, rt::bindWeak(self, &WaiwuPanel::showWarTab));
+    warOverBridge_ = frame::g::event().addEventBridge(owner, keys::kBridgeWarOver, tap(&WaiwuPanel::showWarTab));
 }
 
 void WaiwuPanel::moduleAddStage() {
@@ -73,7 +72,7 @@ void WaiwuPanel::moduleAddStage() {
     tab->setY(kTabY);
     tab->setGroup(group_);
     group_->addObj(tab);
-    tab->setOnMouseClick(rt::makeFunction(tap(&WaiwuPanel::showTab, i)));
+    tab->setOnMouseClick(tap(&WaiwuPanel::showTab, i));
     addChild(tab);
     shown(tabs_[i], tab);
   }

@@ -51,11 +51,10 @@ void ZhandouView::build() {
     kit::label(*this, {.name = "ruleText" + std::to_string(i), .x = kRuleTextX, .y = y + kRuleTextBelow,
                        .text = keys::kTextRuleTexts[i]});
   }
-  auto self = sharedAs(this);
   kit::button(*this, {.name = "start", .x = kStartX, .y = kButtonsY, .text = keys::kTextStart, .skin = kit::Skin::YELLOW_4,
-                      .onTap = rt::bindWeak(self, &ZhandouView::startPressed)});
+                      .onTap = tap(&ZhandouView::startPressed)});
   kit::button(*this, {.name = "buy", .x = kBuyX, .y = kButtonsY, .skin = kit::Skin::GOUMAI_BTN,
-                      .onTap = rt::bindWeak(self, &ZhandouView::buy)});
+                      .onTap = tap(&ZhandouView::buy)});
   drawLines(0, 0, 0);
 }
 
@@ -76,7 +75,7 @@ void ZhandouView::setContent() {
 }
 
 void ZhandouView::buy() {
-  ::game::control::prompt(::game::control::prompts::BuyGuildWarFight{.onBought = rt::bindWeak(sharedAs(this), &ZhandouView::purchased)});
+  ::game::control::prompt(::game::control::prompts::BuyGuildWarFight{.onBought = tap(&ZhandouView::purchased)});
 }
 
 void ZhandouView::purchased(const rt::Value& award) {

@@ -9,6 +9,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/rules/FriendRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/alliance/RowArea.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendKeys.h"
@@ -51,7 +52,7 @@ void FriendComponent::build() {
   background_ = kit::picture(*this, {.name = "rowBg", .art = keys::kPicRowBg, .scale = 2});
   end_ = kit::picture(*this, {.name = "rowEnd", .x = kEndX, .art = keys::kPicRowEnd});
   strip_ = kit::picture(*this, {.name = "rowStrip", .x = kStripX, .y = kStripY, .art = keys::kPicRowStrip});
-  badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = keys::kPicCloseBadge});
+  shown(badge_, kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = keys::kPicCloseBadge}));
   setMouseChildren(false);
 }
 
@@ -64,8 +65,8 @@ void FriendComponent::setFriendId(uint32_t id) {
   if (!found) {
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
                             std::string(keys::kLogNoFriend) + std::to_string(id));
-    kit::drop(badge_);
-    badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = keys::kPicCloseBadge});
+    shown(badge_, kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = keys::kPicCloseBadge}));
+    showAreas();
     return;
   }
   const model::FriendModel& f = *found;
@@ -78,10 +79,10 @@ void FriendComponent::setFriendId(uint32_t id) {
     head_->setY(kHeadY);
     addChild(head_);
   }
-  level_ = kit::label(*this, {.name = "level", .x = kLevelX, .y = kLineY, .text = keys::kTextRowLevel,
-                              .values = {rt::Value(f.friendLv())}});
-  name_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kLineY, .text = keys::kTextRowName,
-                             .values = {rt::Value(f.name())}});
+  shown(level_, kit::label(*this, {.name = "level", .x = kLevelX, .y = kLineY, .text = keys::kTextRowLevel,
+                                   .values = {rt::Value(f.friendLv())}}));
+  shown(name_, kit::label(*this, {.name = "name", .x = kNameX, .y = kLineY, .text = keys::kTextRowName,
+                                  .values = {rt::Value(f.name())}}));
 
   auto read = services().read();
   auto card = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(f.captionCardTypeId())))
@@ -89,43 +90,49 @@ void FriendComponent::setFriendId(uint32_t id) {
   if (card) {
     const int32_t profession = card->Cprofession();
     if (profession >= 1 && profession <= kProfessions)
-      vocation_ = kit::picture(*this, {.name = "vocation",
-                                       .x = kVocationX,
-                                       .y = kEmblemY,
-                                       .art = std::string(keys::kPicVocationPrefix) + std::to_string(profession) + ".png",
-                                       .scale = kEmblemScale});
+      shown(vocation_, kit::picture(*this, {.name = "vocation",
+                                            .x = kVocationX,
+                                            .y = kEmblemY,
+                                            .art = std::string(keys::kPicVocationPrefix) + std::to_string(profession) + ".png",
+                                            .scale = kEmblemScale}));
     const int32_t sect = card->Cmenpai();
     if (sect >= 1 && sect <= kSects)
-      sect_ = kit::languageImage(*this, std::string(keys::kImgSectPrefix) + std::to_string(sect), kSectX, kEmblemY,
-                            kEmblemScale);
+      shown(sect_, kit::languageImage(*this, std::string(keys::kImgSectPrefix) + std::to_string(sect), kSectX, kEmblemY,
+                                 kEmblemScale));
   }
 
-  kit::drop(badge_);
   const bool close = f.relation() == 1;
-  badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
-                                .art = close ? keys::kPicCloseBadge : keys::kPicFollowBadge});
-  relation_ = kit::label(*this, {.name = "relation", .x = kRelationX, .y = kStateY,
-                                 .text = close ? keys::kTextCloseFriend : keys::kTextFollowed});
+  shown(badge_, kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
+                                     .art = close ? keys::kPicCloseBadge : keys::kPicFollowBadge}));
+  shown(relation_, kit::label(*this, {.name = "relation", .x = kRelationX, .y = kStateY,
+                                      .text = close ? keys::kTextCloseFriend : keys::kTextFollowed}));
 
   onLine_ = f.status() == 1;
-  status_ = kit::label(*this, {.name = "status", .x = kStatusX, .y = kStateY,
-                               .text = onLine_ ? keys::kTextOnline : keys::kTextOffline});
+  shown(status_, kit::label(*this, {.name = "status", .x = kStatusX, .y = kStateY,
+                                    .text = onLine_ ? keys::kTextOnline : keys::kTextOffline}));
   if (onLine_ && card) {
-    powerIcon_ = kit::picture(*this, {.name = "powerIcon", .x = kPowerIconX, .y = kPowerY, .art = keys::kPicPower});
-    power_ = kit::label(*this, {.name = "power", .x = kPowerX, .y = kPowerY, .text = keys::kTextRowPower,
-                                .values = {rt::Value(f.friendPower())}});
+    shown(powerIcon_, kit::picture(*this, {.name = "powerIcon", .x = kPowerIconX, .y = kPowerY, .art = keys::kPicPower}));
+    shown(power_, kit::label(*this, {.name = "power", .x = kPowerX, .y = kPowerY, .text = keys::kTextRowPower,
+                                     .values = {rt::Value(f.friendPower())}}));
   }
 
   time_ = model::rules::cooldownLeft(f.friendBlessing(), services().nowMs());
   if (time_ > 0) {
     const int64_t price = services().clientVarInteger(keys::kVarClearPointPrice).value_or(keys::kDefaultClearPointPrice);
-    cooldown_ = kit::label(*this, {.name = "cooldown", .x = kCooldownX, .y = kCooldownY,
-                                   .text = keys::kTextCooldownHours,
-                                   .values = {rt::Value(static_cast<double>(model::rules::hoursUp(time_)))}});
-    price_ = kit::label(*this, {.name = "price", .x = kPriceX, .y = kPriceY, .text = keys::kTextClearPrice,
-                                .values = {rt::Value(static_cast<double>(price))}});
-    pointIcon_ = kit::picture(*this, {.name = "pointIcon", .x = kPointIconX, .y = kPriceY, .art = keys::kPicFriendship});
+    shown(cooldown_, kit::label(*this, {.name = "cooldown", .x = kCooldownX, .y = kCooldownY,
+                                        .text = keys::kTextCooldownHours,
+                                        .values = {rt::Value(static_cast<double>(model::rules::hoursUp(time_)))}}));
+    shown(price_, kit::label(*this, {.name = "price", .x = kPriceX, .y = kPriceY, .text = keys::kTextClearPrice,
+                                     .values = {rt::Value(static_cast<double>(price))}}));
+    shown(pointIcon_, kit::picture(*this, {.name = "pointIcon", .x = kPointIconX, .y = kPriceY, .art = keys::kPicFriendship}));
   }
+  showAreas();
+}
+
+void FriendComponent::showAreas() {
+  // Over the row's parts, so a tap there names the area; the price clears a running cool-down only.
+  shown(portraitArea_, alliance::tapArea(*this, kPortraitPart, kPortraitLeft, 0, kPortraitRight, kHeight - 1));
+  if (time_ > 0) shown(priceArea_, alliance::tapArea(*this, kPricePart, kPriceLeft, 0, kPriceRight, kHeight - 1));
 }
 
 void FriendComponent::reomoveIcon() {
@@ -134,8 +141,7 @@ void FriendComponent::reomoveIcon() {
     if (auto p = head_->parent()) p->removeChild(head_);
     head_.reset();
   }
-  for (auto* text : {&level_, &name_, &relation_, &status_, &power_, &cooldown_, &price_}) kit::drop(*text);
-  for (auto* picture : {&vocation_, &powerIcon_, &pointIcon_}) kit::drop(*picture);
+  emptyBag();  // what the last friend showed
   if (sect_) {
     removeChild(sect_);
     sect_.reset();

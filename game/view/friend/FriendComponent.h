@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapText;
@@ -18,13 +20,17 @@ class BitmapText;
 
 namespace view::friends {
 
-class FriendComponent : public rt::Sprite {
+class FriendComponent : public rt::Sprite, public ViewObject {
   RT_CLASS(FriendComponent, rt::Sprite, "view.friend.FriendComponent")
 
  public:
   static std::shared_ptr<FriendComponent> create();
   static void bindMembers(rt::ClassBuilder<FriendComponent>& b);
   static constexpr double kWidth = 610, kHeight = 115, kHitWidth = 640;
+  // The portrait and the price zones across the row, and the names their tap areas give the list's tap.
+  static constexpr double kPortraitLeft = 20, kPortraitRight = 120;
+  static constexpr double kPriceLeft = 505, kPriceRight = 595;
+  static constexpr std::string_view kPortraitPart = "portraitArea", kPricePart = "priceArea";
 
   uint32_t friendId() const { return friendId_; }
   // Looks the friend up in the friend list and draws the row; an unknown id logs and leaves the row as it is.
@@ -40,6 +46,7 @@ class FriendComponent : public rt::Sprite {
  private:
   FriendComponent() = default;
   void build();
+  void showAreas();
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
 
@@ -49,6 +56,7 @@ class FriendComponent : public rt::Sprite {
   std::shared_ptr<rt::Bitmap> background_, end_, strip_, badge_;
   std::shared_ptr<rt::Bitmap> vocation_, sect_, powerIcon_, pointIcon_;
   std::shared_ptr<rt::DisplayObject> head_;
+  std::shared_ptr<rt::Sprite> portraitArea_, priceArea_;
   std::shared_ptr<ui::BitmapText> level_, name_, relation_, status_, power_, cooldown_, price_;
 };
 

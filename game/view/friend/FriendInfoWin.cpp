@@ -101,7 +101,7 @@ void FriendInfoWin::moduleInit() {
   input_->addEventListener(rt::FocusEvent::FOCUS_OUT, rt::makeFunction([field, hint = placeholder_] {
                              if (field->text().empty()) field->setText(hint);
                            }));
-  addEventListener(rt::MouseEvent::CLICK, rt::bindWeak(sharedAs(this), &FriendInfoWin::onClick));
+  addEventListener(rt::MouseEvent::CLICK, tap(&FriendInfoWin::onClick));
 }
 
 void FriendInfoWin::moduleAddStage() {

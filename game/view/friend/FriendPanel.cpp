@@ -17,7 +17,6 @@
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::friends {
@@ -68,8 +67,8 @@ void FriendPanel::moduleAddStage() {
                                                   .rect = {kListX, kListY, FriendComponent::kWidth,
                                                            centreHeight() - kListHeightLess},
                                                   .rowHeight = FriendComponent::kHeight,
-                                                  .release = "reomoveIcon"}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &FriendPanel::onRow);
+                                                  .release = "reomoveIcon",
+                                                  .onRow = tap(&FriendPanel::onRow)}));
   shown(kit::picture(*this, {.name = "detailStrip", .x = kPanelX, .y = panelBottom - 2 * kTextsAbove + 20,
                              .art = keys::kPicDetailStrip}));
   flow_->build();
@@ -155,14 +154,11 @@ void FriendPanel::dropGlow() {
   glow_.reset();
 }
 
-void FriendPanel::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  auto row = std::dynamic_pointer_cast<FriendComponent>(event->mouseDisplay);
+void FriendPanel::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<FriendComponent>(tapped.row);
   if (!row) return;
-  const double x = event->point->x;
-  if (x >= kPortraitLeft && x <= kPortraitRight) return flow_->showLineUp(row->friendId(), row->onLine());
-  if (x >= kPriceLeft && x <= kPriceRight && row->time() > 0) return flow_->clearCooldown(row->friendId());
+  if (tapped.part == FriendComponent::kPortraitPart) return flow_->showLineUp(row->friendId(), row->onLine());
+  if (tapped.part == FriendComponent::kPricePart) return flow_->clearCooldown(row->friendId());
   flow_->openDetails(row->friendId());
 }
 
@@ -183,12 +179,12 @@ void FriendPanel::askClearing(model::rules::ClearingKind kind, int64_t price) {
   }
   box_->setChecked(false);
   alert_->addDisplay(boxWithLabel_);
-  alert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction(tap(&FriendPanel::answerClearing, true)));
-  alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&FriendPanel::answerClearing, false)));
+  alert_->addButton(std::string(keys::kTextConfirm), tap(&FriendPanel::answerClearing, true));
+  alert_->addButton(std::string(keys::kTextCancel), tap(&FriendPanel::answerClearing, false));
   // Its own cross closes it without a button: the clearing ends there too, the box unread.
   if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(alert_))
     shown->addEventListener(rt::Event::REMOVED_FROM_STAGE,
-                            rt::makeFunction(tap(&FriendPanel::clearingGone, std::weak_ptr<app::IGameAlert>(alert_))));
+                            tap(&FriendPanel::clearingGone, std::weak_ptr<app::IGameAlert>(alert_)));
 }
 
 void FriendPanel::answerClearing(bool confirm) {

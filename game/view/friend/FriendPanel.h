@@ -19,6 +19,7 @@
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/CheckBox.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/friend/FriendFlow.h"
 
 namespace ui {
@@ -37,9 +38,6 @@ class FriendPanel : public BgViewSprite, public FriendScreens {
  public:
   static std::shared_ptr<FriendPanel> create();
 
-  // The portrait and the price zones of a row, in row coordinates.
-  static constexpr double kPortraitLeft = 20, kPortraitRight = 120;
-  static constexpr double kPriceLeft = 505, kPriceRight = 595;
   static constexpr double kListX = 15, kListY = 80;
 
   void showFriends(const std::vector<uint32_t>& ids) override;
@@ -66,7 +64,7 @@ class FriendPanel : public BgViewSprite, public FriendScreens {
   void added();
   void rebuild();
   void fill();
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void answerClearing(bool confirm);
   void clearingGone(const std::weak_ptr<app::IGameAlert>& asked);
   void dropGlow();

@@ -22,7 +22,6 @@
 #include "game/view/friend/SwapSelectedInfo.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::friends {
@@ -65,8 +64,8 @@ void FriendSwapWin::moduleAddStage() {
   const double stageHeight = services().settings().stageHeight();
   shown(list_, kit::list<SwapGood>(*this, {.name = "goods",
                                            .rect = {kListX, kListY, 610, stageHeight - kListHeightLess},
-                                           .rowHeight = kRowHeight}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &FriendSwapWin::onRow);
+                                           .rowHeight = kRowHeight,
+                                           .onRow = tap(&FriendSwapWin::onRow)}));
   shown(strip_, kit::picture(*this, {.name = "detailStrip", .x = kPanelX, .y = kListY + stageHeight - kListHeightLess,
                                      .art = keys::kPicDetailStrip}));
   drawOffer();
@@ -76,7 +75,7 @@ void FriendSwapWin::moduleAddStage() {
   names_->setX(kNamesX);
   names_->setY(stageHeight - kNamesBelow);
   addChild(names_);
-  names_->OKBtn()->mouseListener(rt::makeFunction(tap(&FriendSwapWin::sendSwap)));
+  names_->OKBtn()->mouseListener(tap(&FriendSwapWin::sendSwap));
   drawChosen();
 }
 
@@ -197,14 +196,12 @@ void FriendSwapWin::drawChosen() {
   }
 }
 
-void FriendSwapWin::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  if (event->point->x >= kIconLeft && event->point->x <= kIconRight) {
+void FriendSwapWin::onRow(const kit::RowTap& tapped) {
+  if (tapped.part == SwapGood::kIconArea) {
     frame::g::mlog(std::string(keys::kLogPortraitTap));
     return;
   }
-  auto cell = std::dynamic_pointer_cast<SwapGood>(event->mouseDisplay);
+  auto cell = std::dynamic_pointer_cast<SwapGood>(tapped.row);
   if (!cell || !cell->canSelect()) return;
   const bool choosing = !cell->isSelect();
   if (choosing) {

@@ -15,6 +15,7 @@
 #include "game/net/friend.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/friend/SwapGood.h"
 
 namespace ui {
@@ -32,8 +33,7 @@ class FriendSwapWin : public BgViewSprite {
  public:
   static std::shared_ptr<FriendSwapWin> create();
 
-  static constexpr double kListX = 15, kListY = 250, kListHeightLess = 395, kRowHeight = 115;
-  static constexpr double kIconLeft = 20, kIconRight = 120;
+  static constexpr double kListX = 15, kListY = 250, kListHeightLess = 395, kRowHeight = SwapGood::kHeight;
 
   // The offer's value; none when it could not be valued.
   std::optional<int64_t> value() const { return value_; }
@@ -51,7 +51,7 @@ class FriendSwapWin : public BgViewSprite {
   void buildList();
   void drawChosen();
   void redraw();
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void sendSwap();
   void swapped();
   void closeSwapOk();

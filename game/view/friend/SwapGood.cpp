@@ -1,5 +1,6 @@
 #include "game/view/friend/SwapGood.h"
 
+#include "game/view/alliance/RowArea.h"
 #include "game/view/friend/SwapEquipFragGood.h"
 #include "game/view/friend/SwapMaterialGood.h"
 #include "game/view/friend/SwapRoleFragGood.h"
@@ -33,15 +34,19 @@ void SwapGood::fill(const Row& row) {
 
 void SwapGood::setBarType(const std::string& item) {
   removeHandler();
+  emptyBag();  // the last fill's area
   barType_ = item;
   if (item == kMaterial) tile_ = lib::AdvancedFactory::getInstance<SwapMaterialGood>();
   else if (item == kRoleFrag) tile_ = lib::AdvancedFactory::getInstance<SwapRoleFragGood>();
   else if (item == kEquipFrag) tile_ = lib::AdvancedFactory::getInstance<SwapEquipFragGood>();
-  if (!tile_) return;
-  // A pooled tile starts over: selectable and unticked.
-  tile_->setCanSelect(true);
-  tile_->setIsSelect(false);
-  addChild(tile_);
+  if (tile_) {
+    // A pooled tile starts over: selectable and unticked.
+    tile_->setCanSelect(true);
+    tile_->setIsSelect(false);
+    addChild(tile_);
+  }
+  // Over the tile, so a tap there names the icon.
+  shown(iconArea_, alliance::tapArea(*this, kIconArea, kIconLeft, 0, kIconRight, kHeight - 1));
 }
 
 void SwapGood::removeHandler() {

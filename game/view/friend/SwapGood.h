@@ -6,19 +6,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
+#include "game/view/ViewObject.h"
 #include "game/view/friend/SwapTile.h"
 
 namespace view::friends {
 
-class SwapGood : public rt::Sprite {
+class SwapGood : public rt::Sprite, public ViewObject {
   RT_CLASS(SwapGood, rt::Sprite, "view.friend.SwapGood")
 
  public:
   static std::shared_ptr<SwapGood> create() { return std::shared_ptr<SwapGood>(new SwapGood()); }
   static void bindMembers(rt::ClassBuilder<SwapGood>& b);
+  static constexpr double kHeight = 115;
+  // The item's icon zone across the row, and the name its tap area gives the list's tap.
+  static constexpr double kIconLeft = 20, kIconRight = 120;
+  static constexpr std::string_view kIconArea = "iconArea";
 
   // One candidate of the list: the tile's item name, the owned instance, whether it can be and is chosen,
   // and the count to give.
@@ -58,6 +64,7 @@ class SwapGood : public rt::Sprite {
 
   std::string barType_;
   std::shared_ptr<SwapTile> tile_;
+  std::shared_ptr<rt::Sprite> iconArea_;
 };
 
 }  // namespace view::friends

@@ -34,18 +34,10 @@ void PVPRoleComponents::fill(const model::rules::ArenaRow& row) {
   if (auto entry = list.getItem("userID", rt::Value(static_cast<double>(row.userID)))) setData(*entry, row.kind);
 }
 
-void PVPRoleComponents::clearTexts() {
-  kit::drop(name_);
-  kit::drop(rank_);
-  kit::drop(level_);
-  kit::drop(action_);
-  kit::drop(bar_);
-}
-
 void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t kind) {
   data_ = entry;
   type_ = kind;
-  clearTexts();
+  emptyBag();  // the last fill's texts
   const cards::SmallRoleValues values{.planId = static_cast<int32_t>(entry.headID()),
                                       .lv = entry.lv(), .showLv = false, .showTupo = true};
   if (icon_) {
@@ -59,12 +51,12 @@ void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t
   // name the player has now: a rename since the last fetch does not wait for the next one.
   auto user = services().info().user();
   const std::string name = entry.userID() == user.id() && !user.name().empty() ? user.name() : entry.strName();
-  name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextRowName,
-                             .values = {rt::Value(name)}});
-  rank_ = kit::label(*this, {.name = "rank", .x = kTextX, .y = kRankY, .text = keys::kTextRowRank,
-                             .values = {rt::Value(static_cast<double>(entry.rank()))}});
-  level_ = kit::label(*this, {.name = "level", .x = kTextX, .y = kLevelY, .text = keys::kTextRowLevel,
-                              .values = {rt::Value(static_cast<double>(entry.lv()))}});
+  shown(name_, kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextRowName,
+                                  .values = {rt::Value(name)}}));
+  shown(rank_, kit::label(*this, {.name = "rank", .x = kTextX, .y = kRankY, .text = keys::kTextRowRank,
+                                  .values = {rt::Value(static_cast<double>(entry.rank()))}}));
+  shown(level_, kit::label(*this, {.name = "level", .x = kTextX, .y = kLevelY, .text = keys::kTextRowLevel,
+                                   .values = {rt::Value(static_cast<double>(entry.lv()))}}));
   if (const auto row = addpoint::cardRow(entry.headID())) {
     if (static_cast<int64_t>(row->Cprofession()) != profession_ || !vocation_) {
       kit::drop(vocation_);
@@ -94,10 +86,10 @@ void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t
     }
   }
   setEnabled(kind != SELF);
-  bar_ = kit::picture(*this, {.name = "bar", .x = kBarX, .y = kBarY, .art = barArt});
+  shown(bar_, kit::picture(*this, {.name = "bar", .x = kBarX, .y = kBarY, .art = barArt}));
   // Each kind brings its own band art; every band ends inside the row.
   if (bar_) bar_->setWidth(kBarWidth);
-  action_ = kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY, .text = actionText});
+  shown(action_, kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY, .text = actionText}));
 }
 
 void PVPRoleComponents::removeHandler() {
@@ -106,7 +98,7 @@ void PVPRoleComponents::removeHandler() {
     if (auto p = icon_->parent()) p->removeChild(icon_);
     icon_.reset();
   }
-  clearTexts();
+  emptyBag();
   kit::drop(vocation_);
   if (sectIcon_) {
     if (sectIcon_->parent()) sectIcon_->parent()->removeChild(sectIcon_);

@@ -43,7 +43,6 @@ class PVPRoleComponents : public components::ComponentBar {
   void onCreated() override;
 
  private:
-  void clearTexts();
 
   uint32_t type_ = TOP_PLAYER;
   model::InfoPlayerPVPModel data_;

@@ -36,19 +36,19 @@ void ZhenRongComponent::setData(const model::InfoRoleCardModel& card, uint32_t s
   auto read = s.read();
   const auto row = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(card.planId()))) : std::nullopt;
   const double textX = right ? iconX - kTextGap : kIconX + kIconSize + kTextGap;
-  if (row) name_ = strengthen::nameLabel(*this, textX, kNameY, row->Cquality(), row->Cname());
+  if (row) shown(name_, strengthen::nameLabel(*this, textX, kNameY, row->Cquality(), row->Cname()));
   const auto skill = read ? read->zhengfaxiaoguo().getItem("id", rt::Value(static_cast<double>(card.zhenFaSkillsId())))
                           : std::nullopt;
   const auto text = model::cards::formationText(model::cards::FormationReader::ArenaLineUp, skill);
-  skill_ = kit::label(*this, {.name = "skill", .x = textX, .y = kSkillY, .text = text.nameStyle,
-                              .values = {rt::Value(strengthen::lang(text.name))}});
+  shown(skill_, kit::label(*this, {.name = "skill", .x = textX, .y = kSkillY, .text = text.nameStyle,
+                                   .values = {rt::Value(strengthen::lang(text.name))}}));
   if (right) {
     // Right-aligned against the icon.
     if (name_) name_->setX(textX - name_->width());
     if (skill_) skill_->setX(textX - skill_->width());
   }
   // The formation mark stands before the skill's name.
-  formation_ = kit::picture(*this, {.name = "formation", .y = kSkillY, .art = keys::kPicFormation});
+  shown(formation_, kit::picture(*this, {.name = "formation", .y = kSkillY, .art = keys::kPicFormation}));
   if (!formation_ || !skill_) return;
   const double markWidth = formation_->width() + kMarkGap;
   if (right) {
@@ -61,9 +61,7 @@ void ZhenRongComponent::setData(const model::InfoRoleCardModel& card, uint32_t s
 
 void ZhenRongComponent::removeHandler() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
-  kit::drop(name_);
-  kit::drop(skill_);
-  kit::drop(formation_);
+  emptyBag();
   planId_ = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/info_user.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapText;
@@ -19,7 +20,7 @@ class BitmapText;
 
 namespace view::pvp {
 
-class ZhenRongComponent : public rt::Sprite {
+class ZhenRongComponent : public rt::Sprite, public ViewObject {
   RT_CLASS(ZhenRongComponent, rt::Sprite, "view.pvp.ZhenRongComponent")
 
  public:

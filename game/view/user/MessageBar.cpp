@@ -6,9 +6,6 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/display/text/HtmlText.h"
-#include "engine/value/Bind.h"
-#include "frame/event/EventManage.h"
-#include "frame/g.h"
 #include "game/model/info_friend.h"
 #include "game/model/rules/Inbox.h"
 #include "game/view/ScreenServices.h"
@@ -132,15 +129,15 @@ void MessageBar::updateView(const std::optional<model::MessageModel>& message) {
 }
 
 void MessageBar::updateView(const model::MessageModel& message, const std::optional<Texts>& texts) {
-  removeHandler();
+  removeHandler();  // what the last fill showed
   data_ = message;
   height_ = kMinHeight;
   const auto look = lookOf(message.message_type());
   if (!look || !texts) return;
   const bool friendAlready = texts->friendAlready;
 
-  content_ = textField(*this, "content", kContentY, kContentColour);
-  age_ = textField(*this, "age", kContentY, kAgeColour);
+  shown(content_, textField(*this, "content", kContentY, kContentColour));
+  shown(age_, textField(*this, "age", kContentY, kAgeColour));
   height_ = layOut(*content_, *age_, *texts);
 
   background_ = components::nineRect(look->system ? keys::kArtSystemBg : keys::kArtPlayerBg, kWidth, height_);
@@ -156,9 +153,9 @@ void MessageBar::updateView(const model::MessageModel& message, const std::optio
     background_->setName("background");
     addChildAt(background_, 0);
   }
-  badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
-                                .art = look->system ? keys::kArtSystemBadge : keys::kArtPlayerBadge});
-  title_ = kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = look->title});
+  shown(badge_, kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
+                                     .art = look->system ? keys::kArtSystemBadge : keys::kArtPlayerBadge}));
+  shown(title_, kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = look->title}));
   if (look->system) {
     portrait_ = kit::picture(*this, {.name = "portrait", .x = kPortraitX, .y = kPortraitY,
                                      .art = keys::kArtSystemHead, .scale = kPortraitScale});
@@ -177,14 +174,8 @@ void MessageBar::updateView(const model::MessageModel& message, const std::optio
     }
   }
   if (!look->button.empty() && message.finshState() == 0 && !friendAlready)
-    button_ = kit::button(*this, {.name = "action", .x = kButtonX, .y = height_ - kButtonFromBottom,
-                                  .text = look->button, .skin = look->skin,
-                                  .onTap = [f = rt::bindWeak(sharedAs(this), &MessageBar::tapAction)] { f(); }});
-}
-
-void MessageBar::tapAction() {
-  frame::g::event().runEventBridge(std::string(keys::kMessageButtonClick),
-                                   rt::Value(std::static_pointer_cast<rt::NativeObject>(shared_from_this())));
+    shown(button_, kit::button(*this, {.name = kActionPart, .x = kButtonX,
+                                       .y = height_ - kButtonFromBottom, .text = look->button, .skin = look->skin}));
 }
 
 void MessageBar::setFinshState(int32_t state) {
@@ -193,11 +184,7 @@ void MessageBar::setFinshState(int32_t state) {
 }
 
 void MessageBar::removeHandler() {
-  kit::drop(title_);
-  kit::drop(content_);
-  kit::drop(age_);
-  kit::drop(badge_);
-  kit::drop(button_);
+  emptyBag();
   if (background_) {
     components::clearNineRect(background_);
     kit::drop(background_);

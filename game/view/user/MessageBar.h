@@ -2,12 +2,14 @@
 // MessageBar: one row of the inbox: the title badge, the content and age texts, the portrait (the system
 // picture or the sender's captain card), the background sized to the texts, and the action button of the
 // message's kind while the message is open. Senders' names and texts are escaped before they go into the
-// html content. The button runs "message_button_click" with the row.
+// html content. The inbox binds the action button (kActionPart) when it places the row; the row holds no
+// handler of its own.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/display/Bitmap.h"
@@ -15,6 +17,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/info_user.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace ui {
@@ -23,11 +26,12 @@ class BitmapText;
 
 namespace view::user {
 
-class MessageBar : public rt::Sprite {
+class MessageBar : public rt::Sprite, public ViewObject {
   RT_CLASS(MessageBar, rt::Sprite, "view.user.MessageBar")
 
  public:
   static std::shared_ptr<MessageBar> create();
+  static constexpr std::string_view kActionPart = "action";
   static constexpr double kWidth = 600, kMinHeight = 130, kTextsSmall = 48, kTextsExtra = 58;
 
   // What a row of the message writes: the content (html) and the age, and whether a friend request's
@@ -67,7 +71,6 @@ class MessageBar : public rt::Sprite {
 
  private:
   MessageBar() = default;
-  void tapAction();
 
   std::optional<model::MessageModel> data_;
   double height_ = kMinHeight;

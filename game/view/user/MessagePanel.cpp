@@ -67,7 +67,7 @@ void MessagePanel::moduleInit() {
     tab->setY(kTabY);
     tab->setGroup(group_);
     group_->addObj(tab);
-    tab->setOnMouseClick(rt::makeFunction(tap(&MessagePanel::tapTab, i)));
+    tab->setOnMouseClick(tap(&MessagePanel::tapTab, i));
     addChild(tab);
     tabs_[static_cast<size_t>(i)] = tab;
   }
@@ -78,7 +78,7 @@ void MessagePanel::moduleInit() {
   // For the life of the screen: new mail regroups the lists even while the inbox is away.
   frame::g::event()
       .addEventBridge(rt::Value(std::static_pointer_cast<rt::NativeObject>(shared_from_this())),
-                      std::string(keys::kNewMessage), rt::bindWeak(sharedAs(this), &MessagePanel::onNewMessage))
+                      std::string(keys::kNewMessage), tap(&MessagePanel::onNewMessage))
       .release();
   group();
 }
@@ -91,14 +91,13 @@ void MessagePanel::moduleAddStage() {
     viewHeight_ = std::max(0.0, services().settings().heightCenter() - kListLess);
     shown(pane_, kit::pane(*this, {.name = "messages", .x = kListX, .y = kListY, .w = kListWidth, .h = viewHeight_,
                                    .content = content_}));
-    pane_->content()->setYRun(rt::bindWeak(sharedAs(this), &MessagePanel::fillWindow));
+    pane_->content()->setYRun(tap(&MessagePanel::fillWindow));
   }
   if (!measure_) measure_ = std::make_unique<MessageBar::Measure>();
   tab_ = 0;
   group_->selectObj(tabs_[0]);
   group();
   rebuild();
-  onBridge(keys::kMessageButtonClick, &MessagePanel::onButton);
 }
 
 void MessagePanel::doReturn() {
@@ -201,6 +200,9 @@ std::shared_ptr<MessageBar> MessagePanel::makeRow(size_t index) {
   const Slot& slot = slots_[index];
   row->updateView((*shown_)[shown_->size() - 1 - index], slot.texts);
   row->setY(slot.y);
+  // The row's action button is the inbox's to answer.
+  if (const auto& button = row->button())
+    button->mouseListener(tap(&MessagePanel::onButton, std::weak_ptr<MessageBar>(row)));
   content_->addChild(row);
   return row;
 }
@@ -215,9 +217,9 @@ void MessagePanel::onNewMessage(const rt::Value& id) {
   if (id.toNumber() > 0) group();
 }
 
-void MessagePanel::onButton(const rt::Value& tapped) {
+void MessagePanel::onButton(const std::weak_ptr<MessageBar>& tapped) {
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-  auto row = tapped.nativeRef<MessageBar>();
+  auto row = tapped.lock();
   if (!row || !row->data()) return;
   const model::MessageModel message = *row->data();
   if (message.finshState() != 0) return;

@@ -70,7 +70,7 @@ class MessagePanel : public BgViewSprite {
   void release(const std::shared_ptr<MessageBar>& row);
   void tapTab(int tab);
   void doReturn();
-  void onButton(const rt::Value& row);
+  void onButton(const std::weak_ptr<MessageBar>& row);
   void onNewMessage(const rt::Value& id);
   void finish(const model::MessageModel& message, const std::shared_ptr<MessageBar>& row);
   void addFriendThenFinish(const model::MessageModel& message, const std::shared_ptr<MessageBar>& row);

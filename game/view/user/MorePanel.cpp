@@ -16,7 +16,6 @@
 #include "game/view/user/UserKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::user {
 
@@ -82,14 +81,12 @@ void MorePanelComponent::setInfo(uint32_t entry) {
 }
 
 void MorePanelComponent::getListObj(uint32_t entry) {
-  kit::drop(background_);
-  kit::drop(icon_);
-  kit::drop(txt_);
+  emptyBag();  // what the last fill showed
   const Entry e = entryOf(entry);
   const bool smooth = view::services().settings().stageScale() != 1;
-  background_ = kit::picture(*this, {.name = "background", .art = keys::kArtMoreBg, .scale = 2});
+  shown(background_, kit::picture(*this, {.name = "background", .art = keys::kArtMoreBg, .scale = 2}));
   if (background_) background_->setSmoothing(smooth);
-  icon_ = kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = e.icon});
+  shown(icon_, kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = e.icon}));
   if (icon_) icon_->setSmoothing(smooth);
   std::string_view label = e.label;
   if (entry == 5) {
@@ -97,7 +94,7 @@ void MorePanelComponent::getListObj(uint32_t entry) {
     label = rules::accountLabel(facts, firstUserType(), frame::g::event().runEventBridge(std::string(keys::kUnionCentreAsk)),
                          frame::g::event().runEventBridge(std::string(keys::kUnionLogoutAsk)));
   }
-  txt_ = kit::label(*this, {.name = "txt", .x = kLabelX, .y = kLabelY, .text = label});
+  shown(txt_, kit::label(*this, {.name = "txt", .x = kLabelX, .y = kLabelY, .text = label}));
 }
 
 std::shared_ptr<MorePanel> MorePanel::create() { return std::shared_ptr<MorePanel>(new MorePanel()); }
@@ -126,10 +123,10 @@ void MorePanel::moduleAddStage() {
       {.name = "moreList",
        .rect = {kRowX, kListY, MorePanelComponent::kWidth, std::max(0.0, services().settings().heightCenter() - kListLess)},
        .rowHeight = MorePanelComponent::kHeight,
-       .release = ""},
+       .release = "",
+       .onRow = tap(&MorePanel::onRow)},
       entries_, &MorePanelComponent::setInfo));
   list->reLoadConfig();
-  listen(list, ui::ScrollPaneContentEvent::Click, &MorePanel::onRow);
 }
 
 std::vector<std::shared_ptr<MorePanelComponent>> MorePanel::rows() const {
@@ -142,9 +139,9 @@ std::vector<std::shared_ptr<MorePanelComponent>> MorePanel::rows() const {
   return out;
 }
 
-void MorePanel::onRow(const rt::Value& event) {
+void MorePanel::onRow(const kit::RowTap& tapped) {
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-  if (const uint32_t* entry = kit::clicked(entries_, event)) act(*entry);
+  if (const uint32_t* entry = kit::clicked(entries_, tapped)) act(*entry);
 }
 
 void MorePanel::act(uint32_t entry) {

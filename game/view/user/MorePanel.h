@@ -15,6 +15,7 @@
 #include "engine/value/Value.h"
 #include "game/view/ViewSprite.h"
 #include "game/model/rules/UserRules.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -24,7 +25,7 @@ namespace view::user {
 
 namespace rules = model::rules::user;
 
-class MorePanelComponent : public rt::Sprite {
+class MorePanelComponent : public rt::Sprite, public ViewObject {
   RT_CLASS(MorePanelComponent, rt::Sprite, "view.user.MorePanelComponent")
 
  public:
@@ -67,7 +68,7 @@ class MorePanel : public ViewSprite {
   void moduleAddStage() override;
 
  private:
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void act(uint32_t entry);
 
   std::vector<uint32_t> entries_;

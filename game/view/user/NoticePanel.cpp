@@ -82,7 +82,7 @@ void NoticeBoard::run(const std::shared_ptr<rt::DisplayObjectContainer>& contain
   hideBrowser_ = frame::g::event().addEventBridge(self, std::string(keys::kHideBrowser),
                                                   rt::makeFunction([] { browser(lk::kBrowserRemove); }));
   showBrowser_ = frame::g::event().addEventBridge(self, std::string(keys::kShowBrowser),
-                                                  rt::bindWeak(sharedAs(this), &NoticeBoard::showBrowser));
+                                                  tap(&NoticeBoard::showBrowser));
   if (mode_ == lk::kNoticeHtml)
     makeImages(Art{lk::kPicNoticeTopHtml, lk::kPicNoticeMiddleHtml, lk::kPicNoticeBottomHtml});
   else if (mode_ == lk::kNoticeJson)
@@ -92,23 +92,19 @@ void NoticeBoard::run(const std::shared_ptr<rt::DisplayObjectContainer>& contain
   if (!divider_) divider_ = kit::picture(*this, {.x = right - 50, .y = topY + 53, .art = "art/line.png"});
   if (!closeBtn_)
     closeBtn_ = kit::button(*this, {.name = "close", .x = right - 40, .y = topY + 100, .skin = kit::Skin::BTN_CLOSE_1,
-                                    .onTap = later(&NoticeBoard::close)});
+                                    .onTap = tap(&NoticeBoard::close)});
   if (!refreshBtn_)
     refreshBtn_ = kit::button(*this, {.name = "refresh", .x = right - 40, .y = topY + 220,
-                                      .skin = kit::Skin::BTN_REFRESH, .onTap = later(&NoticeBoard::refresh)});
+                                      .skin = kit::Skin::BTN_REFRESH, .onTap = tap(&NoticeBoard::refresh)});
   for (auto* b : {&closeBtn_, &refreshBtn_}) {
     addChild(*b);
     (*b)->setEnabled(true);
   }
   freeRows();
-  unroll(later(&NoticeBoard::fetchNotice));
+  unroll(tap(&NoticeBoard::fetchNotice));
 }
 
 void NoticeBoard::refresh() { fetchNotice(); }
-
-std::function<void()> NoticeBoard::later(void (NoticeBoard::*step)()) {
-  return [f = rt::bindWeak(sharedAs(this), step)] { f(); };
-}
 
 void NoticeBoard::showBrowser() {
   if (webWanted_) browser(lk::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
@@ -121,7 +117,7 @@ void NoticeBoard::openForum() {
 void NoticeBoard::pageFailed() {
   webWanted_ = false;
   browser(lk::kBrowserRemove);
-  loadFailedAlert(later(&NoticeBoard::reloadPage));
+  loadFailedAlert(tap(&NoticeBoard::reloadPage));
 }
 
 void NoticeBoard::reloadPage() {
@@ -140,14 +136,14 @@ void NoticeBoard::fetchNotice() {
       waiting_ = kit::label(*this, {.name = "waiting", .x = sys.stageWidth() / 2.0, .y = sys.stageHeight() / 2.0,
                                     .text = keys::kTextNoticeWaiting, .centred = true});
     }
-    fetch_(url, [reply = rt::bindWeak(sharedAs(this), &NoticeBoard::onReply)](const std::string& body) { reply.call(body); },
-           later(&NoticeBoard::onFetchFailed));
+    fetch_(url, tap(&NoticeBoard::onReply),
+           tap(&NoticeBoard::onFetchFailed));
     return;
   }
   if (forumWanted_ && !forumBtn_ && middle_ && bottom_) {
     forumBtn_ = kit::button(*this, {.name = "forum", .x = middle_->x() + middle_->width() / 2, .y = bottom_->y() - 30,
                                     .text = keys::kTextForum, .skin = kit::Skin::YELLOW_2,
-                                    .onTap = later(&NoticeBoard::openForum)});
+                                    .onTap = tap(&NoticeBoard::openForum)});
   }
   lastAddress_ = url;
   showPage();
@@ -161,7 +157,7 @@ void NoticeBoard::showPage() {
     webWanted_ = true;
     browser(lk::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
     loadFailed_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), lk::kBrowserFailed,
-                                                   rt::bindWeak(sharedAs(this), &NoticeBoard::pageFailed));
+                                                   tap(&NoticeBoard::pageFailed));
   }
   browser(lk::kBrowserLoadUrl, rt::Value(lastAddress_));
 }
@@ -246,7 +242,7 @@ void NoticeBoard::close() {
     if ((*b)->parent()) removeChild(*b);
   }
   if (divider_ && divider_->parent()) removeChild(divider_);
-  rollUp(later(&NoticeBoard::endClose));
+  rollUp(tap(&NoticeBoard::endClose));
 }
 
 void NoticeBoard::endClose() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Subscription.h"
+#include "game/view/ViewObject.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/login/NoticeSheet.h"
@@ -22,7 +23,7 @@ class ScrollPaneContent;
 
 namespace view::user {
 
-class NoticeBoard : public login::NoticeSheet {
+class NoticeBoard : public login::NoticeSheet, public ViewObject {
   RT_CLASS(NoticeBoard, login::NoticeSheet, "view.user.NoticeBoard")
 
  public:
@@ -48,7 +49,6 @@ class NoticeBoard : public login::NoticeSheet {
  private:
   explicit NoticeBoard(Fetch fetch);
   // A step of the board, bound weakly: it does nothing once the board has gone.
-  std::function<void()> later(void (NoticeBoard::*step)());
   void fetchNotice();
   void showBrowser();
   void openForum();

@@ -40,30 +40,29 @@ void ReplyMessagePanel::build() {
   }
   titleArt_ = kit::picture(*this, {.name = "titleArt", .y = kTitleArtY, .art = keys::kArtWindowTitle});
   if (titleArt_) titleArt_->setX((kWidth - titleArt_->width()) / 2);
-  auto self = sharedAs(this);
   close_ = kit::button(*this, {.name = "close", .x = kWidth - kCloseInset, .y = kCloseInset,
                                .skin = kit::Skin::BTN_CLOSE_RED,
-                               .onTap = [f = rt::bindWeak(self, &ReplyMessagePanel::dispose)] { f(); }});
+                               .onTap = tap(&ReplyMessagePanel::dispose)});
   input_ = makeHintedInput(*this, kBoxX, kBoxY, kBoxW, kBoxH, kMaxChars, hint_, true);
   send_ = kit::button(*this, {.name = "send", .x = kWidth / 2, .y = kHeight - kSendFromBottom,
                               .text = keys::kTextReplySend, .skin = kit::Skin::YELLOW_2,
-                              .onTap = [f = rt::bindWeak(self, &ReplyMessagePanel::clickSend)] { f(); }});
+                              .onTap = tap(&ReplyMessagePanel::clickSend)});
 }
 
 void ReplyMessagePanel::updateView(const std::shared_ptr<rt::DisplayObjectContainer>& container, uint32_t receiver) {
   if (container) container->addChild(sharedAs(this));
   if (send_) send_->setButtonByType(kit::Skin::YELLOW_2, std::string(keys::kTextReplySend));
-  if (!title_) title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY,
-                                          .text = keys::kTextReplyTitle, .centred = true});
-  if (!description_) description_ = kit::label(*this, {.name = "description", .x = kBoxX, .y = kDescriptionY,
-                                                      .text = keys::kTextReplyDescription});
+  // Shown until the box is put away.
+  if (!title_) shown(title_, kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY,
+                                                .text = keys::kTextReplyTitle, .centred = true}));
+  if (!description_) shown(description_, kit::label(*this, {.name = "description", .x = kBoxX, .y = kDescriptionY,
+                                                            .text = keys::kTextReplyDescription}));
   if (input_) input_->setText(hint_);
   receiver_ = receiver;
 }
 
 void ReplyMessagePanel::dispose() {
-  kit::drop(title_);
-  kit::drop(description_);
+  emptyBag();
   if (auto p = parent()) p->removeChild(sharedAs(this));
 }
 
@@ -77,7 +76,7 @@ void ReplyMessagePanel::clickSend() {
   if (typed == hint_) return;
   if (lib::RegExpStr::PingBi(typed)) {
     game::control::prompts::BannedWord banned;
-    banned.onOk = [f = rt::bindWeak(sharedAs(this), &ReplyMessagePanel::closeWordPrompt)] { f(); };
+    banned.onOk = tap(&ReplyMessagePanel::closeWordPrompt);
     prompt_ = game::control::prompt(banned);
     return;
   }

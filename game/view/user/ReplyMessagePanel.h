@@ -13,6 +13,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/value/ClassRegistry.h"
 #include "engine/value/Value.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace ui {
@@ -21,7 +22,7 @@ class BitmapText;
 
 namespace view::user {
 
-class ReplyMessagePanel : public rt::Sprite {
+class ReplyMessagePanel : public rt::Sprite, public ViewObject {
   RT_CLASS(ReplyMessagePanel, rt::Sprite, "view.user.ReplyMessagePanel")
 
  public:

@@ -47,7 +47,6 @@ void SetBar::onCreated() {
 void SetBar::bindMembers(rt::ClassBuilder<SetBar>& b) {
   b.method("setData", &SetBar::setData);
   b.property("y", &SetBar::rowY, &SetBar::setRowY);
-  b.method("removeHandler", &SetBar::removeHandler);
 }
 
 void SetBar::setData(uint32_t row) {
@@ -64,17 +63,17 @@ void SetBar::setData(uint32_t row) {
 }
 
 void SetBar::draw() {
-  removeHandler();
-  name_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kHeight / 2 - 14, .text = nameOf(row_)});
+  emptyBag();  // what the last drawing showed
+  shown(name_, kit::label(*this, {.name = "name", .x = kNameX, .y = kHeight / 2 - 14, .text = nameOf(row_)}));
   if (auto bd = services().assetBitmap(keys::kItemDotted)) {
-    separator_ = rt::Bitmap::create(bd);
+    shown(separator_, rt::Bitmap::create(bd));
     separator_->setName("separator");
     separator_->setX((kSeparatorWidth - separator_->width()) / 2);
     separator_->setY(kHeight - separator_->height());
     addChild(separator_);
   }
   if (isSwitch()) {
-    switch_ = kit::picture(*this, {.name = "switch", .art = value_ == "1" ? keys::kArtSwitchOn : keys::kArtSwitchOff});
+    shown(switch_, kit::picture(*this, {.name = "switch", .art = value_ == "1" ? keys::kArtSwitchOn : keys::kArtSwitchOff}));
     if (switch_) {
       setChildIndex(switch_, 0);
       switch_->setX(kSwitchRight - switch_->width());
@@ -83,13 +82,13 @@ void SetBar::draw() {
     return;
   }
   if (row_ == 7) {
-    info_ = kit::label(*this, {.name = "info", .y = kHeight / 2 - 14, .text = "GZA10126",
-                               .values = {rt::Value(services().settings().clientVer())}});
+    shown(info_, kit::label(*this, {.name = "info", .y = kHeight / 2 - 14, .text = "GZA10126",
+                                    .values = {rt::Value(services().settings().clientVer())}}));
   } else if (row_ == 8) {
     auto results = frame::g::event().runEventBridge(std::string(keys::kPackVersion));
     if (!results.empty())
-      info_ = kit::label(*this, {.name = "info", .y = kHeight / 2 - 14, .text = "GZA10128",
-                                 .values = {rt::Value(results.front().toString())}});
+      shown(info_, kit::label(*this, {.name = "info", .y = kHeight / 2 - 14, .text = "GZA10128",
+                                      .values = {rt::Value(results.front().toString())}}));
   }
   if (info_) info_->setX(kInfoRight - info_->width());
 }
@@ -107,13 +106,6 @@ void SetBar::onChange() {
     default: break;
   }
   draw();
-}
-
-void SetBar::removeHandler() {
-  kit::drop(name_);
-  kit::drop(info_);
-  kit::drop(switch_);
-  kit::drop(separator_);
 }
 
 }  // namespace view::user

@@ -28,7 +28,6 @@ class SetBar : public components::ComponentBar {
   void setData(uint32_t row);
   // Flips a switch row and writes its setting; nothing on an information row.
   void onChange();
-  void removeHandler();
 
   uint32_t row() const { return row_; }
   bool isSwitch() const { return row_ == 1 || row_ == 2 || row_ == 9 || row_ == 10; }

@@ -9,7 +9,6 @@
 #include "game/view/user/UserKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::user {
 namespace {
@@ -39,10 +38,10 @@ void SetPanel::moduleAddStage() {
   auto list = shown(kit::list<SetBar>(
       *this, {.name = "settings",
               .rect = {kListX, kListY, SetBar::kWidth, std::max(0.0, services().settings().heightCenter() - kListLess)},
-              .rowHeight = SetBar::kHeight},
+              .rowHeight = SetBar::kHeight,
+              .onRow = tap(&SetPanel::onRow)},
       rowList(), &SetBar::setData));
   list->reLoadConfig();
-  listen(list, ui::ScrollPaneContentEvent::Click, &SetPanel::onRow);
   shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextSetTitle, .centred = true}));
 }
 
@@ -61,10 +60,8 @@ void SetPanel::doReturn() {
   scene::switchModule(keys::kItemMore);
 }
 
-void SetPanel::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event) return;
-  if (auto row = std::dynamic_pointer_cast<SetBar>(event->mouseDisplay)) row->onChange();
+void SetPanel::onRow(const kit::RowTap& tapped) {
+  if (auto row = std::dynamic_pointer_cast<SetBar>(tapped.row)) row->onChange();
 }
 
 }  // namespace view::user

@@ -9,6 +9,7 @@
 #include "engine/value/Value.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 
 namespace view::user {
 
@@ -29,7 +30,7 @@ class SetPanel : public BgViewSprite {
   void moduleAddStage() override;
 
  private:
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void doReturn();
 
   std::shared_ptr<components::DisplayButton> back_;

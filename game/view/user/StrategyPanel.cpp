@@ -20,7 +20,6 @@
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::user {
@@ -55,13 +54,13 @@ void StrategyComponent::bindMembers(rt::ClassBuilder<StrategyComponent>& b) {
 
 void StrategyComponent::updateView(const rt::Value& article) {
   data_ = article;
-  kit::drop(title_);
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kHeight / 2 - 15 - 14, .text = keys::kTextGuideRow,
-                              .values = {rt::Value(text(article, "title"))}, .centred = true});
+  emptyBag();  // a cell may be filled again without a release between
+  shown(title_, kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kHeight / 2 - 15 - 14,
+                                   .text = keys::kTextGuideRow, .values = {rt::Value(text(article, "title"))},
+                                   .centred = true}));
 }
 
 void StrategyComponent::removeHandler() {
-  kit::drop(title_);
   data_ = rt::Value();
 }
 
@@ -90,8 +89,8 @@ void StrategyPanel::moduleAddStage() {
                    *this, {.name = "guides",
                            .rect = {kListX, kListY, StrategyComponent::kWidth,
                                     std::max(0.0, services().settings().heightCenter() - kListLess)},
-                           .rowHeight = StrategyComponent::kHeight}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &StrategyPanel::onPanelClick);
+                           .rowHeight = StrategyComponent::kHeight,
+                           .onRow = tap(&StrategyPanel::onRow)}));
   url = services().settings().webMessage().guide_url();
   // An edition without a guide server has nothing to ask.
   if (articles_.empty() && !url.empty()) {
@@ -138,8 +137,8 @@ void StrategyPanel::onGetMessageFailed() {
   frame::g::mlog(std::string(keys::kLogGuideFailed));
 }
 
-void StrategyPanel::onPanelClick(const rt::Value& event) {
-  const rt::Value* picked = kit::clicked(articles_, event);
+void StrategyPanel::onRow(const kit::RowTap& tapped) {
+  const rt::Value* picked = kit::clicked(articles_, tapped);
   if (!picked) return;
   const rt::Value article = *picked;
   scene::closeWindow(sharedAs(this));

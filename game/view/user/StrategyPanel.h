@@ -15,6 +15,7 @@
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/ComponentBar.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -73,7 +74,7 @@ class StrategyPanel : public BgViewSprite {
   void updateView();
   void doReturn();
   void onFetched(lib::HTTPBase& reply);
-  void onPanelClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
 
   std::vector<rt::Value> articles_;
   std::shared_ptr<ui::ScrollPaneContent> list_;

@@ -41,7 +41,6 @@ using game::control::keys::kTopUpModule;
 using game::control::keys::kHomeModule;
 
 // Bridges.
-inline constexpr std::string_view kMessageButtonClick = "message_button_click";
 using game::control::keys::kNewMessage;
 using game::control::keys::kPlayerRecord;
 using game::control::keys::kOpenWaiting;

@@ -21,33 +21,29 @@ void HurtPlayerComponent::setData(uint32_t kind, uint32_t place, const std::stri
   removeHandler();
   kind_ = kind;
   place_ = place;
-  back_ = kit::picture(*this, {.name = "back", .art = keys::kPicRankRow, .scale = 2});
+  shown(back_, kit::picture(*this, {.name = "back", .art = keys::kPicRankRow, .scale = 2}));
   if (back_) {
     back_->setWidth(kWidth);
     back_->setHeight(kHeight - 4);
   }
   if (kind == OWN && place == 0) {
-    badge_ = kit::picture(*this, {.x = kBadgeX, .y = kBadgeY, .art = keys::kPicNoRank});
+    shown(badge_, kit::picture(*this, {.x = kBadgeX, .y = kBadgeY, .art = keys::kPicNoRank}));
   } else {
     const bool top = place <= kTopPlaces;
-    badge_ = kit::picture(*this, {.x = kBadgeX, .y = kBadgeY,
-                                  .art = top ? keys::kPicBadgeTop : keys::kPicBadgeOther});
-    placeText_ = kit::label(*this, {.name = "place", .x = kBadgeX + kBadgeSize / 2, .y = kBadgeY + 16,
-                                    .text = top ? keys::kTextBadgeTop : keys::kTextBadgeOther,
-                                    .values = {rt::Value(static_cast<double>(place))}, .centred = true});
+    shown(badge_, kit::picture(*this, {.x = kBadgeX, .y = kBadgeY,
+                                       .art = top ? keys::kPicBadgeTop : keys::kPicBadgeOther}));
+    shown(placeText_, kit::label(*this, {.name = "place", .x = kBadgeX + kBadgeSize / 2, .y = kBadgeY + 16,
+                                         .text = top ? keys::kTextBadgeTop : keys::kTextBadgeOther,
+                                         .values = {rt::Value(static_cast<double>(place))}, .centred = true}));
   }
-  name_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = kind == OWN ? keys::kTextRankOwn : keys::kTextRankEntry,
-                             .values = {rt::Value(name), rt::Value(static_cast<double>(userId))}});
-  damage_ = kit::label(*this, {.name = "damage", .x = kNameX, .y = kDamageY, .text = keys::kTextDamage,
-                               .values = {rt::Value(std::to_string(static_cast<long long>(damage)))}});
+  shown(name_, kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = kind == OWN ? keys::kTextRankOwn : keys::kTextRankEntry,
+                                  .values = {rt::Value(name), rt::Value(static_cast<double>(userId))}}));
+  shown(damage_, kit::label(*this, {.name = "damage", .x = kNameX, .y = kDamageY, .text = keys::kTextDamage,
+                                    .values = {rt::Value(std::to_string(static_cast<long long>(damage)))}}));
 }
 
 void HurtPlayerComponent::removeHandler() {
-  kit::drop(placeText_);
-  kit::drop(name_);
-  kit::drop(damage_);
-  kit::drop(badge_);
-  kit::drop(back_);
+  emptyBag();
 }
 
 }  // namespace view::worldboss

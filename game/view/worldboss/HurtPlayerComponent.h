@@ -10,6 +10,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapText;
@@ -17,7 +18,7 @@ class BitmapText;
 
 namespace view::worldboss {
 
-class HurtPlayerComponent : public rt::Sprite {
+class HurtPlayerComponent : public rt::Sprite, public ViewObject {
   RT_CLASS(HurtPlayerComponent, rt::Sprite, "view.worldboss.HurtPlayerComponent")
 
  public:

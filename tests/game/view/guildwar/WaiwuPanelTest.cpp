@@ -180,14 +180,15 @@ TEST_F(WaiwuPanelTest, StrongholdRowsAndTheAttackHandOverToTheFormation) {
   EXPECT_NE(view::testing::named(*rows[2], "stamp"), nullptr);
 
   expectErrorLine("位置错误啦");  // the formation finds this test's player without a line-up
-  click(*rows[1]->button());
+  tapOn(*rows[1]->button());
   EXPECT_EQ(bridges.back(), "场景.弹出窗口:view_gameFormation");
   auto info = view::services().info();
   EXPECT_EQ(info.FightType(), 2u);
   EXPECT_EQ(temp().attackJuDianID(), 2u);
   EXPECT_EQ(temp().ComparePlayerID(), 0u);
   EXPECT_EQ(temp().PvPFightName(), "");
-  click(*rows[0]->button());
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");  // the formation covered the list
+  tapOn(*rows[0]->button());
   EXPECT_EQ(temp().attackJuDianID(), 1u);
   EXPECT_EQ(temp().ComparePlayerID(), 900u);
   EXPECT_EQ(temp().PvPFightName(), "Guard");
@@ -195,7 +196,8 @@ TEST_F(WaiwuPanelTest, StrongholdRowsAndTheAttackHandOverToTheFormation) {
   // A player who has captured a stronghold of this war is stopped at every attack button.
   *handle::BangZhanManager::bangzhanInfo() = state(true, 2, guildwar::testing::GuildFixture::kMe);
   const size_t pops = count("场景.弹出窗口:view_gameFormation");
-  click(*rows[1]->button());
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");
+  tapOn(*rows[1]->button());
   EXPECT_EQ(count("场景.弹出窗口:view_gameFormation"), pops);
 }
 
