@@ -9,7 +9,7 @@
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/MyAllianceKeys.h"
-#include "game/view/alliance/RowArea.h"
+#include "game/view/components/TapArea.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
@@ -97,7 +97,7 @@ void AllianceMemberBar::setInfo(const rt::Value& value) {
                                                .text = keys::kTextMemberContribution, .values = {rt::Value(contribution_)}}));
   shown(action_, kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY,
                                     .text = isMe_ ? keys::kTextOwnRowAction : keys::kTextMemberRowAction, .centred = true}));
-  shown(actionArea_, tapArea(*this, kActionPart, kActionLeft, 0, kActionRight, kHeight - 1));
+  shown(actionArea_, kit::tapArea(*this, {.name = kActionPart, .x = kActionLeft, .w = kActionRight - kActionLeft + 1, .h = kHeight}));
 }
 
 void AllianceMemberBar::removeHandler() {
@@ -133,8 +133,7 @@ void AllianceApplyBar::setInfo(const rt::Value& value) {
   shown(age_, kit::label(*this, {.name = "age", .x = kNameX, .y = kInfoY, .text = keys::kTextApplyAge,
                                  .values = {rt::Value(static_cast<double>(pg::applicationHours(time_)))}}));
   shown(action_, kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY, .text = keys::kTextApplyRowAction, .centred = true}));
-  shown(actionArea_, tapArea(*this, AllianceMemberBar::kActionPart, AllianceMemberBar::kActionLeft, 0,
-                             AllianceMemberBar::kActionRight, kHeight - 1));
+  shown(actionArea_, kit::tapArea(*this, {.name = AllianceMemberBar::kActionPart, .x = AllianceMemberBar::kActionLeft, .w = AllianceMemberBar::kActionRight - AllianceMemberBar::kActionLeft + 1, .h = kHeight}));
 }
 
 void AllianceApplyBar::removeHandler() {

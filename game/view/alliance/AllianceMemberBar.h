@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
@@ -50,7 +51,7 @@ class AllianceMemberBar : public components::ComponentBar {
   bool isMe_ = false;
   std::shared_ptr<rt::DisplayObject> head_;
   std::shared_ptr<ui::BitmapText> nameText_, levelText_, powerText_, contributionLabel_, action_;
-  std::shared_ptr<rt::Sprite> actionArea_;
+  std::shared_ptr<rt::Shape> actionArea_;
 };
 
 class AllianceApplyBar : public components::ComponentBar {
@@ -78,7 +79,7 @@ class AllianceApplyBar : public components::ComponentBar {
   std::string name_;
   std::shared_ptr<rt::DisplayObject> head_;
   std::shared_ptr<ui::BitmapText> nameText_, age_, action_;
-  std::shared_ptr<rt::Sprite> actionArea_;
+  std::shared_ptr<rt::Shape> actionArea_;
 };
 
 }  // namespace view::alliance

@@ -8,7 +8,7 @@
 #include "game/model/read/ReadModel.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceKeys.h"
-#include "game/view/alliance/RowArea.h"
+#include "game/view/components/TapArea.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
@@ -86,7 +86,7 @@ void AllianceRankBar::setInfo(const rt::Value& value) {
   applied_ = services().info().allianceApplys().getItem("id", asId(id_)).has_value();
   if (showApply_ && applied_)
     shown(appliedArt_, kit::picture(*this, {.name = "appliedBadge", .x = kAppliedX, .y = kAppliedY, .art = keys::kArtApplied}));
-  shown(detailsArea_, tapArea(*this, kDetailsPart, kDetailsLeft, 0, kDetailsRight, kHeight - 1));
+  shown(detailsArea_, kit::tapArea(*this, {.name = kDetailsPart, .x = kDetailsLeft, .w = kDetailsRight - kDetailsLeft + 1, .h = kHeight}));
 }
 
 void AllianceRankBar::removeHandler() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/info_guild.h"
@@ -59,7 +60,7 @@ class AllianceRankBar : public components::ComponentBar {
   std::shared_ptr<rt::DisplayObject> head_;
   std::shared_ptr<rt::Bitmap> end_, divider_, rankArt_, appliedArt_;
   std::shared_ptr<ui::BitmapText> name_, level_, details_, leader_, members_, rank_;
-  std::shared_ptr<rt::Sprite> detailsArea_;
+  std::shared_ptr<rt::Shape> detailsArea_;
 };
 
 // The guild rows a list has made, top first.

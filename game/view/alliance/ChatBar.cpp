@@ -8,7 +8,7 @@
 #include "game/model/read/ReadModel.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceChatKeys.h"
-#include "game/view/alliance/RowArea.h"
+#include "game/view/components/TapArea.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
@@ -131,7 +131,7 @@ void ChatBar::setState(int32_t state) {
   shown(actionLabel_, kit::label(*this, {.name = "actionLabel", .x = (kButtonLeft + kButtonRight) / 2, .y = kActionY + 8,
                                          .text = kind == kOther ? chatkeys::kTextAddFriend : chatkeys::kTextToBless,
                                          .centred = true}));
-  shown(actionArea_, tapArea(*this, kActionPart, kButtonLeft + 1, 1, kButtonRight, kButtonBottom));
+  shown(actionArea_, kit::tapArea(*this, {.name = kActionPart, .x = kButtonLeft + 1, .y = 1, .w = kButtonRight - kButtonLeft, .h = kButtonBottom}));
 }
 
 void ChatBar::dispose() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/ClassRegistry.h"
@@ -56,7 +57,7 @@ class ChatBar : public components::ComponentBar {
   std::shared_ptr<ui::BitmapText> time_, actionLabel_;
   std::shared_ptr<rt::DisplayObject> icon_;
   std::shared_ptr<rt::Bitmap> system_, action_;
-  std::shared_ptr<rt::Sprite> actionArea_;
+  std::shared_ptr<rt::Shape> actionArea_;
 };
 
 }  // namespace view::alliance

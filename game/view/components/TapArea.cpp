@@ -15,4 +15,10 @@ std::shared_ptr<rt::Shape> tapArea(const Frame& f) {
   return area;
 }
 
+std::shared_ptr<rt::Shape> tapArea(rt::DisplayObjectContainer& row, const Frame& f) {
+  auto area = tapArea(f);
+  row.addChild(area);
+  return area;
+}
+
 }  // namespace view::kit

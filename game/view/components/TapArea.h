@@ -15,5 +15,7 @@
 namespace view::kit {
 
 std::shared_ptr<rt::Shape> tapArea(const Frame& f);
+// The same, added on top of `row`'s parts (a filling makes it last).
+std::shared_ptr<rt::Shape> tapArea(rt::DisplayObjectContainer& row, const Frame& f);
 
 }  // namespace view::kit

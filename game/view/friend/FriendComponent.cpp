@@ -9,7 +9,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/rules/FriendRules.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/alliance/RowArea.h"
+#include "game/view/components/TapArea.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendKeys.h"
@@ -131,8 +131,8 @@ void FriendComponent::setFriendId(uint32_t id) {
 
 void FriendComponent::showAreas() {
   // Over the row's parts, so a tap there names the area; the price clears a running cool-down only.
-  shown(portraitArea_, alliance::tapArea(*this, kPortraitPart, kPortraitLeft, 0, kPortraitRight, kHeight - 1));
-  if (time_ > 0) shown(priceArea_, alliance::tapArea(*this, kPricePart, kPriceLeft, 0, kPriceRight, kHeight - 1));
+  shown(portraitArea_, kit::tapArea(*this, {.name = kPortraitPart, .x = kPortraitLeft, .w = kPortraitRight - kPortraitLeft + 1, .h = kHeight}));
+  if (time_ > 0) shown(priceArea_, kit::tapArea(*this, {.name = kPricePart, .x = kPriceLeft, .w = kPriceRight - kPriceLeft + 1, .h = kHeight}));
 }
 
 void FriendComponent::reomoveIcon() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/ViewObject.h"
@@ -56,7 +57,7 @@ class FriendComponent : public rt::Sprite, public ViewObject {
   std::shared_ptr<rt::Bitmap> background_, end_, strip_, badge_;
   std::shared_ptr<rt::Bitmap> vocation_, sect_, powerIcon_, pointIcon_;
   std::shared_ptr<rt::DisplayObject> head_;
-  std::shared_ptr<rt::Sprite> portraitArea_, priceArea_;
+  std::shared_ptr<rt::Shape> portraitArea_, priceArea_;
   std::shared_ptr<ui::BitmapText> level_, name_, relation_, status_, power_, cooldown_, price_;
 };
 

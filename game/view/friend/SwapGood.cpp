@@ -1,6 +1,6 @@
 #include "game/view/friend/SwapGood.h"
 
-#include "game/view/alliance/RowArea.h"
+#include "game/view/components/TapArea.h"
 #include "game/view/friend/SwapEquipFragGood.h"
 #include "game/view/friend/SwapMaterialGood.h"
 #include "game/view/friend/SwapRoleFragGood.h"
@@ -46,7 +46,7 @@ void SwapGood::setBarType(const std::string& item) {
     addChild(tile_);
   }
   // Over the tile, so a tap there names the icon.
-  shown(iconArea_, alliance::tapArea(*this, kIconArea, kIconLeft, 0, kIconRight, kHeight - 1));
+  shown(iconArea_, kit::tapArea(*this, {.name = kIconArea, .x = kIconLeft, .w = kIconRight - kIconLeft + 1, .h = kHeight}));
 }
 
 void SwapGood::removeHandler() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/ViewObject.h"
@@ -64,7 +65,7 @@ class SwapGood : public rt::Sprite, public ViewObject {
 
   std::string barType_;
   std::shared_ptr<SwapTile> tile_;
-  std::shared_ptr<rt::Sprite> iconArea_;
+  std::shared_ptr<rt::Shape> iconArea_;
 };
 
 }  // namespace view::friends

@@ -23,7 +23,7 @@ class ScrollPaneContent;
 
 namespace view::user {
 
-class NoticeBoard : public login::NoticeSheet, public ViewObject {
+class NoticeBoard : public login::NoticeSheet {
   RT_CLASS(NoticeBoard, login::NoticeSheet, "view.user.NoticeBoard")
 
  public:
