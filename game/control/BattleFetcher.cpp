@@ -76,24 +76,19 @@ void BattleFetcher::unusableReply() {
 
 void BattleFetcher::fetchFault(const RequestFault& fault, std::string_view wrongIdLine, std::string_view replyName,
                                const std::function<void(uint32_t)>& onRefused) {
-  switch (fault.why) {
-    case RequestFailure::Refused:
-      if (onRefused) {
-        onRefused(fault.result);
-      } else {
-        refuseStart(fault.result);
-      }
-      return;
-    case RequestFailure::WrongId:
-      frame::g::log().pushLog(this, frame::LogType::_ErrorLog, std::string(wrongIdLine) + fault.idText());
-      if (hooks_.socketIdError) hooks_.socketIdError();
-      failed();
-      return;
-    case RequestFailure::ShortBody:
-      frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "战斗回复不完整: " + std::string(replyName));
-      unusableReply();
-      return;
-    case RequestFailure::NoReply: failed(); return;  // the connection has shown its alert
+  if (reactToWrongId(fault, this, wrongIdLine, hooks_.socketIdError)) {
+    failed();
+  } else if (fault.refused()) {
+    if (onRefused) {
+      onRefused(fault.result);
+    } else {
+      refuseStart(fault.result);
+    }
+  } else if (fault.why == RequestFailure::ShortBody) {
+    frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "战斗回复不完整: " + std::string(replyName));
+    unusableReply();
+  } else {
+    failed();  // the connection has shown its alert
   }
 }
 

@@ -410,22 +410,15 @@ void ControlBuyAlert::buyStock(const Stock& s) {
 }
 
 void ControlBuyAlert::onStockFault(const Stock& s, const RequestFault& fault) {
-  switch (fault.why) {
-    case RequestFailure::WrongId:
-      errorLine(std::string(s.wrongIdLog) + fault.idText());
-      if (hooks_.socketIdError) hooks_.socketIdError();
-      return;
-    case RequestFailure::ShortBody:
-      errorLine(std::string(s.failLog) + " (回复不完整)");
-      failureAlert();
-      return;
-    case RequestFailure::Refused:
-      if (hooks_.socketError) hooks_.socketError(fault.result);
-      return;
-    case RequestFailure::NoReply:
-      failureAlert();
-      errorLine(s.failLog);
-      return;
+  if (reactToWrongId(fault, this, s.wrongIdLog, hooks_.socketIdError)) return;
+  if (fault.refused()) {
+    if (hooks_.socketError) hooks_.socketError(fault.result);
+  } else if (fault.why == RequestFailure::ShortBody) {
+    errorLine(std::string(s.failLog) + " (回复不完整)");
+    failureAlert();
+  } else {
+    failureAlert();
+    errorLine(s.failLog);
   }
 }
 
@@ -499,23 +492,15 @@ void ControlBuyAlert::buyCardBag() {
 }
 
 void ControlBuyAlert::onCardBagFault(const RequestFault& fault) {
-  switch (fault.why) {
-    case RequestFailure::WrongId:
-      errorLine("购买卡牌上限个数服务器返回错误，包ID没有对应上" + fault.idText());
-      if (hooks_.socketIdError) hooks_.socketIdError();
-      return;
-    case RequestFailure::Refused:
-      successAlert(keys::kPromptBuyBag, "GZS00012", "GZS00013");
-      errorLine("购买卡牌上限个数失败啦！");
-      if (hooks_.socketError) hooks_.socketError(fault.result);
-      return;
-    case RequestFailure::ShortBody:
-      successAlert(keys::kPromptBuyBag, "GZS00012", "GZS00013");
-      errorLine("购买卡牌上限个数的回复不完整");
-      return;
-    case RequestFailure::NoReply:
-      // The connection's own retry-or-give-up alert has answered a final failure.
-      return;
+  if (reactToWrongId(fault, this, "购买卡牌上限个数服务器返回错误，包ID没有对应上", hooks_.socketIdError)) return;
+  // A final failure has had the connection's own retry-or-give-up alert.
+  if (fault.why == RequestFailure::NoReply) return;
+  successAlert(keys::kPromptBuyBag, "GZS00012", "GZS00013");
+  if (fault.refused()) {
+    errorLine("购买卡牌上限个数失败啦！");
+    if (hooks_.socketError) hooks_.socketError(fault.result);
+  } else {
+    errorLine("购买卡牌上限个数的回复不完整");
   }
 }
 
@@ -619,27 +604,19 @@ void ControlBuyAlert::buyGuildWarFight() {
 }
 
 void ControlBuyAlert::onGuildWarFault(const RequestFault& fault) {
-  switch (fault.why) {
-    case RequestFailure::WrongId:
-      errorLine("购买帮派战返回错误，包ID没有对应上" + fault.idText());
-      if (hooks_.socketIdError) hooks_.socketIdError();
-      return;
-    case RequestFailure::ShortBody:
-      errorLine("购买帮派战的回复不完整");
-      failureAlert();
-      return;
-    case RequestFailure::Refused: {
-      // A refusal still carries the server's count of fights bought.
-      auto* war = hooks_.guildWarInfo ? hooks_.guildWarInfo() : nullptr;
-      const auto* rs = fault.refusedReply<net::SC_PACK_GUILD_BUY_TASK_RS>();
-      if (war && rs) war->miBuyFightingCount = rs->miBuyCount;
-      if (hooks_.socketError) hooks_.socketError(fault.result);
-      return;
-    }
-    case RequestFailure::NoReply:
-      failureAlert();
-      errorLine("购买帮派战错误，请重试！");
-      return;
+  if (reactToWrongId(fault, this, "购买帮派战返回错误，包ID没有对应上", hooks_.socketIdError)) return;
+  if (fault.refused()) {
+    // A refusal still carries the server's count of fights bought.
+    auto* war = hooks_.guildWarInfo ? hooks_.guildWarInfo() : nullptr;
+    const auto* rs = fault.refusedReply<net::SC_PACK_GUILD_BUY_TASK_RS>();
+    if (war && rs) war->miBuyFightingCount = rs->miBuyCount;
+    if (hooks_.socketError) hooks_.socketError(fault.result);
+  } else if (fault.why == RequestFailure::ShortBody) {
+    errorLine("购买帮派战的回复不完整");
+    failureAlert();
+  } else {
+    failureAlert();
+    errorLine("购买帮派战错误，请重试！");
   }
 }
 

@@ -60,21 +60,15 @@ void ControlClientVersion::onReply(uint32_t id, const std::shared_ptr<lib::Custo
 }
 
 void ControlClientVersion::onFault(const RequestFault& fault) {
-  switch (fault.why) {
-    case RequestFailure::WrongId:
-      frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "获取版本号没有得到，包ID没有对应上" + fault.idText());
-      if (hooks_.socketIdError) hooks_.socketIdError();
-      break;
-    case RequestFailure::ShortBody:
-      // A truncated reply carries no version to trust; the start-up goes on without a data-pack version.
-      frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "获取版本号的回复不完整");
-      break;
-    case RequestFailure::Refused:
-      if (hooks_.socketError) hooks_.socketError(fault.result);
-      break;
-    case RequestFailure::NoReply:
-      onFailed();
-      return;
+  if (fault.why == RequestFailure::NoReply) {
+    onFailed();
+    return;
+  }
+  if (fault.refused()) {
+    if (hooks_.socketError) hooks_.socketError(fault.result);
+  } else if (!reactToWrongId(fault, this, "获取版本号没有得到，包ID没有对应上", hooks_.socketIdError)) {
+    // A truncated reply carries no version to trust; the start-up goes on without a data-pack version.
+    frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "获取版本号的回复不完整");
   }
   proceed();
 }

@@ -87,21 +87,14 @@ void ControlRepeatTimer::destroy() {
 }
 
 void ControlRepeatTimer::pollFault(const RequestFault& fault, const FaultLines& lines) {
-  switch (fault.why) {
-    case RequestFailure::WrongId:
-      if (hooks_.socketIdError) hooks_.socketIdError();
-      frame::g::log().pushLog(this, lines.wrongIdKind, lines.wrongId);
-      return;
-    case RequestFailure::Refused:
-      if (hooks_.socketError) hooks_.socketError(fault.result);
-      frame::g::log().pushLog(this, lines.refusedKind, std::string(lines.refused) + std::to_string(fault.result));
-      return;
-    case RequestFailure::ShortBody:
-      if (lines.cut) frame::g::log().pushLog(this, LogType::_ErrorLog, lines.cut);
-      return;
-    case RequestFailure::NoReply:
-      if (lines.lost) frame::g::log().pushLog(this, LogType::_Warning, lines.lost);
-      return;
+  if (reactToWrongId(fault, this, lines.wrongId, hooks_.socketIdError, lines.wrongIdKind)) return;
+  if (fault.refused()) {
+    if (hooks_.socketError) hooks_.socketError(fault.result);
+    frame::g::log().pushLog(this, lines.refusedKind, std::string(lines.refused) + std::to_string(fault.result));
+  } else if (fault.why == RequestFailure::ShortBody) {
+    if (lines.cut) frame::g::log().pushLog(this, LogType::_ErrorLog, lines.cut);
+  } else if (lines.lost) {
+    frame::g::log().pushLog(this, LogType::_Warning, lines.lost);
   }
 }
 

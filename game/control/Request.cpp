@@ -4,6 +4,7 @@
 #include "engine/value/ByteArray.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "frame/log/Log.h"
 #include "game/control/ControlKeys.h"
 #include "game/control/SocketItem.h"
 
@@ -46,6 +47,14 @@ void sendThroughConnection(std::shared_ptr<net::SocketRequest> request, RawReply
                                    flags.closeWhenDone, flags.alertOnFailure, flags.showWaiting);
   }
   if (answers.empty() && onFail) onFail();
+}
+
+bool reactToWrongId(const RequestFault& fault, const frame::LogSource& source, std::string_view line,
+                    const std::function<void()>& reopenLogin, std::string_view kind) {
+  if (fault.why != RequestFailure::WrongId) return false;
+  frame::g::log().pushLog(source, kind, std::string(line) + fault.idText());
+  if (reopenLogin) reopenLogin();
+  return true;
 }
 
 void closeConnection() { frame::g::event().runEventBridge(keys::kSocketClose); }

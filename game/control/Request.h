@@ -19,7 +19,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include "frame/log/LogSource.h"
+#include "frame/log/LogType.h"
 
 #include "game/net/Record.h"
 #include "lib/data/CustomByteArray.h"
@@ -71,6 +75,8 @@ struct RequestFault {
   const net::SocketReply* reply = nullptr;
 
   bool refused() const { return why == RequestFailure::Refused; }
+  // No reply that could be used came: a body cut off before its last field, or no reply at all.
+  bool lost() const { return why == RequestFailure::ShortBody || why == RequestFailure::NoReply; }
   // The refusing reply as its class; null for another ending, another class or a refusal cut short.
   template <typename Reply>
   const Reply* refusedReply() const {
@@ -122,6 +128,12 @@ std::optional<RequestFault> readReply(uint32_t id, lib::CustomByteArray& body, R
   }
   return std::nullopt;
 }
+
+// The one reaction to a reply of another id, for every caller that meets the other endings its own way:
+// `line` followed by both ids ("72!=121") is logged as `kind` (a poll logs it as a system line), then
+// `reopenLogin` runs, the login window. False, doing nothing, for any other ending.
+bool reactToWrongId(const RequestFault& fault, const frame::LogSource& source, std::string_view line,
+                    const std::function<void()>& reopenLogin, std::string_view kind = frame::LogType::_ErrorLog);
 
 using RawReplyHandler = std::function<void(uint32_t id, lib::CustomByteArray& body)>;
 // True when a reply is a copy of one the caller has taken before: the connection drops it and the request

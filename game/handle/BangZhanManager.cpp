@@ -73,14 +73,13 @@ void send(std::shared_ptr<Rq> rq, RequestOptions options, AcceptedHandler<Rq> on
           [&slot, onRefused = std::move(onRefused), lost = std::move(lost)](const RequestFault& fault) {
             if (fault.why == RequestFailure::NoReply && lost) return lost();
             slot = nullptr;
-            if (fault.why == RequestFailure::WrongId) {
-              frame::g::log().pushLog(frame::LogSource::ofClass("BangZhanManager"), frame::LogType::_ErrorLog,
-                                      std::string(typename Rq::Reply().className()) + " " + fault.idText());
-              return all().socketIdError();
-            }
+            const auto source = frame::LogSource::ofClass("BangZhanManager");
+            if (game::control::reactToWrongId(fault, source, std::string(typename Rq::Reply().className()) + " ",
+                                              [] { all().socketIdError(); }))
+              return;
             if (!fault.refused()) return;
             if (onRefused) onRefused();
-            frame::g::log().pushLog(frame::LogSource::ofClass("BangZhanManager"), frame::LogType::_Warning,
+            frame::g::log().pushLog(source, frame::LogType::_Warning,
                                     std::string(typename Rq::Reply().className()) + " miResult " +
                                         std::to_string(fault.result));
             all().socketError(fault.result);

@@ -67,14 +67,11 @@ void closeAlert(const std::shared_ptr<app::IGameAlert>& alert) {
 }
 
 void onNotAccepted(const RequestFault& fault) {
-  switch (fault.why) {
-    case RequestFailure::WrongId:
-      log("reply id " + std::to_string(fault.replyId) + " != " + std::to_string(fault.expectedId));
-      return all().socketIdError();
-    case RequestFailure::ShortBody: return log("reply cut short");
-    case RequestFailure::Refused: return all().socketError(fault.result);
-    case RequestFailure::NoReply: return log("sweep of gate " + std::to_string(state().gate) + " failed");
-  }
+  if (game::control::reactToWrongId(fault, {}, "FastFightManager reply id ", [] { all().socketIdError(); }, ""))
+    return;
+  if (fault.refused()) return all().socketError(fault.result);
+  if (fault.why == RequestFailure::ShortBody) return log("reply cut short");
+  log("sweep of gate " + std::to_string(state().gate) + " failed");
 }
 
 void onReply(game::net::SC_PACK_PLAYER_CLEAN_OUT_INST_RS& rs) {

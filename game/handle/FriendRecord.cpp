@@ -21,21 +21,15 @@ void endFailedListFetch(std::string_view handler, const RequestFault& fault) {
   frame::g::event().runEventBridge(keys::kCloseWaiting);
   auto& log = frame::g::log();
   const auto source = frame::LogSource::ofClass(handler);
-  switch (fault.why) {
-    case RequestFailure::Refused:
-      log.pushLog(source, frame::LogType::_Warning, "refused: " + std::to_string(fault.result));
-      app::AllData::getInstance().socketError(fault.result);
-      return;
-    case RequestFailure::WrongId:
-      log.pushLog(source, frame::LogType::_Warning, "reply of another message id");
-      app::AllData::getInstance().socketIdError();
-      return;
-    case RequestFailure::ShortBody:
-      log.pushLog(source, frame::LogType::_Warning, "reply body ended early");
-      app::AllData::getInstance().socketIdError();
-      return;
-    case RequestFailure::NoReply:
-      return;
+  if (game::control::reactToWrongId(fault, source, "reply of another message id ",
+                                    [] { app::AllData::getInstance().socketIdError(); }, frame::LogType::_Warning))
+    return;
+  if (fault.refused()) {
+    log.pushLog(source, frame::LogType::_Warning, "refused: " + std::to_string(fault.result));
+    app::AllData::getInstance().socketError(fault.result);
+  } else if (fault.why == RequestFailure::ShortBody) {
+    log.pushLog(source, frame::LogType::_Warning, "reply body ended early");
+    app::AllData::getInstance().socketIdError();
   }
 }
 

@@ -144,22 +144,15 @@ std::shared_ptr<rt::Array> emptiedResults() {
 
 void onNotAccepted(const RequestFault& fault) {
   Draw d = takeDraw();
-  switch (fault.why) {
-    case RequestFailure::WrongId:
-      emptiedResults();
-      log("reply id " + std::to_string(fault.replyId) + " != " + std::to_string(fault.expectedId));
-      all().socketIdError();
-      return failed(d);
-    case RequestFailure::ShortBody:
-      emptiedResults();
-      log("reply cut short");
-      return failed(d);
-    case RequestFailure::Refused:
-      emptiedResults();
-      failed(d);
-      return all().socketError(fault.result);
-    case RequestFailure::NoReply:
-      return failed(d);
+  if (fault.why != RequestFailure::NoReply) emptiedResults();
+  if (game::control::reactToWrongId(fault, {}, "GetRewardMsgCount reply id ", [] { all().socketIdError(); }, "")) {
+    failed(d);
+  } else if (fault.refused()) {
+    failed(d);
+    all().socketError(fault.result);
+  } else {
+    if (fault.why == RequestFailure::ShortBody) log("reply cut short");
+    failed(d);
   }
 }
 

@@ -72,9 +72,12 @@ void roadAlert(std::string_view text, std::function<void()> retry = {}) {
   roadAlert(keys::kAlertTitle, lang(text), keys::kAlertExit, std::move(retry));
 }
 
-// A main-server reply of another id: the road's alert naming both ids.
-void wrongIdAlert(const RequestFault& fault) {
+// A main-server reply of another id: the road's alert naming both ids, as no login window stands behind it
+// yet. False for any other ending.
+bool wrongIdAlert(const RequestFault& fault) {
+  if (fault.why != RequestFailure::WrongId) return false;
   roadAlert(keys::kAlertTitle, "Socket " + fault.idText() + lang(keys::kWrongReplyId), keys::kAlertExit);
+  return true;
 }
 
 // The endings of a zone-side request other than success: a refusal shows the server's text, another id
@@ -83,20 +86,16 @@ void wrongIdAlert(const RequestFault& fault) {
 // one the player sees: a reply that never decodes would otherwise leave the login window waiting.
 FaultHandler zoneSide(Callback failure, std::function<void()> lost = {}) {
   return [failure = std::move(failure), lost = std::move(lost)](const RequestFault& fault) {
-    switch (fault.why) {
-      case RequestFailure::Refused: all().socketError(fault.result); return;
-      case RequestFailure::WrongId: all().socketIdError(); return;
-      case RequestFailure::ShortBody:
-        roadAlert(keys::kConnectFailTitle, lang(keys::kConnectFailContent), keys::kConnectFailExit);
-        run(failure);
-        return;
-      case RequestFailure::NoReply:
-        if (lost) {
-          lost();
-        } else {
-          run(failure);
-        }
-        return;
+    if (game::control::reactToWrongId(fault, source(), "Socket ", [] { all().socketIdError(); })) return;
+    if (fault.refused()) {
+      all().socketError(fault.result);
+    } else if (fault.why == RequestFailure::ShortBody) {
+      roadAlert(keys::kConnectFailTitle, lang(keys::kConnectFailContent), keys::kConnectFailExit);
+      run(failure);
+    } else if (lost) {
+      lost();
+    } else {
+      run(failure);
     }
   };
 }
@@ -123,18 +122,14 @@ void sendServerZone(Callback success, Callback failure) {
         run(success);
       },
       [failure](const RequestFault& fault) {
-        switch (fault.why) {
-          case RequestFailure::WrongId: wrongIdAlert(fault); return;
-          case RequestFailure::Refused:
-          case RequestFailure::ShortBody: run(failure); return;
-          case RequestFailure::NoReply:
-            frame::g::event().runEventBridge(keys::kBrowser, keys::kBrowserRemove);
-            // The caller has heard its failure: a retry from the alert is a call of its own.
-            roadAlert(keys::kConnectFailTitle, lang(keys::kConnectFailContent), keys::kConnectFailExit,
-                      [] { sendServerZone({}, {}); });
-            run(failure);
-            return;
+        if (wrongIdAlert(fault)) return;
+        if (fault.why == RequestFailure::NoReply) {
+          frame::g::event().runEventBridge(keys::kBrowser, keys::kBrowserRemove);
+          // The caller has heard its failure: a retry from the alert is a call of its own.
+          roadAlert(keys::kConnectFailTitle, lang(keys::kConnectFailContent), keys::kConnectFailExit,
+                    [] { sendServerZone({}, {}); });
         }
+        run(failure);
       });
 }
 
@@ -156,13 +151,11 @@ void sendZoneGroups(Callback success, Callback failure) {
         run(success);
       },
       [success, failure](const RequestFault& fault) {
-        switch (fault.why) {
-          case RequestFailure::WrongId: wrongIdAlert(fault); return;
-          case RequestFailure::Refused:
-            roadAlert(keys::kZoneGroupsFailed, [success, failure] { sendZoneGroups(success, failure); });
-            return;
-          case RequestFailure::ShortBody:
-          case RequestFailure::NoReply: run(failure); return;
+        if (wrongIdAlert(fault)) return;
+        if (fault.refused()) {
+          roadAlert(keys::kZoneGroupsFailed, [success, failure] { sendZoneGroups(success, failure); });
+        } else {
+          run(failure);
         }
       });
 }
@@ -285,11 +278,11 @@ void LoginManager::getZoneList(std::function<void(uint32_t)> success, Callback f
         if (success) success(groupId);
       },
       [failure = std::move(failure)](const RequestFault& fault) {
-        switch (fault.why) {
-          case RequestFailure::WrongId: wrongIdAlert(fault); return;
-          case RequestFailure::Refused: roadAlert(keys::kNoZones); return;
-          case RequestFailure::ShortBody:
-          case RequestFailure::NoReply: run(failure); return;
+        if (wrongIdAlert(fault)) return;
+        if (fault.refused()) {
+          roadAlert(keys::kNoZones);
+        } else {
+          run(failure);
         }
       });
 }

@@ -17,18 +17,11 @@ void errorLine(std::string line) {
 }  // namespace
 
 void showFault(const RequestFault& fault, const FaultShell& shell, FaultLines lines) {
-  switch (fault.why) {
-    case RequestFailure::Refused:
-      if (shell.refused) shell.refused(fault.result);
-      return;
-    case RequestFailure::WrongId:
-      errorLine(std::string(lines.wrongId) + fault.idText());
-      if (shell.wrongId) shell.wrongId();
-      return;
-    case RequestFailure::ShortBody: return;
-    case RequestFailure::NoReply:
-      if (!lines.lost.empty()) errorLine(std::string(lines.lost));
-      return;
+  if (game::control::reactToWrongId(fault, frame::LogSource(), lines.wrongId, shell.wrongId)) return;
+  if (fault.refused()) {
+    if (shell.refused) shell.refused(fault.result);
+  } else if (fault.why == RequestFailure::NoReply && !lines.lost.empty()) {
+    errorLine(std::string(lines.lost));
   }
 }
 

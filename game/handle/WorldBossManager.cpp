@@ -105,23 +105,15 @@ FaultHandler bossFault(Slot& slot, const char* what) {
 void activityRetryLater() { all().sys().asTemp().setGetActiveInfoNextTime(now() + WorldBossManager::kActivityRetryMs); }
 
 void onActivitiesNotAccepted(const RequestFault& fault) {
-  switch (fault.why) {
-    case RequestFailure::Refused:
-      // Tried again in ten minutes, without a word to the player.
-      state().activity = {};
-      activityRetryLater();
-      return;
-    case RequestFailure::WrongId:
-    case RequestFailure::ShortBody:
-      activityRetryLater();
-      failureAlert();
-      runFail(state().activity);
-      return;
-    case RequestFailure::NoReply:
-      activityRetryLater();
-      runFail(state().activity);
-      return;
+  activityRetryLater();
+  if (fault.refused()) {
+    // Tried again in ten minutes, without a word to the player.
+    state().activity = {};
+    return;
   }
+  // A reply that came but cannot be used has the failure alert; a lost one has had the connection's.
+  if (fault.why != RequestFailure::NoReply) failureAlert();
+  runFail(state().activity);
 }
 
 void onActivities(SC_PACK_PLAYER_ACTIVITY_LIST_RS& rs) {

@@ -257,7 +257,7 @@ TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
   ASSERT_TRUE(shown);
   const auto oldText = shown->bitmapData();
 
-  tapMiddle(*window->attrButton(1));
+  tapMiddle(*view::testing::named(*window, "attr1"));
   runUntil([&] {
     auto c = info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
     return c && c->Pstr() != trained;
@@ -304,7 +304,7 @@ TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
   ASSERT_EQ(wash->cost(1).kind, model::rules::training::WashKind::Normal);
   const double money = info().user().rmb();
   const int64_t price = wash->cost(1).price;
-  tapMiddle(*wash->washButton(1));
+  tapMiddle(*view::testing::named(*wash, "wash1"));
   runUntil([&] {
     auto c = info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
     return c && c->Pstr() == trained;

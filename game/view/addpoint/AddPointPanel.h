@@ -33,12 +33,10 @@ class AddPointPanel : public BgViewSprite {
   // Layout.
   static constexpr double kButtonX = 460, kRowsY = 430, kRowGap = 60, kFriendSlotX = 90, kFriendSlotY = 790;
 
-  const std::shared_ptr<components::DisplayIcoButton>& attrButton(int attr) const { return buttons_.at(attr - 1); }
   bool locked() const { return locked_; }
   std::optional<int64_t> price() const { return costRmb_; }
 
   void setFriendIco();
-  void sendAdd(uint8_t attr);
 
  protected:
   AddPointPanel();
@@ -48,6 +46,8 @@ class AddPointPanel : public BgViewSprite {
 
  private:
   void setInfo(uint32_t serverId);
+  // The tap on the button of attribute `attr` (1 to 4).
+  void sendAdd(uint8_t attr);
   void drawValues(int highlight, bool honourPlain);
   void cacleRange();
   void onFriendZFBtnClick();

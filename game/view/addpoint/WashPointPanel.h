@@ -31,13 +31,8 @@ class WashPointPanel : public BgViewSprite {
  public:
   static std::shared_ptr<WashPointPanel> create() { return std::shared_ptr<WashPointPanel>(new WashPointPanel()); }
 
-  const std::shared_ptr<components::DisplayIcoButton>& washButton(int attr) const { return buttons_.at(attr - 1); }
   const model::rules::training::WashCost& cost(int attr) const { return costs_.at(attr - 1); }
   bool locked() const { return locked_; }
-
-  void calcCost();
-  // The tap on an enabled wash button of attribute `attr` (1 to 4).
-  void onWash(uint8_t attr);
 
  protected:
   WashPointPanel();
@@ -47,6 +42,9 @@ class WashPointPanel : public BgViewSprite {
 
  private:
   void setInfo(uint32_t serverId);
+  void calcCost();
+  // The tap on an enabled wash button of attribute `attr` (1 to 4).
+  void onWash(uint8_t attr);
   void drawValues(int highlight, bool honourPlain);
   void callAlert(uint8_t attr);
   void sendWash(uint8_t attr, int64_t price, uint32_t points);

@@ -37,7 +37,6 @@ class EquipSelectPanel : public BgViewSprite {
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::array<int, 6>& groupIndexes() const { return groups_; }
-  const std::array<std::shared_ptr<rt::DisplayObject>, 6>& slotIcons() const { return slots_; }
   const EquipChange* change() const { return change_.get(); }
 
   void setContent();

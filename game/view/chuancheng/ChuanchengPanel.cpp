@@ -449,7 +449,7 @@ void ChuanchengPanel::sendInherit() {
             [](const handle::RequestFault& fault) {
               if (fault.refused())
                 logAs(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + std::to_string(fault.result));
-              else if (fault.why != handle::RequestFailure::WrongId)
+              else if (fault.lost())
                 logAs(frame::LogType::_ErrorLog, std::string(keys::kLogFailed));
               faults(keys::kLogWrongId)(fault);
             }});

@@ -479,7 +479,8 @@ void CardEvolutionPanel::cancelOverLeadFun() {
 }
 
 void CardEvolutionPanel::socketBug(const handle::RequestFault& fault) {
-  if (fault.why == handle::RequestFailure::WrongId) return;
+  // A reply of another id leaves the window locked under the login window.
+  if (!fault.refused() && !fault.lost()) return;
   clickable_ = true;
   if (state_ == State::Requesting) state_ = State::Editing;
   pending_.reset();

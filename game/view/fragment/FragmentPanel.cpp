@@ -597,7 +597,7 @@ void FragmentPanel::sendBuyBagRequest() {
         .fault =
             [notice](const handle::RequestFault& fault) {
               faults(keys::kLogBagWrongId)(fault);
-              if (fault.refused() || fault.why == handle::RequestFailure::WrongId) return;
+              if (!fault.lost()) return;
               errorLog(std::string(keys::kLogBagFailed));
               notice(keys::kTextBagFailed);
             }});

@@ -32,7 +32,6 @@ class RewardComponent : public rt::Sprite, public ViewObject {
 
   void removeIcon();
   const Kind& kind() const { return kind_; }
-  const std::vector<std::shared_ptr<GetItem>>& previews() const { return previews_; }
   double rowHeight() const;
   // The truth of the prestige requirement; shows the prestige alert when short (rows of kind 3).
   bool checkShengwang() const;

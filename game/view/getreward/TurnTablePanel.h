@@ -35,7 +35,6 @@ class TurnTablePanel : public ViewSprite {
 
   enum class State { Ready, Waiting, Spinning, Shown, Closing };
   State state() const { return state_; }
-  const std::vector<Sector>& sectors() const { return sectors_; }
   std::optional<size_t> stop() const { return stop_; }
   double target() const { return target_; }
 

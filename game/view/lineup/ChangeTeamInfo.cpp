@@ -92,8 +92,6 @@ void ChangeTeamInfo::hideHint() {
   if (glow_->parent()) removeChild(glow_);
 }
 
-bool ChangeTeamInfo::hintShown() const { return glow_ && glow_->parent() != nullptr; }
-
 void ChangeTeamInfo::dispose() {
   hideHint();
   if (glow_) glow_->dispose();

@@ -38,8 +38,6 @@ class ChangeTeamInfo : public rt::Sprite {
   void hideHint();
   void dispose();
 
-  bool hintShown() const;
-
  private:
   explicit ChangeTeamInfo(std::function<void()> onSubmit) : onSubmit_(std::move(onSubmit)) {}
   void build();

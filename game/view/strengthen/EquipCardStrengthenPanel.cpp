@@ -209,7 +209,8 @@ void EquipCardStrengthenPanel::doOK() {
 }
 
 void EquipCardStrengthenPanel::sendFailed(const handle::RequestFault& fault) {
-  if (fault.why != handle::RequestFailure::WrongId) unlock();
+  // A reply of another id leaves the window locked under the login window.
+  if (fault.refused() || fault.lost()) unlock();
 }
 
 void EquipCardStrengthenPanel::unlock() {

@@ -389,7 +389,8 @@ void RoleCardStrengthenPanel::sendStrengthen() {
 }
 
 void RoleCardStrengthenPanel::sendFailed(const handle::RequestFault& fault) {
-  if (fault.why != handle::RequestFailure::WrongId) unlock();
+  // A reply of another id leaves the window locked under the login window.
+  if (fault.refused() || fault.lost()) unlock();
 }
 
 void RoleCardStrengthenPanel::unlock() {

@@ -278,7 +278,7 @@ void ZhenfaInfoPanel::sendSkill(uint8_t type) {
         .fault =
             [](const handle::RequestFault& fault) {
               faults(keys::kLogWrongId)(fault);
-              if (fault.refused() || fault.why == handle::RequestFailure::WrongId) return;
+              if (!fault.lost()) return;
               frame::g::mlog(std::string(keys::kLogFailed));
               frame::g::event().runEventBridge(game::control::keys::kCloseWaiting);
             }});

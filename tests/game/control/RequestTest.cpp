@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
 #include "game/net/friend.h"
 #include "game/net/login.h"
 #include "tests/game/control/SocketFixture.h"
@@ -230,6 +233,35 @@ TEST_F(RequestTest, ReadingClassifiesAReplyByIdBodyAndResult) {
   auto cut = body({1, 0, 4});
   net::SC_PACK_PLAYER_GET_ZONE_LIST_RS cutZones;
   EXPECT_EQ(readReply(72, cut, cutZones)->why, RequestFailure::ShortBody);
+}
+
+// The shared reaction takes a reply of another id only: its line with both ids, at the kind asked for, and
+// the login window; every other ending is left to the caller, which `lost()` splits from a refusal.
+TEST_F(RequestTest, OnlyAReplyOfAnotherIdTakesTheSharedReaction) {
+  struct Case {
+    RequestFailure why;
+    bool taken, lost;
+  } cases[] = {{RequestFailure::WrongId, true, false},
+               {RequestFailure::Refused, false, false},
+               {RequestFailure::ShortBody, false, true},
+               {RequestFailure::NoReply, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.why));
+    const RequestFault fault{c.why, 5, 72, 121};
+    const size_t lines = frame::g::log().entries().size();
+    int logins = 0;
+    EXPECT_EQ(reactToWrongId(fault, {}, "poll: ", [&logins] { ++logins; }, frame::LogType::_System), c.taken);
+    EXPECT_EQ(logins, c.taken ? 1 : 0);
+    EXPECT_EQ(fault.lost(), c.lost);
+    const auto& entries = frame::g::log().entries();
+    ASSERT_EQ(entries.size(), lines + (c.taken ? 1 : 0));
+    if (!c.taken) continue;
+    EXPECT_EQ(entries.back()->info, "poll: 72!=121");
+    EXPECT_EQ(entries.back()->type, frame::LogType::_System);
+  }
+  // Without a way back to the login window the line is still written.
+  expectErrorLine("no login: 72!=121");
+  EXPECT_TRUE(reactToWrongId(RequestFault{RequestFailure::WrongId, 0, 72, 121}, {}, "no login: ", {}));
 }
 
 }  // namespace

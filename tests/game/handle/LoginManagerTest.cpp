@@ -169,6 +169,7 @@ TEST_F(LoginManagerTest, LoginReplyKeepsOneAccountAndAtMostTwoRecentZones) {
 TEST_F(LoginManagerTest, RepliesAreCheckedByIdThenResultBeforeAnythingChanges) {
   zone(1, "A").publish();
   // Another message id: the login window reopens, nothing is stored, no callback.
+  expectErrorLine("Socket 6!=2");
   LoginManager::login(1, 3, "ab", "pw", [this] { ++successes; }, [this] { ++failures; });
   SC_PACK_USER_LOGIN_RS rs;
   rs.miAccountID = 5;

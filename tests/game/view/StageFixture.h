@@ -1,11 +1,14 @@
 #pragma once
 // A main stage on a 640 x 960 headless stage with a manual clock: the settings and player trees published
 // as "allSys" and "allInfo", a tween service on the loop, the recording screen services installed
-// (`recorder`), and screens of the asset list compiled in.
+// (`recorder`), screens of the asset list compiled in, and the connection ("Socket.发送") taken for every
+// screen test: each request is kept (`sends`) and answered by its type, never by its place in the queue.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -24,11 +27,15 @@
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
+#include "game/control/ControlKeys.h"
+#include "game/control/SocketItem.h"
+#include "game/net/mirror/MessageMirror.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/mainstage/MenuTop.h"
 #include "game/view/mainstage/VXStage.h"
+#include "lib/data/CustomByteArray.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/RecordingServices.h"
 #include "tests/support/Widgets.h"
@@ -106,6 +113,7 @@ class StageFixture : public frame::testing::FrameTest {
     item("alert", "test.AlertScreen", true);
     item("fullAlert", "test.FullAlertScreen", true);
     item("fresh", "test.CountingScreen", false);
+    takeConnection();
     stage = rt::Stage::create(loop(), 640, 960);
     main = VXStage::create();
     stage->addChild(main);
@@ -119,6 +127,116 @@ class StageFixture : public frame::testing::FrameTest {
     view::installServices(nullptr);
     rt::resetClassWideState();
     rt::ClassRegistry::instance().resetForTesting();
+  }
+
+  // One request the screens sent, as the connection was given it.
+  struct Sent {
+    std::shared_ptr<::game::net::SocketRequest> request;
+    rt::Value reply, fail;
+    uint32_t repeat = 0;
+    bool alert = false;  // the connection's retry alert on final failure
+    bool showWaiting = true;
+    bool ended = false;  // answered or given up
+    template <typename Rq>
+    std::shared_ptr<Rq> as() const {
+      return std::dynamic_pointer_cast<Rq>(request);
+    }
+  };
+
+  // The last request of type Rq sent; null when none was.
+  template <typename Rq>
+  std::shared_ptr<Rq> sent() const {
+    for (auto it = sends.rbegin(); it != sends.rend(); ++it)
+      if (auto rq = it->template as<Rq>()) return rq;
+    return nullptr;
+  }
+  template <typename Rq>
+  size_t sentCount() const {
+    size_t n = 0;
+    for (const auto& s : sends) n += s.template as<Rq>() != nullptr;
+    return n;
+  }
+  // The last request of type Rq still waiting; null when none waits.
+  template <typename Rq>
+  Sent* waiting() {
+    for (auto it = sends.rbegin(); it != sends.rend(); ++it)
+      if (!it->ended && it->template as<Rq>()) return &*it;
+    return nullptr;
+  }
+  // The request's bytes as they go on the wire.
+  template <typename Rq>
+  std::vector<uint8_t> sentBytes() const {
+    auto rq = sent<Rq>();
+    if (!rq) return {};
+    auto body = rq->getByte();
+    return body.ok() ? body.value()->bytes() : std::vector<uint8_t>{};
+  }
+
+  // Hands `rs` to the last waiting request whose reply it is, under its own message id or `id`.
+  template <typename Rs>
+  void answer(Rs rs, uint32_t id = Rs::ID) {
+    answerCut(rs, SIZE_MAX, id);
+  }
+  // The same with the bytes cut after `keep` of them (4: a refusal that carries only its code).
+  template <typename Rs>
+  void answerCut(Rs rs, size_t keep, uint32_t id = Rs::ID) {
+    Sent* to = waitingForReply(Rs::ID);
+    ASSERT_NE(to, nullptr) << "no request waits for reply " << Rs::ID;
+    deliver(*to, id, encoded(rs, keep));
+  }
+  // Answers the last waiting request of type Rq with a reply of another class (its own message id unless
+  // `id` is given): what a server's mix-up hands over.
+  template <typename Rq, typename Rs>
+  void answerWith(Rs rs, uint32_t id = Rs::ID) {
+    Sent* to = waiting<Rq>();
+    ASSERT_NE(to, nullptr) << "no request of id " << Rq::ID << " waits";
+    deliver(*to, id, encoded(rs, SIZE_MAX));
+  }
+  // Answers the last waiting request of type Rq with raw bytes under message id `id`.
+  template <typename Rq>
+  void answerRaw(uint32_t id, const std::vector<uint8_t>& bytes) {
+    Sent* to = waiting<Rq>();
+    ASSERT_NE(to, nullptr) << "no request of id " << Rq::ID << " waits";
+    deliver(*to, id, rawBody(bytes));
+  }
+  // Hands the last request `rs` is the reply of, already answered, that reply once more: a connection that
+  // passes one on twice.
+  template <typename Rs>
+  void answerAgain(Rs rs) {
+    Sent* to = nullptr;
+    for (auto& s : sends)
+      if (s.request && s.request->bagID() + 1 == Rs::ID) to = &s;
+    ASSERT_NE(to, nullptr) << "no request for reply " << Rs::ID << " was sent";
+    deliver(*to, Rs::ID, encoded(rs, SIZE_MAX));
+  }
+  // The same with raw bytes under message id `id`, to the last request of type Rq.
+  template <typename Rq>
+  void answerRawAgain(uint32_t id, const std::vector<uint8_t>& bytes) {
+    Sent* to = nullptr;
+    for (auto& s : sends)
+      if (s.template as<Rq>()) to = &s;
+    ASSERT_NE(to, nullptr) << "no request of id " << Rq::ID << " was sent";
+    deliver(*to, id, rawBody(bytes));
+  }
+  // The connection gives up on the last waiting request of type Rq (no connection, time-outs past the
+  // repeats, or the player gave up).
+  template <typename Rq>
+  void giveUp() {
+    Sent* to = waiting<Rq>();
+    ASSERT_NE(to, nullptr) << "no request of id " << Rq::ID << " waits";
+    to->ended = true;
+    const rt::Value fail = to->fail;  // the routine may send again, which moves `sends`
+    if (auto f = fail.asFunction()) f->call();
+  }
+  // From now on every request of type Rq is answered on the next turn of the loop, with the reply `script`
+  // fills in from the request.
+  template <typename Rq>
+  void serve(std::function<void(const Rq&, typename Rq::Reply&)> script) {
+    scripts_[Rq::ID] = [script](const Sent& s) {
+      typename Rq::Reply rs;
+      script(*s.as<Rq>(), rs);
+      return encoded(rs, SIZE_MAX);
+    };
   }
 
   // A language pack of plain texts, made current.
@@ -177,6 +295,9 @@ class StageFixture : public frame::testing::FrameTest {
     return named<rt::DisplayObjectContainer>(*main, "guideLayer");
   }
 
+  std::vector<Sent> sends;
+  // Told of each request as it is sent, before any answer: a fixture that records bridges in order.
+  std::function<void(const Sent&)> heard;
   std::shared_ptr<RecordingServices> recorder = std::make_shared<RecordingServices>();
   std::shared_ptr<rt::Object> sys = std::make_shared<rt::Object>();
   std::shared_ptr<rt::Object> info = std::make_shared<rt::Object>();
@@ -185,6 +306,58 @@ class StageFixture : public frame::testing::FrameTest {
   std::shared_ptr<VXStage> main;
   std::shared_ptr<MenuTop> topBar;
   std::shared_ptr<MenuEnd> endBar;
+
+ private:
+  void takeConnection() {
+    frame::g::event().addEventBridge(rt::Value(connection_), ::game::control::keys::kSocketSend,
+                                     rt::makeFunction([this](rt::Args a) {
+      auto* packet = a.empty() ? nullptr : a[0].asNative<::game::control::SocketPacket>();
+      Sent s{packet ? packet->request : nullptr, a.size() > 1 ? a[1] : rt::Value(), a.size() > 2 ? a[2] : rt::Value(),
+             a.size() > 3 ? a[3].toUint32() : 0u, a.size() > 5 && a[5].toBoolean(), a.size() <= 6 || a[6].toBoolean()};
+      auto script = s.request ? scripts_.find(s.request->bagID()) : scripts_.end();
+      if (script != scripts_.end()) {
+        s.ended = true;
+        const auto body = script->second(s);
+        const uint32_t id = s.request->bagID() + 1;
+        loop().post([reply = s.reply, id, body] {
+          if (auto f = reply.asFunction()) f->call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+        });
+      }
+      sends.push_back(s);
+      if (heard) heard(sends.back());
+      return rt::Value(true);
+    })).release();
+  }
+  // Every request's reply carries the message id after its own.
+  Sent* waitingForReply(uint32_t replyId) {
+    for (auto it = sends.rbegin(); it != sends.rend(); ++it)
+      if (!it->ended && it->request && it->request->bagID() + 1 == replyId) return &*it;
+    return nullptr;
+  }
+  static std::shared_ptr<lib::CustomByteArray> rawBody(const std::vector<uint8_t>& bytes) {
+    auto body = lib::CustomByteArray::create();
+    body->setEndian(rt::Endian::Little);
+    body->assign(bytes, 0);
+    body->setPosition(0);
+    return body;
+  }
+  template <typename Rs>
+  static std::shared_ptr<lib::CustomByteArray> encoded(Rs& rs, size_t keep) {
+    auto bytes = lib::CustomByteArray::create();
+    bytes->setEndian(rt::Endian::Little);
+    EXPECT_TRUE(::game::net::mirror::writeReply(rs, *bytes).ok());
+    if (keep < bytes->length()) bytes->setLength(keep);
+    bytes->setPosition(0);
+    return bytes;
+  }
+  void deliver(Sent& to, uint32_t id, const std::shared_ptr<lib::CustomByteArray>& body) {
+    to.ended = true;
+    const rt::Value reply = to.reply;  // the routine may send again, which moves `sends`
+    if (auto f = reply.asFunction()) f->call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+  }
+
+  std::shared_ptr<rt::Object> connection_ = rt::Object::create();
+  std::map<uint32_t, std::function<std::shared_ptr<lib::CustomByteArray>(const Sent&)>> scripts_;
 };
 
 }  // namespace view::testing

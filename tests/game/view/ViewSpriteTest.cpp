@@ -235,25 +235,13 @@ class SendingScreen : public ViewSprite {
 
 class SendTest : public StageFixture {
  protected:
-  SendTest() {
-    frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([this](rt::Args a) {
-      reply = a[1].asFunction() ? *a[1].asFunction() : rt::Function();
-      failed = a[2].asFunction() ? *a[2].asFunction() : rt::Function();
-      return rt::Value(true);
-    })).release();
-  }
+  // The waiting wash answered under `id` with that result.
   void answer(uint32_t id, uint32_t result = 0) {
     game::net::SC_PACK_PLAYER_WASH_POINT_RS rs;
     rs.miResult = result;
-    lib::CustomByteArray encoded;
-    encoded.setEndian(rt::Endian::Little);
-    ASSERT_TRUE(game::net::mirror::writeReply(rs, encoded).ok());
-    auto body = lib::CustomByteArray::create();
-    body->assign(encoded.bytes(), 0);
-    reply.call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+    StageFixture::answer(rs, id);
   }
-  std::shared_ptr<rt::Object> owner = rt::Object::create();
-  rt::Function reply, failed;
+  void lose() { giveUp<game::net::CS_PACK_PLAYER_WASH_POINT_RQ>(); }
 };
 
 TEST_F(SendTest, TheModelPartRunsWithoutTheScreenAndTheScreenPartOnlyWithIt) {
@@ -284,7 +272,7 @@ TEST_F(SendTest, TheDefaultReactionAndTheScreensUndoing) {
   answer(id + 1);  // another id: the login window
   EXPECT_EQ(recorder->socketIdErrors, 1);
   s->wash();
-  failed.call();  // no reply: the connection's own alert only
+  lose();  // no reply: the connection's own alert only
   EXPECT_EQ(recorder->socketErrors.size(), 1u);
   EXPECT_EQ(recorder->socketIdErrors, 1);
   EXPECT_EQ(s->failedCount, 3);
@@ -292,7 +280,7 @@ TEST_F(SendTest, TheDefaultReactionAndTheScreensUndoing) {
   // A lost request logs its own line when the screen names one.
   s->wash(ViewSprite::faults({}, "wash lost"));
   expectErrorLine("wash lost");
-  failed.call();
+  lose();
   EXPECT_EQ(s->failedCount, 4);
 
   // A reaction of the screen's own replaces the default; the undoing stays with the screen.
@@ -305,7 +293,7 @@ TEST_F(SendTest, TheDefaultReactionAndTheScreensUndoing) {
   s->wash([&own](const handle::RequestFault&) { ++own; });
   stage->removeChild(s);
   s.reset();
-  failed.call();
+  lose();
   EXPECT_EQ(own, 2) << "the reaction runs after the screen has gone";
 }
 

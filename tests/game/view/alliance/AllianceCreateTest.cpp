@@ -76,7 +76,7 @@ TEST_F(AllianceCreateTest, ChecksStopThePressInOrder) {
   view::services().info().user().setLevel(14);
   create(*w);
   EXPECT_TRUE(saw("场景.购买提示:createLvNotEnough"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 }
 
 // The player's way, on the real prompt catalogue and window stack: a long name typed into the field, then
@@ -100,7 +100,7 @@ TEST_F(AllianceCreateTest, ALongNameTypedThenCreatePressedShowsOneAlert) {
   EXPECT_EQ(alerts, 1);
   EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "场景.购买提示:allianceNameTooLong"), 1);
   EXPECT_EQ(name->text(), "六个字的名称");  // the text stays as typed
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 }
 
 TEST_F(AllianceCreateTest, ASuccessStoresTheGuildChargesAndGoesHomeOnConfirm) {
@@ -108,13 +108,13 @@ TEST_F(AllianceCreateTest, ASuccessStoresTheGuildChargesAndGoesHomeOnConfirm) {
   auto w = open();
   named<rt::TextField>(*w, "name")->setText("青云门");
   create(*w);
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent.back().as<net::CS_PACK_PLAYER_CREATE_GUILD_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends.back().as<net::CS_PACK_PLAYER_CREATE_GUILD_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miType, 0);
   EXPECT_EQ(rq->miGuildName, "青云门");
   EXPECT_EQ(rq->miGuildAnnouncement, "");  // the untouched announcement
-  EXPECT_EQ(sent.back().repeat, 0u);       // founding charges: never sent again on its own
+  EXPECT_EQ(sends.back().repeat, 0u);       // founding charges: never sent again on its own
 
   net::SC_PACK_PLAYER_CREATE_GUILD_RS rs;
   rs.miGuildData->miGuildid = 1001;

@@ -106,14 +106,14 @@ TEST_F(AllianceDetailApplyTest, ApplyChecksRunInOrderAndAGuildMemberOnlyCloses) 
   tapOn(*view::testing::named<components::DisplayButton>(*w, "action"));
   EXPECT_TRUE(prompted("allianceDismiss"));
   EXPECT_FALSE(wasClosed(w));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 
   close(w);
   view::services().info().alliance().setId(7);
   w = pop<AllianceDetail>("view_AllianceDetail");
   tapOn(*view::testing::named<components::DisplayButton>(*w, "action"));
   EXPECT_TRUE(wasClosed(w));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   EXPECT_TRUE(prompts.empty());
 }
 
@@ -128,11 +128,11 @@ TEST_F(AllianceDetailApplyTest, AWithdrawalIsConfirmedSentOnceAndRemovesTheAppli
   auto w = pop<AllianceDetail>("view_AllianceDetail");
   tapOn(*view::testing::named<components::DisplayButton>(*w, "action"));
   ASSERT_TRUE(prompted("allianceApplyCancel"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   confirm("allianceApplyCancel", 0);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent.back().as<net::CS_PACK_PLAYER_DEL_GUILD_RQ>()->miGuildId, 101u);
-  EXPECT_EQ(sent.back().repeat, 0u);  // never re-sent on its own
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends.back().as<net::CS_PACK_PLAYER_DEL_GUILD_RQ>()->miGuildId, 101u);
+  EXPECT_EQ(sends.back().repeat, 0u);  // never re-sent on its own
   answer(refusal<net::SC_PACK_PLAYER_DEL_GUILD_RS>(0x80004E76u));
   EXPECT_TRUE(prompted("allianceBeKick"));
   EXPECT_EQ(view::services().info().allianceApplys().getAll().size(), 1u);
@@ -154,13 +154,13 @@ TEST_F(AllianceDetailApplyTest, TheApplicationSendsTheDeclarationAndKeepsOneCopy
   EXPECT_TRUE(counts(*w, 100));
   EXPECT_FALSE(counts(*w, 99));
   tapOn(*view::testing::named(*w, "send"));
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent.back().as<net::CS_PACK_PLAYER_ADD_GUILD_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends.back().as<net::CS_PACK_PLAYER_ADD_GUILD_RQ>();
   EXPECT_EQ(rq->miGuildId, 101u);
   EXPECT_EQ(rq->miStr, "");  // the default declaration counts as empty
-  EXPECT_EQ(sent.back().repeat, 0u);
+  EXPECT_EQ(sends.back().repeat, 0u);
   answer(net::SC_PACK_PLAYER_ADD_GUILD_RS{});
-  answer(net::SC_PACK_PLAYER_ADD_GUILD_RS{});  // a second success adds no second record
+  answerAgain(net::SC_PACK_PLAYER_ADD_GUILD_RS{});  // a second success adds no second record
   auto applys = view::services().info().allianceApplys().getAll();
   ASSERT_EQ(applys.size(), 1u);
   EXPECT_EQ(applys[0].name(), "G<b>101");
@@ -174,7 +174,7 @@ TEST_F(AllianceDetailApplyTest, TheApplicationSendsTheDeclarationAndKeepsOneCopy
   view::testing::named<rt::TextField>(*w, "declaration")->setText("有坏词");
   tapOn(*view::testing::named(*w, "send"));
   EXPECT_TRUE(prompted("pngbizi"));
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
   EXPECT_EQ(view::testing::named<rt::TextField>(*w, "declaration")->text(), "有坏词");
 }
 

@@ -78,7 +78,7 @@ TEST_F(AllianceInfoPopsTest, TheInformationShowsCountsAgainstQuotasAndAPng) {
 
   tapButton(*w, "upgrade");
   EXPECT_TRUE(prompted("allianceLvMax"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 }
 
 TEST_F(AllianceInfoPopsTest, ButtonsTestTheRightFirstThenTheCoolDowns) {
@@ -100,7 +100,7 @@ TEST_F(AllianceInfoPopsTest, ButtonsTestTheRightFirstThenTheCoolDowns) {
   tapButton(*w, "distribute");
   EXPECT_TRUE(wasClosed(w));
   EXPECT_TRUE(saw("场景.弹出窗口:view_allianceGoldSend"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 }
 
 TEST_F(AllianceInfoPopsTest, TheDismissalFollowsTheServersReply) {
@@ -109,12 +109,12 @@ TEST_F(AllianceInfoPopsTest, TheDismissalFollowsTheServersReply) {
   auto w = info();
   tapButton(*w, "dismiss");
   EXPECT_TRUE(prompted("allianceDestroy"));  // others are members
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   own.members().delAll();
   own.setCount(1);
   tapButton(*w, "dismiss");
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_DISMISS_RQ>(), nullptr);
-  EXPECT_EQ(sent.back().repeat, 0u);
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_DISMISS_RQ>(), nullptr);
+  EXPECT_EQ(sends.back().repeat, 0u);
   answer(refusal<net::SC_PACK_GUILD_DISMISS_RS>(0x80001111u));
   EXPECT_EQ(own.dismissTime(), 259200u);
   EXPECT_TRUE(dismissLabel(*w, "Dismiss"));
@@ -128,7 +128,7 @@ TEST_F(AllianceInfoPopsTest, TheDismissalFollowsTheServersReply) {
 
   own.setCount(3);  // a running dismissal is cancelled whatever the count
   tapButton(*w, "dismiss");
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_DISMISS_CANCEL_RQ>(), nullptr);
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_DISMISS_CANCEL_RQ>(), nullptr);
   answer(net::SC_PACK_GUILD_DISMISS_CANCEL_RS{});
   EXPECT_EQ(own.dismissTime(), 259200u);
   EXPECT_TRUE(prompted("cancelDestroyAllianceOk"));
@@ -147,11 +147,11 @@ TEST_F(AllianceInfoPopsTest, TheUpgradeCostsTheLevelLeftAndReturnsToTheInformati
   EXPECT_NE(layerOf(*w)->getChildByName("lottery"), nullptr);
   tapOn(*view::testing::named(*w, "upgrade"));
   EXPECT_TRUE(prompted("allianceGoldNotEnough"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   own.setGold(1000);  // exactly the cost
   tapOn(*view::testing::named(*w, "upgrade"));
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_UPGRADE_RQ>(), nullptr);
-  EXPECT_EQ(sent.back().repeat, 0u);
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_UPGRADE_RQ>(), nullptr);
+  EXPECT_EQ(sends.back().repeat, 0u);
   int changed = 0;
   frame::g::event().addEventBridge(rt::Value(probe), "帮派信息变化", rt::makeFunction([&](rt::Args) {
     ++changed;
@@ -184,13 +184,13 @@ TEST_F(AllianceInfoPopsTest, TheDistributionSpendsNoMoreThanTheFundsAndSendsEigh
   tapOn(*view::testing::named(*w, "send"));
   EXPECT_EQ(w->remaining(), -1);
   EXPECT_TRUE(prompted("allianceAssignErr"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   w->amountField(3)->setText("300");
   tapOn(*view::testing::named(*w, "send"));
   EXPECT_EQ(w->remaining(), 0);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent.back().repeat, 0u);
-  auto bytes = sent.back().request->getByte();
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends.back().repeat, 0u);
+  auto bytes = sends.back().request->getByte();
   ASSERT_TRUE(bytes.ok());
   auto& b = *bytes.value();
   const std::vector<uint32_t> slots = {0, 0, 55, 300, 0, 300, 0, 100};  // by post code
@@ -205,15 +205,17 @@ TEST_F(AllianceInfoPopsTest, TheDistributionSpendsNoMoreThanTheFundsAndSendsEigh
   answer(refused);
   EXPECT_EQ(own.gold(), 800u);  // the funds follow the reply, refused or not
   EXPECT_EQ(own.me().money(), 5u);
+  tapOn(*view::testing::named(*w, "send"));  // the remaining funds are computed anew
+  EXPECT_TRUE(prompted("allianceAssignErr"));
+  EXPECT_EQ(sends.size(), 1u);
+  w->amountField(3)->setText("100");
   // A refusal that carries only its code leaves the funds as they were, not at 0.
   expectErrorLine("解二进制包readByte出错");
   tapOn(*view::testing::named(*w, "send"));
+  ASSERT_EQ(sends.size(), 2u);
   refused.miGuildMoney = 0;
   answerCut(refused, 4);
   EXPECT_EQ(own.gold(), 800u);
-  tapOn(*view::testing::named(*w, "send"));  // the remaining funds are computed anew
-  EXPECT_TRUE(prompted("allianceAssignErr"));
-  w->amountField(3)->setText("100");
   tapOn(*view::testing::named(*w, "send"));
   net::SC_PACK_GUILD_MONEY_DISTRIBUTION_RS ok;
   ok.miGuildMoney = 0;
@@ -244,18 +246,19 @@ TEST_F(AllianceInfoPopsTest, TheAnnouncementEditorSendsThePlainTextAndTellsTheHu
   stage->setFocus(nullptr);
   EXPECT_EQ(input->text(), "say something");  // the placeholder, sent as nothing
   tapOn(*view::testing::named(*w, "ok"));
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent.back().as<net::CS_PACK_MODIFY_GUILD_ANNOUNCEMENT_RQ>()->miStr, "");
-  EXPECT_EQ(sent.back().repeat, 0u);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends.back().as<net::CS_PACK_MODIFY_GUILD_ANNOUNCEMENT_RQ>()->miStr, "");
+  EXPECT_EQ(sends.back().repeat, 0u);
+  giveUp<net::CS_PACK_MODIFY_GUILD_ANNOUNCEMENT_RQ>();  // that one never reaches the server
 
   lib::RegExpStr::addPingBiLib("坏");
   input->setText("好<b>坏</b>");
   tapOn(*view::testing::named(*w, "ok"));
   EXPECT_TRUE(prompted("pngbizi"));
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
   input->setText("<b>All</b> 帮众 😀");
   tapOn(*view::testing::named(*w, "ok"));
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sends.size(), 2u);
   answer(net::SC_PACK_MODIFY_GUILD_ANNOUNCEMENT_RS{});
   EXPECT_EQ(own.announcement(), "<b>All</b> 帮众 😀");
   EXPECT_EQ(notices, 1);

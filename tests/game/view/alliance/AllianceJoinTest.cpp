@@ -69,8 +69,8 @@ TEST_F(AllianceJoinTest, TheBatchIsDrawnAndReplacedByAnotherBatch) {
   EXPECT_EQ(rows[0]->getAllianceId(), 101u);
   EXPECT_EQ(named(*rows[0], "rankBadge"), nullptr);  // the batch shows no rank
   tapOn(*named(*join, "change"));
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miType, 1);
   EXPECT_LT(rq->miPag, 5000);
@@ -86,7 +86,7 @@ TEST_F(AllianceJoinTest, TheBatchIsDrawnAndReplacedByAnotherBatch) {
 TEST_F(AllianceJoinTest, SearchShowsAKeptGuildAloneAsksForOthersAndRefusesIdsBeyondThirtyTwoBits) {
   auto join = open();
   search(*join, "102");
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   auto rows = join->rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->getAllianceId(), 102u);
@@ -94,11 +94,11 @@ TEST_F(AllianceJoinTest, SearchShowsAKeptGuildAloneAsksForOthersAndRefusesIdsBey
   EXPECT_EQ(named<rt::TextField>(*join, "search")->text(), "guild id");
 
   search(*join, "4294967296");
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 
   search(*join, "4294967295");
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent.back().as<net::CS_PACK_FIND_GUILD_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends.back().as<net::CS_PACK_FIND_GUILD_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miGuildId, 4294967295u);
   net::SC_PACK_FIND_GUILD_RS rs;
@@ -118,8 +118,8 @@ TEST_F(AllianceJoinTest, RowTapsFetchTheAnnouncementOrRunTheApplyChecks) {
   expectErrorLine("[事件桥:弹出窗口]获取失败");
   auto join = open();
   tapRow(*join, 0, 550);  // the details end
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent.back().as<net::CS_PACK_PLAYER_GUILD_ANNOUNCEMENT_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends.back().as<net::CS_PACK_PLAYER_GUILD_ANNOUNCEMENT_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miGuildId, 101u);
   net::SC_PACK_PLAYER_GUILD_ANNOUNCEMENT_RS rs;
@@ -133,7 +133,7 @@ TEST_F(AllianceJoinTest, RowTapsFetchTheAnnouncementOrRunTheApplyChecks) {
   EXPECT_TRUE(kept->isCD());
   EXPECT_EQ(kept->announcement(), "<b>welcome</b>");
   tapRow(*join, 0, 550);  // known now: no second fetch
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
   frame::g::event().runEventBridge("场景.关闭全部弹窗");  // the details window covered the list
 
   view::services().info().alliance().me().setJoinCD(100);
@@ -142,7 +142,7 @@ TEST_F(AllianceJoinTest, RowTapsFetchTheAnnouncementOrRunTheApplyChecks) {
   for (uint32_t id : {1u, 2u, 3u, 4u, 5u}) view::services().info().allianceApplys().addItem(listingCopy(*guild(id)));
   tapRow(*join, 1, 200);
   EXPECT_TRUE(saw("场景.购买提示:allianceApplyFull"));
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
 }
 
 TEST_F(AllianceJoinTest, TheApplicationsNoticeRedrawsTheBatchWithTheAppliedBadge) {

@@ -98,12 +98,12 @@ TEST_F(AllianceMainPanelTest, JoinAsksForARandomBatchEachTimeAndReplacesItWhole)
   expectMissingItems();
   auto hub = open();
   tapEntry(*hub, 1);
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miType, 1);
   EXPECT_LT(rq->miPag, 5000);
-  EXPECT_EQ(sent.back().repeat, 2u);
+  EXPECT_EQ(sends.back().repeat, 2u);
   answer(page({guild(101, "A"), guild(102, "B <i>")}));
   auto joins = view::services().info().allianceJoins().getAll();
   ASSERT_EQ(joins.size(), 2u);
@@ -114,7 +114,7 @@ TEST_F(AllianceMainPanelTest, JoinAsksForARandomBatchEachTimeAndReplacesItWhole)
 
   hub = open();
   tapEntry(*hub, 1);
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sends.size(), 2u);
   answer(page({}));  // an empty batch still opens the join list, with nothing in it
   EXPECT_TRUE(view::services().info().allianceJoins().getAll().empty());
   EXPECT_TRUE(saw("场景.切换模块:view_AllianceJoin"));
@@ -124,8 +124,8 @@ TEST_F(AllianceMainPanelTest, RankingReusesAKeptRankingAndAsksAgainAfterAnEmptyO
   expectMissingItems();
   auto hub = open();
   tapEntry(*hub, 2);
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miType, 0);
   EXPECT_EQ(rq->miPag, 0);
@@ -134,13 +134,13 @@ TEST_F(AllianceMainPanelTest, RankingReusesAKeptRankingAndAsksAgainAfterAnEmptyO
 
   hub = open();
   tapEntry(*hub, 2);  // the empty ranking is asked for again
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sends.size(), 2u);
   answer(page({guild(101, "A", 1)}));
   ASSERT_EQ(view::services().info().allianceRanks().getAll().size(), 1u);
 
   hub = open();
   tapEntry(*hub, 2);  // kept: no request
-  EXPECT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sends.size(), 2u);
   EXPECT_TRUE(saw("场景.切换模块:view_AllianceRank"));
 }
 
@@ -161,7 +161,7 @@ TEST_F(AllianceMainPanelTest, RepliesFollowTheLobbyReplyRule) {
 
   expectErrorLine("请求帮派加入返回错误，包ID没有对应上135!=133");
   tapEntry(*hub, 1);
-  answer(net::SC_PACK_PLAYER_GUILD_APPLICATION_LIST_RS{}, 135);
+  answerWith<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(net::SC_PACK_PLAYER_GUILD_APPLICATION_LIST_RS{}, 135);
   EXPECT_TRUE(logged("请求帮派加入返回错误，包ID没有对应上135!=133"));
   EXPECT_EQ(recorder->socketIdErrors, 1);
 
@@ -180,7 +180,7 @@ TEST_F(AllianceMainPanelTest, FoundingApplicationsAndReturnSendNothing) {
   EXPECT_FALSE(saw("场景.切换模块:view_AllianceRank"));
   tapEntry(*hub, 0, 139);  // the lower edge of the first slot acts on the first row
   EXPECT_TRUE(saw("场景.弹出窗口:view_AllianceCreate"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 }
 
 TEST_F(AllianceMainPanelTest, ReturnGoesHome) {

@@ -57,7 +57,7 @@ TEST_F(AllianceMemberDetailTest, OfficerButtonsFollowThePostAndTheExpulsionItsRi
   tapOn(*w->button("compare"));
   EXPECT_EQ(view::services().settings().asTemp().ComparePlayerID(), 7u);
   EXPECT_TRUE(saw("场景.弹出窗口:view_ZhenRongCompare"));
-  sent.clear();  // the comparison asks for the other player's line-up; the expulsions below send nothing
+  sends.clear();  // the comparison asks for the other player's line-up; the expulsions below send nothing
 
   struct Case {
     uint32_t own, target;
@@ -76,16 +76,16 @@ TEST_F(AllianceMemberDetailTest, OfficerButtonsFollowThePostAndTheExpulsionItsRi
     EXPECT_EQ(prompted("alliancePowerNotEnough"), !c.confirmation) << c.own << " on " << c.target;
   }
   EXPECT_TRUE(shows(*layerOf(*w), "name", "GVATXT0010", {rt::Value("Target")}));  // post 5 has no row: no brackets
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   int notices = 0;
   frame::g::event().addEventBridge(rt::Value(probe), "公会成员列表数据更新", rt::makeFunction([&](rt::Args) {
     ++notices;
     return rt::Value();
   })).release();
   confirm("allianceKick", 0);
-  ASSERT_NE(sent.back().as<net::CS_PACK_KICKED_OUT_GUILD_RQ>(), nullptr);
-  EXPECT_EQ(sent.back().as<net::CS_PACK_KICKED_OUT_GUILD_RQ>()->miUserId, 40u);
-  EXPECT_EQ(sent.back().repeat, 0u);
+  ASSERT_NE(sends.back().as<net::CS_PACK_KICKED_OUT_GUILD_RQ>(), nullptr);
+  EXPECT_EQ(sends.back().as<net::CS_PACK_KICKED_OUT_GUILD_RQ>()->miUserId, 40u);
+  EXPECT_EQ(sends.back().repeat, 0u);
   answer(net::SC_PACK_KICKED_OUT_GUILD_RS{});
   EXPECT_FALSE(memberOf(40));
   EXPECT_EQ(view::services().info().alliance().count(), 1u);  // the count kept with the list
@@ -97,8 +97,8 @@ TEST_F(AllianceMemberDetailTest, FriendsAndMessagesGoByTheFriendRoad) {
   joinGuild(7, {member(40, 1, "Ann")});
   auto w = details(40);
   tapOn(*w->button("befriend"));
-  ASSERT_NE(sent.back().as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>(), nullptr);
-  EXPECT_EQ(sent.back().repeat, 0u);
+  ASSERT_NE(sends.back().as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>(), nullptr);
+  EXPECT_EQ(sends.back().repeat, 0u);
   answer(refusal<net::SC_PACK_PLAYER_ADD_FRIEND_RS>(0x80004E76u));
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{0x80004E76u});  // the server's text, not the guild prompt
   EXPECT_FALSE(prompted("allianceBeKick"));
@@ -116,7 +116,7 @@ TEST_F(AllianceMemberDetailTest, FriendsAndMessagesGoByTheFriendRoad) {
   EXPECT_EQ(added, 1);
   EXPECT_TRUE(prompted("addFriendOk"));
 
-  const size_t before = sent.size();
+  const size_t before = sends.size();
   tapOn(*w->button("send"));  // the placeholder: nothing
   view::testing::named<rt::TextField>(*w, "message")->setText("");
   tapOn(*w->button("send"));
@@ -125,11 +125,11 @@ TEST_F(AllianceMemberDetailTest, FriendsAndMessagesGoByTheFriendRoad) {
   tapOn(*w->button("send"));
   EXPECT_TRUE(prompted("pngbizi"));
   EXPECT_EQ(view::testing::named<rt::TextField>(*w, "message")->text(), "坏话");
-  EXPECT_EQ(sent.size(), before);
+  EXPECT_EQ(sends.size(), before);
   view::testing::named<rt::TextField>(*w, "message")->setText("hello <b>");
   tapOn(*w->button("send"));
-  ASSERT_EQ(sent.size(), before + 1);
-  auto message = sent.back().as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
+  ASSERT_EQ(sends.size(), before + 1);
+  auto message = sends.back().as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
   EXPECT_EQ(message->miReceiverID, 40u);
   EXPECT_EQ(message->mstrMessage, "hello <b>");
   answer(net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS{});
@@ -147,7 +147,7 @@ TEST_F(AllianceMemberDetailTest, AMemberWhoLeftCannotBeActedOn) {
   close(w);
   auto c = change(99);
   tapOn(*view::testing::named(*c, "ok"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   EXPECT_TRUE(prompts.empty());
 }
 
@@ -168,14 +168,14 @@ TEST_F(AllianceMemberDetailTest, ThePostChangeTestsSameQuotaAndSeniorityInOrder)
   choose(*w, 7);
   tapOn(*view::testing::named(*w, "ok"));
   EXPECT_TRUE(prompted("alliancePowerNotEnough"));  // the presidency is the president's to give
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   choose(*w, 6);
   tapOn(*view::testing::named(*w, "ok"));
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent.back().as<net::CS_PACK_GUILD_ADJUST_POSITION_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends.back().as<net::CS_PACK_GUILD_ADJUST_POSITION_RQ>();
   EXPECT_EQ(rq->miUserId, 40u);
   EXPECT_EQ(rq->miUserPost, 6u);
-  EXPECT_EQ(sent.back().repeat, 0u);
+  EXPECT_EQ(sends.back().repeat, 0u);
   answer(net::SC_PACK_GUILD_ADJUST_POSITION_RS{});
   EXPECT_EQ(memberOf(40)->post(), 6u);
   EXPECT_EQ(view::services().info().alliance().viceLeaderName(), "Ann");
@@ -226,8 +226,8 @@ TEST_F(AllianceMemberDetailTest, AbdicationAndARefusalsPosts) {
   own.me().setPost(7);
   choose(*w, 7);
   tapOn(*view::testing::named(*w, "ok"));
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_ABDICATE_RQ>(), nullptr);
-  EXPECT_EQ(sent.back().repeat, 0u);
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_ABDICATE_RQ>(), nullptr);
+  EXPECT_EQ(sends.back().repeat, 0u);
   net::SC_PACK_GUILD_ABDICATE_RS rs;
   rs.miPost = 6;
   answer(rs);

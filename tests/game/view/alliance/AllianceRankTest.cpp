@@ -80,13 +80,13 @@ TEST_F(AllianceRankTest, PagesComeFromTheKeptRankingUntilItsEndThenFromTheServer
   EXPECT_EQ(rank->page(), 0u);
 
   tapOn(*named(*rank, "next"));  // the second page is kept
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   EXPECT_EQ(rank->page(), 1u);
   EXPECT_EQ(firstId(*rank), 11u);
 
   tapOn(*named(*rank, "next"));  // the third is fetched; the index moves when it has come
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miType, 0);
   EXPECT_EQ(rq->miPag, 2);
@@ -98,7 +98,7 @@ TEST_F(AllianceRankTest, PagesComeFromTheKeptRankingUntilItsEndThenFromTheServer
   EXPECT_EQ(view::services().info().allianceRanks().getAll().size(), 24u);
 
   tapOn(*named(*rank, "next"));  // the ranking ends inside this page: no request
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
   EXPECT_EQ(recorder->toasts.back(), "GVATIP00032");
 }
 
@@ -106,20 +106,20 @@ TEST_F(AllianceRankTest, AnEmptyOrFailedPageLeavesTheIndexOnThePageShown) {
   keep(10);
   auto rank = open();
   tapOn(*named(*rank, "next"));
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   answer(page(11, 0));
   EXPECT_EQ(rank->page(), 0u);
   EXPECT_EQ(recorder->toasts.back(), "GVATIP00032");
   EXPECT_EQ(firstId(*rank), 1u);
 
   tapOn(*named(*rank, "next"));
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sends.size(), 2u);
   answer(refusal<net::SC_PACK_PLAYER_GUILD_RANK_RS>(9));
   EXPECT_EQ(rank->page(), 0u);
   ASSERT_EQ(recorder->socketErrors.size(), 1u);
   tapOn(*named(*rank, "next"));  // asks for the same page again, not "no more pages"
-  ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(sent.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>()->miPag, 1);
+  ASSERT_EQ(sends.size(), 3u);
+  EXPECT_EQ(sends.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>()->miPag, 1);
 }
 
 TEST_F(AllianceRankTest, SearchAndReturnByStanding) {
@@ -127,7 +127,7 @@ TEST_F(AllianceRankTest, SearchAndReturnByStanding) {
   auto rank = open();
   named<rt::TextField>(*rank, "search")->setText("12");
   tapOn(*named(*rank, "searchButton"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   ASSERT_EQ(rank->rows().size(), 1u);
   named<rt::TextField>(*rank, "search")->setText("");
   tapOn(*named(*rank, "searchButton"));

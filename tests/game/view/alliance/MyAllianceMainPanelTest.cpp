@@ -109,8 +109,8 @@ TEST_F(MyAllianceMainPanelTest, TheInformationAreaFetchesTheMembersFirst) {
   expectErrorLine("[事件桥:弹出窗口]获取失败");
   auto hub = open();
   tapOn(*named<rt::Sprite>(*hub, "infoArea"));
-  ASSERT_EQ(sent.size(), 1u);
-  ASSERT_NE(sent.back().as<net::CS_PACK_MEMBER_GUILD_RQ>(), nullptr);
+  ASSERT_EQ(sends.size(), 1u);
+  ASSERT_NE(sends.back().as<net::CS_PACK_MEMBER_GUILD_RQ>(), nullptr);
   EXPECT_FALSE(saw("场景.弹出窗口:view_allianceInfoPop"));
   answer(refusal<net::SC_PACK_MEMBER_GUILD_RS>(0x80004E79u));
   EXPECT_TRUE(prompted("allianceBeAccept"));

@@ -79,7 +79,7 @@ TEST_F(MyAllianceMemberTest, TheOwnRowComesFirstThenPostsDownwardAndAPng) {
   EXPECT_TRUE(std::dynamic_pointer_cast<AllianceMemberBar>(rows[0])->isMe());
   EXPECT_EQ(std::dynamic_pointer_cast<AllianceMemberBar>(rows[1])->contributionText(), "10w");
   EXPECT_TRUE(shows(*screen, "count", "GVATXT0085", {rt::Value(4.0), rt::Value(30.0)}));
-  EXPECT_EQ(sent.back().repeat, 2u);  // a fetch may be repeated
+  EXPECT_EQ(sends.back().repeat, 2u);  // a fetch may be repeated
 
   auto& r = snap("guild_members.png");
   auto rgb = [&](const std::shared_ptr<rt::DisplayObject>& row, double x, double y) {
@@ -113,13 +113,13 @@ TEST_F(MyAllianceMemberTest, TheActionBandOpensDetailsOrQuitting) {
   tapRow(rows[0], 550);  // the own row: leaving, after its confirmation
   ASSERT_TRUE(prompted("allianceQuit"));
   EXPECT_EQ(prompts.back().second.at(0).toNumber(), 8);
-  const size_t before = sent.size();
+  const size_t before = sends.size();
   confirm("allianceQuit", 2);  // cancel
-  EXPECT_EQ(sent.size(), before);
+  EXPECT_EQ(sends.size(), before);
   confirm("allianceQuit", 1);
-  ASSERT_EQ(sent.size(), before + 1);
-  ASSERT_NE(sent.back().as<net::CS_PACK_PLAYER_QUIT_GUILD_RQ>(), nullptr);
-  EXPECT_EQ(sent.back().repeat, 0u);
+  ASSERT_EQ(sends.size(), before + 1);
+  ASSERT_NE(sends.back().as<net::CS_PACK_PLAYER_QUIT_GUILD_RQ>(), nullptr);
+  EXPECT_EQ(sends.back().repeat, 0u);
   answer(refusal<net::SC_PACK_PLAYER_QUIT_GUILD_RS>(0x80004E76u));  // the server's text, not the guild prompt
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{0x80004E76u});
   EXPECT_FALSE(prompted("allianceBeKick"));
@@ -134,11 +134,11 @@ TEST_F(MyAllianceMemberTest, TheActionBandOpensDetailsOrQuitting) {
 TEST_F(MyAllianceMemberTest, ThePresidentCannotQuit) {
   view::services().info().alliance().me().setPost(7);
   auto screen = open({{1, 7}}, 1);
-  const size_t before = sent.size();
+  const size_t before = sends.size();
   tapRow(screen->rows()[0], 550);
   EXPECT_TRUE(prompted("allianceLeaderQuit"));
   EXPECT_FALSE(prompted("allianceQuit"));
-  EXPECT_EQ(sent.size(), before);
+  EXPECT_EQ(sends.size(), before);
 }
 
 TEST_F(MyAllianceMemberTest, TheSearchFindsMembersWithinThirtyTwoBits) {
@@ -169,18 +169,18 @@ TEST_F(MyAllianceMemberTest, TheApplicationTabNeedsTheRightAndIsBlockedWhileDism
   expectErrorLine("[事件桥:弹出窗口]获取失败");
   view::services().info().alliance().me().setPost(3);  // an elite: no join right
   auto screen = open({{1, 3}}, 1);
-  const size_t before = sent.size();
+  const size_t before = sends.size();
   tapOn(*view::testing::named(*screen, "appsTab"));
   EXPECT_TRUE(prompted("alliancePowerNotEnough"));
-  ASSERT_EQ(sent.size(), before + 1);
-  EXPECT_NE(sent.back().as<net::CS_PACK_MEMBER_GUILD_RQ>(), nullptr);  // the members fetched again
+  ASSERT_EQ(sends.size(), before + 1);
+  EXPECT_NE(sends.back().as<net::CS_PACK_MEMBER_GUILD_RQ>(), nullptr);  // the members fetched again
   EXPECT_EQ(screen->contentType(), 1);
 
   view::services().info().alliance().me().setPost(6);
   press(*view::testing::named(*screen, "membersTab"));
   screen = open({{1, 6}}, 1);
   tapOn(*view::testing::named(*screen, "appsTab"));
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_APPLICATION_LIST_RQ>(), nullptr);
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_APPLICATION_LIST_RQ>(), nullptr);
   net::SC_PACK_GUILD_APPLICATION_LIST_RS rs;
   auto a = std::make_shared<net::Stru_CL_GUILD_APPLICATION_DATA>();
   a->miUserId = 88;
@@ -219,13 +219,13 @@ TEST_F(MyAllianceMemberTest, ADecisionRemovesTheApplicationOnlyWhenTheServerTook
   EXPECT_EQ(said->text(), "(nothing)");
 
   tapOn(*view::testing::named(*w, "accept"));
-  ASSERT_NE(sent.back().as<net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>(), nullptr);
-  EXPECT_EQ(sent.back().as<net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>()->miUserID, 88u);
-  EXPECT_EQ(sent.back().repeat, 0u);
+  ASSERT_NE(sends.back().as<net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>(), nullptr);
+  EXPECT_EQ(sends.back().as<net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>()->miUserID, 88u);
+  EXPECT_EQ(sends.back().repeat, 0u);
   answer(refusal<net::SC_PACK_PRESIDENT_ADD_GUILD_RS>(0x80001234u));
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{0x80001234u});
   EXPECT_EQ(view::services().info().alliance().applys().getAll().size(), 2u);  // still pending on the server
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_APPLICATION_LIST_RQ>(), nullptr);
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_APPLICATION_LIST_RQ>(), nullptr);
   net::SC_PACK_GUILD_APPLICATION_LIST_RS list;
   auto a = std::make_shared<net::Stru_CL_GUILD_APPLICATION_DATA>();
   a->miUserId = 88;
@@ -239,7 +239,7 @@ TEST_F(MyAllianceMemberTest, ADecisionRemovesTheApplicationOnlyWhenTheServerTook
   EXPECT_EQ(notices.back(), 0u);
   ASSERT_TRUE(prompted("allianceApplyHandle"));
   // The new member and the count come with the member list.
-  ASSERT_NE(sent.back().as<net::CS_PACK_MEMBER_GUILD_RQ>(), nullptr);
+  ASSERT_NE(sends.back().as<net::CS_PACK_MEMBER_GUILD_RQ>(), nullptr);
   net::SC_PACK_MEMBER_GUILD_RS members;
   members.miMemberList->push_back(record(1, 6));
   members.miMemberList->push_back(record(88, 1));

@@ -140,7 +140,7 @@ TEST_F(ChuanchengTest, TheButtonAsksAndASuccessConsumesTheMaterialOnce) {
   rs.miCardInfo->miCardTypeID = 1;
   rs.miCardInfo->miCardLv = 20;
   const size_t from = bridges.size();
-  answer(rs, 0);
+  answer(rs);
   EXPECT_FALSE(owns(101));
   EXPECT_EQ(prop(200)->ownerId(), 0u);
   EXPECT_EQ(view::services().info().user().gold(), 700);
@@ -176,7 +176,7 @@ TEST_F(ChuanchengTest, ASuccessWhoseMaterialHasGoneStillChargesAndResets) {
   game::net::SC_PACK_CARD_CULTURAL_RS rs;
   rs.miCardInfo->miCardID = 100;
   rs.miCardInfo->miCardTypeID = 1;
-  answer(rs, 0);
+  answer(rs);
   EXPECT_EQ(view::services().info().user().gold(), 700);
   EXPECT_EQ(record().state(), 1);
 }
@@ -191,7 +191,7 @@ TEST_F(ChuanchengTest, TheSuccessEffectStartsAndStopsWhenTheWindowLeaves) {
   game::net::SC_PACK_CARD_CULTURAL_RS rs;
   rs.miCardInfo->miCardID = 100;
   rs.miCardInfo->miCardTypeID = 1;
-  answer(rs, 0);
+  answer(rs);
   EXPECT_TRUE(w->effectPlaying());  // the fireball first
 
   record().setMaterial_server_id(102);
@@ -201,7 +201,7 @@ TEST_F(ChuanchengTest, TheSuccessEffectStartsAndStopsWhenTheWindowLeaves) {
   w = openPanel();
   tapInherit(*w);
   ASSERT_EQ(sends.size(), 2u);
-  answer(rs, 1);
+  answer(rs);
   EXPECT_TRUE(w->effectPlaying());
   close(w);  // leaving mid-way ends the effect
   advanceWithFrames(60);
@@ -265,7 +265,7 @@ class ChuanchengEffectTest : public ChuanchengTest {
     rs.miCardInfo->miCardID = 100;
     rs.miCardInfo->miCardTypeID = 1;
     rs.miCardInfo->miCardLv = 20;
-    answer(rs, 0);
+    answer(rs);
     return w;
   }
   // Frames until the effect shows another movie (or none); the time that took, in ms.

@@ -89,7 +89,7 @@ TEST_F(FragmentPanelTest, ACompositionIsAskedSentOnceAndItsReplyTakesTheShares) 
   rs.moAward->moCardList->push_back(card);
   rs.moAward->miCardCount = 1;
   const size_t from = bridges.size();
-  answer(rs, 0);
+  answer(rs);
   EXPECT_FALSE(p->sending());
   EXPECT_TRUE(owns(70));
   EXPECT_FALSE(prop(500));             // used whole
@@ -116,7 +116,7 @@ TEST_F(FragmentPanelTest, TheBoxPutsUniversalFragmentsFirstAndAFailureEndsTheReq
   // A reply of another id ends it; the next confirmation is sent again.
   game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS1 rs;
   expectErrorLine("角色卡牌碎片合成服务器返回错误");
-  answer(rs, 0, 999);
+  answer(rs, 999);
   EXPECT_FALSE(p->sending());
   EXPECT_EQ(prop(500)->count(), 8u);
 }
@@ -140,7 +140,7 @@ TEST_F(FragmentPanelTest, EquipmentAndBreakdownRequestsAsBytes) {
   rs.miEquipInfo->miPropsTypeID = 2001;
   rs.miEquipInfo->miPropsType = 2;
   rs.miEquipInfo->miCount = 1;
-  answer(rs, 0);
+  answer(rs);
   EXPECT_EQ(prop(503)->count(), 5u);
   EXPECT_TRUE(prop(600));
   pressAlert(0);  // the success alert rebuilds the list
@@ -160,7 +160,7 @@ TEST_F(FragmentPanelTest, EquipmentAndBreakdownRequestsAsBytes) {
   ASSERT_EQ(sendCount(), 2u);
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_RESOLVE_RQ>(), (std::vector<uint8_t>{60, 0, 0, 0, 0, 0, 0, 0}));
   game::net::SC_PACK_PLAYER_RESOLVE_RS done;
-  answer(done, 1);
+  answer(done);
   EXPECT_FALSE(owns(60));
   EXPECT_EQ(p->list()->fast_Lib.size(), 1u);
 }
@@ -203,13 +203,13 @@ TEST_F(FragmentPanelTest, TheBagRoomIsBoughtOnlyWhileTheScreenIsShown) {
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_BOUGHT_RQ>(), (std::vector<uint8_t>{3}));
   game::net::SC_PACK_PLAYER_BOUGHT_RS rs;
   rs.miBoughtType = 3;
-  answer(rs, 0);
+  answer(rs);
   EXPECT_EQ(view::services().info().user().buyedRoleCardNum(), 1u);
   // An accepted reply for another purchase buys nothing and is shown as the server's fault.
   frame::g::event().runEventBridge("BuyRoleCardBag_event");
   ASSERT_EQ(sendCount(), 2u);
   rs.miBoughtType = 2;
-  answer(rs, 0);
+  answer(rs);
   EXPECT_EQ(view::services().info().user().buyedRoleCardNum(), 1u);
   EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{0}));
   switchTo("view_index");

@@ -139,7 +139,7 @@ TEST_F(SaleRoleCardTest, ASaleCreditsItsOwnTotalInOrderAndARefusalChangesNothing
 
   game::net::SC_PACK_PLAYER_SELL_CARD_RS refused;
   refused.miResult = 0x80000001;
-  answer(refused, 0);
+  answer(refused);
   EXPECT_TRUE(owns(10));
   EXPECT_EQ(view::services().info().user().gold(), 1000);
   EXPECT_EQ(picked(), (std::vector<uint32_t>{10, 11}));
@@ -149,7 +149,7 @@ TEST_F(SaleRoleCardTest, ASaleCreditsItsOwnTotalInOrderAndARefusalChangesNothing
   const size_t from = bridges.size();
   game::net::SC_PACK_PLAYER_SELL_CARD_RS rs;
   rs.miGold = 1;  // not read
-  answer(rs, 1);
+  answer(rs);
   EXPECT_FALSE(owns(10));
   EXPECT_FALSE(owns(11));
   EXPECT_EQ(view::services().info().user().gold(), 1155);
@@ -224,7 +224,7 @@ TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
   ASSERT_EQ(sends.size(), 2u);
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_MATERIAL_RQ>(), (std::vector<uint8_t>{1, 41, 0, 0, 0}));
   game::net::SC_PACK_PLAYER_SELL_MATERIAL_RS rs;
-  answer(rs, 1);
+  answer(rs);
   EXPECT_FALSE(prop(41));
   EXPECT_EQ(view::services().info().user().gold(), 1084);
   tapList(*w->list(), 300, 40);  // nothing left to tick

@@ -43,11 +43,11 @@ class CardPopupsTest : public CardFixture {
               {"GWC010303", "Emei"}, {"GWD003021", "Purple"}, {"GVM00006", "%s"}, {"77", "Guards the pass"},
               {"GWD000007", "%s"}, {"GWD000010", "%s"}, {"GWD000011", "%s"}, {"GWD002001", "Attack"},
               {"GWD002005", "Hit"}, {"601", "Sword of A"}, {"602", "Sword of B"}});
-    for (const char* key : {"Socket.发送", "数据.装备卡牌信息变化", "场景.切换模块"}) {
+    heard = [this](const Sent&) { bridges.push_back(game::control::keys::kSocketSend); };
+    for (const char* key : {"数据.装备卡牌信息变化", "场景.切换模块"}) {
       std::string k = key;
-      frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) {
+      frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args) {
         bridges.push_back(k);
-        if (k == "Socket.发送") sendArgs = std::vector<rt::Value>(a.begin(), a.end());
       })).release();
     }
   }
@@ -59,22 +59,17 @@ class CardPopupsTest : public CardFixture {
     return w;
   }
   static bool shown(const std::shared_ptr<rt::DisplayObject>& w) { return w && w->parent() != nullptr; }
-  // Answers the lock request last sent with a reply of that id and result.
-  void reply(uint32_t id, uint32_t result) {
-    auto body = std::make_shared<lib::CustomByteArray>();
-    body->setEndian(rt::Endian::Little);
-    body->_w_Uint32(result);
-    body->setPosition(0);
-    sendArgs.at(1).asFunction()->call(rt::Value(id), rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+  using Lock = game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ;
+  static std::vector<uint8_t> result(uint32_t code) {
+    return {static_cast<uint8_t>(code), static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code >> 16),
+            static_cast<uint8_t>(code >> 24)};
   }
-  std::shared_ptr<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ> sent() {
-    auto* packet = sendArgs.at(0).asNative<game::control::SocketPacket>();
-    return std::static_pointer_cast<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ>(packet->request);
-  }
+  // Answers the waiting lock request with a reply of that id and result.
+  void reply(uint32_t id, uint32_t code) { answerRaw<Lock>(id, result(code)); }
+  std::shared_ptr<Lock> sent() { return StageFixture::sent<Lock>(); }
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> bridges;
-  std::vector<rt::Value> sendArgs;
   std::vector<uint32_t>& refusals = recorder->socketErrors;
 };
 
@@ -143,7 +138,7 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   EXPECT_EQ(button(*popup, "close")->x(), 510);
 
   tapOn(*button(*popup, "lock"));
-  ASSERT_EQ(bridges, std::vector<std::string>{"Socket.发送"});
+  ASSERT_EQ(bridges, std::vector<std::string>{game::control::keys::kSocketSend});
   EXPECT_EQ(sent()->miPropsProtect, 0);
   EXPECT_EQ(sent()->miPropsType, 2);
   EXPECT_EQ(sent()->miPropsID, 7u);
@@ -152,7 +147,7 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   EXPECT_EQ(popup->lockLabel(), "GWD004926");
   EXPECT_EQ(bridges.back(), "数据.装备卡牌信息变化");
   // The same reply once more leaves the state as asked, where a flip would lock it again.
-  reply(34, 0);
+  answerRawAgain<Lock>(34, result(0));
   EXPECT_FALSE(view::services().info().props().getItem("serverId", rt::Value(7))->protect());
 
   // A refusal changes nothing and shows the server's text; another message id is only logged.
@@ -162,6 +157,7 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   EXPECT_EQ(refusals, std::vector<uint32_t>{0x80004E21});
   EXPECT_FALSE(view::services().info().props().getItem("serverId", rt::Value(7))->protect());
   expectErrorLine("保护装备卡牌返回错误，包ID没有对应上35!=34");
+  tapOn(*button(*popup, "lock"));
   reply(35, 0);
   EXPECT_TRUE(logged("保护装备卡牌返回错误，包ID没有对应上35!=34"));
 

@@ -36,11 +36,11 @@ class SelfHeroCardTest : public CardFixture {
               {"GVD004053", "Locked 4"}, {"GWD004005", "%s/%s"}});
     expectErrorLine("框架 Error 模块");
     expectErrorLine("[事件桥:弹出窗口]获取失败");
-    for (const char* key : {"Socket.发送", "数据.人物卡牌信息变化", "场景.切换模块", "场景.弹出窗口"}) {
+    heard = [this](const Sent&) { bridges.push_back(game::control::keys::kSocketSend); };
+    for (const char* key : {"数据.人物卡牌信息变化", "场景.切换模块", "场景.弹出窗口"}) {
       std::string k = key;
-      frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) {
+      frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args) {
         bridges.push_back(k);
-        if (k == "Socket.发送") sendArgs = std::vector<rt::Value>(a.begin(), a.end());
       })).release();
     }
     cardType(10, {{"Cname", 601}, {"Cquality", 3}, {"Clvcap", 40}, {"CSskill", 2}, {"CHskill", 800}});
@@ -73,21 +73,18 @@ class SelfHeroCardTest : public CardFixture {
   }
   // The lock's reply: its result, or an empty body when none is given.
   void reply(std::optional<uint32_t> result) {
-    auto body = std::make_shared<lib::CustomByteArray>();
-    body->setEndian(rt::Endian::Little);
-    if (result) body->_w_Uint32(*result);
-    body->setPosition(0);
-    sendArgs.at(1).asFunction()->call(rt::Value(34), rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+    std::vector<uint8_t> body;
+    if (result)
+      for (int k = 0; k < 4; ++k) body.push_back(static_cast<uint8_t>(*result >> (8 * k)));
+    answerRaw<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ>(34, body);
   }
   std::shared_ptr<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ> sent() {
-    auto* packet = sendArgs.at(0).asNative<game::control::SocketPacket>();
-    return std::static_pointer_cast<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ>(packet->request);
+    return StageFixture::sent<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ>();
   }
   bool locked() { return view::services().info().roleCard().getItem("serverId", rt::Value(5))->protect(); }
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> bridges;
-  std::vector<rt::Value> sendArgs;
   std::vector<uint32_t>& refusals = recorder->socketErrors;
 };
 

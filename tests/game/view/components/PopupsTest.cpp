@@ -19,11 +19,11 @@ class PopupsTest : public ComponentFixture {
  protected:
   PopupsTest() {
     sys->set("stageHeight", 960);
-    for (const char* key : {"场景.购买提示", "BuyRoleCardBag_event", "Socket.发送", "AddFriends_event"}) {
+    heard = [this](const Sent&) { bridges.push_back(game::control::keys::kSocketSend); };
+    for (const char* key : {"场景.购买提示", "BuyRoleCardBag_event", "AddFriends_event"}) {
       std::string k = key;
-      frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) {
+      frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args) {
         bridges.push_back(k);
-        if (k == "Socket.发送") sendArgs = std::vector<rt::Value>(a.begin(), a.end());
       })).release();
     }
     frame::g::event().addEventBridge(rt::Value(probe), "场景.切换模块", rt::makeFunction([this](rt::Args a) {
@@ -34,7 +34,6 @@ class PopupsTest : public ComponentFixture {
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> bridges;
-  std::vector<rt::Value> sendArgs;
 };
 
 TEST_F(PopupsTest, TheFullBagNoticeOffersItsFourWaysOut) {
@@ -137,10 +136,7 @@ class AddFriendsTest : public PopupsTest {
     for (int i = 0; i < n; ++i) list->push(rt::Value(rt::Object::create()));
     info->set("friendList", rt::Value(list));
   }
-  uint32_t sentId() {
-    auto* packet = sendArgs.at(0).asNative<game::control::SocketPacket>();
-    return std::static_pointer_cast<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>(packet->request)->miFriendID;
-  }
+  uint32_t sentId() { return sent<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID; }
 
   std::shared_ptr<model::ReadModel> read;
   std::shared_ptr<AddFriends> popup;
@@ -180,10 +176,10 @@ TEST_F(AddFriendsTest, AnEmptyInputDoesNothingAndAnIdIsSentAfterClosing) {
   named<rt::TextField>(*popup, "txInput")->setText("10086");
   popup->add();
   EXPECT_FALSE(open(popup));
-  ASSERT_EQ(bridges, (std::vector<std::string>{"Socket.发送"}));
+  ASSERT_EQ(bridges, (std::vector<std::string>{game::control::keys::kSocketSend}));
   EXPECT_EQ(sentId(), 10086u);
-  EXPECT_EQ(sendArgs.at(3).toUint32(), 0u);  // a change on the server: never sent again on its own
-  EXPECT_TRUE(sendArgs.at(5).toBoolean());   // the retry alert lets the player decide
+  EXPECT_EQ(sends.back().repeat, 0u);  // a change on the server: never sent again on its own
+  EXPECT_TRUE(sends.back().alert);     // the retry alert lets the player decide
 }
 
 // Each reply as the connection hands it over: the add request's reply handler with an id and a body.
@@ -191,17 +187,13 @@ TEST_F(AddFriendsTest, EachReplyEndsTheRequestOnce) {
   expectErrorLine("添加好友返回错误，包ID没有对应上");
   expectErrorLine("解二进制包readByte出错");
   auto send = [this](const char* id) {
-    sendArgs.clear();
+    const size_t before = sends.size();
     named<rt::TextField>(*popup, "txInput")->setText(id);
     popup->add();
-    ASSERT_FALSE(sendArgs.empty());
+    ASSERT_EQ(sends.size(), before + 1);
   };
   auto answer = [this](uint32_t id, lib::CustomByteArray& body) {
-    body.setPosition(0);
-    auto bytes = lib::CustomByteArray::create();
-    bytes->setEndian(rt::Endian::Little);
-    bytes->assign(body.bytes(), 0);
-    sendArgs.at(1).asFunction()->call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(bytes)));
+    answerRaw<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>(id, body.bytes());
   };
   auto friendsNow = [this] { return model::InfoModel::getThis(info).friendList().getAll(); };
   {  // another message id: logged and handed over, nothing added
@@ -225,7 +217,7 @@ TEST_F(AddFriendsTest, EachReplyEndsTheRequestOnce) {
   }
   {  // the connection gives up: nothing changes
     send("7");
-    sendArgs.at(2).asFunction()->call();
+    giveUp<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>();
     EXPECT_TRUE(friendsNow().empty());
   }
   {  // success: the friend is added with its blessing counted from now

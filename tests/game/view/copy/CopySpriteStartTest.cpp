@@ -7,6 +7,7 @@
 
 #include "frame/g.h"
 #include "game/model/system/GuideAnchors.h"
+#include "game/net/task.h"
 #include "game/view/copy/ActivityComponent.h"
 #include "game/view/copy/CopyComponent.h"
 #include "tests/game/view/copy/CampaignFixture.h"
@@ -85,6 +86,7 @@ TEST_F(CopySpriteStartTest, TheActivityTabShowsTheHeldListWhenTheServerCannotBeA
       {{"activityID", 30000}, {"activityStartTime", nowSeconds - 10}, {"activityEndTime", nowSeconds + 7199}})));
   auto screen = open();
   tapOn(*screen->tab(3));
+  giveUp<game::net::CS_PACK_PLAYER_ACTIVITY_LIST_RQ>();  // the connection cannot reach the server
   EXPECT_EQ(screen->shownKind(), 3);
   EXPECT_TRUE(screen->tab(3)->selected());
   EXPECT_EQ(sys->get("asTemp").objectRef()->get("getActiveInfoNextTime").toNumber(), frame::g::wallClockMs() + 600000);

@@ -123,7 +123,7 @@ TEST_F(EquipEvolutionTest, AReplyOfAnotherIdChangesNothingAndKeepsTheWindowLocke
   SC_PACK_PLAYER_EVOLVE_EQUIP_RS rs;
   rs.miEquipInfo->miPropsID = 60;
   rs.miEquipInfo->miPropsTypeID = 21;
-  answer(rs, SIZE_MAX, 99);
+  answer(rs, 99);
   EXPECT_EQ(recorder->socketIdErrors, 1);
   EXPECT_EQ(view::services().info().props().getItem("serverId", rt::Value(60.0))->planId(), 20u);
   EXPECT_EQ(view::services().info().user().gold(), 100);

@@ -285,13 +285,7 @@ TEST_F(RoleEvolutionTest, RefusalsShortBodiesAndWrongIds) {
 
   // A success cut short is no success: nothing changes.
   tapOn(*confirmOf(*w));
-  auto& args = sends.back();
-  auto body = std::make_shared<lib::CustomByteArray>();
-  body->setEndian(rt::Endian::Little);
-  body->writeUnsignedInt(0);
-  body->writeUnsignedInt(9);
-  body->setPosition(0);
-  args.at(1).asFunction()->call(rt::Value(16.0), rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+  answerRaw<CS_PACK_PLAYER_EVOLVE_CARD_RQ>(16, {0, 0, 0, 0, 9, 0, 0, 0});
   EXPECT_TRUE(owns(101));
   EXPECT_EQ(view::services().info().roleCard().getItem("serverId", rt::Value(100.0))->planId(), 1u);
   EXPECT_TRUE(confirmOf(*w)->enabled());
@@ -299,7 +293,7 @@ TEST_F(RoleEvolutionTest, RefusalsShortBodiesAndWrongIds) {
   // A reply of another id: the login window comes back and nothing changes.
   tapOn(*confirmOf(*w));
   auto rs = success();
-  answer(rs, SIZE_MAX, 99);
+  answer(rs, 99);
   EXPECT_EQ(recorder->socketIdErrors, 1);
   EXPECT_TRUE(owns(101));
   EXPECT_FALSE(confirmOf(*w)->enabled()) << "locked under the login window";

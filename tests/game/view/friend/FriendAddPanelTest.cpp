@@ -53,9 +53,9 @@ TEST_F(FriendAddPanelTest, AddingSendsTheRequestAndTheReplyMakesTheFriend) {
   EXPECT_FALSE(panel->showEnd);
   EXPECT_FALSE(panel->showCenter);
   tapOn(*view::testing::named(*panel, "btAdd"));
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 20021u);
-  EXPECT_EQ(sent[0].repeat, 0u);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 20021u);
+  EXPECT_EQ(sends[0].repeat, 0u);
   EXPECT_FALSE(strangerLeft());
   EXPECT_EQ(panel->parent(), nullptr);
   net::SC_PACK_PLAYER_ADD_FRIEND_RS rs;
@@ -91,7 +91,7 @@ TEST_F(FriendAddPanelTest, ARefusedAddAddsNobodyAndTheStrangerStaysGone) {
 TEST_F(FriendAddPanelTest, DecliningSendsNothingAndAStrangerNoLongerListedShowsOnlyTheButtons) {
   auto panel = open();
   tapOn(*view::testing::named(*panel, "btCancel"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   EXPECT_FALSE(strangerLeft());
   EXPECT_EQ(panel->parent(), nullptr);
   panel = open();
@@ -99,8 +99,8 @@ TEST_F(FriendAddPanelTest, DecliningSendsNothingAndAStrangerNoLongerListedShowsO
   EXPECT_EQ(view::testing::named(*panel, "name"), nullptr);
   ASSERT_NE(view::testing::named(*panel, "btAdd"), nullptr);
   tapOn(*view::testing::named(*panel, "btAdd"));
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 20021u);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 20021u);
 }
 
 TEST_F(FriendAddPanelTest, TheGatesEndTutorialRunsOnlyForAGateNotClearedBefore) {

@@ -1,7 +1,7 @@
 #pragma once
 // The card fixture with a player who has friends: a stage 960 high whose centre is 720, the player's VIP
-// level, level and balances, friends made from short records, the requests the screens send ("Socket.发送")
-// caught with their reply routines, and the bridges of prompts and data notices recorded.
+// level, level and balances, friends made from short records, and the bridges of prompts and data notices
+// recorded.
 
 #include <cmath>
 #include <cstdint>
@@ -11,10 +11,7 @@
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
-#include "game/control/SocketItem.h"
 #include "game/model/info_friend.h"
-#include "game/net/mirror/MessageMirror.h"
-#include "lib/data/CustomByteArray.h"
 #include "game/model/rules/FriendRules.h"
 #include "tests/game/view/cards/CardFixture.h"
 
@@ -52,11 +49,6 @@ class FriendFixture : public view::cards::testing::CardFixture {
         return rt::Value();
       })).release();
     }
-    frame::g::event().addEventBridge(rt::Value(probe), "Socket.发送", rt::makeFunction([this](rt::Args a) {
-      sent.push_back({a[0].asNative<game::control::SocketPacket>()->request, a[1], a[2],
-                      a.size() > 3 ? a[3].toUint32() : 0u, a.size() > 5 && a[5].toBoolean()});
-      return rt::Value(true);
-    })).release();
   }
 
   void addFriend(const FriendRow& f) {
@@ -83,34 +75,6 @@ class FriendFixture : public view::cards::testing::CardFixture {
   }
   uint32_t nowSeconds() { return static_cast<uint32_t>(std::trunc(view::services().nowMs() / 1000)); }
 
-  // One request the screens sent, with its reply routine.
-  struct Sent {
-    std::shared_ptr<game::net::SocketRequest> request;
-    rt::Value reply, fail;
-    uint32_t repeat = 0;
-    // The connection's retry alert on final failure.
-    bool alert = false;
-    template <typename Rq>
-    std::shared_ptr<Rq> as() const {
-      return std::dynamic_pointer_cast<Rq>(request);
-    }
-  };
-  // Answers the last request sent with `rs`, as the connection hands a reply over.
-  template <typename Rs>
-  void answer(Rs rs, uint32_t id = Rs::ID) {
-    answerCut(rs, SIZE_MAX, id);
-  }
-  // The same with the bytes cut after `keep` of them (4: a refusal that carries only its code).
-  template <typename Rs>
-  void answerCut(Rs rs, size_t keep, uint32_t id = Rs::ID) {
-    ASSERT_FALSE(sent.empty());
-    auto bytes = lib::CustomByteArray::create();
-    bytes->setEndian(rt::Endian::Little);
-    ASSERT_TRUE(game::net::mirror::writeReply(rs, *bytes).ok());
-    if (keep < bytes->length()) bytes->setLength(keep);
-    bytes->setPosition(0);
-    sent.back().reply.asFunction()->call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(bytes)));
-  }
   template <typename Rs>
   static Rs refusal(uint32_t code) {
     Rs rs;
@@ -120,7 +84,6 @@ class FriendFixture : public view::cards::testing::CardFixture {
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> bridges;
-  std::vector<Sent> sent;
 };
 
 }  // namespace view::friends::testing

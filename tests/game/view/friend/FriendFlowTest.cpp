@@ -142,9 +142,9 @@ TEST_F(FriendFlowTest, ACollectionMergesItsItemsByInstanceAndListsWhatWasGained)
   view::services().info().friendGift().setSwapPropTime(90000);
   auto flow = makeFlow();
   flow->collect();
-  ASSERT_EQ(sent.size(), 1u);
-  ASSERT_NE(sent[0].as<net::CS_PACK_PLAYER_GET_UPDATE_SWAP_RQ>(), nullptr);
-  EXPECT_EQ(sent[0].repeat, 0u);  // goods go into the bag: never sent again on its own
+  ASSERT_EQ(sends.size(), 1u);
+  ASSERT_NE(sends[0].as<net::CS_PACK_PLAYER_GET_UPDATE_SWAP_RQ>(), nullptr);
+  EXPECT_EQ(sends[0].repeat, 0u);  // goods go into the bag: never sent again on its own
   net::SC_PACK_PLAYER_GET_UPDATE_SWAP_RS rs;
   rs.miPropsList->push_back(item(70001, 3, 3001, 8));   // 5 -> 8
   rs.miPropsList->push_back(item(70009, 7, 20194, 2));  // new
@@ -201,7 +201,7 @@ TEST_F(FriendFlowTest, TheKindOfPaymentFollowsVipAndPoints) {
   // VIP 3 with 0 points confirms into the shortage prompt; nothing is sent.
   flow->confirmClearing(false);
   EXPECT_EQ(bridges, (std::vector<std::string>{"场景.购买提示:friendPointNotEnoughAlert"}));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 }
 
 TEST_F(FriendFlowTest, TickingTheBoxTurnsTheReminderOffOnCancelAndOnConfirm) {
@@ -212,12 +212,12 @@ TEST_F(FriendFlowTest, TickingTheBoxTurnsTheReminderOffOnCancelAndOnConfirm) {
   EXPECT_FALSE(temp().ShowPointClrFriendHint());
   EXPECT_TRUE(temp().ShowRmbClrFriendHint());
   EXPECT_EQ(screens->closed, 1);
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   // The reminder off: the request goes at once, without asking.
   flow->clearCooldown(20001);
   EXPECT_EQ(screens->asked.size(), 1u);
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent[0].as<net::CS_PACK_RESET_FIREND_CD_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends[0].as<net::CS_PACK_RESET_FIREND_CD_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miFirendID, 20001u);
   EXPECT_EQ(rq->miType, 0u);
@@ -231,7 +231,7 @@ TEST_F(FriendFlowTest, TheReplyChargesWhatItsRequestAskedForAndEndsThatFriendsCo
   addFriend({.id = 20002, .blessing = nowSeconds() + 3600});
   auto flow = makeFlow();
   flow->clearCooldown(20001);  // points: VIP 1
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   // A later clearing of another kind is asked before the first reply comes.
   view::services().info().user().setVip(5);
   view::services().info().user().setFriendship(10);
@@ -272,7 +272,7 @@ TEST_F(FriendFlowTest, AnOfflineFriendOrOneBelowTenThousandShowsTheCaptainAlone)
   EXPECT_EQ(temp().DisplayBigHeroCardId(), 1001u);
   flow->showLineUp(9001, true);
   EXPECT_EQ(temp().DisplayBigHeroCardId(), 1002u);
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 }
 
 TEST_F(FriendFlowTest, ALineUpIsFetchedOnceAndShownFromTheCacheWithinTheInterval) {
@@ -283,10 +283,10 @@ TEST_F(FriendFlowTest, ALineUpIsFetchedOnceAndShownFromTheCacheWithinTheInterval
   addFriend({.id = 20002, .name = "B"});
   auto flow = makeFlow();
   flow->showLineUp(20001, true);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].repeat, 1u);
-  EXPECT_TRUE(sent[0].alert);  // a lost connection offers the retry
-  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>()->miDestPlayerID, 20001u);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends[0].repeat, 1u);
+  EXPECT_TRUE(sends[0].alert);  // a lost connection offers the retry
+  EXPECT_EQ(sends[0].as<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>()->miDestPlayerID, 20001u);
   net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS rs;
   rs.miDestPlayerID = 20001;
   rs.mstrName = "A";
@@ -305,13 +305,13 @@ TEST_F(FriendFlowTest, ALineUpIsFetchedOnceAndShownFromTheCacheWithinTheInterval
   EXPECT_NE(temp().getFriendInfoLastTime(), 0);
   // Cached and fresh: shown again without a request; a friend without a cached line-up is fetched.
   flow->showLineUp(20001, true);
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
   flow->showLineUp(20002, true);
-  EXPECT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sends.size(), 2u);
   // Without the interval's row every line-up is fetched again.
   vars.erase("getFriendListSpace");
   flow->showLineUp(20001, true);
-  EXPECT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sends.size(), 3u);
 }
 
 TEST_F(FriendFlowTest, ALineUpReplyForAnotherPlayerIsAnError) {

@@ -74,7 +74,7 @@ TEST_F(FriendInfoWinTest, AFriendIdThatNamesNoFriendClosesTheWindow) {
   auto w = open(777);
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(shown(w));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   // Once it has been shown, its opening runs before the stack takes it: it closes all the same, rather than
   // stand on top with nothing that closes it.
   ASSERT_TRUE(shown(open(20001)));
@@ -88,7 +88,7 @@ TEST_F(FriendInfoWinTest, AFriendIdThatNamesNoFriendClosesTheWindow) {
   settle();
   EXPECT_FALSE(shown(w));
   EXPECT_TRUE(shown(open(20001))) << "it opens as before for a friend of the list";
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 }
 
 TEST_F(FriendInfoWinTest, TheGiftIsOncePerFriendAndFiveADay) {
@@ -101,8 +101,8 @@ TEST_F(FriendInfoWinTest, TheGiftIsOncePerFriendAndFiveADay) {
   auto w = open(20001);
   ASSERT_TRUE(giftButton(*w)->enabled());
   tapOn(*giftButton(*w));
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_FIREND_GIVING_GIFT_RQ>()->miFriendID, 20001u);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends[0].as<net::CS_PACK_PLAYER_FIREND_GIVING_GIFT_RQ>()->miFriendID, 20001u);
   answer(net::SC_PACK_PLAYER_FIREND_GIVING_GIFT_RS{});
   EXPECT_FALSE(giftButton(*w)->enabled());
   EXPECT_EQ(view::services().info().friendGift().giftFriendIdList()->size(), 2u);
@@ -132,13 +132,13 @@ TEST_F(FriendInfoWinTest, DeletingAsksThenRemovesTheFriendOnTheReply) {
   auto w = open(20001);
   tapOn(*view::testing::named(*w, "btDelete"));
   settle();
-  EXPECT_TRUE(sent.empty());  // the confirmation asks first
+  EXPECT_TRUE(sends.empty());  // the confirmation asks first
   // The confirmation's first button deletes.
   auto top = findAlert(*stage);
   ASSERT_NE(top, nullptr);
   tapOn(*top->button(0));
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_DEL_FRIEND_RQ>()->miDelFirendID, 20001u);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends[0].as<net::CS_PACK_PLAYER_DEL_FRIEND_RQ>()->miDelFirendID, 20001u);
   EXPECT_TRUE(friendOf(20001).has_value());
   answer(net::SC_PACK_PLAYER_DEL_FRIEND_RS{});
   EXPECT_FALSE(friendOf(20001).has_value());
@@ -151,7 +151,7 @@ TEST_F(FriendInfoWinTest, MessagesSkipThePlaceholderRefuseBannedWordsAndGoWhole)
   auto w = open(20001);
   EXPECT_EQ(view::testing::named<rt::TextField>(*w, "message")->text(), "Say something");
   tapOn(*view::testing::named(*w, "btSend"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   // Typed as a player types: a tap on the field takes the focus and the placeholder goes.
   auto field = view::testing::named<rt::TextField>(*w, "message");
   tapOn(*field);
@@ -160,13 +160,13 @@ TEST_F(FriendInfoWinTest, MessagesSkipThePlaceholderRefuseBannedWordsAndGoWhole)
   stage->injectTextInput("no cheat here");
   tapOn(*view::testing::named(*w, "btSend"));
   EXPECT_EQ(prompts(), (std::vector<std::string>{"pngbizi"}));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   EXPECT_EQ(view::testing::named<rt::TextField>(*w, "message")->text(), "no cheat here");
   const std::string fifty(50, 'a');
   view::testing::named<rt::TextField>(*w, "message")->setText(fifty);
   tapOn(*view::testing::named(*w, "btSend"));
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent[0].as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends[0].as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
   EXPECT_EQ(rq->mstrMessage, fifty);
   EXPECT_EQ(rq->miReceiverID, 20001u);
   answer(net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS{});

@@ -107,7 +107,7 @@ TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
   // The portrait of an offline friend: the captain's big card, nothing sent.
   tapRow(*panel, 20001, 60);
   EXPECT_EQ(view::services().settings().asTemp().DisplayBigHeroCardId(), 1001u);
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   frame::g::event().runEventBridge("场景.关闭全部弹窗");
   settle();
   // The price of a running cool-down: the confirmation asks, with its box unticked.
@@ -132,7 +132,7 @@ TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
   EXPECT_FALSE(panel->flow()->clearingPending());
   EXPECT_EQ(panel->clearingAlert(), nullptr);
   EXPECT_TRUE(view::services().settings().asTemp().ShowPointClrFriendHint());
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   // Asked again, closed by the screen.
   tapRow(*panel, 20001, 550);
   ASSERT_NE(panel->clearingAlert(), nullptr);
@@ -161,7 +161,7 @@ TEST_F(FriendPanelTest, TheGetGoodsButtonGlowsOnlyWhileTheCollectionIsOpen) {
   EXPECT_EQ(view::testing::named(*panel, "collectTime"), nullptr);
   ASSERT_NE(view::testing::named(*panel, "glow"), nullptr);
   tapOn(*view::testing::named<components::DisplayButton>(*panel, "btGetGoods"));
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   answer(net::SC_PACK_PLAYER_GET_UPDATE_SWAP_RS{});
   EXPECT_FALSE(view::testing::named<components::DisplayButton>(*panel, "btGetGoods")->enabled());
   EXPECT_EQ(view::testing::named(*panel, "glow"), nullptr);

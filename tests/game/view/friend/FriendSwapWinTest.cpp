@@ -118,15 +118,15 @@ TEST_F(FriendSwapWinTest, TheReplyGoesIntoTheInstanceItNamesAndTheGivenPiecesGo)
   auto w = open();
   tapCell(*cells(*w)[0], 300);
   tapOn(*view::testing::named<SwapSelectedInfo>(*w, "names")->OKBtn());
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent[0].as<net::CS_PACK_PLAYER_FIREND_SWAP_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends[0].as<net::CS_PACK_PLAYER_FIREND_SWAP_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miPropsID, 70001u);
   EXPECT_EQ(rq->miPropsCount, 10u);
   EXPECT_EQ(rq->miFriendID, 20011u);
   EXPECT_EQ(rq->miFriendSwapPropsIndext, 0u);
   EXPECT_EQ(rq->miFriendSwapPropsTypeID, 3002u);
-  EXPECT_EQ(sent[0].repeat, 0u);
+  EXPECT_EQ(sends[0].repeat, 0u);
   net::SC_PACK_PLAYER_FIREND_SWAP_RS rs;
   rs.miAddProps->miPropsID = 70005;
   rs.miAddProps->miPropsType = 3;

@@ -1,7 +1,7 @@
 #pragma once
 // The card fixture with the program's global root over the same player and settings trees, the lottery
-// kinds and the bridges a lottery screen runs recorded: the connection ("Socket.发送", answered by the test
-// with reply records), the quests, the data notices, the shared prompts and the windows opened.
+// kinds and the bridges a lottery screen runs recorded: the quests, the data notices, the shared prompts and
+// the windows opened.
 
 #include <functional>
 #include <memory>
@@ -12,14 +12,11 @@
 #include "engine/value/Array.h"
 #include "frame/event/EventManage.h"
 #include "game/app/AllData.h"
-#include "game/control/SocketItem.h"
 #include "game/handle/GetRewardMsgCount.h"
 #include "game/model/info_user.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
-#include "game/net/mirror/MessageMirror.h"
 #include "game/net/task.h"
-#include "lib/data/CustomByteArray.h"
 #include "tests/game/view/cards/CardFixture.h"
 
 namespace view::getreward::testing {
@@ -31,12 +28,11 @@ class GetRewardFixture : public view::cards::testing::CardFixture {
     sys->set("stageWidth", 640);
     sys->set("heightCenter", 700);
     app::AllData::getInstance();
-    for (const char* key : {"Socket.发送", "hand_finish_task", "数据.人物卡牌数量变化", "数据.背包材料数量变化",
+    for (const char* key : {"hand_finish_task", "数据.人物卡牌数量变化", "数据.背包材料数量变化",
                             "场景.购买提示", "场景.关闭新手引导", "场景.打开提示", "场景.关闭提示"}) {
       std::string k = key;
       frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) -> rt::Value {
         bridges.push_back(k + (k == "hand_finish_task" && !a.empty() ? " " + a[0].toString() : ""));
-        if (k == "Socket.发送") sends.push_back(std::vector<rt::Value>(a.begin(), a.end()));
         if (k == "场景.购买提示") prompts.push_back(a.empty() ? "" : a[0].toString());
         return rt::Value();
       })).release();
@@ -77,22 +73,6 @@ class GetRewardFixture : public view::cards::testing::CardFixture {
         std::shared_ptr<model::ReadModel>(std::shared_ptr<void>(), const_cast<model::ReadModel*>(&rows.read())));
   }
 
-  template <typename Rq>
-  std::shared_ptr<Rq> sent(size_t index = SIZE_MAX) {
-    auto& args = index == SIZE_MAX ? sends.back() : sends.at(index);
-    auto* packet = args.at(0).asNative<game::control::SocketPacket>();
-    return std::dynamic_pointer_cast<Rq>(packet->request);
-  }
-  template <typename Rs>
-  void answer(Rs& reply, size_t index = SIZE_MAX) {
-    auto body = std::make_shared<lib::CustomByteArray>();
-    body->setEndian(rt::Endian::Little);
-    ASSERT_TRUE(game::net::mirror::writeReply(reply, *body).ok());
-    body->setPosition(0);
-    auto& args = index == SIZE_MAX ? sends.back() : sends.at(index);
-    args.at(1).asFunction()->call(rt::Value(static_cast<double>(Rs::ID)),
-                                  rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
-  }
   // An award of cards, items (kind, plan id) and currency changes (kind, amount).
   static game::net::SC_PACK_PLAYER_LOTTERY_RS1 award(uint32_t cards, std::vector<std::pair<uint32_t, uint32_t>> items = {},
                                                      std::vector<std::pair<uint32_t, int32_t>> values = {}) {
@@ -133,7 +113,6 @@ class GetRewardFixture : public view::cards::testing::CardFixture {
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> bridges, prompts;
-  std::vector<std::vector<rt::Value>> sends;
 };
 
 }  // namespace view::getreward::testing

@@ -46,11 +46,7 @@ class GetRewardPanelTest : public GetRewardFixture {
       if (r->kind().id == id) return r;
     return nullptr;
   }
-  size_t lotterySends() {
-    size_t n = 0;
-    for (size_t i = 0; i < sends.size(); ++i) n += sent<game::net::CS_PACK_PLAYER_LOTTERY_RQ1>(i) != nullptr;
-    return n;
-  }
+  size_t lotterySends() { return sentCount<game::net::CS_PACK_PLAYER_LOTTERY_RQ1>(); }
 };
 
 TEST_F(GetRewardPanelTest, TabsListTheirKindsWithTheirButtonsAndPreviews) {
@@ -62,8 +58,10 @@ TEST_F(GetRewardPanelTest, TabsListTheirKindsWithTheirButtonsAndPreviews) {
   auto single = row(*p, 103);
   EXPECT_FALSE(tenDraws(*single));
   EXPECT_DOUBLE_EQ(oneDraw(*single)->x(), (RewardComponent::kWidth - 160) / 2) << "one button in the middle";
-  ASSERT_EQ(single->previews().size(), 2u) << "a pair with a zero id is skipped";
-  EXPECT_LT(single->previews()[0]->x(), single->previews()[1]->x());
+  const auto first = view::testing::named(*single, "preview0"), second = view::testing::named(*single, "preview1");
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(view::testing::named(*single, "preview2")) << "a pair with a zero id is skipped";
+  EXPECT_LT(first->x(), second->x());
   EXPECT_TRUE(model::GuideAnchors::the().find("4_3"));
   EXPECT_TRUE(model::GuideAnchors::the().find("10_3"));
 
@@ -128,11 +126,7 @@ TEST_F(GetRewardPanelTest, RefusalsSendNothingAndFreeTheButtons) {
 
 TEST_F(GetRewardPanelTest, BaseDataRefreshesOnlyAfterMoreThanFiveMinutes) {
   auto p = open();
-  auto refreshes = [&] {
-    size_t n = 0;
-    for (size_t i = 0; i < sends.size(); ++i) n += sent<game::net::CS_PACK_PLAYER_UPDATE_INFO_RQ>(i) != nullptr;
-    return n;
-  };
+  auto refreshes = [&] { return sentCount<game::net::CS_PACK_PLAYER_UPDATE_INFO_RQ>(); };
   EXPECT_EQ(refreshes(), 0u) << "not on the activation after building";
   auto again = [&] {
     tapAt(320, 600);  // a press opens the activation gate again

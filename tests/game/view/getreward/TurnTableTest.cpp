@@ -46,10 +46,9 @@ TEST_F(TurnTableTest, SectorsStandOnTheCircleAndTheSpinStopsUnderThePointer) {
   auto wheel = open();
   ASSERT_TRUE(wheel && wheel->parent());
   EXPECT_DOUBLE_EQ(wheel->y(), (960 - 900) / 2.0);
-  EXPECT_EQ(wheel->sectors().size(), 10u) << "the top prize row is no sector";
   EXPECT_DOUBLE_EQ(named<rt::Sprite>(*wheel, "wheel")->x(), 320);
   EXPECT_DOUBLE_EQ(named<rt::Sprite>(*wheel, "wheel")->y(), 390);
-  ASSERT_EQ(named<rt::Sprite>(*wheel, "wheel")->numChildren(), 10);
+  ASSERT_EQ(named<rt::Sprite>(*wheel, "wheel")->numChildren(), 10) << "the top prize row is no sector";
   auto s1 = named<rt::Sprite>(*wheel, "wheel")->getChildAt(1);
   EXPECT_NEAR(s1->x(), -210 * std::sin(36 * M_PI / 180), 1e-9);
   EXPECT_NEAR(upright(s1->rotation()), 324, 1e-9) << "turned 36 degrees counter-clockwise";

@@ -167,9 +167,9 @@ TEST_F(AllianceChatPanelTest, RowActionsBefriendTheSenderOrLeadToTheBlessing) {
 
   pressIn(*rows[0], 50, 50);
   pressIn(*rows[0], 240, 50);
-  ASSERT_EQ(sent.size(), 1u);
-  ASSERT_NE(sent[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>(), nullptr);
-  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 77u);
+  ASSERT_EQ(sends.size(), 1u);
+  ASSERT_NE(sends[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>(), nullptr);
+  EXPECT_EQ(sends[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 77u);
   net::SC_PACK_PLAYER_ADD_FRIEND_RS rs;
   rs.miFirendData->miFriendID = 77;
   answer(rs);

@@ -65,16 +65,6 @@ class GuildFixture : public friends::testing::FriendFixture {
   size_t count(const std::string& bridge) const {
     return static_cast<size_t>(std::count(bridges.begin(), bridges.end(), bridge));
   }
-  // Answers the last request of type Rq, wherever it stands among those sent.
-  template <typename Rq, typename Rs>
-  void answerOf(Rs rs) {
-    for (size_t i = sent.size(); i-- > 0;)
-      if (sent[i].template as<Rq>()) {
-        std::rotate(sent.begin() + static_cast<std::ptrdiff_t>(i), sent.begin() + static_cast<std::ptrdiff_t>(i) + 1, sent.end());
-        return answer(std::move(rs));
-      }
-    ADD_FAILURE() << "nothing of that type was sent";
-  }
   template <typename T>
   std::shared_ptr<T> item(const std::string& name) {
     return frame::g::loader().asset().asset().getAssetClassObj(name).nativeRef<T>();

@@ -84,7 +84,7 @@ TEST_F(MyAllianceBuildingTest, PrayerCallCoolDownAndTheRobot) {
   advanceWithFrames(1000);
   auto bless = openBless();
   ASSERT_NE(bless, nullptr);
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_BENEDICTION_LIST_RQ>(), nullptr);
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_BENEDICTION_LIST_RQ>(), nullptr);
   answer(ring<net::SC_PACK_GUILD_BENEDICTION_LIST_RS>({501, 0}));
   EXPECT_FALSE(bless->isBlessing());
   EXPECT_TRUE(view::testing::named<components::DisplayButton>(*bless, "pray")->enabled());
@@ -92,40 +92,40 @@ TEST_F(MyAllianceBuildingTest, PrayerCallCoolDownAndTheRobot) {
   EXPECT_EQ(toasts.back(), "GVATIP00036");
   click(*bless->places()[3]);  // an empty place: pray first
   EXPECT_EQ(toasts.back(), "GVATIP00036");
-  const size_t before = sent.size();
+  const size_t before = sends.size();
 
   tapOn(*view::testing::named<components::DisplayButton>(*bless, "pray"));
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_BENEDICTION_RQ>(), nullptr);
-  EXPECT_EQ(sent.back().repeat, 0u);
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_BENEDICTION_RQ>(), nullptr);
+  EXPECT_EQ(sends.back().repeat, 0u);
   answer(ring<net::SC_PACK_GUILD_BENEDICTION_RS>({501, 0, guildwar::testing::GuildFixture::kMe}));
   EXPECT_TRUE(bless->isBlessing());
   EXPECT_FALSE(view::testing::named<components::DisplayButton>(*bless, "pray")->enabled());
   EXPECT_EQ(bridges.back(), "场景.购买提示:blessHint");
 
   tapOn(*view::testing::named(*bless, "call"));
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_BENEDICTION_CALL_RQ>(), nullptr);
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_BENEDICTION_CALL_RQ>(), nullptr);
   answer(net::SC_PACK_GUILD_BENEDICTION_CALL_RS{});
   EXPECT_EQ(toasts.back(), "GVATIP00041");
   EXPECT_EQ(bridges.back(), "index_repeat_run_chat");
-  const size_t calls = sent.size();
+  const size_t calls = sends.size();
   advanceWithFrames(180000);
   tapOn(*view::testing::named(*bless, "call"));
-  EXPECT_EQ(sent.size(), calls);  // 180 s on the dot still cools down
+  EXPECT_EQ(sends.size(), calls);  // 180 s on the dot still cools down
   EXPECT_EQ(toasts.back(), "GVATIP00042");
   advanceWithFrames(50);
   tapOn(*view::testing::named(*bless, "call"));
-  EXPECT_EQ(sent.size(), calls + 1);
-  EXPECT_GT(sent.size(), before);
+  EXPECT_EQ(sends.size(), calls + 1);
+  EXPECT_GT(sends.size(), before);
 
   // Without the confirmation, too little premium currency sends nothing.
   temp().setShowBlessCallRobotHint(false);
   view::services().info().user().setRmb(4);
   click(*bless->places()[4]);
   EXPECT_EQ(bridges.back(), "场景.购买提示:RmbNotEnoughAlert");
-  EXPECT_EQ(sent.size(), calls + 1);
+  EXPECT_EQ(sends.size(), calls + 1);
   view::services().info().user().setRmb(7);
   click(*bless->places()[4]);
-  auto rq = sent.back().as<net::CS_PACK_GUILD_BENEDICTION_CALL_RQ>();
+  auto rq = sends.back().as<net::CS_PACK_GUILD_BENEDICTION_CALL_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miCallType, 1);
   answer(ring<net::SC_PACK_GUILD_BENEDICTION_CALL_RS>({501, 0, guildwar::testing::GuildFixture::kMe, 0}));

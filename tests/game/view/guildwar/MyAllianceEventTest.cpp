@@ -114,19 +114,19 @@ TEST_F(MyAllianceEventTest, ATapOnTheDeclarationsRowSwitchesToTheWarHub) {
   ASSERT_EQ(rows[0]->type(), 102u);
   temp().setBangzhanDataInvalid(false);
   bridges.clear();
-  const size_t before = sent.size();
+  const size_t before = sends.size();
   pressIn(*rows[0], 300, 60);
   settle();
   EXPECT_EQ(count("场景.切换模块:view_bangZhan"), 0u);
-  EXPECT_EQ(sent.size(), before);
+  EXPECT_EQ(sends.size(), before);
   pressIn(*rows[1], 300, AllianceEventBar::kHeight - 2);  // the lower edge still belongs to the row
   settle();
   EXPECT_EQ(count("场景.切换模块:view_bangZhan"), 1u);
   auto war = item<bangzhan::WaiwuPanel>("view_bangZhan");
   ASSERT_TRUE(war);
   EXPECT_TRUE(war->parent()) << "the war hub is shown";
-  ASSERT_FALSE(sent.empty());
-  EXPECT_TRUE(sent.back().as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>()) << "and fetches the war state";
+  ASSERT_FALSE(sends.empty());
+  EXPECT_TRUE(sends.back().as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>()) << "and fetches the war state";
   EXPECT_FALSE(temp().bangzhanDataInvalid()) << "the hub took the mark";
 }
 

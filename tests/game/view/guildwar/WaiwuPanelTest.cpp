@@ -82,12 +82,6 @@ class WaiwuPanelTest : public guildwar::testing::GuildFixture {
     settle();
     return item<WaiwuPanel>("view_bangZhan");
   }
-  template <typename Rq>
-  size_t sentOf() const {
-    size_t n = 0;
-    for (const auto& s : sent) n += s.as<Rq>() != nullptr;
-    return n;
-  }
   std::vector<std::string> statuses(const std::vector<std::shared_ptr<JudianComponent>>& rows) {
     std::vector<std::string> out;
     for (const auto& r : rows) out.push_back(r->statusText());
@@ -110,16 +104,16 @@ TEST_F(WaiwuPanelTest, OpensOnTheTicketViewAfterOneFetchAndTheStartButtonTestsTh
   temp().setBangzhanDataInvalid(true);
   auto hub = open();
   ASSERT_NE(hub, nullptr);
-  ASSERT_EQ(sent.size(), 1u);
-  ASSERT_NE(sent[0].as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>(), nullptr);
-  EXPECT_EQ(sent[0].repeat, 1u);
+  ASSERT_EQ(sends.size(), 1u);
+  ASSERT_NE(sends[0].as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>(), nullptr);
+  EXPECT_EQ(sends[0].repeat, 1u);
   answer(state(false));
   settle();
   ASSERT_NE(zhandou(*hub), nullptr);
   EXPECT_EQ(hub->current(), zhandou(*hub));
   EXPECT_EQ(zhandou(*hub)->shownLines(), (std::array<uint32_t, 3>{2, 4, 1}));
   tapOn(*hub->tabs()[0]);  // a held state: nothing is sent
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
 
   tapOn(*button(*zhandou(*hub), "start"));
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_bangpailist");
@@ -137,7 +131,7 @@ TEST_F(WaiwuPanelTest, ADeclarationFromTheTargetListReturnsToTheEnemyStrongholds
   settle();
   auto targets = item<BangpaiListView>("view_bangpailist");
   ASSERT_NE(targets, nullptr);
-  ASSERT_NE(sent.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), nullptr);
+  ASSERT_NE(sends.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), nullptr);
   net::SC_PACK_PLAYER_GUILD_RANK_RS page;
   for (uint32_t id : {9u, 77u, 78u}) {
     auto g = std::make_shared<net::Stru_CL_GUILD_DATA>();
@@ -152,11 +146,11 @@ TEST_F(WaiwuPanelTest, ADeclarationFromTheTargetListReturnsToTheEnemyStrongholds
   ASSERT_EQ(rows.size(), 1u);  // neither the own guild nor one under dismissal
   EXPECT_EQ(rows[0]->guildId(), 77u);
   rows[0]->confirmAttack();
-  ASSERT_NE(sent.back().as<net::CS_PACK_START_GUILD_COMBAT_RQ>(), nullptr);
-  EXPECT_EQ(sent.back().as<net::CS_PACK_START_GUILD_COMBAT_RQ>()->miDuelGuildID, 77u);
+  ASSERT_NE(sends.back().as<net::CS_PACK_START_GUILD_COMBAT_RQ>(), nullptr);
+  EXPECT_EQ(sends.back().as<net::CS_PACK_START_GUILD_COMBAT_RQ>()->miDuelGuildID, 77u);
   answer(net::SC_PACK_START_GUILD_COMBAT_RS{});
   EXPECT_EQ(handle::BangZhanManager::bangzhanInfo()->miFightingCount, 1);
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>(), nullptr);
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>(), nullptr);
   answer(state(true));
   settle();
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_bangZhan");
@@ -207,13 +201,13 @@ TEST_F(WaiwuPanelTest, StoppingTheWarIsForLeadersAndReturnsToAFreshWarTab) {
   settle();
   view::services().info().alliance().me().setPost(5);
   tapOn(*button(*enemies(*hub), "stop"));
-  EXPECT_EQ(sentOf<net::CS_PACK_END_GUILD_COMBAT_RQ>(), 0u);
+  EXPECT_EQ(sentCount<net::CS_PACK_END_GUILD_COMBAT_RQ>(), 0u);
   view::services().info().alliance().me().setPost(6);
   // The confirmation's buttons are the alert kit's; its confirm runs the end of the war.
   temp().setWaiwuCurTab(3);
   handle::BangZhanManager::stopBangZhan([] {}, nullptr);
-  ASSERT_EQ(sentOf<net::CS_PACK_END_GUILD_COMBAT_RQ>(), 1u);
-  EXPECT_EQ(sent.back().repeat, 0u);  // a change is never sent again on its own
+  ASSERT_EQ(sentCount<net::CS_PACK_END_GUILD_COMBAT_RQ>(), 1u);
+  EXPECT_EQ(sends.back().repeat, 0u);  // a change is never sent again on its own
 }
 
 TEST_F(WaiwuPanelTest, TheCountdownEndsOnceAndAResultLeftForTheHubStaysUntilSeen) {
@@ -228,7 +222,7 @@ TEST_F(WaiwuPanelTest, TheCountdownEndsOnceAndAResultLeftForTheHubStaysUntilSeen
   EXPECT_FALSE(list->isCounting());
   EXPECT_EQ(handle::BangZhanManager::bangzhanInfo(), nullptr);
   EXPECT_TRUE(temp().bangzhanDataInvalid());
-  ASSERT_EQ(sentOf<net::CS_PACK_GUILD_EVENT_RQ>(), 1u);
+  ASSERT_EQ(sentCount<net::CS_PACK_GUILD_EVENT_RQ>(), 1u);
   // The player left before the reply: the result waits for the hub.
   switchTo("view_bangpailist");
   settle();
@@ -238,7 +232,7 @@ TEST_F(WaiwuPanelTest, TheCountdownEndsOnceAndAResultLeftForTheHubStaysUntilSeen
   e->miTime = 3;
   e->miContentList->push_back("Foes");
   events.miEventList->push_back(e);
-  answerOf<net::CS_PACK_GUILD_EVENT_RQ>(events);
+  answer(events);
   ASSERT_TRUE(handle::BangZhanManager::bangZhanEvent().has_value());
   EXPECT_EQ(handle::BangZhanManager::bangZhanEvent()->type(), 104u);
   // Back on the hub the state is fetched, the result shown, and it stays pending until its button.
@@ -261,7 +255,7 @@ TEST_F(WaiwuPanelTest, AWarWhoseEndHasPassedShowsNoCountdownAndDoesNotEndItself)
   EXPECT_FALSE(enemies(*hub)->isCounting());
   advanceWithFrames(5000);
   EXPECT_NE(handle::BangZhanManager::bangzhanInfo(), nullptr);
-  EXPECT_EQ(sentOf<net::CS_PACK_GUILD_EVENT_RQ>(), 0u);
+  EXPECT_EQ(sentCount<net::CS_PACK_GUILD_EVENT_RQ>(), 0u);
 }
 
 TEST_F(WaiwuPanelTest, DefendersChangeInTheChoiceAndReachTheServerOnceWhenTheTabIsLeft) {
@@ -284,7 +278,7 @@ TEST_F(WaiwuPanelTest, DefendersChangeInTheChoiceAndReachTheServerOnceWhenTheTab
   EXPECT_EQ(statuses(rows)[1], "free nobody");
   // Leaving without a change sends nothing.
   tapOn(*hub->tabs()[2]);
-  EXPECT_EQ(sentOf<net::CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ>(), 0u);
+  EXPECT_EQ(sentCount<net::CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ>(), 0u);
   answer(net::SC_PACK_GUILD_NEMESIS_RS{});
   tapOn(*hub->tabs()[1]);
   ASSERT_NE(defence(*hub), nullptr);
@@ -308,20 +302,20 @@ TEST_F(WaiwuPanelTest, DefendersChangeInTheChoiceAndReachTheServerOnceWhenTheTab
   switchTo("view_bangZhan");
   settle();
   tapOn(*hub->tabs()[2]);
-  ASSERT_EQ(sentOf<net::CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ>(), 1u);
+  ASSERT_EQ(sentCount<net::CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ>(), 1u);
   std::shared_ptr<net::CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ> rq;
-  for (const auto& s : sent)
+  for (const auto& s : sends)
     if (s.as<net::CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ>()) rq = s.as<net::CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ>();
   EXPECT_EQ(*rq->miUserList, (std::vector<uint32_t>{0, 500, 501}));
-  answerOf<net::CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ>(net::SC_PACK_GUILD_CHANGE_DEFENSIVE_RS{});
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>(), nullptr);  // fetched again
+  answer(net::SC_PACK_GUILD_CHANGE_DEFENSIVE_RS{});
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>(), nullptr);  // fetched again
 }
 
 TEST_F(WaiwuPanelTest, TheNemesisTabWithoutAWarStateFetchesItBeforeTheAttackTests) {
   temp().setWaiwuCurTab(3);
   temp().setBangzhanDataInvalid(true);
   auto hub = open();
-  ASSERT_EQ(sent.size(), 1u);  // only the nemesis list: the war state is not fetched for this tab
+  ASSERT_EQ(sends.size(), 1u);  // only the nemesis list: the war state is not fetched for this tab
   net::SC_PACK_GUILD_NEMESIS_RS rs;
   auto g = std::make_shared<net::Stru_CL_GUILD_DATA>();
   g->miGuildid = 77;
@@ -332,12 +326,12 @@ TEST_F(WaiwuPanelTest, TheNemesisTabWithoutAWarStateFetchesItBeforeTheAttackTest
   auto rows = nemeses(*hub)->rows();
   ASSERT_EQ(rows.size(), 1u);
   rows[0]->confirmAttack();
-  ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>(), nullptr);
+  ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>(), nullptr);
   answer(state(true));  // a war runs: refused without a declaration
-  EXPECT_EQ(sentOf<net::CS_PACK_START_GUILD_COMBAT_RQ>(), 0u);
+  EXPECT_EQ(sentCount<net::CS_PACK_START_GUILD_COMBAT_RQ>(), 0u);
   *handle::BangZhanManager::bangzhanInfo() = state(false);
   rows[0]->confirmAttack();
-  EXPECT_EQ(sentOf<net::CS_PACK_START_GUILD_COMBAT_RQ>(), 1u);
+  EXPECT_EQ(sentCount<net::CS_PACK_START_GUILD_COMBAT_RQ>(), 1u);
 }
 
 // The hub on its war tab: the chosen tab's picture, the others' and the ticket view's lines over the
@@ -441,19 +435,19 @@ TEST_F(WaiwuPanelTest, TargetPagesMoveOnceWithinTheThrottleAndComeBackFromTheCac
     return rs;
   };
   answer(page(70));
-  const size_t asked = sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  const size_t asked = sentCount<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
   advanceWithFrames(2100);
   tapOn(*view::testing::named(*targets, "next"));
   tapOn(*view::testing::named(*targets, "next"));  // within 2 s: ignored
   EXPECT_EQ(targets->page(), 1u);
-  EXPECT_EQ(sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
+  EXPECT_EQ(sentCount<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
   answer(page(71));
   EXPECT_EQ(targets->rows().front()->guildId(), 71u);
   EXPECT_TRUE(view::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
   advanceWithFrames(2100);
   tapOn(*view::testing::named<components::DisplayButton>(*targets, "previous"));  // page 0 is kept: no request
   EXPECT_EQ(targets->page(), 0u);
-  EXPECT_EQ(sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
+  EXPECT_EQ(sentCount<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
   EXPECT_EQ(targets->rows().front()->guildId(), 70u);
   EXPECT_FALSE(view::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
   // A kept guild is found without a request; the field shows its hint again.
@@ -461,7 +455,7 @@ TEST_F(WaiwuPanelTest, TargetPagesMoveOnceWithinTheThrottleAndComeBackFromTheCac
   view::testing::named<rt::TextField>(*targets, "search")->setText("71");
   tapOn(*view::testing::named(*targets, "searchButton"));
   EXPECT_EQ(targets->rows().front()->guildId(), 71u);
-  EXPECT_EQ(sentOf<net::CS_PACK_FIND_GUILD_RQ>(), 0u);
+  EXPECT_EQ(sentCount<net::CS_PACK_FIND_GUILD_RQ>(), 0u);
 }
 
 TEST_F(WaiwuPanelTest, ABoughtTicketRedrawsTheTicketLine) {

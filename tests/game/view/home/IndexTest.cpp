@@ -11,6 +11,7 @@
 #include "game/model/info_arena.h"
 #include "game/model/info_guild.h"
 #include "game/model/system/GuideAnchors.h"
+#include "game/net/guild.h"
 #include "game/view/components/ITipNumber.h"
 #include "tests/game/view/home/HomeFixture.h"
 #include "tests/support/Widgets.h"
@@ -172,19 +173,15 @@ TEST_F(IndexTest, BuildingTapsOpenTheirScreensFromTheirLevel) {
 // brings the home back.
 TEST_F(IndexTest, TheGuildBuildingSlidesTheHomeOutWhileAskingAndBackWhenNoAnswerComes) {
   expectErrorLine("allianceFail失败");
-  std::vector<rt::Value> losses;  // the failure routine of each request sent
-  frame::g::event().addEventBridge(rt::Value(probe), "Socket.发送", rt::makeFunction([&losses](rt::Args a) {
-    losses.push_back(a.size() > 2 ? a[2] : rt::Value());
-    return rt::Value(true);
-  })).release();
   auto index = openHome();
   switches.clear();
+  const size_t before = sends.size();
   tapBuilding(0);
-  ASSERT_EQ(losses.size(), 1u);
+  ASSERT_EQ(sends.size(), before + 1);
+  ASSERT_NE(sends.back().as<game::net::CS_PACK_PLAYER_GUILD_APPLICATION_LIST_RQ>(), nullptr);
   stepFrames(2);
   EXPECT_LT(main->centreLayer()->x(), 0);
-  ASSERT_TRUE(losses.back().asFunction());
-  losses.back().asFunction()->call();
+  giveUp<game::net::CS_PACK_PLAYER_GUILD_APPLICATION_LIST_RQ>();
   settle();
   EXPECT_TRUE(switches.empty());
   EXPECT_EQ(main->module(), index);

@@ -46,10 +46,10 @@ TEST_F(ChangeTeamTest, TheListPutsTheLineUpFirstAndRowsShowTheirStanding) {
   EXPECT_EQ(free->stripArt(), keys::kArtStripOn);
 
   // The header: the captain at full size and the four members, the third member slot "add".
-  const auto& header = editor->headerIcons();
-  ASSERT_TRUE(header[0]);
-  EXPECT_EQ(header[0]->scaleX(), 1);
-  EXPECT_EQ(header[1]->scaleX(), 0.8);
+  const auto captainIcon = named(*editor, "slot1"), memberIcon = named(*editor, "slot2");
+  ASSERT_TRUE(captainIcon && memberIcon);
+  EXPECT_EQ(captainIcon->scaleX(), 1);
+  EXPECT_EQ(memberIcon->scaleX(), 0.8);
   EXPECT_TRUE(submitOf(*editor));
   // The tutorial's box around the third row.
   auto anchor = model::GuideAnchors::the().find("4_7");
@@ -62,11 +62,11 @@ TEST_F(ChangeTeamTest, TheListPutsTheLineUpFirstAndRowsShowTheirStanding) {
 TEST_F(ChangeTeamTest, MemberTapsEditTheGroupAndTheSubmissionSendsTheWholeLineUp) {
   auto editor = open(2, true);
   ASSERT_TRUE(shown(editor));
-  EXPECT_FALSE(panelOf(*editor)->hintShown());
+  EXPECT_FALSE(hintShown(*editor));
 
   tapRow(*editor, 40);  // a free card joins the first gap
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 22, 40, 0, 31, 0, 0, 0}));
-  EXPECT_TRUE(panelOf(*editor)->hintShown());
+  EXPECT_TRUE(hintShown(*editor));
   EXPECT_TRUE(rowOf(*editor, 40)->isSelect());
   EXPECT_EQ(rowOf(*editor, 40)->lineUpRole(), 2);
   tapRow(*editor, 21);  // a member leaves; the others move up
@@ -89,9 +89,9 @@ TEST_F(ChangeTeamTest, MemberTapsEditTheGroupAndTheSubmissionSendsTheWholeLineUp
     for (int shift = 0; shift < 32; shift += 8) expected.push_back(static_cast<uint8_t>(id >> shift));
   EXPECT_EQ(bytes.value()->bytes(), expected);
   // Never re-sent on its own; the connection's failure alert and the waiting overlay are on.
-  EXPECT_EQ(sends.back().at(3).toUint32(), 0u);
-  EXPECT_TRUE(sends.back().at(5).toBoolean());
-  EXPECT_TRUE(sends.back().at(6).toBoolean());
+  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_TRUE(sends.back().alert);
+  EXPECT_TRUE(sends.back().showWaiting);
 
   answer(net::SC_PACK_PLAYER_SELECT_ARMY_RS{});
   EXPECT_EQ(quests, std::vector<int32_t>{43});
@@ -114,7 +114,8 @@ TEST_F(ChangeTeamTest, ARefusalKeepsTheEditorOpenAndTheReturnButtonUndoes) {
   // A reply of another id: logged and handed to the shared handling.
   tapOn(*submitOf(*editor));
   expectErrorLine("包ID没有对应上18!=20");
-  answer(net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS{}, 18);
+  answerWith<net::CS_PACK_PLAYER_SELECT_ARMY_RQ>(net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS{}, 18);
+  advanceWithFrames(50);
   EXPECT_TRUE(logged("包ID没有对应上18!=20"));
   EXPECT_EQ(recorder->socketIdErrors, 1);
   ASSERT_TRUE(shown(editor));
@@ -169,9 +170,9 @@ TEST_F(ChangeTeamTest, TheViewSwitchKeepsTheSnapshotAndTheReturnUndoesBothGroups
   tapOn(*named(*editor, "viewSwitch"));
   EXPECT_EQ(editor->view(), rules::TeamView::Bench);
   EXPECT_FALSE(temp().TeamChangeMode());
-  EXPECT_FALSE(panelOf(*editor)->hintShown());
+  EXPECT_FALSE(hintShown(*editor));
   // The bench view hides the captain slot; members cannot be tapped here.
-  EXPECT_EQ(editor->headerIcons()[0], nullptr);
+  EXPECT_FALSE(named(*editor, "slot1"));
   EXPECT_FALSE(rowOf(*editor, 21)->canSelect());
   tapRow(*editor, 40);
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 0, 0, 0, 31, 40, 0, 0}));
@@ -189,7 +190,7 @@ TEST_F(ChangeTeamTest, TheCaptainChoiceSwapsWithTheServersNewCaptain) {
   ASSERT_FALSE(rowOf(*editor, 31)->canSelect());
   tapRow(*editor, 31);
   EXPECT_EQ(sendCount(), 0);
-  EXPECT_FALSE(panelOf(*editor)->hintShown());
+  EXPECT_FALSE(hintShown(*editor));
   tapRow(*editor, 22);
   auto rq = sent<net::CS_PACK_PLAYER_SELECT_CAPTAIN_RQ>();
   ASSERT_TRUE(rq);
@@ -220,7 +221,7 @@ TEST_F(ChangeTeamTest, APortraitTapOpensTheCardDetailWithoutTheHint) {
   auto editor = open(2, true);
   tapRow(*editor, 31, 60);  // a bench card, not selectable here
   EXPECT_EQ(temp().DisplayBigHeroServerId(), 31u);
-  EXPECT_FALSE(panelOf(*editor)->hintShown());
+  EXPECT_FALSE(hintShown(*editor));
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 22, 0, 0, 31, 0, 0, 0}));
 }
 
@@ -256,7 +257,8 @@ TEST_F(ChangeTeamTest, ACaptainReplyNamingNoCardPromotesTheCardAskedFor) {
   EXPECT_TRUE(shown(editor));
   tapRow(*editor, 22);
   expectErrorLine("设置队长返回错误，包ID没有对应上20!=18");
-  answer(net::SC_PACK_PLAYER_SELECT_ARMY_RS{}, 20);
+  answerWith<net::CS_PACK_PLAYER_SELECT_CAPTAIN_RQ>(net::SC_PACK_PLAYER_SELECT_ARMY_RS{}, 20);
+  advanceWithFrames(50);
   EXPECT_EQ(recorder->socketIdErrors, 1);
   EXPECT_EQ(slots(), (std::vector<uint32_t>{21, 11, 22, 0, 0, 31, 0, 0, 0}));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The card fixture with a player who owns a few role cards of real types, a line-up, the limits of the
-// player record, the global root over the same trees (the card counts and sorts read it), and a fake
-// connection that records what "Socket.发送" is given and answers with the protocol's reply records.
+// player record, the global root over the same trees (the card counts and sorts read it), and the bridges
+// of the quests and the tutorial recorded.
 
 #include <memory>
 #include <optional>
@@ -14,15 +14,12 @@
 #include "frame/event/EventManage.h"
 #include "game/app/AllData.h"
 #include "game/control/Scene.h"
-#include "game/control/SocketItem.h"
 #include "game/model/rules/LineUp.h"
 #include "game/net/card.h"
-#include "game/net/mirror/MessageMirror.h"
 #include "game/view/lineup/BarUserTeam.h"
 #include "game/view/lineup/ChangeTeam.h"
 #include "game/view/lineup/ChangeTeamInfo.h"
 #include "game/view/lineup/LineUpKeys.h"
-#include "lib/data/CustomByteArray.h"
 #include "tests/game/view/cards/CardFixture.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/MuroSkin.h"
@@ -82,12 +79,11 @@ class LineUpFixture : public view::cards::testing::CardFixture {
         std::shared_ptr<model::ReadModel>(std::shared_ptr<void>(), const_cast<model::ReadModel*>(&rows.read())));
     // The program's skins, as the start-up sets them: the lists' skins then know their panes.
     EXPECT_TRUE(ui::MuroSkin::init(stage).ok());
-    for (const char* key : {"Socket.发送", "hand_finish_task", "场景.关闭新手引导"}) {
+    for (const char* key : {"hand_finish_task", "场景.关闭新手引导"}) {
       std::string k = key;
       frame::g::event()
           .addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) {
                             bridges.push_back(k);
-                            if (k == "Socket.发送") sends.emplace_back(a.begin(), a.end());
                             if (k == "hand_finish_task" && !a.empty()) quests.push_back(a[0].toInt32());
                           }))
           .release();
@@ -123,6 +119,11 @@ class LineUpFixture : public view::cards::testing::CardFixture {
   static std::shared_ptr<ChangeTeamInfo> panelOf(const ChangeTeam& editor) {
     return named<ChangeTeamInfo>(editor, "changeTeamInfo");
   }
+  // The glow around the submit button, while the tutorial points at it.
+  static bool hintShown(const ChangeTeam& editor) {
+    auto panel = panelOf(editor);
+    return panel && named(*panel, "glow");
+  }
   static std::shared_ptr<components::DisplayButton> submitOf(const ChangeTeam& editor) {
     return named<components::DisplayButton>(editor, "submit");
   }
@@ -143,31 +144,16 @@ class LineUpFixture : public view::cards::testing::CardFixture {
     stage->injectMouseUp(p.x, p.y);
   }
 
-  // The request last handed to the connection, as its class.
-  template <typename Rq>
-  std::shared_ptr<Rq> sent() {
-    if (sends.empty()) return nullptr;
-    auto* packet = sends.back().at(0).asNative<game::control::SocketPacket>();
-    return packet ? std::dynamic_pointer_cast<Rq>(packet->request) : nullptr;
-  }
-  // Answers the last request with a reply record under its id or another.
-  template <typename Reply>
-  void answer(Reply reply, std::optional<uint32_t> id = std::nullopt) {
-    ASSERT_FALSE(sends.empty());
-    auto out = lib::CustomByteArray::create();
-    out->setEndian(rt::Endian::Little);
-    ASSERT_TRUE(game::net::mirror::writeReply(reply, *out).ok());
-    out->setPosition(0);
-    const auto fn = sends.back().at(1).asFunction();
-    ASSERT_TRUE(fn);
-    fn->call(rt::Value(id.value_or(Reply::ID)), rt::Value(std::static_pointer_cast<rt::ByteArray>(out)));
+  // Answers as the connection does, then lets the editor play what follows.
+  template <typename Rs>
+  void answer(Rs rs, uint32_t id = Rs::ID) {
+    view::testing::StageFixture::answer(rs, id);
     advanceWithFrames(50);
   }
   int sendCount() const { return static_cast<int>(sends.size()); }
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> bridges;
-  std::vector<std::vector<rt::Value>> sends;
   std::vector<int32_t> quests;
 };
 

@@ -371,7 +371,8 @@ TEST_F(LoginFlowTest, AReplyOfAnotherIdStopsTheRoadAtTheSharedHandler) {
   SC_PACK_GET_ZONE_ENTRY_ADDRESS_RS entry;
   entry.miEntryIP = 0x0100007F;
   socket->answer(entry);
-  // the role list is answered with the id of another reply
+  // the role list is answered with the id of another reply: the shared handler's line names both ids
+  expectErrorLine("Socket 72!=113");
   socket->answer(SC_PACK_ACCOUNT_USER_LIST_RS(), 72);
   EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_loginview"}));  // the shared handler reopens the login window
   EXPECT_TRUE(socket->sent.empty());

@@ -14,6 +14,7 @@
 #include "game/app/AllData.h"
 #include "game/handle/LoginManager.h"
 #include "game/handle/ZoneGroupManager.h"
+#include "game/net/login.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
@@ -296,11 +297,10 @@ TEST_F(LoginPanelsTest, AnEmptyGroupIsAskedForEachTime) {
   auto view = ServerView::create(960);
   stage->addChild(view);
   handle::ZoneGroupManager::addZoneGroup(std::make_shared<handle::ZoneGroupVO>(1, "East"));
-  int asked = 0;
-  frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&] { ++asked; })).release();
+  auto asked = [this] { return sentCount<game::net::CS_PACK_ZONE__LIST_RQ>(); };
   view->setServerData(1);
   view->setServerData(1);
-  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(asked(), 2u);
   EXPECT_TRUE(view->zoneButtons().empty());
   handle::ZoneVO zone;
   zone.zoneID = 5;
@@ -312,7 +312,7 @@ TEST_F(LoginPanelsTest, AnEmptyGroupIsAskedForEachTime) {
     picks.push_back(std::to_string(g) + "/" + std::to_string(z) + "/" + n);
   };
   view->setServerData(1);
-  EXPECT_EQ(asked, 2);  // held zones are shown without asking
+  EXPECT_EQ(asked(), 2u);  // held zones are shown without asking
   ASSERT_EQ(view->zoneButtons().size(), 1u);
   // the first zone stands 28 in and 50 below the top of the area under the header (2, 101)
   const rt::Point at = view->zoneButtons()[0]->localToGlobal({0, 0}), area = view->localToGlobal({2, 101});

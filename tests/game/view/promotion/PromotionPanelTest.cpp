@@ -137,7 +137,7 @@ class PromotionPanelTest : public view::user::testing::UserFixture {
     loop().runFrame();
   }
   std::shared_ptr<net::CS_PACK_PLAYER_COMPLETE_TASK_RQ> claim(size_t i) {
-    return i < sent.size() ? sent[i].as<net::CS_PACK_PLAYER_COMPLETE_TASK_RQ>() : nullptr;
+    return i < sends.size() ? sends[i].as<net::CS_PACK_PLAYER_COMPLETE_TASK_RQ>() : nullptr;
   }
   static net::SC_PACK_PLAYER_COMPLETE_TASK_RS claimed(std::initializer_list<std::pair<uint8_t, int32_t>> values) {
     net::SC_PACK_PLAYER_COMPLETE_TASK_RS rs;
@@ -280,7 +280,7 @@ TEST_F(PromotionPanelTest, AShareClaimsItsRewardOnceAndASecondShareOnlyTells) {
   ASSERT_EQ(row->id, 999u);
   tapRow(*row);
   ASSERT_EQ(shares, (std::vector<std::string>{"Come and play | https://pic.example/share.png"}));
-  EXPECT_TRUE(sent.empty()) << "nothing is claimed before the share succeeded";
+  EXPECT_TRUE(sends.empty()) << "nothing is claimed before the share succeeded";
   shareDone.call();
   EXPECT_EQ(activity().share_task_num(), 1u);
   EXPECT_EQ(activity().share_task_state(), 2u);
@@ -297,7 +297,7 @@ TEST_F(PromotionPanelTest, AShareClaimsItsRewardOnceAndASecondShareOnlyTells) {
   tapRow(*panel->rows().front());
   shareDone.call();
   EXPECT_EQ(toasts.back(), "GGTIP1002");
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
 }
 
 TEST_F(PromotionPanelTest, AShareClaimThatFailsGivesTheShareBack) {
@@ -312,9 +312,9 @@ TEST_F(PromotionPanelTest, AShareClaimThatFailsGivesTheShareBack) {
   // The next share claims again; a claim without an answer gives the share back too.
   tapRow(*panel->rows().front());
   shareDone.call();
-  ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent.back().repeat, 0u) << "a claim is never re-sent on its own";
-  sent.back().fail.asFunction()->call();
+  ASSERT_EQ(sends.size(), 2u);
+  EXPECT_EQ(sends.back().repeat, 0u) << "a claim is never re-sent on its own";
+  giveUp<net::CS_PACK_PLAYER_COMPLETE_TASK_RQ>();
   EXPECT_EQ(activity().share_task_num(), 0u);
   EXPECT_EQ(activity().share_task_state(), 1u);
 }
@@ -352,7 +352,7 @@ TEST_F(PromotionPanelTest, TheReviewRowClaimsOnlyWhatTheServerReportedClaimable)
   EXPECT_EQ(activity().comment_task_state(), 1u) << "the client does not make the review claimable";
   tapRow(*panel->rows().front());
   EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/review"}));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   // The server reported the review claimable: the next tap claims it.
   activity().setComment_task_state(2);
   tapRow(*panel->rows().front());
@@ -367,7 +367,7 @@ TEST_F(PromotionPanelTest, TheReviewRowClaimsOnlyWhatTheServerReportedClaimable)
   EXPECT_EQ(label(*panel->rows().front()), "GVPBT0006");
   tapRow(*panel->rows().front());
   EXPECT_EQ(opened.size(), 3u);
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
 }
 
 TEST_F(PromotionPanelTest, TheExamOpensFromItsLevelAndOnlyWebAddressesOpen) {

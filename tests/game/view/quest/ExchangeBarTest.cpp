@@ -105,8 +105,8 @@ TEST_F(ExchangeBarTest, HandingInSendsEachCardAndTheStackAndTakesThemOnAcceptanc
   auto row = openExchangeTab();
   ASSERT_TRUE(row && row->ready());
   tapButton(*row);
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent[0].as<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends[0].as<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1>();
   ASSERT_TRUE(rq);
   EXPECT_EQ(*rq->miCompleteTaskIDList, std::vector<uint32_t>{20});
   std::vector<std::pair<uint32_t, uint32_t>> items;
@@ -130,7 +130,7 @@ TEST_F(ExchangeBarTest, AShortRowSendsNothingAndOnlyAFragmentIconOpensTheCard) {
   auto row = openExchangeTab();
   ASSERT_TRUE(row && !row->ready());
   tapButton(*row);
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   ASSERT_TRUE(row->needIcons()[0] && row->needIcons()[1]);
   tapOn(*row->needIcons()[0]);
   EXPECT_EQ(view::services().settings().asTemp().DisplayBigHeroCardId(), 0u);

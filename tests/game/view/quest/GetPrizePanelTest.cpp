@@ -84,9 +84,9 @@ TEST_F(GetPrizePanelTest, ATapOnAFinishedQuestClaimsItAndTheListFollows) {
   ASSERT_EQ(rows.size(), 1u);
   ASSERT_TRUE(rows[0]->isOpen());
   tapRow(*rows[0], 60);  // the icon area never claims
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   tapRow(*rows[0], 300);
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentIds(0), std::vector<uint32_t>{1});
   answer(reply());
   EXPECT_EQ(stateOf(1), 3u);

@@ -105,7 +105,7 @@ TEST_F(PrizeFlowTest, ClaimAllMarksDoneOnlyTheIdsSentAndNotRefused) {
   flow->gather();
   ASSERT_EQ(flow->finished().size(), 4u);
   ASSERT_TRUE(flow->claimAll());
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentIds(0), (std::vector<uint32_t>{1, 6}));
   EXPECT_EQ(flow->current(), 0);
 
@@ -125,7 +125,7 @@ TEST_F(PrizeFlowTest, ClaimAllMarksDoneOnlyTheIdsSentAndNotRefused) {
   // The refused quest is excluded now: claiming it again sends nothing and leaves it not open.
   task(6, 2);
   flow->claim(6);
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
   EXPECT_EQ(stateOf(6), 0u);
 }
 
@@ -134,7 +134,7 @@ TEST_F(PrizeFlowTest, SingleClaimAndRefusalOfTheWholeRequest) {
   lists.finish->add(1);
   auto flow = make();
   flow->claim(1);
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentIds(0), std::vector<uint32_t>{1});
   EXPECT_EQ(flow->current(), 1);
   answer(refusal<game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(0x80001234));
@@ -160,10 +160,10 @@ TEST_F(PrizeFlowTest, AClaimOfMoreThanTheRequestCountsIsSentInParts) {
   }
   auto flow = make();
   ASSERT_TRUE(flow->claimAll());
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentIds(0).size(), 255u);
   answer(reply());
-  ASSERT_EQ(sent.size(), 2u);  // the rest once the first part is answered
+  ASSERT_EQ(sends.size(), 2u);  // the rest once the first part is answered
   EXPECT_EQ(sentIds(1).size(), 45u);
   EXPECT_EQ(sentIds(1).front(), 1255u);
   answer(reply());
@@ -184,8 +184,8 @@ TEST_F(PrizeFlowTest, AnAcceptedExchangeTakesTheHandedInCardAndFragments) {
   stack.setCount(8);
   auto flow = make();
   flow->exchange(2, {{.type = 1, .serverId = 501, .count = 1}, {.type = 7, .serverId = 601, .count = -5}, {}});
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent[0].as<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends[0].as<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1>();
   ASSERT_EQ(rq->miNeedPropsList->size(), 3u);
   EXPECT_EQ(rq->miNeedPropsList->at(1)->miPropsType, 7u);
   EXPECT_EQ(rq->miNeedPropsList->at(1)->miPropsID, 601u);
@@ -204,9 +204,9 @@ TEST_F(PrizeFlowTest, AFailedClaimKeepsItsStateAndTells) {
   lists.finish->add(1);
   auto flow = make();
   flow->claim(1);
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   expectErrorLine("交任务这事失败了！");
-  sent.back().fail.asFunction()->call();
+  giveUp<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1>();
   EXPECT_EQ(stateOf(1), 2u);
   EXPECT_EQ(flow->current(), 1);
 }

@@ -50,7 +50,7 @@ class QuestFixture : public view::friends::testing::FriendFixture {
     return rs;
   }
   std::vector<uint32_t> sentIds(size_t i) {
-    auto rq = sent.at(i).as<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1>();
+    auto rq = sends.at(i).as<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1>();
     return rq ? *rq->miCompleteTaskIDList : std::vector<uint32_t>{};
   }
 };

@@ -67,7 +67,7 @@ class SectTaskPanelTest : public QuestFixture {
     return d;
   }
   std::shared_ptr<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ> taskRq(size_t i) {
-    return sent.at(i).as<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ>();
+    return sends.at(i).as<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ>();
   }
   static net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS taskRs(uint32_t next, uint32_t silver = 0) {
     net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS rs;
@@ -166,7 +166,7 @@ TEST_F(SectTaskPanelTest, GuildQuotaAndPriceTable) {
 TEST_F(SectTaskPanelTest, TheDaysChainStartsAndARightAnswerShowsTheNextTask) {
   auto panel = open();
   ASSERT_TRUE(panel);
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(taskRq(0)->miTaskType, 1u);
   EXPECT_EQ(taskRq(0)->miTaskID, -1);
   answer(taskRs(501));
@@ -183,7 +183,7 @@ TEST_F(SectTaskPanelTest, TheDaysChainStartsAndARightAnswerShowsTheNextTask) {
   tapAt(list.x + 100, list.y + 90);
   EXPECT_EQ(panel->choice(), 2);
   tapOn(*named(*panel, "answer"));
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sends.size(), 2u);
   EXPECT_EQ(taskRq(1)->miTaskID, 501);
   EXPECT_EQ(taskRq(1)->miParams, static_cast<uint32_t>(panel->answers()[1]));
   EXPECT_EQ(taskRq(1)->miGiveUp, 0u);
@@ -201,13 +201,13 @@ TEST_F(SectTaskPanelTest, AWrongAnswerPlaysItsAnimationThenTheChainGoesOn) {
   sect().setCur_task_id(501);
   sect().setSect_task_num(3);
   auto panel = open();
-  ASSERT_TRUE(sent.empty());
+  ASSERT_TRUE(sends.empty());
   tapOn(*named(*panel, "answer"));
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   answer(taskRs(502));  // an empty award: wrong
   EXPECT_TRUE(panel->playingWrong());
   tapOn(*named(*panel, "answer"));  // the buttons wait for the animation
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
   advanceWithFrames(1000);
   EXPECT_FALSE(panel->playingWrong());
   EXPECT_EQ(sect().sect_task_num(), 4u);
@@ -225,7 +225,7 @@ TEST_F(SectTaskPanelTest, TheChainEndsAtNextIdZeroAndTheCountStopsAtTheAllowance
   sect().setCur_task_state(1);
   auto again = open();  // the label follows the state at the next build
   tapOn(*named(*again, "complete"));
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(taskRq(0)->miParams, 0u);
   EXPECT_EQ(taskRq(0)->miGiveUp, 0u);
   answer(taskRs(0, 300));
@@ -244,10 +244,10 @@ TEST_F(SectTaskPanelTest, APowerRewardAboveTheCapRefusesTheClaim) {
     SCOPED_TRACE(power);
     view::services().info().user().setPower(power);
     recorder->alerts.clear();
-    sent.clear();
+    sends.clear();
     auto panel = open();
     tapOn(*named(*panel, "complete"));
-    EXPECT_EQ(sent.size(), power > 234 ? 0u : 1u);
+    EXPECT_EQ(sends.size(), power > 234 ? 0u : 1u);
     EXPECT_EQ(recorder->alerts.size(), power > 234 ? 1u : 0u);
   }
   expectErrorLine("师门任务领取体力超过上限啦");
@@ -260,7 +260,7 @@ TEST_F(SectTaskPanelTest, GivingUpEndsTheTaskAndTheRewardListLeavesOutMaterials)
   // Power and silver are listed in the sect view; materials never.
   EXPECT_EQ(panel->rewardLines().size(), 2u);
   tapOn(*named(*panel, "giveUp"));
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(taskRq(0)->miGiveUp, 1u);
   answer(taskRs(501));
   EXPECT_EQ(sect().sect_task_num(), 2u);
@@ -278,7 +278,7 @@ TEST_F(SectTaskPanelTest, GuildPurchaseStoresTheQuotaOnlyOnSuccessAndAFetchRefus
   info.indexTemp().setAlliance_task_num(5);
   info.user().setGold(6000);
   auto panel = open(1);
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   EXPECT_TRUE(panel->allDoneShown());
   EXPECT_EQ(panel->barTextId(), "GGQ51015");
   EXPECT_EQ(panel->coinsShown().textId, "GGL00011");  // the all-done view counts every coin
@@ -292,8 +292,8 @@ TEST_F(SectTaskPanelTest, GuildPurchaseStoresTheQuotaOnlyOnSuccessAndAFetchRefus
     tapOn(*alert->button(0));
   };
   confirm();
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent[0].as<net::CS_PACK_GUILD_BUY_TASK_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends[0].as<net::CS_PACK_GUILD_BUY_TASK_RQ>();
   ASSERT_TRUE(rq);
   EXPECT_EQ(rq->miType, 5u);
   EXPECT_EQ(rq->miBuyCount, 0u);
@@ -304,7 +304,7 @@ TEST_F(SectTaskPanelTest, GuildPurchaseStoresTheQuotaOnlyOnSuccessAndAFetchRefus
   EXPECT_TRUE(panel->purchaseAlert());  // the confirmation stays for another try
 
   tapOn(*std::dynamic_pointer_cast<components::GameAlert>(panel->purchaseAlert())->button(0));
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sends.size(), 2u);
   net::SC_PACK_GUILD_BUY_TASK_RS ok;
   ok.miBuyCount = 1;
   ok.miMaxCount = 10;
@@ -313,7 +313,7 @@ TEST_F(SectTaskPanelTest, GuildPurchaseStoresTheQuotaOnlyOnSuccessAndAFetchRefus
   EXPECT_EQ(info.indexTemp().alliance_already_buy(), 1);
   EXPECT_EQ(info.user().gold(), 1000);
   EXPECT_FALSE(panel->purchaseAlert());
-  ASSERT_EQ(sent.size(), 3u);  // the fetch of the first bought task
+  ASSERT_EQ(sends.size(), 3u);  // the fetch of the first bought task
   EXPECT_EQ(taskRq(2)->miTaskType, 4u);
   EXPECT_EQ(taskRq(2)->miTaskID, 0);
   answer(refusal<net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS>(0x80002798));

@@ -95,7 +95,7 @@ TEST_F(CompareTest, ACachedArmyShowsAtOnceBesideTheOwnLineUpWithoutGaps) {
 
   auto window = open();
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   EXPECT_EQ(plans(column(*window, "ownColumn")), (std::vector<uint32_t>{1001, 1004}));
   EXPECT_EQ(plans(column(*window, "otherColumn")), (std::vector<uint32_t>{1007, 1004}));
   const auto own = ZhenRongCompare::rowsOf(column(*window, "ownColumn"));
@@ -130,8 +130,8 @@ TEST_F(CompareTest, AnEntryWithoutArmyIsFetchedAndTheReplyReplacesIt) {
   handle::PVPDataManager::addArmyData(entry);
 
   auto window = open();
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent[0].as<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends[0].as<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miDestPlayerID, kOther);
   EXPECT_TRUE(ZhenRongCompare::rowsOf(column(*window, "otherColumn")).empty());
@@ -152,14 +152,14 @@ TEST_F(CompareTest, AnEntryWithoutArmyIsFetchedAndTheReplyReplacesIt) {
   // The next opening is served from the cache.
   close(window);
   settle();
-  sent.clear();
+  sends.clear();
   open();
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 }
 
 TEST_F(CompareTest, AnArmyWithoutCardsShowsTheNameOverAnEmptyColumnAndARefusalShowsNothing) {
   auto window = open();
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sends.size(), 1u);
   net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS empty;
   empty.miDestPlayerID = kOther;
   empty.mstrName = "bare";
@@ -172,7 +172,7 @@ TEST_F(CompareTest, AnArmyWithoutCardsShowsTheNameOverAnEmptyColumnAndARefusalSh
   close(window);
   settle();
   window = open();
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sends.size(), 2u);
   net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS refused;
   refused.miResult = 0x80002723;
   answer(refused);

@@ -116,13 +116,6 @@ class ImperialTest : public view::ranked::testing::RankedFixture {
     for (uint32_t i = 0; i < inProgress; ++i) rs.moData->miAnswerIDList->push_back(301 + i);
     return rs;
   }
-  template <typename Rq>
-  size_t countSent() const {
-    size_t n = 0;
-    for (const auto& s : sent)
-      if (s.as<Rq>()) ++n;
-    return n;
-  }
   // A row's drawn bounds reach past its touch area: pressed near its top left.
   template <typename T>
   void tapInside(const std::shared_ptr<T>& target) {
@@ -138,12 +131,12 @@ class ImperialTest : public view::ranked::testing::RankedFixture {
 TEST_F(ImperialTest, TheFirstOpeningOfTheDayFetchesRankingThenDataAndTheNextDrawsAtOnce) {
   auto lobby = openLobby();
   ASSERT_NE(lobby, nullptr);
-  ASSERT_EQ(sent.size(), 1u);
-  ASSERT_NE(sent[0].as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_RANK_RQ>(), nullptr);
+  ASSERT_EQ(sends.size(), 1u);
+  ASSERT_NE(sends[0].as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_RANK_RQ>(), nullptr);
   answer(ranking({entry(30001, "a"), entry(30002, "b"), entry(30003, "c"), entry(kSelf, "me")}));
   EXPECT_EQ(exam().curExamNum(), 42u);
-  ASSERT_EQ(sent.size(), 2u);
-  ASSERT_NE(sent[1].as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), nullptr);
+  ASSERT_EQ(sends.size(), 2u);
+  ASSERT_NE(sends[1].as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), nullptr);
   answer(data(0, 0, 75));
   EXPECT_EQ(exam().answerType(), 2u);
   EXPECT_DOUBLE_EQ(exam().Time(), 75);
@@ -178,9 +171,9 @@ TEST_F(ImperialTest, TheFirstOpeningOfTheDayFetchesRankingThenDataAndTheNextDraw
   // The same day: drawn from the model and the kept rows, nothing asked.
   switchTo("view_index");
   settle();
-  sent.clear();
+  sends.clear();
   lobby = openLobby();
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   EXPECT_EQ(lobby->rankingRows().size(), 4u);
 }
 
@@ -212,7 +205,7 @@ TEST_F(ImperialTest, TheClaimTakesTheButtonAwayAndReopeningShowsItDisabled) {
   answer(ranking({entry(30001, "a"), entry(kSelf, "me")}));
   answer(data());
   tap(button(rankRow(*lobby, "own"), "claim"));
-  ASSERT_EQ(countSent<net::CS_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RQ>(), 1u);
+  ASSERT_EQ(sentCount<net::CS_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RQ>(), 1u);
   answer(net::SC_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RS());
   EXPECT_TRUE(exam().isGettedPrize());
   EXPECT_FALSE(view::services().info().user().examRewarded());
@@ -281,7 +274,7 @@ TEST_F(ImperialTest, AnAttemptInProgressIsResumedWithinTheLimitAndGivenUpPastIt)
   auto quiz = module<ImperialExamPanel>("view_imperialExamPanel");
   ASSERT_NE(quiz, nullptr);
   EXPECT_NE(quiz->parent(), nullptr);
-  EXPECT_EQ(countSent<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>(), 1u);
+  EXPECT_EQ(sentCount<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>(), 1u);
 
   // One second older: given up, fetched again; a server that keeps reporting it is told after two rounds.
   exam().setIsReqExamData(false);
@@ -289,15 +282,15 @@ TEST_F(ImperialTest, AnAttemptInProgressIsResumedWithinTheLimitAndGivenUpPastIt)
   switchTo("view_imperialPanel");
   settle();
   for (int round = 0; round < 3; ++round) {
-    ASSERT_FALSE(sent.empty());
+    ASSERT_FALSE(sends.empty());
     answer(data(1, 0, 7201, 12));
     if (round < 2) {
-      ASSERT_NE(sent.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RQ>(), nullptr) << round;
+      ASSERT_NE(sends.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RQ>(), nullptr) << round;
       answer(net::SC_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RS());
-      ASSERT_NE(sent.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), nullptr) << round;
+      ASSERT_NE(sends.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), nullptr) << round;
     }
   }
-  EXPECT_EQ(countSent<net::CS_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RQ>(), 2u);
+  EXPECT_EQ(sentCount<net::CS_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RQ>(), 2u);
   ASSERT_FALSE(recorder->alerts.empty());
   EXPECT_EQ(recorder->alerts.back().content, "stale");
 }
@@ -305,8 +298,8 @@ TEST_F(ImperialTest, AnAttemptInProgressIsResumedWithinTheLimitAndGivenUpPastIt)
 TEST_F(ImperialTest, AFailedFetchKeepsTheModelAsItWasAndItsAlertTriesAgain) {
   auto lobby = openLobby();
   answer(ranking({}));
-  ASSERT_EQ(sent.size(), 2u);
-  sent.back().fail.asFunction()->call();
+  ASSERT_EQ(sends.size(), 2u);
+  giveUp<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>();
   // The day's tries in the model stay as they were; the lobby judges with every try taken.
   EXPECT_EQ(exam().FreeNum(), 0u);
   EXPECT_EQ(exam().MoneyNum(), 0u);
@@ -315,8 +308,8 @@ TEST_F(ImperialTest, AFailedFetchKeepsTheModelAsItWasAndItsAlertTriesAgain) {
   EXPECT_EQ(recorder->alerts[0].content, "请求科举进度数据失败,请点击确定重试!");
   ASSERT_TRUE(recorder->alerts[0].exit && recorder->alerts[0].exit->run);
   recorder->alerts[0].exit->run();
-  ASSERT_EQ(sent.size(), 3u);
-  ASSERT_NE(sent.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), nullptr);
+  ASSERT_EQ(sends.size(), 3u);
+  ASSERT_NE(sends.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), nullptr);
   answer(data());
   EXPECT_TRUE(shows(text(startRow(*lobby), "status"), "GGI00007"));
 }
@@ -333,7 +326,7 @@ TEST_F(ImperialTest, TheKindChoiceStoresTheKindAndOpensTheQuiz) {
   tapInside(rows[1]);
   settle();
   EXPECT_EQ(exam().answerType(), 2u);
-  auto rq = sent.empty() ? nullptr : sent.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>();
+  auto rq = sends.empty() ? nullptr : sends.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miAnswerType, 2);
   EXPECT_EQ(rq->miWay, 1);
@@ -378,7 +371,7 @@ class QuizTest : public ImperialTest {
 TEST_F(QuizTest, TwelveQuestionsAreAnsweredAndSettledWithTwentyFourValues) {
   auto quiz = openQuiz();
   ASSERT_NE(quiz, nullptr);
-  ASSERT_EQ(countSent<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>(), 1u);
+  ASSERT_EQ(sentCount<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>(), 1u);
   answer(started(twelve()));
   EXPECT_EQ(quiz->state(), ImperialExamPanel::State::CountDown);
   advanceWithFrames(3300);
@@ -397,7 +390,7 @@ TEST_F(QuizTest, TwelveQuestionsAreAnsweredAndSettledWithTwentyFourValues) {
   answerAll(*quiz, true);
   EXPECT_EQ(quiz->state(), ImperialExamPanel::State::Settling);
   EXPECT_EQ(quiz->rightCount(), 12u);
-  auto settled = sent.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>();
+  auto settled = sends.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>();
   ASSERT_NE(settled, nullptr);
   EXPECT_EQ(settled->miCount, 24);
   ASSERT_EQ(settled->miQuestion->size(), 24u);
@@ -406,7 +399,7 @@ TEST_F(QuizTest, TwelveQuestionsAreAnsweredAndSettledWithTwentyFourValues) {
 
   // No award entries: the progress at once, then the lobby with the new counts.
   answer(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS());
-  ASSERT_NE(sent.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), nullptr);
+  ASSERT_NE(sends.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), nullptr);
   answer(data(1, 0, 95));
   settle();
   EXPECT_EQ(exam().FreeNum(), 1u);
@@ -425,7 +418,7 @@ TEST_F(QuizTest, AQuestionMissingFromTheBankLeavesTheOthersToPlayAndNoIdsLeaveIt
   advanceWithFrames(3300);
   answerAll(*quiz, false);
   EXPECT_EQ(quiz->wrongCount(), 11u);
-  auto settled = sent.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>();
+  auto settled = sends.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>();
   ASSERT_NE(settled, nullptr);
   EXPECT_EQ(settled->miCount, 22);
 
@@ -435,9 +428,9 @@ TEST_F(QuizTest, AQuestionMissingFromTheBankLeavesTheOthersToPlayAndNoIdsLeaveIt
   answer(started({}));
   advanceWithFrames(3300);
   EXPECT_EQ(quiz->state(), ImperialExamPanel::State::Empty);
-  const size_t before = sent.size();
+  const size_t before = sends.size();
   tap(button(quiz, "commit"));
-  EXPECT_EQ(sent.size(), before);
+  EXPECT_EQ(sends.size(), before);
 }
 
 TEST_F(QuizTest, SureAnswersCountRightAndAreChargedAtTheSettle) {
@@ -485,18 +478,18 @@ TEST_F(QuizTest, TheShadeLeavesTheBarsToTouchesAndALeftAttemptIsStillCharged) {
   for (auto t = stage->mouseTargetAt(320, 950); t; t = t->parent()) EXPECT_NE(t, quiz);
   answerAll(*quiz, true);
   ASSERT_EQ(quiz->state(), ImperialExamPanel::State::Settling);
-  const size_t settling = sent.size() - 1;
+  const size_t settling = sends.size() - 1;
   // The player leaves while the settle is on its way: the server has settled it all the same.
   tap(button(quiz, "back"));
   ASSERT_FALSE(recorder->alerts.empty());
   recorder->alerts.back().yes->run();
   settle();
-  const size_t progress = countSent<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>();
+  const size_t progress = sentCount<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>();
   // The lobby asks for its own since; the settle's reply comes after.
-  std::swap(sent[settling], sent.back());
+  std::swap(sends[settling], sends.back());
   answer(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS());
   EXPECT_DOUBLE_EQ(view::services().info().user().rmb(), 0);
-  EXPECT_EQ(countSent<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), progress) << "no progress for a quiz that has gone";
+  EXPECT_EQ(sentCount<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), progress) << "no progress for a quiz that has gone";
 }
 
 TEST_F(QuizTest, TheClockAndLeavingDuringTheFeedback) {
@@ -516,9 +509,9 @@ TEST_F(QuizTest, TheClockAndLeavingDuringTheFeedback) {
   ASSERT_TRUE(recorder->alerts.back().yes && recorder->alerts.back().yes->run);
   recorder->alerts.back().yes->run();
   settle();
-  const size_t before = sent.size();
+  const size_t before = sends.size();
   advanceWithFrames(5000);
-  EXPECT_EQ(sent.size(), before);
+  EXPECT_EQ(sends.size(), before);
   EXPECT_EQ(quiz->answered(), 1u);
   EXPECT_NE(module<ImperialPanel>("view_imperialPanel")->parent(), nullptr);
 }

@@ -128,8 +128,8 @@ TEST_F(PvpPanelTest, TheArenaTabFetchesTheLadderAndListsTopPlayersThenChallenger
   EXPECT_EQ(MenuEnd::tabOfModule("view_pvp_panel"), 2);
   auto panel = open();
   ASSERT_NE(panel, nullptr);
-  ASSERT_EQ(sent.size(), 1u);
-  ASSERT_NE(sent[0].as<net::CS_PACK_PLAYER_PVP_LIST_RQ>(), nullptr);
+  ASSERT_EQ(sends.size(), 1u);
+  ASSERT_NE(sends[0].as<net::CS_PACK_PLAYER_PVP_LIST_RQ>(), nullptr);
   answer(ladder());
   const auto& arena = *arenaOf(*panel);
   const auto list = arena.rows();
@@ -166,7 +166,7 @@ TEST_F(PvpPanelTest, TheArenaTabFetchesTheLadderAndListsTopPlayersThenChallenger
   switchTo("modA");
   settle();
   open();
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sends.size(), 1u);
 }
 
 TEST_F(PvpPanelTest, TheRewardUsesTheRankCountedFromZeroAndTheFirstMatchingRow) {
@@ -192,8 +192,8 @@ TEST_F(PvpPanelTest, TheRewardUsesTheRankCountedFromZeroAndTheFirstMatchingRow) 
   EXPECT_EQ(recorder->alerts.size(), 1u);
 
   tapOn(*named(arena, "rewardButton"));
-  ASSERT_EQ(sent.size(), 3u);
-  auto claim = sent.back().as<net::CS_PACK_PVP_RANK_AWARD_RQ>();
+  ASSERT_EQ(sends.size(), 3u);
+  auto claim = sends.back().as<net::CS_PACK_PVP_RANK_AWARD_RQ>();
   ASSERT_NE(claim, nullptr);
   EXPECT_EQ(claim->miRank, 11u);
   net::SC_PACK_PVP_RANK_AWARD_RS award;
@@ -222,7 +222,7 @@ TEST_F(PvpPanelTest, AnEmptyLadderStaysInvalidAndARefusalGoesToTheServerText) {
   switchTo("modA");
   settle();
   open();
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sends.size(), 2u);
   answer(refusal<net::SC_PACK_PLAYER_PVP_LIST_RS>(7));
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{7});
   EXPECT_TRUE(arenaOf(*panel)->rows().empty());
@@ -255,7 +255,7 @@ TEST_F(PvpPanelTest, WithoutAFetchTheOwnTextsFollowTheRecordADuelChanged) {
   switchTo("modA");
   settle();
   open();
-  EXPECT_EQ(sent.size(), 1u) << "no second fetch";
+  EXPECT_EQ(sends.size(), 1u) << "no second fetch";
   EXPECT_TRUE(shows(text(arena, "streak"), "PVP00029", {rt::Value(0.0)}));
   EXPECT_TRUE(shows(text(arena, "ownRank"), "PVP00128", {rt::Value(11.0)}));
   EXPECT_TRUE(shows(text(arena, "group"), "PVP00028", {rt::Value("Novices")}));
@@ -270,7 +270,7 @@ TEST_F(PvpPanelTest, TheOwnRowTakesARenameWithoutAFetch) {
   switchTo("modA");
   settle();
   open();
-  EXPECT_EQ(sent.size(), 1u) << "no second fetch";
+  EXPECT_EQ(sends.size(), 1u) << "no second fetch";
   const auto list = arenaOf(*panel)->rows();
   ASSERT_GE(list.size(), 4u);
   EXPECT_TRUE(shows(text(*list[3], "name"), "GZE00007", {rt::Value("renamed")}));

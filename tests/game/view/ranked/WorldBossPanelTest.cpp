@@ -157,8 +157,8 @@ TEST_F(WorldBossPanelTest, TheRunningActivityIsShownWithItsHitPointsAndRanking) 
   auto panel = open();
   ASSERT_NE(panel, nullptr);
   // Both run: the first in the activity table.
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent[0].as<net::CS_PACK_PLAYER_BOSS_INST_INFO_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends[0].as<net::CS_PACK_PLAYER_BOSS_INST_INFO_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miInstID, kGate);
   answer(boss());
@@ -248,7 +248,7 @@ TEST_F(WorldBossPanelTest, NoBossActivityAtAllGoesBackHome) {
   activities({{20100, -10, 3600}});
   open();
   settle();
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
   ASSERT_NE(screen("view_index"), nullptr);
   EXPECT_EQ(screen("view_index")->activations, 1);
 }
@@ -304,8 +304,8 @@ TEST_F(WorldBossPanelTest, AnEncourageStepIsPaidOnlyOnceTheServerTookIt) {
   ASSERT_EQ(recorder->alerts.size(), 1u);
   EXPECT_EQ(recorder->alerts[0].content, "honour 15 20");
   recorder->alerts[0].yes->run();
-  ASSERT_EQ(sent.size(), 2u);
-  auto rq = sent[1].as<net::CS_PACK_PLAYER_BOSS_INST_BUFFER_RQ>();
+  ASSERT_EQ(sends.size(), 2u);
+  auto rq = sends[1].as<net::CS_PACK_PLAYER_BOSS_INST_BUFFER_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miInstID, kGate);
   EXPECT_EQ(view::services().info().user().honor(), 100);

@@ -193,7 +193,7 @@ TEST_F(EquipStrengthenTest, ARefusalUnlocksAndChargesNothingAReplyOfAnotherIdSta
   expectErrorLine("包ID没有对应上");
   tapOn(*confirmOf(*w));
   SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS ok;
-  answer(ok, SIZE_MAX, 99);
+  answer(ok, 99);
   EXPECT_EQ(recorder->socketIdErrors, 1);
   EXPECT_EQ(view::services().info().user().gold(), 500);
   EXPECT_FALSE(confirmOf(*w)->enabled()) << "locked under the login window";

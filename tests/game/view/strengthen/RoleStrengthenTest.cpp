@@ -398,7 +398,7 @@ TEST_F(RoleStrengthenTest, ARefusalKeepsEverythingAndAWrongReplyBringsBackTheLog
   ASSERT_EQ(sends.size(), 2u);
   expectErrorLine("升级角色卡牌返回错误，包ID没有对应上");
   auto rs = success(12);
-  answer(rs, SIZE_MAX, 99);
+  answer(rs, 99);
   EXPECT_EQ(recorder->socketIdErrors, 1);
   EXPECT_TRUE(owns(1));
   EXPECT_EQ(level(100), 10u);

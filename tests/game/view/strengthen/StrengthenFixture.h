@@ -1,8 +1,7 @@
 #pragma once
 // The card fixture with the program's global root over the same player and settings trees, the tables
-// handed to both, and the bridges a strengthening screen runs recorded: the connection ("Socket.发送",
-// answered by the test with reply records), the quests, the card changes, the shared prompts and the scene
-// calls the stage does not answer.
+// handed to both, and the bridges a strengthening screen runs recorded in order with its requests: the
+// quests, the card changes, the shared prompts and the scene calls the stage does not answer.
 
 #include <functional>
 #include <map>
@@ -14,11 +13,9 @@
 #include "engine/value/Array.h"
 #include "frame/event/EventManage.h"
 #include "game/app/AllData.h"
-#include "game/control/SocketItem.h"
+#include "game/control/ControlKeys.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
-#include "game/net/mirror/MessageMirror.h"
-#include "lib/data/CustomByteArray.h"
 #include "tests/game/view/cards/CardFixture.h"
 #include "tests/support/Widgets.h"
 
@@ -34,13 +31,13 @@ class StrengthenFixture : public view::cards::testing::CardFixture {
     sys->set("heightCenter", 960 - 210 - 95);
     // Made over the published trees now: making it later would reset the player's tree.
     app::AllData::getInstance();
-    for (const char* key : {"Socket.发送", "hand_finish_task", "sect_hand_finish_task", "alliance_hand_finish_task",
+    heard = [this](const Sent&) { bridges.push_back(game::control::keys::kSocketSend); };
+    for (const char* key : {"hand_finish_task", "sect_hand_finish_task", "alliance_hand_finish_task",
                             "数据.人物卡牌信息变化", "数据.人物卡牌数量变化", "数据.装备卡牌信息变化", "数据.装备卡牌数量变化",
                             "场景.购买提示"}) {
       std::string k = key;
       frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) -> rt::Value {
         bridges.push_back(k);
-        if (k == "Socket.发送") sends.push_back(std::vector<rt::Value>(a.begin(), a.end()));
         if (k == "场景.购买提示") {
           prompts.push_back(a.empty() ? "" : a[0].toString());
           promptArgs.push_back(std::vector<rt::Value>(a.begin(), a.end()));
@@ -60,30 +57,6 @@ class StrengthenFixture : public view::cards::testing::CardFixture {
         std::shared_ptr<model::ReadModel>(std::shared_ptr<void>(), const_cast<model::ReadModel*>(&rows.read())));
   }
 
-  // The request of the last send.
-  template <typename Rq>
-  std::shared_ptr<Rq> sent(size_t index = SIZE_MAX) {
-    auto& args = index == SIZE_MAX ? sends.back() : sends.at(index);
-    auto* packet = args.at(0).asNative<game::control::SocketPacket>();
-    return std::dynamic_pointer_cast<Rq>(packet->request);
-  }
-  // The request's bytes as they go on the wire.
-  template <typename Rq>
-  std::vector<uint8_t> sentBytes() {
-    auto body = sent<Rq>()->getByte();
-    return body.ok() ? body.value()->bytes() : std::vector<uint8_t>{};
-  }
-  // Answers the send at `index` with a reply of that record (a reply id other than its own when given).
-  template <typename Rs>
-  void answer(Rs& reply, size_t index = SIZE_MAX, std::optional<uint32_t> id = std::nullopt) {
-    auto body = std::make_shared<lib::CustomByteArray>();
-    body->setEndian(rt::Endian::Little);
-    ASSERT_TRUE(game::net::mirror::writeReply(reply, *body).ok());
-    body->setPosition(0);
-    auto& args = index == SIZE_MAX ? sends.back() : sends.at(index);
-    args.at(1).asFunction()->call(rt::Value(static_cast<double>(id.value_or(Rs::ID))),
-                                  rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
-  }
   // Confirms the prompt shown last (its first button).
   void confirmPrompt() { promptArgs.back().at(1).asFunction()->call(); }
 
@@ -164,7 +137,7 @@ class StrengthenFixture : public view::cards::testing::CardFixture {
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> bridges, prompts;
-  std::vector<std::vector<rt::Value>> sends, promptArgs;
+  std::vector<std::vector<rt::Value>> promptArgs;
 };
 
 }  // namespace view::strengthen::testing

@@ -52,6 +52,12 @@ class AddPointTest : public TrainingFixture {
   model::InfoRoleCardModel card(uint32_t id = 100) {
     return *view::services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
   }
+  // A click on the button of attribute `attr` (1 to 4).
+  void press(const AddPointPanel& w, int attr) {
+    auto b = named(w, "attr" + std::to_string(attr));
+    ASSERT_TRUE(b);
+    click(*b);
+  }
 };
 
 TEST_F(AddPointTest, TheCardListOrdersFiltersAndOpensByTab) {
@@ -92,18 +98,18 @@ TEST_F(AddPointTest, ChecksStopAPressInOrder) {
   auto c = card();
   view::services().info().user().setHonor(static_cast<int32_t>(c.str()) - 1);
   c.setPotential(0);
-  w->sendAdd(1);
+  press(*w, 1);
   ASSERT_FALSE(recorder->alerts.empty());
   EXPECT_EQ(recorder->alerts.back().content, "no potential");  // before the honour
   c.setPotential(5);
-  w->sendAdd(1);
+  press(*w, 1);
   EXPECT_EQ(recorder->alerts.back().content, "short honour");
   EXPECT_FALSE(w->locked());
   view::services().info().user().setHonor(static_cast<int32_t>(c.str()));  // equal honour is enough
-  w->sendAdd(1);
+  press(*w, 1);
   EXPECT_EQ(sends.size(), 1u);
   EXPECT_TRUE(w->locked());
-  w->sendAdd(2);  // locked: one request at a time
+  press(*w, 2);  // locked: one request at a time
   EXPECT_EQ(sends.size(), 1u);
 }
 
@@ -122,7 +128,7 @@ TEST_F(AddPointTest, AFriendBlessedPressIsSentAndItsReplyApplied) {
   ASSERT_TRUE(slot);
   ASSERT_EQ(slot->numChildren(), 1);
   const uint32_t magic = card().magic();
-  w->sendAdd(2);
+  press(*w, 2);
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentBytes<CS_PACK_PLAYER_CARD_CULTIVATE_RQ>(),
             (std::vector<uint8_t>{100, 0, 0, 0, 1, 22, 0, 0, 0, 2}));
@@ -160,16 +166,16 @@ TEST_F(AddPointTest, AFriendBlessedPressIsSentAndItsReplyApplied) {
 TEST_F(AddPointTest, AShortReplyOrAFailureChangesNothing) {
   expectErrorLine("解二进制包readByte出错");
   auto w = open();
-  w->sendAdd(1);
-  answerRaw(44, {0, 0, 0, 0});  // a result of 0 and nothing after it
+  press(*w, 1);
+  answerRaw<CS_PACK_PLAYER_CARD_CULTIVATE_RQ>(44, {0, 0, 0, 0});  // a result of 0 and nothing after it
   EXPECT_EQ(card().potential(), 5u);
   EXPECT_EQ(view::services().info().user().honor(), 1000);
   EXPECT_EQ(count("hand_finish_task"), 0u);
   EXPECT_FALSE(w->locked());
-  w->sendAdd(1);
-  fail();
+  press(*w, 1);
+  giveUp<CS_PACK_PLAYER_CARD_CULTIVATE_RQ>();
   EXPECT_FALSE(w->locked());
-  w->sendAdd(1);
+  press(*w, 1);
   SC_PACK_PLAYER_CARD_CULTIVATE_RS no;
   no.miResult = 9;
   answer(no);
@@ -190,7 +196,7 @@ TEST_F(AddPointTest, ThePremiumToggleNeedsVipTwoAndItsPrice) {
   ASSERT_TRUE(premium);
   click(*premium);
   view::services().info().user().setRmb(10);  // exactly the price
-  w->sendAdd(4);
+  press(*w, 4);
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sent<CS_PACK_PLAYER_CARD_CULTIVATE_RQ>()->miBlessingType, 2);
   SC_PACK_PLAYER_CARD_CULTIVATE_RS rs;
@@ -216,11 +222,11 @@ TEST_F(AddPointTest, Snapshot) {
   stage->setColor(0x101010);
   auto w = open();
   auto& r = snap("addpoint.png");
-  const auto button = w->attrButton(1)->localToGlobal({0, 0});
+  const auto button = named(*w, "attr1")->localToGlobal({0, 0});
   auto friendToggle = named(*w, "friendToggle");
   ASSERT_TRUE(friendToggle);
   const auto toggle = friendToggle->localToGlobal({0, 0});
-  const auto second = w->attrButton(2)->localToGlobal({0, 0});
+  const auto second = named(*w, "attr2")->localToGlobal({0, 0});
   EXPECT_GT(second.y, button.y);  // the buttons stand one under the other
   EXPECT_EQ(r.pixel(static_cast<int>(toggle.x) + 50, static_cast<int>(toggle.y) + 50), 0xFFE02080u);  // the friend toggle
   EXPECT_NE(r.pixel(static_cast<int>(toggle.x) + 50, static_cast<int>(toggle.y) - 40), 0xFFE02080u);  // the panel above it

@@ -152,11 +152,11 @@ TEST_F(EquipChangeTest, TheListGroupsBySlotWithTheCardsOwnItemFirst) {
   tapAt(origin.x + 150 + 75 * 2 + 10, origin.y + 52);
   auto frame = view::testing::named(*w, "whiteFrame");
   ASSERT_TRUE(frame);
-  EXPECT_EQ(frame->x(), w->slotIcons()[2]->x());
+  EXPECT_EQ(frame->x(), view::testing::named(*w, "slot2")->x());
   tapAt(origin.x + 150 + 75 * 1 + 10, origin.y + 52);
   frame = view::testing::named(*w, "whiteFrame");
   ASSERT_TRUE(frame);
-  EXPECT_EQ(frame->x(), w->slotIcons()[1]->x());
+  EXPECT_EQ(frame->x(), view::testing::named(*w, "slot1")->x());
   close(w);
   settle();
   EXPECT_TRUE(sends.empty());  // nothing changed
@@ -183,7 +183,8 @@ TEST_F(EquipChangeTest, LeavingSendsTheSixSlotsOnceAndASuccessRunsTheNotices) {
   EXPECT_EQ(count("hand_finish_task"), 0u);  // only once the server agrees
   SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS ok;
   answer(ok);
-  EXPECT_EQ(since(before), (std::vector<std::string>{"Socket.发送", "hand_finish_task", "数据.人物卡牌信息变化", "数据.装备卡牌信息变化"}));
+  EXPECT_EQ(since(before), (std::vector<std::string>{game::control::keys::kSocketSend, "hand_finish_task", "数据.人物卡牌信息变化",
+                                                   "数据.装备卡牌信息变化"}));
   EXPECT_EQ(EquipChange::slotsOf(100), s(31, 33));
 }
 
@@ -206,9 +207,9 @@ TEST_F(EquipChangeTest, ARefusalAFailedSendOrAShortReplyRollsEveryCardBack) {
       answer(no);
       EXPECT_EQ(recorder->socketErrors.back(), 7u);
     } else if (how == 1) {
-      fail();
+      giveUp<CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ>();
     } else {
-      answerRaw(40, {});  // a body too short for its result is no confirmation
+      answerRaw<CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ>(40, {});  // a body too short for its result is no confirmation
     }
     EXPECT_EQ(since(before), (std::vector<std::string>{"数据.人物卡牌信息变化", "数据.装备卡牌信息变化"}));
     EXPECT_EQ(EquipChange::slotsOf(100), s(30));
@@ -231,7 +232,7 @@ TEST_F(EquipChangeTest, ALateRefusalRollsBackItsOwnOpening) {
   EXPECT_EQ(EquipChange::slotsOf(100), s(32));
   SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS no;
   no.miResult = 3;
-  answer(no, 0);
+  answer(no);
   // The first opening's records: C gets 31 back and E its first item; the second opening is untouched.
   EXPECT_EQ(EquipChange::slotsOf(101), s(31));
   EXPECT_EQ(EquipChange::slotsOf(100), s(30));
@@ -302,7 +303,7 @@ TEST_F(EquipChangeTest, Snapshot) {
   EXPECT_EQ(r.pixel(left + 20 + 30, top + 8 + 30), 0xFF2222AAu);             // its item's icon
   EXPECT_EQ(r.pixel(left + 300, top + 115 + 20), 0xFFE0E020u);               // the second tile's put-on button
   EXPECT_NE(r.pixel(left + 300, top + 20), 0xFFE0E020u);                     // none on the first
-  const auto strip = w->slotIcons()[0]->localToGlobal({0, 0});
+  const auto strip = view::testing::named(*w, "slot0")->localToGlobal({0, 0});
   EXPECT_EQ(r.pixel(static_cast<int>(strip.x) + 20, static_cast<int>(strip.y) + 20) & 0xFFF0F0F0u, 0xFF2020A0u);  // slot 0 shows the worn item
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The strengthening fixture (global root over the test's trees, recorded sends, quests and notices) with
-// friends, client variables and the failure of a send.
+// friends and client variables.
 
 #include <map>
 #include <string>
@@ -32,20 +32,6 @@ class TrainingFixture : public view::strengthen::testing::StrengthenFixture {
   }
   // The device clock's whole seconds.
   int64_t now() { return static_cast<int64_t>(view::services().nowMs() / 1000); }
-  // The send at `index` fails: the connection gave up.
-  void fail(size_t index = SIZE_MAX) {
-    auto& args = index == SIZE_MAX ? sends.back() : sends.at(index);
-    args.at(2).asFunction()->call();
-  }
-  // Answers the last send with raw bytes under message id `id`.
-  void answerRaw(uint32_t id, const std::vector<uint8_t>& bytes) {
-    auto body = std::make_shared<lib::CustomByteArray>();
-    body->setEndian(rt::Endian::Little);
-    body->assign(bytes, 0);
-    body->setPosition(0);
-    sends.back().at(1).asFunction()->call(rt::Value(static_cast<double>(id)),
-                                          rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
-  }
   size_t count(const std::string& bridge) const { return static_cast<size_t>(std::count(bridges.begin(), bridges.end(), bridge)); }
 
   std::map<std::string, std::string> vars{{"addPointCostRmb", "10"}, {"friendBlessing", "8"}};

@@ -73,10 +73,15 @@ TEST_F(WashAndSkillsTest, TheWashOffersNormalSpecialOrNoneAndSendsItsPoints) {
   EXPECT_EQ(w->cost(1), (model::rules::training::WashCost{WashKind::Normal, 1, 5}));  // 33 over 30
   EXPECT_EQ(w->cost(2).kind, WashKind::Special);                                     // 30 over 30
   EXPECT_EQ(w->cost(3).kind, WashKind::None);                                        // 20 over 30
-  EXPECT_FALSE(w->washButton(3)->enabled());
+  const auto washOf = [&w](int attr) {
+    return view::testing::named<components::DisplayIcoButton>(*w, "wash" + std::to_string(attr));
+  };
+  EXPECT_FALSE(washOf(3)->enabled());
   click(*view::testing::named(*w, addpoint::keys::kTextWashTen));
   EXPECT_EQ(w->cost(1), (model::rules::training::WashCost{WashKind::Normal, 3, 15}));
-  w->onWash(1);
+  click(*washOf(3));  // nothing to wash
+  EXPECT_TRUE(sends.empty());
+  click(*washOf(1));
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_WASH_POINT_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 1, 3, 0}));
   net::SC_PACK_PLAYER_WASH_POINT_RS rs;
@@ -90,7 +95,7 @@ TEST_F(WashAndSkillsTest, TheWashOffersNormalSpecialOrNoneAndSendsItsPoints) {
   EXPECT_EQ(view::services().info().user().rmb(), 185);
   EXPECT_EQ(w->cost(1).kind, WashKind::Special);  // the cost follows the new total
   // A special wash on the ten tab: confirmed first, one point, and the one tab chosen.
-  w->onWash(2);
+  click(*washOf(2));
   EXPECT_EQ(sends.size(), 1u);
   ASSERT_TRUE(recorder->alerts.back().yes);
   recorder->alerts.back().yes->run();
@@ -192,6 +197,8 @@ TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
   other.miFirendID = 2;  // names another friend: nothing changes
   answer(other);
   EXPECT_EQ(view::services().info().user().rmb(), 20);
+  tap(2);  // asked again
+  ASSERT_EQ(sends.size(), 2u);
   net::SC_PACK_RESET_FIREND_CD_RS rs;
   rs.miFirendID = 1;
   answer(rs);
@@ -226,6 +233,8 @@ TEST_F(WashAndSkillsTest, AFreeRerollIsChargedOnceItsCardAnswers) {
   answer(wrong);  // another card's reply changes nothing
   EXPECT_EQ(card().zhenFaSkillCanStudysId(), 6003u);
   EXPECT_EQ(count("hand_finish_task"), 0u);
+  w->onReroll();  // asked again
+  ASSERT_EQ(sends.size(), 2u);
   net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS rs;
   rs.miCardID = 100;
   rs.miAdvancedSkillLv = 6002;
@@ -236,11 +245,11 @@ TEST_F(WashAndSkillsTest, AFreeRerollIsChargedOnceItsCardAnswers) {
   // A grade-5 offer asks before it is re-rolled away.
   const size_t alerts = recorder->alerts.size();
   w->onReroll();
-  EXPECT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends.size(), 2u);
   ASSERT_EQ(recorder->alerts.size(), alerts + 1);
   // Learning it over no current skill needs no confirmation.
   w->onLearn();
-  ASSERT_EQ(sends.size(), 2u);
+  ASSERT_EQ(sends.size(), 3u);
   EXPECT_EQ(sent<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>()->miType, 1);
 }
 

@@ -146,9 +146,9 @@ TEST_F(MessagePanelTest, AClaimMarksItsMessageAndAppliesTheAwardEvenAfterTheRows
   auto user = app::AllData::getInstance().info().user();
   user.setGold(1000);
   tapOn(*rowOf(*panel, 1)->button());
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ>()->miMessageID, 1u);
-  EXPECT_EQ(sent[0].repeat, 0u);  // a claim is never sent again on its own
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends[0].as<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ>()->miMessageID, 1u);
+  EXPECT_EQ(sends[0].repeat, 0u);  // a claim is never sent again on its own
   // The rows are made anew before the reply arrives.
   tapOn(*panel->tabButton(0));
   answer(goldAward(500));
@@ -203,7 +203,7 @@ TEST_F(MessagePanelTest, ATapThatClosesTheRefusalsAlertClaimsNothingBeneath) {
     stage->injectMouseUp(at.x, at.y);
     settle();
     EXPECT_EQ(alert->parent(), nullptr);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(sends.empty());
   }
 }
 
@@ -211,17 +211,17 @@ TEST_F(MessagePanelTest, AFriendRequestIsFinishedOnlyOnceTheFriendWasAdded) {
   auto m = mail(7, 3, 30005);
   auto panel = open();
   tapOn(*rowOf(*panel, 7)->button());
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 30005u);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 30005u);
   answer(refusal<net::SC_PACK_PLAYER_ADD_FRIEND_RS>(0x80002723));
-  EXPECT_EQ(sent.size(), 1u);  // no finish: the request stays to be accepted again
+  EXPECT_EQ(sends.size(), 1u);  // no finish: the request stays to be accepted again
   tapOn(*rowOf(*panel, 7)->button());
   net::SC_PACK_PLAYER_ADD_FRIEND_RS added;
   added.miFirendData->miFriendID = 30005;
   added.miFirendData->mstrName = "P30005";
   answer(added);
-  ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(sent[2].as<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ>()->miMessageID, 7u);
+  ASSERT_EQ(sends.size(), 3u);
+  EXPECT_EQ(sends[2].as<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ>()->miMessageID, 7u);
   EXPECT_TRUE(friendOf(30005).has_value());
   answer(net::SC_PACK_PLAYER_FINISH_MESSAGE_RS{});
   EXPECT_EQ(m.finshState(), 1);
@@ -238,8 +238,8 @@ TEST_F(MessagePanelTest, TheDuelFinishesThenPreparesTheArenaFight) {
   mail(4, 5, 30003);
   auto panel = open();
   tapOn(*rowOf(*panel, 4)->button());
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_NE(sent[0].as<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ>(), nullptr);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_NE(sends[0].as<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ>(), nullptr);
   auto temp = view::services().settings().asTemp();
   EXPECT_EQ(temp.PvPFightID(), 30003u);
   EXPECT_EQ(temp.PvPFightName(), "P30003");
@@ -260,11 +260,11 @@ TEST_F(MessagePanelTest, TheReplyBoxSendsToTheSenderAndLeavesOnSuccess) {
   auto send = box->getChildByName("send");
   ASSERT_NE(send, nullptr);
   tapOn(*send);
-  EXPECT_TRUE(sent.empty());  // the hint is not sent
+  EXPECT_TRUE(sends.empty());  // the hint is not sent
   view::testing::named<rt::TextField>(*box, "input")->setText("see you");
   tapOn(*send);
-  ASSERT_EQ(sent.size(), 1u);
-  auto rq = sent[0].as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
+  ASSERT_EQ(sends.size(), 1u);
+  auto rq = sends[0].as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
   EXPECT_EQ(rq->miReceiverID, 30001u);
   EXPECT_EQ(rq->mstrMessage, "see you");
   answer(net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS{});

@@ -35,18 +35,14 @@ class PersonalInfoTest : public UserFixture {
     user.setEnergy(5);
   }
   std::shared_ptr<PersonalInfo> open() { return window<PersonalInfo>("view_PersonalInfo"); }
-  size_t statusRequests() const {
-    size_t n = 0;
-    for (const auto& s : sent) n += s.as<net::CS_PACK_PLAYER_UPDATE_INFO_RQ>() != nullptr;
-    return n;
-  }
+  size_t statusRequests() const { return sentCount<net::CS_PACK_PLAYER_UPDATE_INFO_RQ>(); }
 };
 
 TEST_F(PersonalInfoTest, TheStatusIsAskedOnTheFirstOpeningAndThenAtMostEveryFiveMinutes) {
   auto sheet = open();
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(statusRequests(), 1u);
-  EXPECT_EQ(sent[0].repeat, 2u);
+  EXPECT_EQ(sends[0].repeat, 2u);
   net::SC_PACK_PLAYER_UPDATE_INFO_RS status;
   status.miPlayerInfoData->mstrPlayerName = "Cloud";
   answer(status);
@@ -100,11 +96,11 @@ TEST_F(PersonalInfoTest, ARenameIsCheckedSentAndChargedLocally) {
   ASSERT_NE(rename, nullptr);
   ASSERT_NE(rename->parent(), nullptr);
   EXPECT_EQ(view::testing::named<rt::TextField>(*rename, "input")->text(), "type a name");
-  sent.clear();
+  sends.clear();
   view::testing::named<rt::TextField>(*rename, "input")->setText(" NewName ");
   tapOn(*view::testing::named<components::DisplayIcoButton>(*rename, "confirm"));
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].as<net::CS_PACK_CHANGE_NAME_RQ>()->miStr, "NewName");
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends[0].as<net::CS_PACK_CHANGE_NAME_RQ>()->miStr, "NewName");
   EXPECT_FALSE(view::testing::named<components::DisplayIcoButton>(*rename, "confirm")->enabled());
   answer(net::SC_PACK_CHANGE_NAME_RS{});
   settle();
@@ -125,7 +121,7 @@ TEST_F(PersonalInfoTest, ShortIngotsOfferTheTopUpBeforeTheNameRules) {
   view::testing::named<rt::TextField>(*rename, "input")->setText("a!b");
   tapOn(*view::testing::named<components::DisplayIcoButton>(*rename, "confirm"));
   EXPECT_EQ(bridges, (std::vector<std::string>{"场景.购买提示:RmbNotEnoughAlert"}));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sends.empty());
 }
 
 // Each picture stands on the line of the row it names, as the top bar pairs them: the coin with the silver,
