@@ -19,6 +19,7 @@
 #include "engine/value/ClassRegistry.h"
 #include "engine/value/Value.h"
 #include "game/model/rules/progression/PromotionRules.h"
+#include "game/view/ViewObject.h"
 
 namespace view::components {
 class DisplayButton;
@@ -34,7 +35,7 @@ using rules::RowKind;
 // The activity server's base address: the client variable, else the installed setting; "" for none.
 std::string activityBase();
 
-class PromotionBar : public rt::Sprite {
+class PromotionBar : public rt::Sprite, public ViewObject {
   RT_CLASS(PromotionBar, rt::Sprite, "view.promotion.PromotionBar")
 
  public:
@@ -42,8 +43,8 @@ class PromotionBar : public rt::Sprite {
   static void bindMembers(rt::ClassBuilder<PromotionBar>& b);
   static constexpr double kWidth = 600, kHeight = 200;
   static constexpr double kButtonX = 500, kButtonY = 160;
-  // The bubbling event a row dispatches when the player opens it.
-  static constexpr std::string_view kOpen = "promotionRowOpen";
+  // The button's part; a greyed button opens nothing.
+  static constexpr std::string_view kButtonPart = "button";
 
   // The row record of a local row, and the one of a server activity.
   static rt::Value rowData(const LocalRow& row);
@@ -79,7 +80,6 @@ class PromotionBar : public rt::Sprite {
   void setRowY(double v) { setY(v); }
   void fetchBanner();
   void fetched(const std::string& address, const std::shared_ptr<rt::BitmapData>& picture);
-  void askOpen();
 
   std::string address_;
   std::string label_;

@@ -18,7 +18,6 @@
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/view/PanelBanner.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/NoticeSheet.h"
@@ -89,9 +88,8 @@ void PromotionPanel::moduleAddStage() {
   if (!pane_) {
     const double height = std::max(0.0, services().settings().stageHeight() - kPaneLess);
     shown(pane_, kit::list<PromotionBar>(*this, {.name = "activities", .rect = {kPaneX, kPaneY, kPaneWidth, height},
-                                                 .rowHeight = PromotionBar::kHeight}));
+                                                 .rowHeight = PromotionBar::kHeight, .onRow = tap(&PromotionPanel::onRow)}));
   }
-  listen(pane_, PromotionBar::kOpen, &PromotionPanel::contentClick);
   setContent();
   requestPromotion();
 }
@@ -117,7 +115,7 @@ void PromotionPanel::requestPromotion() {
   const std::string url = mainUrl_ + listPath_ + std::to_string(zone);
   const uint64_t opening = opening_;
   // A failed fetch is logged by the request; the local rows stay until the next opening.
-  auto take = weakCall(sharedAs(this), &PromotionPanel::responsePromotion);
+  auto take = tap(&PromotionPanel::responsePromotion);
   lib::HTTPBase::create(url, rt::makeFunction([take, opening](lib::HTTPBase& r) { take(opening, r.data); }),
                         false, nullptr, true, true);
 }
@@ -183,10 +181,10 @@ std::vector<std::shared_ptr<PromotionBar>> PromotionPanel::rows() const {
   return out;
 }
 
-void PromotionPanel::contentClick(const rt::Value& value) {
-  auto* event = value.asNative<rt::Event>();
-  auto row = event ? std::dynamic_pointer_cast<PromotionBar>(event->target()) : nullptr;
+void PromotionPanel::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<PromotionBar>(tapped.row);
   if (!row) return;
+  if (tapped.part == PromotionBar::kButtonPart && row->button() && !row->button()->enabled()) return;
   pId_ = row->id;
   auto info = services().info();
   switch (row->kind) {
@@ -198,7 +196,7 @@ void PromotionPanel::contentClick(const rt::Value& value) {
       shareRow_ = row;
       frame::g::event().runEventBridge(std::string(keys::kShareUrlPicture), lang(std::to_string(share->share())),
                                        lang(std::to_string(share->share_pic())),
-                                       rt::makeFunction(tap(&PromotionPanel::shareCallBack)));
+                                       rt::Function(tap(&PromotionPanel::shareCallBack)));
       return;
     }
     case RowKind::Exam: {
