@@ -39,14 +39,14 @@ double fitBig(rt::DisplayObject& picture, double x, double y, double w, double h
   return scale;
 }
 
-void raisePortrait(rt::DisplayObjectContainer& row, std::shared_ptr<rt::Shape>& area) {
-  constexpr double kFrom = 20, kTo = 120, kRowHeight = 115;
+void raisePortrait(rt::DisplayObjectContainer& row, std::shared_ptr<rt::Shape>& area, double from, double to) {
+  constexpr double kRowHeight = 115;
   if (!area) {
     area = rt::Shape::create();
     area->setName(std::string(kit::kIconPart));
     area->graphics().beginFill(0x000000, 0);  // a tap's target, never seen
     // Both edges belong to the band: a bounds test leaves the right one out.
-    area->graphics().drawRect(kFrom, 0, std::nextafter(kTo, kTo + 1) - kFrom, kRowHeight);
+    area->graphics().drawRect(from, 0, std::nextafter(to, to + 1) - from, kRowHeight);
     area->graphics().endFill();
   }
   row.addChild(area);
