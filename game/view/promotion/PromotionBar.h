@@ -43,8 +43,8 @@ class PromotionBar : public rt::Sprite, public ViewObject {
   static void bindMembers(rt::ClassBuilder<PromotionBar>& b);
   static constexpr double kWidth = 600, kHeight = 200;
   static constexpr double kButtonX = 500, kButtonY = 160;
-  // The button's part; a greyed button opens nothing.
-  static constexpr std::string_view kButtonPart = "button";
+  // The bubbling event a row dispatches when the player opens it.
+  static constexpr std::string_view kOpen = "promotionRowOpen";
 
   // The row record of a local row, and the one of a server activity.
   static rt::Value rowData(const LocalRow& row);
@@ -80,6 +80,7 @@ class PromotionBar : public rt::Sprite, public ViewObject {
   void setRowY(double v) { setY(v); }
   void fetchBanner();
   void fetched(const std::string& address, const std::shared_ptr<rt::BitmapData>& picture);
+  void askOpen();
 
   std::string address_;
   std::string label_;

@@ -88,8 +88,9 @@ void PromotionPanel::moduleAddStage() {
   if (!pane_) {
     const double height = std::max(0.0, services().settings().stageHeight() - kPaneLess);
     shown(pane_, kit::list<PromotionBar>(*this, {.name = "activities", .rect = {kPaneX, kPaneY, kPaneWidth, height},
-                                                 .rowHeight = PromotionBar::kHeight, .onRow = tap(&PromotionPanel::onRow)}));
+                                                 .rowHeight = PromotionBar::kHeight}));
   }
+  listen(pane_, PromotionBar::kOpen, &PromotionPanel::contentClick);
   setContent();
   requestPromotion();
 }
@@ -181,10 +182,10 @@ std::vector<std::shared_ptr<PromotionBar>> PromotionPanel::rows() const {
   return out;
 }
 
-void PromotionPanel::onRow(const kit::RowTap& tapped) {
-  auto row = std::dynamic_pointer_cast<PromotionBar>(tapped.row);
+void PromotionPanel::contentClick(const rt::Value& value) {
+  auto* event = value.asNative<rt::Event>();
+  auto row = event ? std::dynamic_pointer_cast<PromotionBar>(event->target()) : nullptr;
   if (!row) return;
-  if (tapped.part == PromotionBar::kButtonPart && row->button() && !row->button()->enabled()) return;
   pId_ = row->id;
   auto info = services().info();
   switch (row->kind) {
