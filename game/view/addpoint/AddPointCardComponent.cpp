@@ -34,14 +34,13 @@ void AddPointCardComponent::bindMembers(rt::ClassBuilder<AddPointCardComponent>&
 }
 
 void AddPointCardComponent::clearTexts() {
-  kit::drop(name_);
-  kit::drop(power_);
-  kit::drop(potential_);
+  emptyBag();  // the texts of the last fill
 }
 
 void AddPointCardComponent::setServerId(uint32_t id) {
   serverId_ = id;
   clearTexts();
+  strengthen::raisePortrait(*this, portrait_);
   const auto card = ownedCard(id);
   if (!card) return;
   // The mark follows the card: a pooled row loses the mark of the card it showed before.
@@ -51,10 +50,10 @@ void AddPointCardComponent::setServerId(uint32_t id) {
     teamKind_ = kind;
     if (kind != 0) team_ = kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = teamMarkOf(kind)});
   }
-  power_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
-                              .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}});
-  potential_ = kit::label(*this, {.name = "potential", .x = kTextX, .y = kPotentialY, .text = keys::kTextPotentialRow,
-                                  .values = {rt::Value(static_cast<double>(card->potential()))}});
+  shown(power_, kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
+                                   .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}}));
+  shown(potential_, kit::label(*this, {.name = "potential", .x = kTextX, .y = kPotentialY, .text = keys::kTextPotentialRow,
+                                       .values = {rt::Value(static_cast<double>(card->potential()))}}));
   planId_ = card->planId();
   const auto row = cardRow(planId_);
   if (!row) {
@@ -62,7 +61,7 @@ void AddPointCardComponent::setServerId(uint32_t id) {
                    std::to_string(id));
     return;
   }
-  name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
+  shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname()));
   const cards::SmallRoleValues values{.serverId = id, .planId = static_cast<int32_t>(planId_), .lv = 0, .showLv = true,
                                       .showTupo = true, .showTopLock = card->protect()};
   if (icon_) {
@@ -84,6 +83,7 @@ void AddPointCardComponent::setServerId(uint32_t id) {
     sectIcon_ = kit::languageImage(*this, sectImage(sect_), kSectX, kEmblemY, kEmblemScale);
   }
   if (team_) addChild(team_);  // over the icon
+  strengthen::raisePortrait(*this, portrait_);
 }
 
 void AddPointCardComponent::removeHandler() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 
@@ -43,6 +44,7 @@ class AddPointCardComponent : public components::ComponentBar {
   uint32_t serverId_ = 0, planId_ = 0, profession_ = 0, sect_ = 0;
   int teamKind_ = 0;
   std::shared_ptr<rt::Bitmap> lower_, team_, vocation_;
+  std::shared_ptr<rt::Shape> portrait_;  // the icon's tap area
   std::shared_ptr<rt::DisplayObject> icon_, sectIcon_;
   std::shared_ptr<ui::BitmapText> name_, power_, potential_;
 };

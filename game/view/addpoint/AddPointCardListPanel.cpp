@@ -40,7 +40,7 @@ std::shared_ptr<components::TabBtnComponent> AddPointCardListPanel::makeTab(doub
   t->setY(kTabY);
   t->setGroup(group_);
   group_->addObj(t);
-  t->setOnMouseClick(rt::makeFunction(tap(&AddPointCardListPanel::showTab, tab)));
+  t->setOnMouseClick(tap(&AddPointCardListPanel::showTab, tab));
   addChild(t);
   return t;
 }
@@ -50,9 +50,8 @@ void AddPointCardListPanel::moduleAddStage() {
   if (!list_) {
     const double height = heightAboveBar(kListY);
     shown(list_, kit::list<AddPointCardComponent>(
-                     *this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click,
-                            rt::bindWeak(sharedAs(this), &AddPointCardListPanel::contentClick));
+                     *this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight,
+                                 .onRow = tap(&AddPointCardListPanel::onRow)}));
   }
   if (!group_) group_ = components::SelectGroup::create();
   if (!addTab_) addTab_ = makeTab(kAddTabX, keys::kTextTabAdd, 1);
@@ -82,14 +81,12 @@ void AddPointCardListPanel::showTab(int tab) {
   setContent();
 }
 
-void AddPointCardListPanel::contentClick(const rt::Value& event) {
-  const uint32_t* row = kit::clicked(rows_, event);
+void AddPointCardListPanel::onRow(const kit::RowTap& tapped) {
+  const uint32_t* row = kit::clicked(rows_, tapped);
   if (!row) return;
   const uint32_t id = *row;
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  const double x = e->point ? e->point->x : -1;
   auto temp = services().settings().asTemp();
-  if (x >= kIconFrom && x <= kIconTo) {
+  if (tapped.part == kit::kIconPart) {
     temp.setDisplayBigHeroServerId(id);
     scene::openWindow(keys::kItemSelfCard);
     return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
@@ -27,7 +28,6 @@ class AddPointCardListPanel : public BgViewSprite {
   }
 
   static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115;
-  static constexpr double kIconFrom = 20, kIconTo = 120;
 
   int curTab() const { return curTab_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
@@ -42,7 +42,7 @@ class AddPointCardListPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void doReturn();
   void showTab(int tab);
   std::shared_ptr<components::TabBtnComponent> makeTab(double x, std::string_view text, int tab);

@@ -33,8 +33,7 @@ void AddPointFriendComponent::bindMembers(rt::ClassBuilder<AddPointFriendCompone
 }
 
 void AddPointFriendComponent::clear() {
-  for (auto* t : {&name_, &level_, &powerLabel_, &power_, &status_, &hours_, &cost_}) kit::drop(*t);
-  for (auto* p : {&lower_, &vocation_, &pointIcon_}) kit::drop(*p);
+  emptyBag();  // what the last fill showed
   if (sect_) {
     if (sect_->parent()) sect_->parent()->removeChild(sect_);
     sect_.reset();
@@ -43,6 +42,7 @@ void AddPointFriendComponent::clear() {
 
 void AddPointFriendComponent::setInfo(const rt::Value& friendRecord) {
   clear();
+  strengthen::raisePortrait(*this, portrait_);
   auto object = friendRecord.objectRef();
   if (!object) return;
   const model::FriendModel f(object);
@@ -53,11 +53,11 @@ void AddPointFriendComponent::setInfo(const rt::Value& friendRecord) {
   if (cooling_) {
     setSkinbyPath(std::string(keys::kPicRowGrey), std::string(keys::kPicRowGrey), std::string(keys::kPicRowGrey));
     setRightImage(std::string(keys::kPicEndGrey), std::string(keys::kPicEndGrey));
-    lower_ = kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBarMaterialGrey});
+    shown(lower_, kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBarMaterialGrey}));
   } else {
     setSkinbyPath(std::string(keys::kPicRowUp), std::string(keys::kPicRowUp), std::string(keys::kPicRowGrey));
     setRightImage(std::string(keys::kPicEndYellow), std::string(keys::kPicEndGrey));
-    lower_ = kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar});
+    shown(lower_, kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar}));
   }
   if (lower_) lower_->setWidth(kLowerWidth);
   if (!icon_ && (icon_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(f.captionCardTypeId()), .lv = f.captionCardLv(),
@@ -67,27 +67,28 @@ void AddPointFriendComponent::setInfo(const rt::Value& friendRecord) {
     addChild(icon_);
   }
   // A name is the player's own text: escaped before it goes into the styled text.
-  name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextFriendName,
-                             .values = {rt::Value(rt::HtmlText::escape(f.name()))}});
-  level_ = kit::label(*this, {.name = "level", .x = kLevelX, .y = kNameY, .text = keys::kTextFriendLevel,
-                              .values = {rt::Value(static_cast<double>(f.friendLv()))}});
+  shown(name_, kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextFriendName,
+                                  .values = {rt::Value(rt::HtmlText::escape(f.name()))}}));
+  shown(level_, kit::label(*this, {.name = "level", .x = kLevelX, .y = kNameY, .text = keys::kTextFriendLevel,
+                                   .values = {rt::Value(static_cast<double>(f.friendLv()))}}));
   if (const auto row = cardRow(f.captionCardTypeId())) {
     if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
-      vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
+      shown(vocation_, kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale}));
     sect_ = kit::languageImage(*this, sectImage(static_cast<uint32_t>(row->Cmenpai())), kSectX, kEmblemY, kEmblemScale);
-    powerLabel_ = kit::label(*this, {.name = "powerLabel", .x = kTextX, .y = kPowerY, .text = keys::kTextFriendPowerLabel});
-    power_ = kit::label(*this, {.name = "power", .x = kPowerX, .y = kPowerY, .text = keys::kTextFriendPower,
-                                .values = {rt::Value(static_cast<double>(f.friendPower()))}});
+    shown(powerLabel_, kit::label(*this, {.name = "powerLabel", .x = kTextX, .y = kPowerY, .text = keys::kTextFriendPowerLabel}));
+    shown(power_, kit::label(*this, {.name = "power", .x = kPowerX, .y = kPowerY, .text = keys::kTextFriendPower,
+                                     .values = {rt::Value(static_cast<double>(f.friendPower()))}}));
   }
-  status_ = kit::label(*this, {.name = "status", .x = kStatusX, .y = kStatusY, .text = keys::kTextFriendOnline});
+  shown(status_, kit::label(*this, {.name = "status", .x = kStatusX, .y = kStatusY, .text = keys::kTextFriendOnline}));
   if (cooling_) {
     const int64_t pointCost = s.clientVarInteger(keys::kVarClearPoint).value_or(2000);
-    hours_ = kit::label(*this, {.name = "hours", .x = kHoursX, .y = kHoursY, .text = keys::kTextCoolHours,
-                                .values = {rt::Value(static_cast<double>(rules::hoursLeft(left)))}});
-    cost_ = kit::label(*this, {.name = "cost", .x = kCostX, .y = kHoursY, .text = keys::kTextClearCost,
-                               .values = {rt::Value(static_cast<double>(pointCost))}});
-    pointIcon_ = kit::picture(*this, {.name = "pointIcon", .x = kPointX, .y = kHoursY, .art = keys::kPicFriendship});
+    shown(hours_, kit::label(*this, {.name = "hours", .x = kHoursX, .y = kHoursY, .text = keys::kTextCoolHours,
+                                     .values = {rt::Value(static_cast<double>(rules::hoursLeft(left)))}}));
+    shown(cost_, kit::label(*this, {.name = "cost", .x = kCostX, .y = kHoursY, .text = keys::kTextClearCost,
+                                    .values = {rt::Value(static_cast<double>(pointCost))}}));
+    shown(pointIcon_, kit::picture(*this, {.name = "pointIcon", .x = kPointX, .y = kHoursY, .art = keys::kPicFriendship}));
   }
+  strengthen::raisePortrait(*this, portrait_);
 }
 
 void AddPointFriendComponent::reomoveIcon() {

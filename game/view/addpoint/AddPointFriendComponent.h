@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 
@@ -44,6 +45,7 @@ class AddPointFriendComponent : public components::ComponentBar {
   uint32_t friendId_ = 0;
   bool cooling_ = false;
   std::shared_ptr<rt::Bitmap> lower_, vocation_, sect_, pointIcon_;
+  std::shared_ptr<rt::Shape> portrait_;  // the icon's tap area
   std::shared_ptr<rt::DisplayObject> icon_;
   std::shared_ptr<ui::BitmapText> name_, level_, powerLabel_, power_, status_, hours_, cost_;
 };

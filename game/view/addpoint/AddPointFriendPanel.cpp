@@ -51,9 +51,8 @@ void AddPointFriendPanel::moduleAddStage() {
   if (!list_) {
     const double height = services().settings().stageHeight() - kListLess;
     list_ = kit::list<AddPointFriendComponent>(
-        *this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight, .release = "reomoveIcon"});
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click,
-                            rt::bindWeak(sharedAs(this), &AddPointFriendPanel::contentClick));
+        *this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight, .release = "reomoveIcon",
+                .onRow = tap(&AddPointFriendPanel::onRow)});
   }
   setContent();
 }
@@ -70,12 +69,9 @@ void AddPointFriendPanel::setContent() {
   kit::fill(list_, rows_, &AddPointFriendComponent::setInfo);
 }
 
-void AddPointFriendPanel::contentClick(const rt::Value& event) {
-  const rt::Value* row = kit::clicked(rows_, event);
-  if (!row) return;
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  const double x = e->point ? e->point->x : -1;
-  if (x >= kIconFrom && x <= kIconTo) return;
+void AddPointFriendPanel::onRow(const kit::RowTap& tapped) {
+  const rt::Value* row = kit::clicked(rows_, tapped);
+  if (!row || tapped.part == kit::kIconPart) return;
   const auto object = row->objectRef();
   if (!object) return;
   const model::FriendModel f(object);
@@ -106,8 +102,8 @@ void AddPointFriendPanel::clrCDAlart() {
   }
   box_->setChecked(false);
   alert->addDisplay(box_);
-  alert->addButton(std::string(keys::kTextConfirm), rt::makeFunction(tap(&AddPointFriendPanel::okFun, true)));
-  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&AddPointFriendPanel::onCancel)));
+  alert->addButton(std::string(keys::kTextConfirm), tap(&AddPointFriendPanel::okFun, true));
+  alert->addButton(std::string(keys::kTextCancel), tap(&AddPointFriendPanel::onCancel));
 }
 
 void AddPointFriendPanel::onCancel() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/CheckBox.h"
 #include "game/view/components/DisplayButton.h"
 
@@ -25,7 +26,6 @@ class AddPointFriendPanel : public BgViewSprite {
   static std::shared_ptr<AddPointFriendPanel> create() { return std::shared_ptr<AddPointFriendPanel>(new AddPointFriendPanel()); }
 
   static constexpr double kListX = 15, kListY = 200, kListWidth = 610, kRowHeight = 115, kListLess = 228;
-  static constexpr double kIconFrom = 20, kIconTo = 120;
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The friends' records of the list's rows, in order.
@@ -40,7 +40,7 @@ class AddPointFriendPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void clrCDAlart();
   void onCancel();
   void okFun(bool asked);

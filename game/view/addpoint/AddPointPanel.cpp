@@ -78,7 +78,7 @@ void AddPointPanel::moduleInit() {
     b->setX(kButtonX);
     b->setY(y);
     const uint8_t attr = static_cast<uint8_t>(i + 1);
-    b->mouseListener(rt::makeFunction(tap(&AddPointPanel::sendAdd, attr)));
+    b->mouseListener(tap(&AddPointPanel::sendAdd, attr));
     addChild(b);
     buttons_[i] = b;
   }
@@ -93,13 +93,13 @@ void AddPointPanel::moduleInit() {
   }
   friendTab_ = toggle(*this, "friendToggle", keys::kTextFriendToggle, keys::kPicFriendUp, keys::kPicFriendOn, kFriendTabX,
                       kToggleY);
-  friendTab_->setOnMouseClick(rt::makeFunction(tap(&AddPointPanel::onFriendZFBtnClick)));
+  friendTab_->setOnMouseClick(tap(&AddPointPanel::onFriendZFBtnClick));
   kit::picture(*this, {.name = "friendPicture", .x = kFriendTabX - 40, .y = kToggleY, .art = keys::kPicFriend});
   friendSlot_ = rt::Sprite::create();
   friendSlot_->setName("friendSlot");
   friendSlot_->setX(kFriendSlotX);
   friendSlot_->setY(kFriendSlotY);
-  friendSlot_->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&AddPointPanel::onClickFriend)));
+  friendSlot_->addEventListener(rt::MouseEvent::CLICK, tap(&AddPointPanel::onClickFriend));
   addChild(friendSlot_);
   // A price the client cannot read would be charged by the server unseen: no premium blessing then.
   costRmb_ = services().clientVarInteger(keys::kVarCostRmb);
@@ -124,7 +124,7 @@ void AddPointPanel::moduleAddStage() {
     kit::drop(taiji_);
     if (!rmbTab_) {
       rmbTab_ = toggle(*this, "premiumToggle", keys::kTextPremiumToggle, keys::kPicRmbUp, keys::kPicRmbOn, kRmbTabX, kToggleY);
-      rmbTab_->setOnMouseClick(rt::makeFunction(tap(&AddPointPanel::cacleRange)));
+      rmbTab_->setOnMouseClick(tap(&AddPointPanel::cacleRange));
       kit::picture(*this, {.name = "premiumPicture", .x = kRmbTabX - 40, .y = kToggleY, .art = keys::kPicRmb});
       rmbIcon_ = kit::picture(*this, {.name = "premiumIcon", .x = kRmbTabX, .y = kToggleY + kPriceDY, .art = keys::kPicRmbIcon});
       priceText_ = kit::label(*this, {.name = "price", .x = kRmbTabX + kPriceDX, .y = kToggleY + kPriceDY,

@@ -54,7 +54,7 @@ void WashPointPanel::moduleInit() {
     b->setX(kButtonX);
     b->setY(y);
     const uint8_t attr = static_cast<uint8_t>(i + 1);
-    b->mouseListener(rt::makeFunction(tap(&WashPointPanel::onWash, attr)));
+    b->mouseListener(tap(&WashPointPanel::onWash, attr));
     addChild(b);
     buttons_[i] = b;
   }
@@ -81,7 +81,7 @@ void WashPointPanel::moduleInit() {
     t->setY(kTabY);
     t->setGroup(group_);
     group_->addObj(t);
-    t->setOnMouseClick(rt::makeFunction(tap(&WashPointPanel::calcCost)));
+    t->setOnMouseClick(tap(&WashPointPanel::calcCost));
     addChild(t);
     return t;
   };

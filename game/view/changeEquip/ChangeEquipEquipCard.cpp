@@ -40,9 +40,7 @@ void ChangeEquipEquipCard::fill(const std::shared_ptr<Row>& row) {
 void ChangeEquipEquipCard::setServerId(uint32_t id) {
   serverId_ = id;
   auto& s = services();
-  kit::drop(name_);
-  kit::drop(line1_);
-  kit::drop(line2_);
+  emptyBag();  // the texts of the last fill
   const auto item = s.info().props().getItem("serverId", rt::Value(static_cast<double>(id)));
   if (!item) return;
   planId_ = item->planId();
@@ -63,9 +61,9 @@ void ChangeEquipEquipCard::setServerId(uint32_t id) {
     return kit::label(*this, {.name = name, .x = kTextX, .y = y, .text = keys::kTextAttributeLine,
                               .values = {rt::Value(strengthen::lang(l.label)), rt::Value(value)}});
   };
-  line1_ = line(lines.lines[0], kLine1Y, "line1");
-  line2_ = line(lines.lines[1], kLine2Y, "line2");
-  name_ = strengthen::nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name());
+  shown(line1_, line(lines.lines[0], kLine1Y, "line1"));
+  shown(line2_, line(lines.lines[1], kLine2Y, "line2"));
+  shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name()));
   const cards::SmallEquipValues values{.serverId = id, .serverType = 2, .showLv = true, .showTopLock = item->protect()};
   if (icon_) {
     cards::changeSmallEquipIcon(icon_, values);
@@ -120,9 +118,6 @@ void ChangeEquipEquipCard::removeHandler() {
   if (icon_) icon_ = cards::disposeSmallEquipIcon(icon_);
   if (wearer_) wearer_ = cards::disposeSmallRoleIcon(wearer_);
   kit::drop(button_);
-  kit::drop(name_);
-  kit::drop(line1_);
-  kit::drop(line2_);
   serverId_ = planId_ = 0;
   level_ = 0;
   isMine_ = isSelect_ = false;

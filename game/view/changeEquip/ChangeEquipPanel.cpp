@@ -42,9 +42,7 @@ void ChangeEquipPanel::moduleAddStage() {
   const double height = std::max(kRowHeight, std::min(services().settings().stageHeight() - kListLess,
                                                        services().settings().heightCenter() - kListY - kBarRise));
   shown(list_, kit::list<ChangeEquipRoleCard>(*this, {.name = "list", .rect = {kListX, kListY, kListWidth, height},
-                                                      .rowHeight = kRowHeight}));
-  // The list is the screen's own child: its listener may hold the screen.
-  list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([this](const rt::Value& e) { contentClick(e); }));
+                                                      .rowHeight = kRowHeight, .onRow = tap(&ChangeEquipPanel::onRow)}));
   setContent();
   onBridge(keys::kRoleCardChanged, &ChangeEquipPanel::setContent);
   onBridge(keys::kEquipCardChanged, &ChangeEquipPanel::setContent);
@@ -62,14 +60,12 @@ void ChangeEquipPanel::setContent() {
   kit::fill(list_, rows_, &ChangeEquipRoleCard::setServerId);
 }
 
-void ChangeEquipPanel::contentClick(const rt::Value& event) {
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  const uint32_t* row = kit::clicked(rows_, event);
-  if (!e || !row) return;
+void ChangeEquipPanel::onRow(const kit::RowTap& tapped) {
+  const uint32_t* row = kit::clicked(rows_, tapped);
+  if (!row) return;
   const uint32_t id = *row;
-  const double x = e->point ? e->point->x : -1;
   auto temp = services().settings().asTemp();
-  if (x >= kIconFrom && x <= kIconTo) {
+  if (tapped.part == kit::kIconPart) {
     temp.setDisplayBigHeroServerId(id);
     scene::openWindow(keys::kItemSelfCard);
     return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace ui {
@@ -25,7 +26,6 @@ class ChangeEquipPanel : public BgViewSprite {
   static std::shared_ptr<ChangeEquipPanel> create() { return std::shared_ptr<ChangeEquipPanel>(new ChangeEquipPanel()); }
 
   static constexpr double kListX = 15, kListY = 230, kListWidth = 610, kRowHeight = 115, kListLess = 365;
-  static constexpr double kIconFrom = 20, kIconTo = 120;
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   void setContent();
@@ -36,7 +36,7 @@ class ChangeEquipPanel : public BgViewSprite {
   void moduleAddStage() override;
 
  private:
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void leaveTo(std::string_view item);
 
   std::shared_ptr<components::DisplayButton> back_, jump_;

@@ -41,10 +41,9 @@ void ChangeEquipRoleCard::clearIcons() {
 
 void ChangeEquipRoleCard::setServerId(uint32_t id) {
   serverId_ = id;
-  kit::drop(label_);
-  kit::drop(name_);
-  kit::drop(power_);
-  label_ = kit::label(*this, {.name = "label", .x = kTextX, .y = kLabelY, .text = keys::kTextEquipLabel});
+  emptyBag();  // the texts of the last fill
+  strengthen::raisePortrait(*this, portrait_);
+  shown(label_, kit::label(*this, {.name = "label", .x = kTextX, .y = kLabelY, .text = keys::kTextEquipLabel}));
   const auto card = addpoint::ownedCard(id);
   if (!card) return;
   const int kind = addpoint::teamKindOf(id);
@@ -55,12 +54,12 @@ void ChangeEquipRoleCard::setServerId(uint32_t id) {
   }
   planId_ = card->planId();
   const auto row = addpoint::cardRow(planId_);
-  power_ = kit::label(*this, {.name = "power", .x = kPowerX, .y = kPowerY, .text = keys::kTextPower,
-                              .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}, .centred = true});
+  shown(power_, kit::label(*this, {.name = "power", .x = kPowerX, .y = kPowerY, .text = keys::kTextPower,
+                                   .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}, .centred = true}));
   if (row) {
     if (const auto style = lastDigitStyle(row->Cquality()); !style.empty())
-      name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = style,
-                                 .values = {rt::Value(strengthen::lang(std::to_string(row->Cname())))}});
+      shown(name_, kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = style,
+                                      .values = {rt::Value(strengthen::lang(std::to_string(row->Cname())))}}));
   }
   const cards::SmallRoleValues values{.serverId = id, .planId = static_cast<int32_t>(planId_), .lv = 0, .showLv = true,
                                       .showTupo = true, .showTopLock = card->protect()};
@@ -95,14 +94,12 @@ void ChangeEquipRoleCard::setServerId(uint32_t id) {
     addChild(slots_[i]);
   }
   if (team_) addChild(team_);
+  strengthen::raisePortrait(*this, portrait_);
 }
 
 void ChangeEquipRoleCard::removeHandler() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   clearIcons();
-  kit::drop(label_);
-  kit::drop(name_);
-  kit::drop(power_);
   kit::drop(team_);
   kit::drop(vocation_);
   if (sectIcon_) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 
@@ -42,6 +43,7 @@ class ChangeEquipRoleCard : public components::ComponentBar {
   uint32_t serverId_ = 0, planId_ = 0, profession_ = 0, sect_ = 0;
   int teamKind_ = 0;
   std::shared_ptr<rt::Bitmap> team_, vocation_;
+  std::shared_ptr<rt::Shape> portrait_;  // the icon's tap area
   std::shared_ptr<rt::DisplayObject> icon_, sectIcon_;
   std::array<std::shared_ptr<rt::DisplayObject>, 6> slots_;
   std::shared_ptr<ui::BitmapText> name_, label_, power_;

@@ -85,7 +85,7 @@ void EquipSelectPanel::moduleAddStage() {
   shown(list_, kit::list<ChangeEquipEquipCard>(*this, {.name = "list", .rect = {kListX, kListY, kListWidth, height},
                                                        .rowHeight = kRowHeight}));
   // The list is the screen's own child: its listener may hold the screen.
-  list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([this](const rt::Value& e) { contentClick(e); }));
+  list_->addEventListener(ui::ScrollPaneContentEvent::Click, tap(&EquipSelectPanel::contentClick));
   reSetIcon();
   setContent();
   onBridge(keys::kRoleCardChanged, &EquipSelectPanel::refresh);

@@ -30,8 +30,7 @@ void WhiteFrame::pulse() {
 void WhiteFrame::fade(bool in) {
   rt::TweenVars vars;
   vars.set("alpha", in ? 1.0 : 0.0);
-  vars.onComplete = rt::TweenCallback(
-      rt::bindWeak(std::static_pointer_cast<WhiteFrame>(shared_from_this()), &WhiteFrame::fade), {rt::Value(!in)});
+  vars.onComplete = tap(&WhiteFrame::fade, !in);
   tween_ = ui::tweenSubscription(frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()),
                                                        in ? kInSeconds : kOutSeconds, std::move(vars)));
 }

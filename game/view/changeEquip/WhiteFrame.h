@@ -6,10 +6,11 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/base/Subscription.h"
+#include "game/view/ViewObject.h"
 
 namespace view::changeEquip {
 
-class WhiteFrame : public rt::Sprite {
+class WhiteFrame : public rt::Sprite, public ViewObject {
   RT_CLASS(WhiteFrame, rt::Sprite, "view.changeEquip.WhiteFrame")
 
  public:

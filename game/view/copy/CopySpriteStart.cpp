@@ -55,7 +55,7 @@ void CopySpriteStart::moduleInit() {
     tab->setGroup(group_);
     group_->addObj(tab);
     const int32_t kind = i + 1;
-    tab->setOnMouseClick(rt::makeFunction(tap(&CopySpriteStart::tapTab, kind)));
+    tab->setOnMouseClick(tap(&CopySpriteStart::tapTab, kind));
     addChild(tab);
     tabs_[static_cast<size_t>(i)] = tab;
   }

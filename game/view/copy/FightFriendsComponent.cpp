@@ -6,6 +6,8 @@
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CopyKeys.h"
+#include "game/view/copy/FightingFriends.h"
+#include "game/view/strengthen/RowParts.h"
 
 namespace view::copy {
 
@@ -50,6 +52,7 @@ void FightFriendsComponent::setInfo(const rt::Value& value) {
   r.point = o->has("point") ? std::optional<int32_t>(o->get("point").toInt32()) : std::nullopt;
   r.zhenfa = o->has("zhenfa") ? std::optional<uint32_t>(o->get("zhenfa").toUint32()) : std::nullopt;
   friendId = r.id;
+  emptyBag();  // what the last fill showed
   touchArea(*this);
   const bool resting = r.isFriend == 1 && r.time > 0;
   if (resting)
@@ -57,9 +60,9 @@ void FightFriendsComponent::setInfo(const rt::Value& value) {
                   std::string(keys::kPicAssistRowOff));
   else
     setSkinbyPath(std::string(keys::kPicAssistRow), std::string(keys::kPicAssistRow), std::string(keys::kPicAssistRowOff));
-  bar_ = kit::picture(*this, {.name = "lowerBar", .x = kBarX, .y = kBarY,
-                              .art = resting ? keys::kPicAssistBarOff : keys::kPicAssistBar});
-  end_ = kit::picture(*this, {.name = "endPiece", .art = resting ? keys::kPicAssistEndOff : keys::kPicAssistEnd});
+  shown(bar_, kit::picture(*this, {.name = "lowerBar", .x = kBarX, .y = kBarY,
+                                   .art = resting ? keys::kPicAssistBarOff : keys::kPicAssistBar}));
+  shown(end_, kit::picture(*this, {.name = "endPiece", .art = resting ? keys::kPicAssistEndOff : keys::kPicAssistEnd}));
   if (end_) end_->setX(kRowWidth - end_->width());
   icon_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(r.planId), .lv = r.lv, .showLv = true});
   if (icon_) {
@@ -70,18 +73,19 @@ void FightFriendsComponent::setInfo(const rt::Value& value) {
   setSlot(*this, shown_, name_, "friendName", kNameX, kNameY, {std::string(keys::kTextAssistName), {}}, r.name);
   std::string_view badge = keys::kPicStranger;
   if (r.isFriend == 1) badge = r.relation.value_or(0) == 1 ? keys::kPicClose : keys::kPicFollow;
-  badge_ = kit::picture(*this, {.x = kBadgeX, .y = kBadgeY, .art = badge});
+  shown(badge_, kit::picture(*this, {.x = kBadgeX, .y = kBadgeY, .art = badge}));
   if (resting) {
     const int64_t price = services().clientVarInteger(keys::kVarPointPrice).value_or(model::cards::kDefaultPointPrice);
     setSlot(*this, shown_, hours_, "hours", kNameX, kLineY,
             {std::string(keys::kTextAssistHours), {model::cards::coolDownHours(r.time)}});
     setSlot(*this, shown_, price_, "price", kPriceX, kLineY, {std::string(keys::kTextAssistPrice), {price}});
-    coin_ = kit::picture(*this, {.x = kCoinX, .y = kLineY, .art = keys::kPicFriendship});
+    shown(coin_, kit::picture(*this, {.x = kCoinX, .y = kLineY, .art = keys::kPicFriendship}));
   } else if (r.isFriend == 1 && r.point) {
     setSlot(*this, shown_, points_, "friendPointTxt", kNameX, kLineY, {std::string(keys::kTextAssistPoints), {*r.point}});
   }
-  skillMark_ = kit::picture(*this, {.name = "skillMark", .x = kSkillMarkX, .y = kEmblemY, .art = keys::kPicFormationSkill});
+  shown(skillMark_, kit::picture(*this, {.name = "skillMark", .x = kSkillMarkX, .y = kEmblemY, .art = keys::kPicFormationSkill}));
   drawEmblems();
+  strengthen::raisePortrait(*this, portrait_, FightingFriends::kPortraitLeft, FightingFriends::kPortraitRight);
 }
 
 void FightFriendsComponent::drawEmblems() {
@@ -91,9 +95,9 @@ void FightFriendsComponent::drawEmblems() {
   if (!card) return;
   const int32_t profession = card->Cprofession();
   if (profession >= 1 && profession <= kProfessions)
-    vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY,
-                                     .art = std::string(keys::kPicVocationPrefix) + std::to_string(profession) + ".png",
-                                     .scale = kEmblemScale});
+    shown(vocation_, kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY,
+                                          .art = std::string(keys::kPicVocationPrefix) + std::to_string(profession) + ".png",
+                                          .scale = kEmblemScale}));
   const int32_t sect = card->Cmenpai();
   if (sect >= 1 && sect <= kSects)
     sect_ = kit::languageImage(*this, std::string(keys::kImgSectPrefix) + std::to_string(sect), kSectX, kEmblemY,
@@ -104,8 +108,8 @@ void FightFriendsComponent::drawEmblems() {
   const auto text = model::cards::formationText(model::cards::FormationReader::AssistList, skill);
   const std::string name = ui::language().getString(text.name);
   shown_["skill"] = ui::language().getString(text.nameStyle, {rt::Value(name)});
-  skill_ = kit::label(*this, {.name = "skill", .x = kSkillX, .y = kEmblemY, .text = text.nameStyle,
-                              .values = {rt::Value(name)}});
+  shown(skill_, kit::label(*this, {.name = "skill", .x = kSkillX, .y = kEmblemY, .text = text.nameStyle,
+                                   .values = {rt::Value(name)}}));
 }
 
 void FightFriendsComponent::reomoveIcon() {
@@ -115,10 +119,6 @@ void FightFriendsComponent::reomoveIcon() {
   kit::drop(points_);
   kit::drop(hours_);
   kit::drop(price_);
-  kit::drop(badge_);
-  kit::drop(coin_);
-  kit::drop(skill_);
-  for (auto* picture : {&end_, &bar_, &vocation_, &skillMark_}) kit::drop(*picture);
   if (sect_) {
     if (auto p = sect_->parent()) p->removeChild(sect_);
     sect_.reset();

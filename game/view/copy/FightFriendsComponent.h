@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/rules/cards/CampaignChoiceRules.h"
 #include "game/view/components/ComponentBar.h"
@@ -42,6 +43,7 @@ class FightFriendsComponent : public components::ComponentBar {
   ShownTexts shown_;
   std::shared_ptr<ui::BitmapText> name_, points_, hours_, price_, skill_;
   std::shared_ptr<rt::Bitmap> badge_, coin_, end_, bar_, vocation_, sect_, skillMark_;
+  std::shared_ptr<rt::Shape> portrait_;  // the icon's tap area
   std::shared_ptr<rt::DisplayObject> icon_;
 };
 

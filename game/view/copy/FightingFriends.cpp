@@ -72,7 +72,8 @@ void FightingFriends::moduleInit() {
   kit::label(*this, {.x = sys.stageWidth() / 2.0, .y = kTitleY, .text = keys::kTextAssistTitle, .centred = true});
   const double listHeight = std::max(0.0, sys.heightCenter() - kListLess);
   list_ = kit::list<FightFriendsComponent>(*this, {.name = "friends", .rect = {kListX, kListY, kListWidth, listHeight},
-                                                   .rowHeight = kRowHeight, .release = "reomoveIcon"});
+                                                   .rowHeight = kRowHeight, .release = "reomoveIcon",
+                                                   .onRow = tap(&FightingFriends::onRow)});
   pointPrice_ = services().clientVarInteger(keys::kVarPointPrice).value_or(model::cards::kDefaultPointPrice);
   premiumPrice_ = services().clientVarInteger(keys::kVarPremiumPrice).value_or(model::cards::kDefaultPremiumPrice);
   const model::GuideAnchor first{.disp = list_, .width = 596, .height = 109, .arrx = 500, .arry = 80, .arrdir = 4,
@@ -88,7 +89,6 @@ void FightingFriends::moduleAddStage() {
                                    .onTap = tap(&FightingFriends::choose, 0, 0u)}));
   if (list_->parent().get() != this) addChild(list_);
   initFriendsList();
-  listen(list_, ui::ScrollPaneContentEvent::Click, &FightingFriends::onRow);
 }
 
 void FightingFriends::doReturn() {
@@ -123,14 +123,11 @@ void FightingFriends::initFriendsList() {
   kit::fill(list_, rows, &FightFriendsComponent::setInfo);
 }
 
-void FightingFriends::onRow(const rt::Value& value) {
-  auto* event = value.asNative<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  auto row = std::dynamic_pointer_cast<FightFriendsComponent>(event->mouseDisplay);
+void FightingFriends::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<FightFriendsComponent>(tapped.row);
   if (!row) return;
   const auto data = row->containerData;  // the row may be emptied below
-  const double x = event->point->x;
-  if (x >= kPortraitLeft && x <= kPortraitRight) {
+  if (tapped.part == kit::kIconPart) {
     detail(data.id);
   } else if (data.time > 0) {
     clearCoolDown(data);
@@ -234,8 +231,8 @@ void FightingFriends::clrCDAlart() {
   }
   box_->setChecked(false);
   alert_->addDisplay(boxWithLabel_);
-  alert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction(tap(&FightingFriends::answerAlert, true)));
-  alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&FightingFriends::answerAlert, false)));
+  alert_->addButton(std::string(keys::kTextConfirm), tap(&FightingFriends::answerAlert, true));
+  alert_->addButton(std::string(keys::kTextCancel), tap(&FightingFriends::answerAlert, false));
 }
 
 void FightingFriends::answerAlert(bool confirmed) {

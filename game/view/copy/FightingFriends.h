@@ -13,6 +13,7 @@
 #include "game/net/friend.h"
 #include "game/net/login.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/CheckBox.h"
 #include "game/view/components/DisplayButton.h"
 
@@ -47,7 +48,7 @@ class FightingFriends : public BgViewSprite {
 
  private:
   void initFriendsList();
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void choose(int32_t type, uint32_t id);
   void detail(uint32_t id);
   void popDisplay(uint32_t id);

@@ -174,7 +174,7 @@ void LevelListSprite::buildTabs() {
     tab->setGroup(group_);
     group_->addObj(tab);
     const int32_t id = chapters[i].id;
-    tab->setOnMouseClick(rt::makeFunction(tap(&LevelListSprite::tapTab, id)));
+    tab->setOnMouseClick(tap(&LevelListSprite::tapTab, id));
     strip_->addChild(tab);
     tabs_.push_back(tab);
     if (id == entry) {

@@ -98,7 +98,7 @@ void ImperialExamPanel::moduleInit() {
     rg.beginFill(0x000000, 0.01);
     rg.drawRect(0, 0, kRowW, kRowH);
     rg.endFill();
-    row->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&ImperialExamPanel::select, i)));
+    row->addEventListener(rt::MouseEvent::CLICK, tap(&ImperialExamPanel::select, i));
     addChild(row);
     rows_[i] = row;
   }

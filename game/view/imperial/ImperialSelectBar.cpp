@@ -24,14 +24,13 @@ void ImperialSelectBar::updateView(uint32_t index) {
   removeHandler();
   index_ = index;
   const std::string_view pictures[] = {keys::kPicKind1, keys::kPicKind2, keys::kPicKind3};
-  if (index >= 1 && index <= 3) picture_ = kit::picture(*this, {.x = kPictureX, .y = kPictureY, .art = pictures[index - 1]});
+  if (index >= 1 && index <= 3) shown(picture_, kit::picture(*this, {.x = kPictureX, .y = kPictureY, .art = pictures[index - 1]}));
   if (index >= 1 && index <= 3)
-    name_ = kit::label(*this, {.name = "kindName", .x = kNameX, .y = kNameY, .text = keys::kTextKinds[index - 1], .centred = true});
+    shown(name_, kit::label(*this, {.name = "kindName", .x = kNameX, .y = kNameY, .text = keys::kTextKinds[index - 1], .centred = true}));
 }
 
 void ImperialSelectBar::removeHandler() {
-  kit::drop(name_);
-  kit::drop(picture_);
+  emptyBag();
 }
 
 }  // namespace view::imperial

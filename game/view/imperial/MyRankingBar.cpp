@@ -30,21 +30,21 @@ void MyRankingBar::updateView(uint32_t rank, uint32_t rightAnswers, uint32_t sec
   addChildAt(band_, 0);
   const rt::Value right(static_cast<double>(rightAnswers)), time(durationText(seconds));
   if (rank == 0) {
-    title_ = kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY, .text = keys::kTextTodayTitle});
-    right_ = kit::label(*this, {.name = "right", .x = kTextX, .y = kLineY, .text = keys::kTextTodayRight, .values = {right}});
-    time_ = kit::label(*this, {.name = "time", .x = kTimeX, .y = kLineY, .text = keys::kTextTodayTime, .values = {time}});
+    shown(title_, kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY, .text = keys::kTextTodayTitle}));
+    shown(right_, kit::label(*this, {.name = "right", .x = kTextX, .y = kLineY, .text = keys::kTextTodayRight, .values = {right}}));
+    shown(time_, kit::label(*this, {.name = "time", .x = kTimeX, .y = kLineY, .text = keys::kTextTodayTime, .values = {time}}));
     return;
   }
-  title_ = kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY, .text = keys::kTextOwnRank,
-                              .values = {rt::Value(static_cast<double>(rank))}});
-  right_ = kit::label(*this, {.name = "right", .x = kTextX, .y = kLineY, .text = keys::kTextRight, .values = {right}});
-  time_ = kit::label(*this, {.name = "time", .x = kTimeX, .y = kLineY, .text = keys::kTextTime, .values = {time}});
+  shown(title_, kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY, .text = keys::kTextOwnRank,
+                                   .values = {rt::Value(static_cast<double>(rank))}}));
+  shown(right_, kit::label(*this, {.name = "right", .x = kTextX, .y = kLineY, .text = keys::kTextRight, .values = {right}}));
+  shown(time_, kit::label(*this, {.name = "time", .x = kTimeX, .y = kLineY, .text = keys::kTextTime, .values = {time}}));
   if (!ownEntry) return;
   // The button is the row's own child: its handler may hold the row.
-  claim_ = kit::button(*this, {.name = "claim", .x = kClaimX, .y = kClaimY, .text = keys::kTextClaim, .skin = kit::Skin::YELLOW_2,
-                               .onTap = [this] {
-                                 if (onClaim) onClaim();
-                               }});
+  shown(claim_, kit::button(*this, {.name = "claim", .x = kClaimX, .y = kClaimY, .text = keys::kTextClaim, .skin = kit::Skin::YELLOW_2,
+                                    .onTap = [this] {
+                                      if (onClaim) onClaim();
+                                    }}));
 }
 
 void MyRankingBar::setClaimable(bool open) {
@@ -54,8 +54,7 @@ void MyRankingBar::setClaimable(bool open) {
 void MyRankingBar::dropClaim() { kit::drop(claim_); }
 
 void MyRankingBar::removeHandler() {
-  for (auto* t : {&title_, &right_, &time_}) kit::drop(*t);
-  kit::drop(claim_);
+  emptyBag();
   if (band_ && band_->parent()) band_->parent()->removeChild(band_);
   band_.reset();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace ui {
@@ -17,7 +18,7 @@ class BitmapText;
 
 namespace view::imperial {
 
-class MyRankingBar : public rt::Sprite {
+class MyRankingBar : public rt::Sprite, public ViewObject {
   RT_CLASS(MyRankingBar, rt::Sprite, "view.imperial.MyRankingBar")
 
  public:

@@ -18,16 +18,16 @@ void OtherRankingBar::updateView(const ExamRankRow& row, uint32_t rank) {
   removeHandler();
   rank_ = rank;
   const bool top = rank <= kTopRanks;
-  badge_ = kit::picture(*this, {.x = kBadgeX, .y = kBadgeY, .art = top ? keys::kPicBadgeTop : keys::kPicBadgeOther});
-  place_ = kit::label(*this, {.name = "place", .x = kBadgeX + kBadgeSize / 2, .y = kBadgeY + 16,
-                              .text = top ? keys::kTextBadgeTop : keys::kTextBadgeOther,
-                              .values = {rt::Value(static_cast<double>(rank))}, .centred = true});
-  name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextEntryName,
-                             .values = {rt::Value(row.trName), rt::Value(static_cast<double>(row.UserID))}});
-  right_ = kit::label(*this, {.name = "right", .x = kTextX, .y = kLineY, .text = keys::kTextRight,
-                              .values = {rt::Value(static_cast<double>(row.RightNum))}});
-  time_ = kit::label(*this, {.name = "time", .x = kTimeX, .y = kLineY, .text = keys::kTextTime,
-                             .values = {rt::Value(durationText(row.Timer))}});
+  shown(badge_, kit::picture(*this, {.x = kBadgeX, .y = kBadgeY, .art = top ? keys::kPicBadgeTop : keys::kPicBadgeOther}));
+  shown(place_, kit::label(*this, {.name = "place", .x = kBadgeX + kBadgeSize / 2, .y = kBadgeY + 16,
+                                   .text = top ? keys::kTextBadgeTop : keys::kTextBadgeOther,
+                                   .values = {rt::Value(static_cast<double>(rank))}, .centred = true}));
+  shown(name_, kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextEntryName,
+                                  .values = {rt::Value(row.trName), rt::Value(static_cast<double>(row.UserID))}}));
+  shown(right_, kit::label(*this, {.name = "right", .x = kTextX, .y = kLineY, .text = keys::kTextRight,
+                                   .values = {rt::Value(static_cast<double>(row.RightNum))}}));
+  shown(time_, kit::label(*this, {.name = "time", .x = kTimeX, .y = kLineY, .text = keys::kTextTime,
+                                  .values = {rt::Value(durationText(row.Timer))}}));
   line_ = rt::Shape::create();
   auto& g = line_->graphics();
   g.lineStyle(1, 0xC8A060);
@@ -39,8 +39,7 @@ void OtherRankingBar::updateView(const ExamRankRow& row, uint32_t rank) {
 }
 
 void OtherRankingBar::removeHandler() {
-  for (auto* t : {&place_, &name_, &right_, &time_}) kit::drop(*t);
-  kit::drop(badge_);
+  emptyBag();
   if (line_ && line_->parent()) line_->parent()->removeChild(line_);
   line_.reset();
 }

@@ -9,6 +9,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapText;
@@ -23,7 +24,7 @@ struct ExamRankRow {
   uint32_t Session = 0, RightNum = 0, Timer = 0, isAwarded = 0;
 };
 
-class OtherRankingBar : public rt::Sprite {
+class OtherRankingBar : public rt::Sprite, public ViewObject {
   RT_CLASS(OtherRankingBar, rt::Sprite, "view.imperial.OtherRankingBar")
 
  public:

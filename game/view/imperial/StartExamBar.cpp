@@ -32,15 +32,15 @@ void StartExamBar::updateView(bool canStart, const std::vector<model::rules::Pac
   auto& s = services();
   const auto vars = model::rules::examVars([&s](std::string_view n) { return s.clientVarInteger(n); });
   const auto prize = model::rules::examPrize(packItems, vars);
-  icon_ = kit::picture(*this, {.x = kIconX, .y = kIconY, .art = keys::kPicExam});
-  title_ = kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY, .text = keys::kTextStartTitle,
-                              .values = {number(s.info().exam().curExamNum())}});
-  band_ = kit::picture(*this, {.x = kBandX, .y = kBandY, .art = keys::kPicPrizeBand});
-  honour_ = kit::label(*this, {.name = "honour", .x = kHonourX, .y = kPrizeY, .text = keys::kTextPrizeHonour,
-                               .values = {number(static_cast<double>(prize.honour))}});
-  silverIcon_ = kit::picture(*this, {.x = kSilverIconX, .y = kPrizeY - 4, .art = keys::kPicSilver});
-  silver_ = kit::label(*this, {.name = "silver", .x = kSilverX, .y = kPrizeY, .text = keys::kTextPrizeSilver,
-                               .values = {number(static_cast<double>(prize.silver))}});
+  shown(icon_, kit::picture(*this, {.x = kIconX, .y = kIconY, .art = keys::kPicExam}));
+  shown(title_, kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY, .text = keys::kTextStartTitle,
+                                   .values = {number(s.info().exam().curExamNum())}}));
+  shown(band_, kit::picture(*this, {.x = kBandX, .y = kBandY, .art = keys::kPicPrizeBand}));
+  shown(honour_, kit::label(*this, {.name = "honour", .x = kHonourX, .y = kPrizeY, .text = keys::kTextPrizeHonour,
+                                    .values = {number(static_cast<double>(prize.honour))}}));
+  shown(silverIcon_, kit::picture(*this, {.x = kSilverIconX, .y = kPrizeY - 4, .art = keys::kPicSilver}));
+  shown(silver_, kit::label(*this, {.name = "silver", .x = kSilverX, .y = kPrizeY, .text = keys::kTextPrizeSilver,
+                                    .values = {number(static_cast<double>(prize.silver))}}));
   std::string_view status = keys::kTextNone, costId;
   if (canStart && cost == 0) {
     status = keys::kTextFree;
@@ -49,17 +49,16 @@ void StartExamBar::updateView(bool canStart, const std::vector<model::rules::Pac
     status = covered ? keys::kTextPaid : keys::kTextPaidShort;
     costId = covered ? keys::kTextCost : keys::kTextCostShort;
   }
-  status_ = kit::label(*this, {.name = "status", .x = kTextX, .y = kStatusY, .text = status});
+  shown(status_, kit::label(*this, {.name = "status", .x = kTextX, .y = kStatusY, .text = status}));
   if (!costId.empty()) {
-    ingotIcon_ = kit::picture(*this, {.x = kIngotX, .y = kStatusY - 4, .art = keys::kPicIngot});
-    cost_ = kit::label(*this, {.name = "cost", .x = kCostX, .y = kStatusY, .text = costId, .values = {number(cost)}});
+    shown(ingotIcon_, kit::picture(*this, {.x = kIngotX, .y = kStatusY - 4, .art = keys::kPicIngot}));
+    shown(cost_, kit::label(*this, {.name = "cost", .x = kCostX, .y = kStatusY, .text = costId, .values = {number(cost)}}));
   }
-  if (todayMark) today_ = kit::label(*this, {.name = "today", .x = kTodayX, .y = kTodayY, .text = keys::kTextToday});
+  if (todayMark) shown(today_, kit::label(*this, {.name = "today", .x = kTodayX, .y = kTodayY, .text = keys::kTextToday}));
 }
 
 void StartExamBar::removeHandler() {
-  for (auto* t : {&title_, &honour_, &silver_, &status_, &cost_, &today_}) kit::drop(*t);
-  for (auto* p : {&icon_, &band_, &silverIcon_, &ingotIcon_}) kit::drop(*p);
+  emptyBag();
 }
 
 }  // namespace view::imperial

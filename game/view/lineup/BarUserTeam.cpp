@@ -13,6 +13,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
+#include "game/view/strengthen/RowParts.h"
 #include "game/view/lineup/LineUpKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -74,6 +75,7 @@ void BarUserTeam::setPicture(std::shared_ptr<rt::Bitmap>& slot, std::string_view
 void BarUserTeam::setServerId(uint32_t serverId) {
   applySkins();
   serverId_ = serverId;
+  strengthen::raisePortrait(*this, portraitArea_);
   auto card = services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(serverId)));
   if (!card) {
     planId_ = 0;
@@ -161,20 +163,20 @@ void BarUserTeam::showTexts() {
   auto card = services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(serverId_)));
   if (!card) return;
   auto row = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(planId_))) : std::nullopt;
-  power_ = kit::label(*this, {.name = "power", .x = kPowerX + kIconTextGap, .y = kTextY, .text = keys::kRowPower,
-                              .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}});
-  lead_ = kit::label(*this, {.name = "lead", .x = kLeadX + kIconTextGap, .y = kTextY, .text = keys::kRowLead,
-                             .values = {rt::Value(row ? row->Cleadership() : 0u)}});
+  shown(power_, kit::label(*this, {.name = "power", .x = kPowerX + kIconTextGap, .y = kTextY, .text = keys::kRowPower,
+                                   .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}}));
+  shown(lead_, kit::label(*this, {.name = "lead", .x = kLeadX + kIconTextGap, .y = kTextY, .text = keys::kRowLead,
+                                  .values = {rt::Value(row ? row->Cleadership() : 0u)}}));
   if (row) {
     const std::string nameId = std::to_string(row->Cname());
-    name_ = handle::QColorManager::getBitmapTextByQuality(row->Cquality(), nameId);
+    shown(name_, handle::QColorManager::getBitmapTextByQuality(row->Cquality(), nameId));
     if (name_) {
       name_->setName("name");
       name_->setX(kNameX);
       name_->setY(kNameY);
       addChild(name_);
     } else {
-      name_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = nameId});
+      shown(name_, kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = nameId}));
     }
     showBadges(row->Cprofession(), row->Cmenpai());
   }
@@ -239,6 +241,7 @@ void BarUserTeam::showPortrait() {
     portrait_->setY(kPortraitY);
   }
   addChild(portrait_);
+  strengthen::raisePortrait(*this, portraitArea_);
 }
 
 void BarUserTeam::setPlanId(uint32_t planId) {
@@ -259,13 +262,11 @@ void BarUserTeam::setPlanId(uint32_t planId) {
     cards::changeSmallRoleIcon(portrait_, {.planId = asI32(planId)});
   }
   addChild(portrait_);
+  strengthen::raisePortrait(*this, portraitArea_);
 }
 
 void BarUserTeam::dropTexts() {
-  kit::drop(name_);
-  kit::drop(power_);
-  kit::drop(lead_);
-  kit::drop(skill_);
+  emptyBag();  // the texts of the last fill
 }
 
 void BarUserTeam::removeHandler() {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 #include "game/view/lineup/IBarUserTeam.h"
@@ -31,7 +32,6 @@ class BarUserTeam : public components::ComponentBar, public IBarUserTeam {
 
   static constexpr double kWidth = 610, kHeight = 115;
   // The portrait's band: a tap there opens the card detail.
-  static constexpr double kPortraitLeft = 20, kPortraitRight = 120;
 
   void setServerId(uint32_t serverId) override;
   uint32_t serverId() const override { return serverId_; }
@@ -73,6 +73,7 @@ class BarUserTeam : public components::ComponentBar, public IBarUserTeam {
   std::string stripArt_;
 
   std::shared_ptr<rt::DisplayObject> portrait_;
+  std::shared_ptr<rt::Shape> portraitArea_;  // the portrait's tap area
   std::shared_ptr<rt::Bitmap> strip_, select_, badge_, vocation_, iconPower_, iconLead_, iconSkill_;
   std::shared_ptr<rt::DisplayObject> emblem_;
   std::shared_ptr<ui::BitmapText> name_, messageText_, power_, lead_, skill_;

@@ -68,7 +68,7 @@ std::shared_ptr<components::TabBtnComponent> CardHome::makeTab(std::string_view 
   t->setText(std::string(label));
   t->setX(x);
   t->setY(kTabY);
-  t->setOnMouseClick(rt::makeFunction(tap(&CardHome::showTab, tab)));
+  t->setOnMouseClick(tap(&CardHome::showTab, tab));
   group_->addObj(t);
   addChild(t);
   return t;

@@ -66,7 +66,6 @@ void ChangeTeam::moduleInit() {
   back_ = kit::button(*this, {.name = "return", .x = kReturnX, .y = kReturnY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&ChangeTeam::closingSteps)});
   // Both go on the window's own children: they may hold the window.
-  listTap_ = rt::makeFunction([this](rt::Args a) { onListTap(a.empty() ? rt::Value() : a[0]); });
   switchTap_ = rt::makeFunction([this](rt::Args) { onSwitchTap(); });
 }
 
@@ -87,13 +86,12 @@ void ChangeTeam::opening(bool fresh) {
 
   const double stageHeight = services().settings().stageHeight();
   const kit::List cards{.name = "cards", .rect = {kListX, kListY, kListWidth, stageHeight - kListHeightLess},
-                        .rowHeight = BarUserTeam::kHeight};
+                        .rowHeight = BarUserTeam::kHeight, .onRow = tap(&ChangeTeam::onRow)};
   if (!list_) {
     shown(list_, kit::list<BarUserTeam>(*this, cards));
     auto anchor = kThirdRowAnchor;
     anchor.disp = list_;
     model::GuideAnchors::the().put(kThirdRowStep, anchor);
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, listTap_);
   } else {
     kit::cells<BarUserTeam>(list_, cards);  // each opening starts from the top with fresh cells
   }
@@ -229,14 +227,11 @@ void ChangeTeam::refresh() {
   showHeader();
 }
 
-void ChangeTeam::onListTap(const rt::Value& event) {
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!e || !e->point) return;
-  auto row = std::dynamic_pointer_cast<BarUserTeam>(e->mouseDisplay);
+void ChangeTeam::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<BarUserTeam>(tapped.row);
   if (!row) return;
-  const double x = e->point->x - row->x();
   auto temp = services().settings().asTemp();
-  if (x >= BarUserTeam::kPortraitLeft && x <= BarUserTeam::kPortraitRight) {
+  if (tapped.part == kit::kIconPart) {
     temp.setDisplayBigHeroServerId(row->serverId());
     scene::openWindow(keys::kItemSelfHeroCard);
     return;

@@ -18,6 +18,7 @@
 #include "engine/display/Sprite.h"
 #include "frame/factory/PooledDisplay.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/model/rules/LineUpEditor.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -75,7 +76,7 @@ class ChangeTeam : public BgViewSprite {
   void fillList();
   void showHeader();
   void refresh();
-  void onListTap(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void onSwitchTap();
   void dropChrome();
   void dropHeader();
@@ -93,7 +94,7 @@ class ChangeTeam : public BgViewSprite {
   std::shared_ptr<ui::BitmapText> title_;
   std::array<std::shared_ptr<rt::DisplayObject>, 5> header_{};
   std::shared_ptr<ui::ScrollPaneContent> list_;
-  rt::Function listTap_, switchTap_;
+  rt::Function switchTap_;
 };
 
 }  // namespace view::lineup

@@ -8,7 +8,6 @@
 #include "frame/log/LogType.h"
 #include "game/model/system_edition.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
 #include "game/view/promotion/PromotionKeys.h"
@@ -26,7 +25,7 @@ std::shared_ptr<PromotionBar> PromotionBar::create() {
   auto p = std::shared_ptr<PromotionBar>(new PromotionBar());
   // A tap on the banner or on the button opens the row, once: each asks its screen through one bubbling
   // event, and the button, on top, takes its own taps.
-  const auto open = weakTap(p, &PromotionBar::askOpen);
+  const auto open = p->tap(&PromotionBar::askOpen);
   p->bannerArea_ = rt::Sprite::create();
   p->bannerArea_->setName("bannerArea");
   p->banner_ = rt::Bitmap::create();
@@ -35,7 +34,7 @@ std::shared_ptr<PromotionBar> PromotionBar::create() {
   p->bannerArea_->graphics().beginFill(0, 0);
   p->bannerArea_->graphics().drawRect(0, 0, kWidth, kHeight);
   p->bannerArea_->graphics().endFill();
-  p->bannerArea_->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(open));
+  p->bannerArea_->addEventListener(rt::MouseEvent::CLICK, open);
   p->addChild(p->bannerArea_);
   p->button_ = kit::button(*p, {.name = "button", .x = kButtonX, .y = kButtonY, .text = keys::kTextOpen,
                                 .skin = kit::Skin::YELLOW_1, .onTap = open});
@@ -136,7 +135,7 @@ void PromotionBar::setData(const rt::Value& activity) {
 void PromotionBar::fetchBanner() {
   const std::string address = address_;
   // The download keeps itself alive until it ends; the row is only told when it still shows that banner.
-  auto take = weakCall(sharedAs(this), &PromotionBar::fetched);
+  auto take = tap(&PromotionBar::fetched);
   lib::HTTPBitmapData::create(address, rt::makeFunction([take, address](lib::HTTPBitmapData& r) {
                                 if (!r.bitmapData) return;
                                 services().storeScratchPicture(address, r.bitmapData);

@@ -19,6 +19,7 @@
 #include "engine/value/ClassRegistry.h"
 #include "engine/value/Value.h"
 #include "game/model/rules/progression/PromotionRules.h"
+#include "game/view/ViewObject.h"
 
 namespace view::components {
 class DisplayButton;
@@ -34,7 +35,7 @@ using rules::RowKind;
 // The activity server's base address: the client variable, else the installed setting; "" for none.
 std::string activityBase();
 
-class PromotionBar : public rt::Sprite {
+class PromotionBar : public rt::Sprite, public ViewObject {
   RT_CLASS(PromotionBar, rt::Sprite, "view.promotion.PromotionBar")
 
  public:

@@ -18,7 +18,6 @@
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/view/PanelBanner.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/NoticeSheet.h"
@@ -117,7 +116,7 @@ void PromotionPanel::requestPromotion() {
   const std::string url = mainUrl_ + listPath_ + std::to_string(zone);
   const uint64_t opening = opening_;
   // A failed fetch is logged by the request; the local rows stay until the next opening.
-  auto take = weakCall(sharedAs(this), &PromotionPanel::responsePromotion);
+  auto take = tap(&PromotionPanel::responsePromotion);
   lib::HTTPBase::create(url, rt::makeFunction([take, opening](lib::HTTPBase& r) { take(opening, r.data); }),
                         false, nullptr, true, true);
 }
@@ -198,7 +197,7 @@ void PromotionPanel::contentClick(const rt::Value& value) {
       shareRow_ = row;
       frame::g::event().runEventBridge(std::string(keys::kShareUrlPicture), lang(std::to_string(share->share())),
                                        lang(std::to_string(share->share_pic())),
-                                       rt::makeFunction(tap(&PromotionPanel::shareCallBack)));
+                                       rt::Function(tap(&PromotionPanel::shareCallBack)));
       return;
     }
     case RowKind::Exam: {

@@ -10,7 +10,6 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/shop/ShopKeys.h"
 #include "ui/language/LanguageManage.h"
@@ -42,9 +41,9 @@ void BuyResultWeb::run(std::string url, std::function<void()> callback, std::str
   callback_ = std::move(callback);
   auto& events = frame::g::event();
   hide_ = events.addEventBridge(rt::Value(self()), keys::kHideBrowser,
-                                rt::bindWeak(self(), &BuyResultWeb::hideBrowser));
+                                tap(&BuyResultWeb::hideBrowser));
   show_ = events.addEventBridge(rt::Value(self()), keys::kShowBrowser,
-                                rt::bindWeak(self(), &BuyResultWeb::showBrowser));
+                                tap(&BuyResultWeb::showBrowser));
   if (const auto* root = frame::g::bridge().getObjByName(keys::kAllDisplay, false).asNative<rt::DisplayObject>()) {
     sx_ = root->scaleX();
     sy_ = root->scaleY();
@@ -71,10 +70,10 @@ void BuyResultWeb::run(std::string url, std::function<void()> callback, std::str
   const double right = top_->x() + top_->width();
   if (!close_)
     close_ = kit::button(*this, {.name = "close", .skin = kit::Skin::BTN_CLOSE_1,
-                                 .onTap = weakTap(self(), &BuyResultWeb::close)});
+                                 .onTap = tap(&BuyResultWeb::close)});
   if (!refresh_)
     refresh_ = kit::button(*this, {.name = "refresh", .skin = kit::Skin::BTN_REFRESH,
-                                   .onTap = weakTap(self(), &BuyResultWeb::reload)});
+                                   .onTap = tap(&BuyResultWeb::reload)});
   close_->setX(right - kButtonInset);
   close_->setY(top_->y() + kCloseY);
   refresh_->setX(right - kButtonInset);
@@ -93,7 +92,7 @@ void BuyResultWeb::run(std::string url, std::function<void()> callback, std::str
   down.set("y", top_->y() + top_->height() + kContentHeight - 10);
   tweens.to(bottom_, kOpenSeconds, std::move(down));
   timer_ = std::make_shared<int>(0);
-  tweens.delayedCall(kOpenSeconds, rt::TweenCallback(rt::bindWeak(self(), &BuyResultWeb::showContent)),
+  tweens.delayedCall(kOpenSeconds, rt::TweenCallback(tap(&BuyResultWeb::showContent)),
                      rt::TweenTargetKey(timer_));
 }
 
@@ -116,7 +115,7 @@ void BuyResultWeb::showContent() {
     needWeb_ = true;
     showBrowser();
     failed_ = frame::g::event().addEventBridge(rt::Value(shared_from_this()), keys::kBrowserFailed,
-                                               rt::bindWeak(self(), &BuyResultWeb::loadFailed));
+                                               tap(&BuyResultWeb::loadFailed));
   }
   browser(keys::kBrowserLoadUrl, rt::Value(url_));
 }
@@ -134,7 +133,7 @@ void BuyResultWeb::loadFailed() {
   needWeb_ = false;
   browser(keys::kBrowserRemove);
   services().alert({.title = lang(keys::kTextLoadFailedTitle), .content = lang(keys::kTextLoadFailed), .canClose = true,
-                    .yes = app::PromptButton{lang(keys::kTextRetry), weakTap(self(), &BuyResultWeb::reload)},
+                    .yes = app::PromptButton{lang(keys::kTextRetry), tap(&BuyResultWeb::reload)},
                     .exit = app::PromptButton{lang(keys::kTextExit), {}}});
 }
 
@@ -160,7 +159,7 @@ void BuyResultWeb::close() {
     tweens.to(bottom_, kOpenSeconds, std::move(up));
   }
   timer_ = std::make_shared<int>(0);
-  tweens.delayedCall(kOpenSeconds, rt::TweenCallback(rt::bindWeak(self(), &BuyResultWeb::finished)),
+  tweens.delayedCall(kOpenSeconds, rt::TweenCallback(tap(&BuyResultWeb::finished)),
                      rt::TweenTargetKey(timer_));
 }
 

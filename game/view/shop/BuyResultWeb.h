@@ -17,11 +17,12 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/Value.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace view::shop {
 
-class BuyResultWeb : public rt::Sprite {
+class BuyResultWeb : public rt::Sprite, public ViewObject {
   RT_CLASS(BuyResultWeb, rt::Sprite, "view.shop.BuyResultWeb")
 
  public:

@@ -582,7 +582,7 @@ void BuyRmbPanel::receiptAnswered(const std::string& id, rules::BookAnswer answe
       if (it->second.sends <= kMaxResends) {
         frame::g::time().delIntervalTimer(timer);
         frame::g::time().addIntervalTimer(timer)->setIntervalTime(
-            rt::makeFunction(tap(&BuyRmbPanel::postReceipt, id)), kResendMs, 1, true, true);
+            tap(&BuyRmbPanel::postReceipt, id), kResendMs, 1, true, true);
       } else {
         // Kept for the adapter's later re-submission; the form goes with the screen's count.
         receipts_.erase(it);

@@ -22,7 +22,6 @@
 #include "engine/value/Function.h"
 #include "engine/value/Object.h"
 #include "game/view/BgViewSprite.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/model/system/ShopRules.h"
 
@@ -105,7 +104,7 @@ class BuyRmbPanel : public BgViewSprite {
   // request itself holds no screen.
   template <typename... P, typename... A>
   std::function<void(const std::string&)> answerTo(void (BuyRmbPanel::*take)(const std::string&, P...), A... values) {
-    return [call = weakCall(self(), take), values...](const std::string& answer) { call(answer, values...); };
+    return tap([this, take, values...](const std::string& answer) { (this->*take)(answer, values...); });
   }
   void tokenAnswered(const std::string& answer, const std::shared_ptr<rt::Object>& form);
   void receiptText(const std::string& answer, const std::string& id);

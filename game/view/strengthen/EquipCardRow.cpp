@@ -32,6 +32,7 @@ void EquipCardRow::bindMembers(rt::ClassBuilder<EquipCardRow>& b) {
 void EquipCardRow::setServerId(uint32_t id) {
   clear();
   serverId_ = id;
+  raisePortrait(*this, portrait_);
   auto& s = services();
   const auto item = s.info().props().getItem("serverId", idValue(id));
   auto read = s.read();
@@ -43,7 +44,7 @@ void EquipCardRow::setServerId(uint32_t id) {
                      std::string(keys::kLogServerIdPart) + std::to_string(id));
     return;
   }
-  lower_ = kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar});
+  shown(lower_, kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar}));
   if (lower_) lower_->setWidth(look_.lowerWidth);
   const auto lines = model::rules::equipTwoLines(*row, item->level(), read->skillActive());
   if (lines.skillMissing && row->Type() == 2)
@@ -54,9 +55,9 @@ void EquipCardRow::setServerId(uint32_t id) {
     return kit::label(*this, {.name = name, .x = kTextX, .y = y, .text = keys::kTextAttributeLine,
                               .values = {rt::Value(lang(l.label)), rt::Value(value)}});
   };
-  line1_ = line(lines.lines[0], kLine1Y, "line1");
-  line2_ = line(lines.lines[1], kLine2Y, "line2");
-  name_ = nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name());
+  shown(line1_, line(lines.lines[0], kLine1Y, "line1"));
+  shown(line2_, line(lines.lines[1], kLine2Y, "line2"));
+  shown(name_, nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name()));
   icon_ = cards::creatSmallEquipIcon({.serverId = id, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
                                  .lv = item->level(), .showLv = true, .showTopLock = item->protect()});
   if (icon_) {
@@ -76,18 +77,15 @@ void EquipCardRow::setServerId(uint32_t id) {
       addChild(wearer_);
     }
   } else if (!look_.noWearer.empty()) {
-    noWearer_ = kit::label(*this, {.name = "noWearer", .x = look_.wearerX, .y = kLine1Y, .text = look_.noWearer});
+    shown(noWearer_, kit::label(*this, {.name = "noWearer", .x = look_.wearerX, .y = kLine1Y, .text = look_.noWearer}));
   }
+  raisePortrait(*this, portrait_);
 }
 
 void EquipCardRow::clear() {
   if (icon_) icon_ = cards::disposeSmallEquipIcon(icon_);
   if (wearer_) wearer_ = cards::disposeSmallRoleIcon(wearer_);
-  kit::drop(name_);
-  kit::drop(line1_);
-  kit::drop(line2_);
-  kit::drop(noWearer_);
-  kit::drop(lower_);
+  emptyBag();  // what the last fill showed
 }
 
 void EquipCardRow::removeHandler() {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 
@@ -44,6 +45,7 @@ class EquipCardRow : public components::ComponentBar {
   Look look_;
   uint32_t serverId_ = 0;
   std::shared_ptr<rt::Bitmap> lower_;
+  std::shared_ptr<rt::Shape> portrait_;  // the icon's tap area
   std::shared_ptr<rt::DisplayObject> icon_, wearer_;
   std::shared_ptr<ui::BitmapText> name_, line1_, line2_, noWearer_;
 };

@@ -74,7 +74,7 @@ void EquipCardStrengthenPanel::moduleAddStage() {
     t->setText(std::string(label));
     t->setX(x);
     t->setY(kToggleY);
-    t->setOnMouseClick(rt::makeFunction(tap(f)));
+    t->setOnMouseClick(tap(f));
     addChild(t);
     return t;
   };

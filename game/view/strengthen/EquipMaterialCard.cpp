@@ -34,9 +34,9 @@ void EquipMaterialCard::draw() {
     logMissing(item->planId(), serverId_);
     return;
   }
-  exp_ = kit::label(*this, {.name = "exp", .x = kTextX, .y = kLowerY, .text = keys::kTextOfferExp,
-                            .values = {rt::Value(static_cast<double>(model::rules::equipOfferExp(s.info(), *read, serverId_)))}});
-  name_ = nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name());
+  shown(exp_, kit::label(*this, {.name = "exp", .x = kTextX, .y = kLowerY, .text = keys::kTextOfferExp,
+                                 .values = {rt::Value(static_cast<double>(model::rules::equipOfferExp(s.info(), *read, serverId_)))}}));
+  shown(name_, nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name()));
   icon_ = cards::creatSmallEquipIcon({.serverId = serverId_, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
                                  .lv = item->level(), .showLv = true, .showTopLock = item->protect()});
   if (icon_) {

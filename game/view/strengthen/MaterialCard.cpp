@@ -4,6 +4,7 @@
 
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
+#include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "ui/display/BitmapText.h"
 
@@ -27,6 +28,7 @@ void MaterialCard::setRow(const Row& row) {
   skillGray_ = row.skillGray;
   choice_ = row.choice;
   draw();
+  raisePortrait(*this, portrait_);
   follow();
 }
 
@@ -58,9 +60,7 @@ void MaterialCard::showState() {
 
 void MaterialCard::clearDrawing() {
   disposeIcon();
-  kit::drop(name_);
-  kit::drop(exp_);
-  kit::drop(strip_);
+  emptyBag();  // what the last fill showed
 }
 
 void MaterialCard::removeHandler() {

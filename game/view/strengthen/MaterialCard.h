@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 
@@ -62,6 +63,7 @@ class MaterialCard : public components::ComponentBar {
   uint32_t serverId_ = 0;
   bool isSelect_ = false, canSelect_ = true, isLock_ = false, skillGray_ = false;
   std::shared_ptr<const Choice> choice_;
+  std::shared_ptr<rt::Shape> portrait_;  // the icon's tap area
   std::shared_ptr<rt::DisplayObject> icon_;
   std::shared_ptr<rt::Bitmap> square_, strip_;
   std::shared_ptr<ui::BitmapText> name_, exp_;

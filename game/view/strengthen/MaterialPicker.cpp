@@ -16,7 +16,7 @@ namespace view::strengthen {
 
 namespace {
 constexpr double kBackX = 40, kCentreX = 320, kBandHeight = 120, kSummaryLess = 115, kSortX = 210, kButtonY = 75;
-constexpr double kPortraitFrom = 20, kPortraitTo = 120, kSlotScale = 0.6;
+constexpr double kSlotScale = 0.6;
 }  // namespace
 
 MaterialPicker::MaterialPicker(Kind kind) : kind_(kind) {
@@ -45,7 +45,8 @@ void MaterialPicker::moduleInit() {
   kit::button(*this, {.name = "back", .x = kBackX, .y = kind_.backY, .skin = kit::Skin::RETURN_BUTTON,
                       .onTap = tap(&MaterialPicker::leave)});
   kit::label(*this, {.name = "title", .x = kCentreX, .y = kind_.titleY, .text = keys::kTextPickerTitle, .centred = true});
-  list_ = kit::makeList(*this, {.rect = {kListX, kind_.listY, kListWidth, height - kind_.listLess}, .rowHeight = kRowHeight},
+  list_ = kit::makeList(*this, {.rect = {kListX, kind_.listY, kListWidth, height - kind_.listLess}, .rowHeight = kRowHeight,
+                                .onRow = tap(&MaterialPicker::onRow)},
                         kind_.cells);
   auto holder = rt::Sprite::create();
   std::vector<std::shared_ptr<rt::DisplayObject>> buttons;
@@ -65,7 +66,6 @@ void MaterialPicker::moduleAddStage() {
   redrawMidbg(services().settings().stageHeight() - kind_.middleLess);
   sortType_ = 0;
   if (sort_) sort_->setButtonByType(kit::Skin::YELLOW_2, std::string(keys::kTextSortDefault));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &MaterialPicker::contentClick);
   listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::CLICK, &MaterialPicker::onTap);
   if (!mainFound()) {
     leave();
@@ -127,11 +127,10 @@ void MaterialPicker::reSetInfo() {
   summary_->setGold(static_cast<int32_t>(values.silver));
 }
 
-void MaterialPicker::contentClick(const rt::Value& event) {
-  const MaterialCard::Row* row = kit::clicked(rows_, event);
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!row || !e || !e->point) return;
-  if (e->point->x >= kPortraitFrom && e->point->x <= kPortraitTo) {
+void MaterialPicker::onRow(const kit::RowTap& tapped) {
+  const MaterialCard::Row* row = kit::clicked(rows_, tapped);
+  if (!row) return;
+  if (tapped.part == kit::kIconPart) {
     showCard(row->serverId);
     return;
   }

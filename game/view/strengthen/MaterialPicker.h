@@ -15,6 +15,7 @@
 #include "game/model/rules/Strengthening.h"
 #include "game/model/system_temp.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/strengthen/MaterialCard.h"
 #include "game/view/strengthen/SelectedInfo.h"
@@ -78,7 +79,7 @@ class MaterialPicker : public BgViewSprite {
   void setCardsContent();
   void reSetIcon();
   void reSetInfo();
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void onTap(const rt::Value& event);
   void sort();
   void doOK();

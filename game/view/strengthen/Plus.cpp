@@ -43,11 +43,9 @@ void Plus::grow(bool up) {
   rt::TweenVars vars;
   vars.set("scaleX", up ? pulseScale_ : restScale_);
   vars.set("scaleY", up ? pulseScale_ : restScale_);
-  std::weak_ptr<Plus> weak = std::static_pointer_cast<Plus>(shared_from_this());
-  vars.onComplete = [weak, up] {
-    auto self = weak.lock();
-    if (self && self->stage()) self->grow(!up);
-  };
+  vars.onComplete = tap([this, up] {
+    if (stage()) grow(!up);
+  });
   tween_ = ui::tweenSubscription(frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()),
                                                        kPulseSeconds, std::move(vars)));
 }

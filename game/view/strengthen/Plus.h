@@ -7,10 +7,11 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 
 namespace view::strengthen {
 
-class Plus : public rt::Sprite {
+class Plus : public rt::Sprite, public ViewObject {
   RT_CLASS(Plus, rt::Sprite, "view.strengthen.Plus")
 
  public:

@@ -61,23 +61,18 @@ void ValuePulse::freeTexts() {
 }
 
 void ValuePulse::play(std::function<void()> done) {
-  std::weak_ptr<ValuePulse> weak = std::static_pointer_cast<ValuePulse>(shared_from_this());
   rt::TweenVars grow;
   grow.set("scaleX", kScale).set("scaleY", kScale);
-  grow.onComplete = [weak, done = std::move(done)] {
-    auto self = weak.lock();
-    if (!self) return;
+  grow.onComplete = tap([this, done = std::move(done)] {
     rt::TweenVars shrink;
     shrink.set("scaleX", 1).set("scaleY", 1);
-    shrink.onComplete = [weak, done] {
-      auto self = weak.lock();
-      if (!self) return;
-      self->stop();
+    shrink.onComplete = tap([this, done] {
+      stop();
       if (done) done();
-    };
-    self->tween_ = ui::tweenSubscription(
-        frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(self), kShrinkSeconds, std::move(shrink)));
-  };
+    });
+    tween_ = ui::tweenSubscription(
+        frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), kShrinkSeconds, std::move(shrink)));
+  });
   tween_ = ui::tweenSubscription(
       frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), kGrowSeconds, std::move(grow)));
 }

@@ -10,6 +10,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "ui/display/BitmapMovie.h"
 
 namespace ui {
@@ -30,7 +31,7 @@ void dropMovie(std::shared_ptr<ui::BitmapMovie>& movie);
 // ValuePulse: the reached values, each in the pulse format, one above the other `leading` apart with the
 // row `centre` on the pulse's origin. play() grows it to 1.2 times over 0.3 s and back over 0.4 s, then
 // takes it off its parent and runs `done`; stop() ends it where it is, without `done`.
-class ValuePulse : public rt::Sprite {
+class ValuePulse : public rt::Sprite, public ViewObject {
   RT_CLASS(ValuePulse, rt::Sprite, "view.strengthen.ValuePulse")
 
  public:

@@ -35,21 +35,21 @@ void RoleMaterialCard::draw() {
     logMissing(card->planId(), serverId_);
     return;
   }
-  strip_ = kit::picture(*this, {.name = "strip", .x = kStripX, .y = kStripY, .art = keys::kPicLowerBarMaterial});
-  exp_ = kit::label(*this, {.name = "exp", .x = kTextX, .y = kLowerY, .text = keys::kTextOfferExp,
-                            .values = {rt::Value(static_cast<double>(model::rules::roleOfferExp(s.info(), *read, serverId_)))}});
+  shown(strip_, kit::picture(*this, {.name = "strip", .x = kStripX, .y = kStripY, .art = keys::kPicLowerBarMaterial}));
+  shown(exp_, kit::label(*this, {.name = "exp", .x = kTextX, .y = kLowerY, .text = keys::kTextOfferExp,
+                                 .values = {rt::Value(static_cast<double>(model::rules::roleOfferExp(s.info(), *read, serverId_)))}}));
   if (const auto skill = read->skillActive().getItem("id", idValue(row->CHskill()))) {
     if (auto bmp = s.assetBitmap("imageSkillIcon")) {
-      skillIcon_ = rt::Bitmap::create(bmp);
+      shown(skillIcon_, rt::Bitmap::create(bmp));
       skillIcon_->setX(kSkillX - 30);
       skillIcon_->setY(kLowerY);
       addChild(skillIcon_);
     }
     const auto style = skillGray_ ? std::string_view("GWD004217") : model::cards::skillNameStyle(skill->skillquality());
-    skill_ = kit::label(*this, {.name = "skill", .x = kSkillX, .y = kLowerY, .text = style,
-                                .values = {rt::Value(lang(std::to_string(skill->Name())))}});
+    shown(skill_, kit::label(*this, {.name = "skill", .x = kSkillX, .y = kLowerY, .text = style,
+                                     .values = {rt::Value(lang(std::to_string(skill->Name())))}}));
   }
-  name_ = nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
+  shown(name_, nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname()));
   icon_ = cards::createSmallRoleIcon({.serverId = serverId_, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
@@ -58,14 +58,7 @@ void RoleMaterialCard::draw() {
     addChild(icon_);
   }
   if (const auto voc = vocationPicture(row->Cprofession()); !voc.empty())
-    vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kVocationY, .art = voc, .scale = kEmblemScale});
-}
-
-void RoleMaterialCard::clearDrawing() {
-  MaterialCard::clearDrawing();
-  kit::drop(skill_);
-  kit::drop(vocation_);
-  kit::drop(skillIcon_);
+    shown(vocation_, kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kVocationY, .art = voc, .scale = kEmblemScale}));
 }
 
 void RoleMaterialCard::disposeIcon() {

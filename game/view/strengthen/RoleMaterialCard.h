@@ -24,7 +24,6 @@ class RoleMaterialCard : public MaterialCard {
  protected:
   RoleMaterialCard() = default;
   void draw() override;
-  void clearDrawing() override;
   void disposeIcon() override;
 
  private:

@@ -1,6 +1,7 @@
 #include "game/view/strengthen/RowParts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/model/rules/cards/CardRules.h"
 #include "game/view/ScreenServices.h"
@@ -36,6 +37,19 @@ double fitBig(rt::DisplayObject& picture, double x, double y, double w, double h
   picture.setX(x);
   picture.setY(y);
   return scale;
+}
+
+void raisePortrait(rt::DisplayObjectContainer& row, std::shared_ptr<rt::Shape>& area, double from, double to) {
+  constexpr double kRowHeight = 115;
+  if (!area) {
+    area = rt::Shape::create();
+    area->setName(std::string(kit::kIconPart));
+    area->graphics().beginFill(0x000000, 0);  // a tap's target, never seen
+    // Both edges belong to the band: a bounds test leaves the right one out.
+    area->graphics().drawRect(from, 0, std::nextafter(to, to + 1) - from, kRowHeight);
+    area->graphics().endFill();
+  }
+  row.addChild(area);
 }
 
 std::shared_ptr<components::TabBtnComponent> hubTab(rt::DisplayObjectContainer& parent, double x, double y,

@@ -32,6 +32,7 @@ void SimpleRoleCard::bindMembers(rt::ClassBuilder<SimpleRoleCard>& b) {
 void SimpleRoleCard::setServerId(uint32_t id) {
   clear();
   serverId_ = id;
+  raisePortrait(*this, portrait_);
   auto& s = services();
   const auto card = s.info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
   if (!card) return;
@@ -42,8 +43,8 @@ void SimpleRoleCard::setServerId(uint32_t id) {
     if (k == id) mark = keys::kPicMember;
   for (uint32_t k : {team.item6(), team.item7(), team.item8(), team.item9()})
     if (k == id) mark = keys::kPicReserve;
-  power_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
-                              .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}});
+  shown(power_, kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
+                                   .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}}));
   auto read = s.read();
   const auto row = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(card->planId())))
                         : std::nullopt;
@@ -52,21 +53,21 @@ void SimpleRoleCard::setServerId(uint32_t id) {
                    std::string(keys::kLogServerIdPart) + std::to_string(id));
     return;
   }
-  lower_ = kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar});
+  shown(lower_, kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar}));
   if (lower_) lower_->setWidth(kLowerWidth);
-  if (!mark.empty()) team_ = kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = mark});
+  if (!mark.empty()) shown(team_, kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = mark}));
   if (auto bmp = s.assetBitmap("imageSkillIcon")) {
-    skillIcon_ = rt::Bitmap::create(bmp);
+    shown(skillIcon_, rt::Bitmap::create(bmp));
     skillIcon_->setX(kTextX);
     skillIcon_->setY(kSkillY);
     addChild(skillIcon_);
   }
   if (const auto skill = read->skillActive().getItem("id", rt::Value(static_cast<double>(row->CHskill())))) {
-    skill_ = kit::label(*this, {.name = "skill", .x = kTextX + 30, .y = kSkillY,
-                                .text = model::cards::skillNameStyle(skill->skillquality()),
-                                .values = {rt::Value(lang(std::to_string(skill->Name())))}});
+    shown(skill_, kit::label(*this, {.name = "skill", .x = kTextX + 30, .y = kSkillY,
+                                     .text = model::cards::skillNameStyle(skill->skillquality()),
+                                     .values = {rt::Value(lang(std::to_string(skill->Name())))}}));
   }
-  name_ = nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
+  shown(name_, nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname()));
   icon_ = cards::createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
@@ -75,20 +76,15 @@ void SimpleRoleCard::setServerId(uint32_t id) {
     addChild(icon_);
   }
   if (const auto voc = vocationPicture(row->Cprofession()); !voc.empty()) {
-    vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
+    shown(vocation_, kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale}));
   }
   if (team_) addChild(team_);  // over the icon
+  raisePortrait(*this, portrait_);
 }
 
 void SimpleRoleCard::clear() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
-  kit::drop(name_);
-  kit::drop(skill_);
-  kit::drop(power_);
-  kit::drop(lower_);
-  kit::drop(team_);
-  kit::drop(vocation_);
-  kit::drop(skillIcon_);
+  emptyBag();  // what the last fill showed
 }
 
 void SimpleRoleCard::removeHandler() {

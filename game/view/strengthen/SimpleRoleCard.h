@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 
@@ -39,6 +40,7 @@ class SimpleRoleCard : public components::ComponentBar {
 
   uint32_t serverId_ = 0;
   std::shared_ptr<rt::Bitmap> lower_, team_, vocation_, skillIcon_;
+  std::shared_ptr<rt::Shape> portrait_;  // the icon's tap area
   std::shared_ptr<rt::DisplayObject> icon_;
   std::shared_ptr<ui::BitmapText> name_, skill_, power_;
 };

@@ -39,15 +39,15 @@ void StrengthenPanel::moduleAddStage() {
                             .skin = kit::Skin::BTN_ROUND, .onTap = tap(&StrengthenPanel::doJump)}));
   group_ = components::SelectGroup::create();
   shown(roleTab_, hubTab(*this, kRoleTabX, kTabY, keys::kTextTabRoles, group_,
-                         rt::makeFunction(tap(&StrengthenPanel::setCardsContent))));
+                         tap(&StrengthenPanel::setCardsContent)));
   shown(equipTab_, hubTab(*this, kEquipTabX, kTabY, keys::kTextTabEquips, group_,
-                          rt::makeFunction(tap(&StrengthenPanel::setEquipsContent))));
+                          tap(&StrengthenPanel::setEquipsContent)));
   // The module stands under the top bar: the list ends where the bottom bar's buttons begin.
   const double height = std::max(kRowHeight, services().settings().heightCenter() - kListY - kBarRise);
   // The panel behind the list ends with it, clear of the bar too.
   if (auto mid = middleBg()) redrawMidbg(kListY + height + kPanelBelowList - mid->y());
-  shown(list_, kit::list<SimpleRoleCard>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &StrengthenPanel::contentClick);
+  shown(list_, kit::list<SimpleRoleCard>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight,
+                                                 .onRow = tap(&StrengthenPanel::onRow)}));
   setCardsContent();
   onBridge(keys::kRoleCardChanged, &StrengthenPanel::updateData);
   onBridge(keys::kEquipCardChanged, &StrengthenPanel::updateData);
@@ -78,13 +78,11 @@ void StrengthenPanel::updateData() {
   else setEquipsContent();
 }
 
-void StrengthenPanel::contentClick(const rt::Value& event) {
-  const uint32_t* row = kit::clicked(rows_, event);
+void StrengthenPanel::onRow(const kit::RowTap& tapped) {
+  const uint32_t* row = kit::clicked(rows_, tapped);
   if (!row) return;
   const uint32_t id = *row;
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  const double x = e && e->point ? e->point->x : -1;
-  const bool portrait = x >= kPortraitFrom && x <= kPortraitTo;
+  const bool portrait = tapped.part == kit::kIconPart;
   auto temp = services().settings().asTemp();
   if (isRoleData_ == 1) {
     if (portrait) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 
@@ -25,7 +26,6 @@ class StrengthenPanel : public BgViewSprite {
   static std::shared_ptr<StrengthenPanel> create() { return std::shared_ptr<StrengthenPanel>(new StrengthenPanel()); }
 
   static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115;
-  static constexpr double kPortraitFrom = 20, kPortraitTo = 120;
 
   int32_t tab() const { return isRoleData_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
@@ -41,7 +41,7 @@ class StrengthenPanel : public BgViewSprite {
   void setCardsContent();
   void setEquipsContent();
   void updateData();
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void doReturn();
   void doJump();
 

@@ -54,7 +54,7 @@ void ZhenfaInfoPanel::moduleInit() {
   reroll_->setName("reroll");
   reroll_->setX(kRerollX);
   reroll_->setY(kButtonsY);
-  reroll_->mouseListener(rt::makeFunction(tap(&ZhenfaInfoPanel::onReroll)));
+  reroll_->mouseListener(tap(&ZhenfaInfoPanel::onReroll));
   addChild(reroll_);
   learn_ = kit::button(*this, {.name = "learn", .x = kLearnX, .y = kButtonsY, .text = keys::kTextLearn, .skin = kit::Skin::GREEN_1,
                                .onTap = tap(&ZhenfaInfoPanel::onLearn)});
@@ -190,8 +190,8 @@ void ZhenfaInfoPanel::onReroll() {
       }
       box_->setChecked(false);
       alert->addDisplay(box_);
-      alert->addButton(std::string(keys::kTextPay), rt::makeFunction(tap(&ZhenfaInfoPanel::onPayAsked)));
-      alert->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&ZhenfaInfoPanel::onPayDeclined)));
+      alert->addButton(std::string(keys::kTextPay), tap(&ZhenfaInfoPanel::onPayAsked));
+      alert->addButton(std::string(keys::kTextCancel), tap(&ZhenfaInfoPanel::onPayDeclined));
       return;
     }
     if (static_cast<double>(*prices_.money) > user.rmb()) {

@@ -33,8 +33,8 @@ void ZhenfaListPanel::moduleAddStage() {
   onBridge(keys::kRoleCardChanged, &ZhenfaListPanel::setContent);
   if (!list_) {
     const double height = heightAboveBar(kListY);
-    shown(list_, kit::list<ZhenfaRoleComponent>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(sharedAs(this), &ZhenfaListPanel::contentClick));
+    shown(list_, kit::list<ZhenfaRoleComponent>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight,
+                                                             .onRow = tap(&ZhenfaListPanel::onRow)}));
   }
   setContent();
 }
@@ -51,14 +51,12 @@ void ZhenfaListPanel::setContent() {
   kit::fill(list_, rows_, &ZhenfaRoleComponent::setServerId);
 }
 
-void ZhenfaListPanel::contentClick(const rt::Value& event) {
-  const uint32_t* row = kit::clicked(rows_, event);
+void ZhenfaListPanel::onRow(const kit::RowTap& tapped) {
+  const uint32_t* row = kit::clicked(rows_, tapped);
   if (!row) return;
   const uint32_t id = *row;
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  const double x = e->point ? e->point->x : -1;
   auto temp = services().settings().asTemp();
-  if (x >= kIconFrom && x <= kIconTo) {
+  if (tapped.part == kit::kIconPart) {
     temp.setDisplayBigHeroServerId(id);
     scene::openWindow(keys::kItemSelfCard);
     return;

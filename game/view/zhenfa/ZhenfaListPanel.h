@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace ui {
@@ -20,7 +21,6 @@ class ZhenfaListPanel : public BgViewSprite {
  public:
   static std::shared_ptr<ZhenfaListPanel> create() { return std::shared_ptr<ZhenfaListPanel>(new ZhenfaListPanel()); }
   static constexpr double kListX = 15, kListY = 230, kListWidth = 610, kRowHeight = 115;
-  static constexpr double kIconFrom = 20, kIconTo = 120;
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   void setContent();
@@ -31,7 +31,7 @@ class ZhenfaListPanel : public BgViewSprite {
   void moduleAddStage() override;
 
  private:
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void doReturn();
 
   std::shared_ptr<components::DisplayButton> back_;

@@ -32,32 +32,34 @@ void ZhenfaRoleComponent::bindMembers(rt::ClassBuilder<ZhenfaRoleComponent>& b) 
 
 void ZhenfaRoleComponent::setServerId(uint32_t id) {
   removeHandler();
+  emptyBag();  // what the last fill showed
   serverId_ = id;
+  strengthen::raisePortrait(*this, portrait_);
   auto& s = services();
   const auto card = addpoint::ownedCard(id);
   if (!card) return;
-  lower_ = kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar});
+  shown(lower_, kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar}));
   if (lower_) lower_->setWidth(kLowerWidth);
   if (const int kind = addpoint::teamKindOf(id))
-    team_ = kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = addpoint::teamMarkOf(kind)});
-  power_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
-                              .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}});
+    shown(team_, kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = addpoint::teamMarkOf(kind)}));
+  shown(power_, kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
+                                   .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}}));
   auto read = s.read();
   const auto skill = read ? read->zhengfaxiaoguo().getItem("id", rt::Value(static_cast<double>(card->zhenFaSkillsId())))
                           : std::nullopt;
   if (skill && card->zhenFaSkillsId() != 0)
-    skill_ = kit::label(*this, {.name = "skill", .x = kTextX, .y = kSkillY, .text = handle::QColorManager::getSkillquality(skill->quality()),
-                                .values = {rt::Value(strengthen::lang(std::to_string(skill->name())))}});
+    shown(skill_, kit::label(*this, {.name = "skill", .x = kTextX, .y = kSkillY, .text = handle::QColorManager::getSkillquality(skill->quality()),
+                                     .values = {rt::Value(strengthen::lang(std::to_string(skill->name())))}}));
   else
-    skill_ = kit::label(*this, {.name = "skill", .x = kTextX, .y = kSkillY, .text = handle::QColorManager::getSkillquality(0),
-                                .values = {rt::Value(strengthen::lang(keys::kTextNoSkillRow))}});
+    shown(skill_, kit::label(*this, {.name = "skill", .x = kTextX, .y = kSkillY, .text = handle::QColorManager::getSkillquality(0),
+                                     .values = {rt::Value(strengthen::lang(keys::kTextNoSkillRow))}}));
   const auto row = addpoint::cardRow(card->planId());
   if (!row) {
     frame::g::mlog(std::string(view::addpoint::keys::kLogMissingCard) + std::to_string(card->planId()) +
                    std::string(view::addpoint::keys::kLogServerIdPart) + std::to_string(id));
     return;
   }
-  name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
+  shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname()));
   if ((icon_ = cards::createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .showLv = true,
                                       .showTupo = true, .showTopLock = card->protect()}))) {
     icon_->setX(kIconX);
@@ -65,14 +67,13 @@ void ZhenfaRoleComponent::setServerId(uint32_t id) {
     addChild(icon_);
   }
   if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
-    vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
+    shown(vocation_, kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale}));
   sect_ = kit::languageImage(*this, addpoint::sectImage(static_cast<uint32_t>(row->Cmenpai())), kSectX, kEmblemY, kEmblemScale);
+  strengthen::raisePortrait(*this, portrait_);
 }
 
 void ZhenfaRoleComponent::removeHandler() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
-  for (auto* t : {&name_, &power_, &skill_}) kit::drop(*t);
-  for (auto* p : {&lower_, &team_, &vocation_}) kit::drop(*p);
   if (sect_) {
     if (sect_->parent()) sect_->parent()->removeChild(sect_);
     sect_.reset();

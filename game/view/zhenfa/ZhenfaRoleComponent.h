@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 
@@ -36,6 +37,7 @@ class ZhenfaRoleComponent : public components::ComponentBar {
 
   uint32_t serverId_ = 0;
   std::shared_ptr<rt::Bitmap> lower_, team_, vocation_, sect_;
+  std::shared_ptr<rt::Shape> portrait_;  // the icon's tap area
   std::shared_ptr<rt::DisplayObject> icon_;
   std::shared_ptr<ui::BitmapText> name_, power_, skill_;
 };

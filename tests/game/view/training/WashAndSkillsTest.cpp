@@ -402,5 +402,31 @@ TEST_F(WashAndSkillsTest, TheInheritancePickerReturnsWithoutAMaterial) {
   EXPECT_EQ(view::services().info().chuancheng().state(), 1);
 }
 
+TEST_F(WashAndSkillsTest, TheFormationListShowsTheCardOnItsPortraitAndItsSkillsElsewhere) {
+  switchTo("view_zhenfa_list");
+  settle();
+  auto w = std::dynamic_pointer_cast<zhenfa::ZhenfaListPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_list").nativeRef<rt::DisplayObject>());
+  ASSERT_TRUE(w && w->list());
+  // The pane's pointer in content coordinates, as its skin reports a tap.
+  auto tap = [&](double x, double y) {
+    w->list()->mouseDown({x, y});
+    w->list()->mouseUP(rt::Point{x, y});
+    w->list()->mouseClick(rt::Point{x, y});
+  };
+  struct Case {
+    double x;
+    bool portrait;
+  };
+  for (const auto& c : {Case{20, true}, Case{120, true}, Case{121, false}}) {
+    SCOPED_TRACE(c.x);
+    temp().setDisplayBigHeroServerId(0);
+    temp().setZhenfaInfoID(0);
+    tap(c.x, 40);
+    EXPECT_EQ(temp().DisplayBigHeroServerId(), c.portrait ? 100u : 0u);
+    EXPECT_EQ(temp().ZhenfaInfoID(), c.portrait ? 0u : 100u);
+  }
+}
+
 }  // namespace
 }  // namespace view::training::testing
