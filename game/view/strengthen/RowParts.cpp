@@ -7,6 +7,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/TapArea.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -41,14 +42,8 @@ double fitBig(rt::DisplayObject& picture, double x, double y, double w, double h
 
 void raisePortrait(rt::DisplayObjectContainer& row, std::shared_ptr<rt::Shape>& area, double from, double to) {
   constexpr double kRowHeight = 115;
-  if (!area) {
-    area = rt::Shape::create();
-    area->setName(std::string(kit::kIconPart));
-    area->graphics().beginFill(0x000000, 0);  // a tap's target, never seen
-    // Both edges belong to the band: a bounds test leaves the right one out.
-    area->graphics().drawRect(from, 0, std::nextafter(to, to + 1) - from, kRowHeight);
-    area->graphics().endFill();
-  }
+  // Both edges belong to the band: a bounds test leaves the right one out.
+  if (!area) area = kit::tapArea({.name = kit::kIconPart, .x = from, .w = std::nextafter(to, to + 1) - from, .h = kRowHeight});
   row.addChild(area);
 }
 
