@@ -9,7 +9,6 @@
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
-#include "game/view/WeakCall.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/model/rules/LoginRules.h"
@@ -71,7 +70,7 @@ void ShouyeNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& contai
   hideBrowser_ = frame::g::event().addEventBridge(rt::Value(self), keys::kHideBrowser,
                                                   rt::makeFunction([] { browser(keys::kBrowserRemove); }));
   showBrowser_ = frame::g::event().addEventBridge(rt::Value(self), keys::kShowBrowser,
-                                                  rt::bindWeak(self, &ShouyeNotice::showBrowserAgain));
+                                                  tap(&ShouyeNotice::showBrowserAgain));
   const bool html = mode_ == keys::kNoticeHtml;
   makeImages(html ? Art{keys::kPicNoticeTopHtml, keys::kPicNoticeMiddleHtml, keys::kPicNoticeBottomHtml}
                   : Art{keys::kPicNoticeTop, keys::kPicNoticeMiddle, keys::kPicNoticeBottom});
@@ -80,16 +79,16 @@ void ShouyeNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& contai
   if (!divider_) divider_ = kit::picture(*this, {.x = right - 50, .y = topY + 53, .art = keys::kPicNoticeLine});
   if (!closeBtn_)
     closeBtn_ = kit::button(*this, {.x = right - 40, .y = topY + 100, .skin = kit::Skin::BTN_CLOSE_1,
-                                    .onTap = weakTap(self, &ShouyeNotice::close)});
+                                    .onTap = tap(&ShouyeNotice::close)});
   if (!refreshBtn_)
     refreshBtn_ = kit::button(*this, {.x = right - 40, .y = topY + 220, .skin = kit::Skin::BTN_REFRESH,
-                                      .onTap = weakTap(self, &ShouyeNotice::refresh)});
+                                      .onTap = tap(&ShouyeNotice::refresh)});
   for (auto* b : {&closeBtn_, &refreshBtn_}) {
     addChild(*b);
     (*b)->setEnabled(true);
   }
   freeRows();
-  unroll(weakTap(self, &ShouyeNotice::fetchNotice));
+  unroll(tap(&ShouyeNotice::fetchNotice));
 }
 
 void ShouyeNotice::refresh() { fetchNotice(); }
@@ -104,7 +103,7 @@ void ShouyeNotice::fetchNotice() {
           *this,
           {.x = sys.stageWidth() / 2.0, .y = sys.stageHeight() / 2.0, .text = keys::kNoticeWaiting, .centred = true});
     }
-    fetch_(url, weakCall(sharedAs(this), &ShouyeNotice::onReply), weakTap(sharedAs(this), &ShouyeNotice::onFetchFailed));
+    fetch_(url, tap(&ShouyeNotice::onReply), tap(&ShouyeNotice::onFetchFailed));
     return;
   }
   if (mode_ != keys::kNoticeHtml) return;
@@ -113,7 +112,7 @@ void ShouyeNotice::fetchNotice() {
                                     .y = bottom_->y() - 30,
                                     .text = keys::kBtnForum,
                                     .skin = kit::Skin::YELLOW_2,
-                                    .onTap = weakTap(sharedAs(this), &ShouyeNotice::openForum)});
+                                    .onTap = tap(&ShouyeNotice::openForum)});
   }
   lastAddress_ = url;
   showPage();
@@ -126,7 +125,7 @@ void ShouyeNotice::showPage() {
     addBrowser();
     // A token member: a second page replaces the first one's handler rather than adding one.
     loadFailed_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed,
-                                                   rt::bindWeak(sharedAs(this), &ShouyeNotice::onPageFailed));
+                                                   tap(&ShouyeNotice::onPageFailed));
   }
   browser(keys::kBrowserLoadUrl, rt::Value(lastAddress_));
 }
@@ -142,7 +141,7 @@ void ShouyeNotice::openForum() {
 void ShouyeNotice::onPageFailed() {
   webWanted_ = false;
   browser(keys::kBrowserRemove);
-  loadFailedAlert(weakTap(sharedAs(this), &ShouyeNotice::retryPage));
+  loadFailedAlert(tap(&ShouyeNotice::retryPage));
 }
 
 void ShouyeNotice::retryPage() {
@@ -234,7 +233,7 @@ void ShouyeNotice::close() {
     if ((*b)->parent()) removeChild(*b);
   }
   if (divider_ && divider_->parent()) removeChild(divider_);
-  rollUp(weakTap(sharedAs(this), &ShouyeNotice::endClose));
+  rollUp(tap(&ShouyeNotice::endClose));
 }
 
 void ShouyeNotice::endClose() {
