@@ -124,7 +124,7 @@ TEST_F(GetPrizePanelTest, AQuestInProgressGoesByItsGoAreaAndShowsItsCardByItsIco
     tapRow(*row, c.x);
     EXPECT_EQ(!switches.empty() && switches.back() == "view_index", c.goes);
     EXPECT_EQ(view::services().settings().asTemp().DisplayBigHeroCardId(), c.card);
-    EXPECT_TRUE(sent.empty()) << "a quest in progress is never claimed";
+    EXPECT_TRUE(sends.empty()) << "a quest in progress is never claimed";
     close(panel);
   }
 }
