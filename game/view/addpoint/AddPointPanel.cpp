@@ -82,6 +82,7 @@ void AddPointPanel::moduleInit() {
     addChild(b);
     buttons_[i] = b;
   }
+  texts_ = textLayer(*this);
   kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 4, .text = keys::kTextPotential});
   kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 5, .text = keys::kTextHonour});
   components::registerNineRect(keys::kPicBlessingBg, 9, 14, 22, 23);
@@ -188,7 +189,7 @@ void AddPointPanel::drawValues(int highlight, bool honourPlain) {
                                     .text = highlight == attr ? keys::kTextChanged : keys::kTextValue,
                                     .values = {rt::Value(total)}});
     kit::drop(costs_[i]);
-    costs_[i] = kit::label(*this, {.name = "cost" + std::to_string(attr), .x = kButtonX, .y = y + kCostDY,
+    costs_[i] = kit::label(*texts_, {.name = "cost" + std::to_string(attr), .x = kButtonX, .y = y + kCostDY,
                                    .text = keys::kTextCost, .values = {rt::Value(total)}});
   }
   kit::drop(potential_);

@@ -72,6 +72,7 @@ class AddPointPanel : public BgViewSprite {
   int highlight_ = 0;
   std::array<std::shared_ptr<components::DisplayIcoButton>, 4> buttons_;
   std::array<std::shared_ptr<ui::BitmapText>, 4> values_, costs_;
+  std::shared_ptr<rt::Sprite> texts_;
   std::shared_ptr<ui::BitmapText> potential_, honour_, range_;
   std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<components::TabBtnComponent> friendTab_, rmbTab_;

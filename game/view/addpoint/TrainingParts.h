@@ -12,6 +12,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Sprite.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
 #include "game/net/card.h"
@@ -39,6 +40,9 @@ using TrainedParts = std::array<int32_t, 4>;
 TrainedParts trainedParts(uint32_t serverId);
 // The attributes whose trained part differs between `before` and a reply's card.
 std::array<bool, 4> movedParts(const TrainedParts& before, const game::net::Stru_CARD_COMBAT_BASE_INFO& after);
+// A layer on top of `parent` for the texts that stand over its buttons (a price under one button reaches
+// into the next): it takes no touches, so a tap through it reaches the button beneath.
+std::shared_ptr<rt::Sprite> textLayer(rt::DisplayObjectContainer& parent);
 // Puts a reply's trained parts and potential on the owned card, in the order the server applies them.
 void applyTrained(uint32_t serverId, const game::net::Stru_CARD_COMBAT_BASE_INFO& after);
 

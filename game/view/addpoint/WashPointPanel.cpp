@@ -58,6 +58,7 @@ void WashPointPanel::moduleInit() {
     addChild(b);
     buttons_[i] = b;
   }
+  texts_ = textLayer(*this);
   kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 4, .text = keys::kTextPotential});
   kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 5, .text = keys::kTextHonour});
   components::registerNineRect(keys::kPicBlessingBg, 9, 14, 22, 23);
@@ -210,7 +211,7 @@ void WashPointPanel::calcCost() {
     const std::string_view text = c.kind == rules::WashKind::None ? keys::kTextWashNoPrice
                                   : rmb < static_cast<double>(c.price) ? keys::kTextWashPriceShort
                                                                         : keys::kTextWashPrice;
-    priceTexts_[i] = kit::label(*this, {.name = "price" + std::to_string(attr), .x = kButtonX,
+    priceTexts_[i] = kit::label(*texts_, {.name = "price" + std::to_string(attr), .x = kButtonX,
                                         .y = kRowsY + kRowGap * static_cast<double>(i) + kPriceDY, .text = text,
                                         .values = {rt::Value(static_cast<double>(c.price))}});
   }

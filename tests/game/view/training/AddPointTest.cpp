@@ -52,11 +52,11 @@ class AddPointTest : public TrainingFixture {
   model::InfoRoleCardModel card(uint32_t id = 100) {
     return *view::services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
   }
-  // A click on the button of attribute `attr` (1 to 4).
+  // A tap through the stage on the button of attribute `attr` (1 to 4).
   void press(const AddPointPanel& w, int attr) {
     auto b = named(w, "attr" + std::to_string(attr));
     ASSERT_TRUE(b);
-    click(*b);
+    tapOn(*b);
   }
 };
 
@@ -213,6 +213,22 @@ TEST_F(AddPointTest, WithoutThePriceRowThereIsNoPremiumBlessing) {
   auto w = open();
   EXPECT_FALSE(w->price().has_value());
   EXPECT_FALSE(named(*w, "premiumToggle"));
+}
+
+// The cost under each button reaches into the next button; with no text pack its picture is the field's
+// whole box. Either way a tap on a button's middle reaches the button.
+TEST_F(AddPointTest, EachAttributeButtonTakesATapThroughTheCostAbove) {
+  auto w = open();
+  for (int attr = 1; attr <= 4; ++attr) {
+    SCOPED_TRACE(attr);
+    press(*w, attr);
+    ASSERT_EQ(sends.size(), static_cast<size_t>(attr));
+    EXPECT_EQ(sent<CS_PACK_PLAYER_CARD_CULTIVATE_RQ>()->miPropertyBit, attr);
+    SC_PACK_PLAYER_CARD_CULTIVATE_RS rs;
+    rs.moCardCambatBaseInfo->miPotential = 5;
+    rs.miHonour = 1000;
+    answer(rs);
+  }
 }
 
 TEST_F(AddPointTest, Snapshot) {

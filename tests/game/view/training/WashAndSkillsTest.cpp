@@ -79,9 +79,9 @@ TEST_F(WashAndSkillsTest, TheWashOffersNormalSpecialOrNoneAndSendsItsPoints) {
   EXPECT_FALSE(washOf(3)->enabled());
   click(*view::testing::named(*w, addpoint::keys::kTextWashTen));
   EXPECT_EQ(w->cost(1), (model::rules::training::WashCost{WashKind::Normal, 3, 15}));
-  click(*washOf(3));  // nothing to wash
+  tapOn(*washOf(3));  // nothing to wash
   EXPECT_TRUE(sends.empty());
-  click(*washOf(1));
+  tapOn(*washOf(1));
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_WASH_POINT_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 1, 3, 0}));
   net::SC_PACK_PLAYER_WASH_POINT_RS rs;
@@ -95,13 +95,45 @@ TEST_F(WashAndSkillsTest, TheWashOffersNormalSpecialOrNoneAndSendsItsPoints) {
   EXPECT_EQ(view::services().info().user().rmb(), 185);
   EXPECT_EQ(w->cost(1).kind, WashKind::Special);  // the cost follows the new total
   // A special wash on the ten tab: confirmed first, one point, and the one tab chosen.
-  click(*washOf(2));
+  tapOn(*washOf(2));
   EXPECT_EQ(sends.size(), 1u);
   ASSERT_TRUE(recorder->alerts.back().yes);
   recorder->alerts.back().yes->run();
   ASSERT_EQ(sends.size(), 2u);
   EXPECT_EQ(sent<net::CS_PACK_PLAYER_WASH_POINT_RQ>()->miPointCount, 1);
   EXPECT_TRUE(view::testing::named<components::TabBtnComponent>(*w, addpoint::keys::kTextWashOne)->selected());
+}
+
+// The price under each button reaches into the next button; with no text pack its picture is the field's
+// whole box. Either way a finger on a button's middle reaches the button: a normal wash sends, a special one
+// asks first, and the one with nothing to wash is reached but stays disabled.
+TEST_F(WashAndSkillsTest, EachWashButtonTakesATapThroughThePriceAbove) {
+  view::services().info().user().setRmb(200);
+  temp().setAddPointServerID(100);
+  auto w = window<addpoint::WashPointPanel>("view_washpoint");
+  ASSERT_TRUE(w);
+  // The normal wash's reply takes one point of strength and leaves the rest as it was.
+  net::SC_PACK_PLAYER_WASH_POINT_RS washed;
+  washed.moCardCambatBaseInfo->miStr = 2;
+  washed.moCardCambatBaseInfo->miPhy = -10;
+  washed.moCardCambatBaseInfo->miPotential = 8;
+  struct Case {
+    int attr;
+    size_t sends, alerts;
+  };
+  for (const Case c : {Case{1, 1, 0}, Case{2, 1, 1}, Case{3, 1, 1}, Case{4, 1, 2}}) {
+    SCOPED_TRACE(c.attr);
+    auto b = view::testing::named<components::DisplayIcoButton>(*w, "wash" + std::to_string(c.attr));
+    ASSERT_TRUE(b);
+    const rt::Rectangle box = b->getBounds(stage.get());
+    auto target = stage->mouseTargetAt(box.x + box.width / 2, box.y + box.height / 2);
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(target.get() == b.get() || b->contains(target.get())) << target->name();
+    tapOn(*b);
+    EXPECT_EQ(sends.size(), c.sends);
+    EXPECT_EQ(recorder->alerts.size(), c.alerts);
+    if (c.attr == 1) answer(washed);
+  }
 }
 
 // The burner stands while the window shows, its smoke playing on from its first frame at six frames a
