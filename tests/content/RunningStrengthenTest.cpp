@@ -19,6 +19,7 @@
 #include "tools/devserver/Sample.h"
 #include "game/view/home/Index.h"
 #include "game/view/strengthen/RoleCardStrengthenPanel.h"
+#include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
 #include "game/view/strengthen/StrengthenPanel.h"
 #include "tests/support/Widgets.h"
@@ -58,7 +59,7 @@ TEST_F(RunningStrengthenTest, StrengtheningACardFromHomePlaysTheSuccessAndShowsI
   settled(*hub);
   const uint32_t mainId = row->serverId();
   // Right of the portrait: the card's window.
-  tapAt(*row, StrengthenPanel::kPortraitTo + 100, SimpleRoleCard::kHeight / 2);
+  tapAt(*row, view::strengthen::kPortraitTo + 100, SimpleRoleCard::kHeight / 2);
   std::shared_ptr<RoleCardStrengthenPanel> window;
   runUntil([&] { return static_cast<bool>(window = onStage<RoleCardStrengthenPanel>()); }, kRoadFrames);
   ASSERT_TRUE(window) << "the role strengthening window";

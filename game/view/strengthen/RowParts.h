@@ -42,7 +42,9 @@ std::shared_ptr<components::TabBtnComponent> hubTab(rt::DisplayObjectContainer& 
 // A card row's portrait: a tap's target over the band of the row where the card's icon stands (x 20 to 120
 // unless given, the row's whole height), named kit::kIconPart: made once into `area`, and put over what `row`
 // shows now.
-void raisePortrait(rt::DisplayObjectContainer& row, std::shared_ptr<rt::Shape>& area, double from = 20, double to = 120);
+inline constexpr double kPortraitFrom = 20, kPortraitTo = 120;
+void raisePortrait(rt::DisplayObjectContainer& row, std::shared_ptr<rt::Shape>& area, double from = kPortraitFrom,
+                   double to = kPortraitTo);
 // The ids of a scratch record's list, and a list of ids for it.
 std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& list);
 std::shared_ptr<rt::Array> arrayOf(const std::vector<uint32_t>& ids);
