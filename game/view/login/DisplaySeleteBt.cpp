@@ -21,8 +21,8 @@ std::shared_ptr<DisplaySeleteBt> DisplaySeleteBt::create() {
   for (auto [type, member] : {std::pair{rt::MouseEvent::CLICK, &DisplaySeleteBt::click_},
                               std::pair{rt::MouseEvent::MOUSE_DOWN, &DisplaySeleteBt::down_},
                               std::pair{rt::MouseEvent::MOUSE_UP, &DisplaySeleteBt::up_}}) {
-    p->addEventListener(type, p->tap([raw = p.get(), member] {
-      if (raw->*member) (raw->*member)();
+    p->addEventListener(type, p->tap([raw = p.get(), slot = member] {
+      if (raw->*slot) (raw->*slot)();
     }));
   }
   p->setMouseChildren(false);
