@@ -39,6 +39,9 @@ inline constexpr std::string_view kEditionEwanWanDJ = "and_ewan_wandj";
 inline constexpr std::string_view kWorldBossAlertTitle = "WBS00014";
 inline constexpr std::string_view kWorldBossAlertOk = "WBS00017";
 inline constexpr std::string_view kWorldBossFailed = "WBS00030";
+// The log lines of a refused boss state and inspire.
+inline constexpr std::string_view kLogBossStateRefused = "世界BOSS信息数据返回错误";
+inline constexpr std::string_view kLogInspireRefused = "世界BOSS鼓舞数据返回错误";
 
 // Language ids: the login road's alerts.
 inline constexpr std::string_view kAlertTitle = "GLEW0002";

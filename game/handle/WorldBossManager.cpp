@@ -77,34 +77,47 @@ void failureAlert() {
   alert->addButton(std::string(keys::kWorldBossAlertOk));
 }
 
-// The boss requests' endings other than success: a refusal shows the server's text, a reply of another id
-// or a short one the failure alert; a request that fails for good has had the connection's alert. Each
-// ends in the failure callback.
+// The boss requests' endings other than success. A refusal is logged and shows the server's text; a reply of
+// another id, or a request that fails for good, reopens the login window (the connection has alerted for the
+// latter); a reply cut short has the failure alert. No callback runs but the failure callback of a reply cut
+// short, the one ending that leaves the player where he is with nothing changed.
 template <typename Reply>
-FaultHandler bossFault(Slot& slot, const char* what) {
-  return [&slot, what](const RequestFault& fault) {
+FaultHandler bossFault(Slot& slot, std::string_view refusedLine) {
+  return [&slot, refusedLine](const RequestFault& fault) {
+    Slot ended = std::move(slot);
+    slot = {};
+    if (game::control::reactToWrongId(fault, frame::LogSource::ofClass("WorldBossManager"),
+                                      std::string(Reply().className()) + " ", [] { all().socketIdError(); }))
+      return;
     switch (fault.why) {
       case RequestFailure::Refused:
-        log(std::string(Reply().className()) + " miResult " + std::to_string(fault.result));
+        log(std::string(refusedLine));
         all().socketError(fault.result);
-        break;
-      case RequestFailure::WrongId:
-        log("reply of another id " + std::to_string(fault.replyId));
-        failureAlert();
         break;
       case RequestFailure::ShortBody:
         log("short reply " + std::to_string(fault.replyId));
         failureAlert();
+        if (ended.fail) ended.fail();
         break;
-      case RequestFailure::NoReply: log(std::string(what) + " failed"); break;
+      case RequestFailure::NoReply:
+        log(std::string(Reply().className()) + " failed");
+        all().socketIdError();
+        break;
+      case RequestFailure::WrongId: break;
     }
-    runFail(slot);
   };
 }
 
 void activityRetryLater() { all().sys().asTemp().setGetActiveInfoNextTime(now() + WorldBossManager::kActivityRetryMs); }
 
 void onActivitiesNotAccepted(const RequestFault& fault) {
+  // A reply of another id is none of this request's: nothing changes and no callback runs.
+  if (fault.why == RequestFailure::WrongId) {
+    frame::g::log().pushLog(frame::LogSource::ofClass("WorldBossManager"), frame::LogType::_Warning,
+                            "activity list: reply of another id " + fault.idText());
+    state().activity = {};
+    return;
+  }
   activityRetryLater();
   if (fault.refused()) {
     // Tried again in ten minutes, without a word to the player.
@@ -146,7 +159,7 @@ void WorldBossManager::getWorldBossInfo(uint32_t instanceId, Callback ok, Callba
         state().boss = std::make_shared<SC_PACK_PLAYER_BOSS_INST_INFO_RS>(rs);
         runOk(state().info);
       },
-      bossFault<SC_PACK_PLAYER_BOSS_INST_INFO_RS>(state().info, "boss state"));
+      bossFault<SC_PACK_PLAYER_BOSS_INST_INFO_RS>(state().info, keys::kLogBossStateRefused));
 }
 
 void WorldBossManager::sendGuWu(uint32_t instanceId, Callback ok, Callback fail) {
@@ -159,7 +172,7 @@ void WorldBossManager::sendGuWu(uint32_t instanceId, Callback ok, Callback fail)
         if (auto& boss = state().boss) ++boss->miBufferTimes;
         runOk(state().inspire);
       },
-      bossFault<SC_PACK_PLAYER_BOSS_INST_BUFFER_RS>(state().inspire, "inspire"));
+      bossFault<SC_PACK_PLAYER_BOSS_INST_BUFFER_RS>(state().inspire, keys::kLogInspireRefused));
 }
 
 void WorldBossManager::getActivityInfo(Callback ok, Callback fail) {

@@ -74,22 +74,49 @@ TEST_F(WorldBossManagerTest, InspiresCountIntoTheHeldBossState) {
   WorldBossManager::sendGuWu(3, okCall(), failCall());
   socket->answer(refused);
   EXPECT_EQ(WorldBossManager::bossInfo()->miBufferTimes, 4u);
-  EXPECT_EQ(socket->windows.back(), "view_gameAlert");
+  EXPECT_EQ(socket->windows.back(), "view_gameAlert");  // the server's text
+  EXPECT_TRUE(logged("世界BOSS鼓舞数据返回错误"));
   EXPECT_EQ(ok, 3);
-  EXPECT_EQ(fail, 1);  // the refusal ends in the failure callback
+  EXPECT_EQ(fail, 0);  // a refusal runs no callback
 }
 
-TEST_F(WorldBossManagerTest, BossRequestsThatFailEndInTheFailureCallbackWithoutTheLoginWindow) {
-  // Another reply id: the failure alert; a final failure: the connection has alerted already.
-  WorldBossManager::getWorldBossInfo(3, okCall(), failCall());
-  socket->answer(SC_PACK_PLAYER_BOSS_INST_BUFFER_RS());
-  EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_gameAlert"}));
-  WorldBossManager::sendGuWu(3, okCall(), failCall());
-  socket->fail();
-  EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_gameAlert"}));
-  EXPECT_EQ(ok, 0);
-  EXPECT_EQ(fail, 2);
-  EXPECT_FALSE(WorldBossManager::bossInfo());
+TEST_F(WorldBossManagerTest, BossRequestsThatGetNoUsableReplyReopenTheLoginWindow) {
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+    std::function<void()> end;
+    const char* window;
+    int fails;
+  } cases[] = {
+      {"boss state, another reply id", [&] { WorldBossManager::getWorldBossInfo(3, okCall(), failCall()); },
+       [&] { socket->answer(SC_PACK_PLAYER_BOSS_INST_BUFFER_RS()); }, "view_loginview", 0},
+      {"inspire, failed for good", [&] { WorldBossManager::sendGuWu(3, okCall(), failCall()); },
+       [&] { socket->fail(); }, "view_loginview", 0},
+      {"boss state refused", [&] { WorldBossManager::getWorldBossInfo(3, okCall(), failCall()); },
+       [&] {
+         SC_PACK_PLAYER_BOSS_INST_INFO_RS rs;
+         rs.miResult = 0x80000011u;
+         socket->answer(rs);
+       },
+       "view_gameAlert", 0},
+      {"boss state cut short: the failure alert", [&] { WorldBossManager::getWorldBossInfo(3, okCall(), failCall()); },
+       [&] { socket->answerCut(SC_PACK_PLAYER_BOSS_INST_INFO_RS(), 6); }, "view_gameAlert", 1},
+  };
+  expectErrorLine("SC_PACK_PLAYER_BOSS_INST_INFO_RS 213!=215");
+  expectErrorLine("解二进制包readByte出错");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    socket->windows.clear();
+    ok = fail = 0;
+    c.send();
+    c.end();
+    ASSERT_FALSE(socket->windows.empty());
+    EXPECT_EQ(socket->windows.front(), c.window);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(fail, c.fails);
+    EXPECT_FALSE(WorldBossManager::bossInfo());
+  }
+  EXPECT_TRUE(logged("世界BOSS信息数据返回错误"));
 }
 
 TEST_F(WorldBossManagerTest, ActivitiesBecomeAbsoluteSecondsOfTheGameClock) {
@@ -124,7 +151,6 @@ TEST_F(WorldBossManagerTest, ActivityFetchThatDoesNotSucceedIsDueAgainInTenMinut
          socket->answer(rs);
        },
        0, nullptr},
-      {"another reply id: the failure alert", [&] { socket->answer(activities(0, {}), 215); }, 1, "view_gameAlert"},
       {"final failure", [&] { socket->fail(); }, 1, nullptr},
   };
   for (const auto& c : cases) {
@@ -142,6 +168,20 @@ TEST_F(WorldBossManagerTest, ActivityFetchThatDoesNotSucceedIsDueAgainInTenMinut
     EXPECT_EQ(socket->windows.empty(), c.window == nullptr);
     EXPECT_EQ(socket->alerts.empty(), c.window == nullptr);
   }
+}
+
+TEST_F(WorldBossManagerTest, ActivityReplyOfAnotherIdIsIgnored) {
+  WorldBossManager::getActivityInfo(okCall(), failCall());
+  socket->answer(activities(90, {{6, 0, 10}}));
+  const double due = nextActivityFetch();
+  advance(1000);
+  WorldBossManager::getActivityInfo(okCall(), failCall());
+  socket->answer(activities(0, {}), 215);
+  EXPECT_EQ(nextActivityFetch(), due);
+  EXPECT_EQ(activityTimes().size(), 3u);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(fail, 0);
+  EXPECT_TRUE(socket->windows.empty());
 }
 
 }  // namespace
