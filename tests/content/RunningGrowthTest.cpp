@@ -367,7 +367,8 @@ TEST_F(RunningGrowthTest, APieceIsPutOnInTheSlotsWindowAndSentOnLeaving) {
   ASSERT_TRUE(tile->isSelect());
   const auto button = tile->getChildByName(std::string(view::changeEquip::ChangeEquipEquipCard::kButtonPart));
   ASSERT_TRUE(button) << "the selected piece offers its put-on button";
-  tapAt(*tile, button->x() + button->width() / 2, 10);
+  const rt::Rectangle band = button->getBounds(tile.get());
+  tapAt(*tile, band.x + band.width / 2, 10);
   const auto piece = info().props().getItem("serverId", rt::Value(static_cast<double>(kBagPiece)));
   ASSERT_TRUE(piece);
   EXPECT_EQ(piece->ownerId(), kLeader) << "put on at once, on the models";
