@@ -166,7 +166,11 @@ TEST_F(LoginStartTest, AFragmentStackComposesACardAndASaleCreditsSilver) {
   ASSERT_TRUE(sale);
   info().sessionVars().setCurrentSaleRoleCardArr(rt::Array::create({rt::Value(50009.0)}));
   const double gold = info().user().gold();
-  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  auto bar = view::testing::named<rt::DisplayObjectContainer>(*sale, "cardButtons");
+  ASSERT_TRUE(bar);
+  auto sell = view::testing::named(*bar, "sell");
+  ASSERT_TRUE(sell) << "the sell button under the card list";
+  tapMiddle(*sell);
   runUntil([&] { return !info().roleCard().getItem("serverId", rt::Value(50009.0)); }, kRoadFrames);
   EXPECT_EQ(info().user().gold(), gold + 400 * (10 + 13));
   auto all = requests();

@@ -365,9 +365,10 @@ TEST_F(RunningGrowthTest, APieceIsPutOnInTheSlotsWindowAndSentOnLeaving) {
   ASSERT_TRUE(tile) << "the bag's piece is offered";
   tapAt(*tile, 300, view::changeEquip::EquipSelectPanel::kRowHeight / 2);
   ASSERT_TRUE(tile->isSelect());
-  const auto bound = tile->getBtnBound();
-  ASSERT_TRUE(bound) << "the selected piece offers its put-on button";
-  tapAt(*tile, (bound->first + bound->second) / 2, 10);
+  const auto button = tile->getChildByName(std::string(view::changeEquip::ChangeEquipEquipCard::kButtonPart));
+  ASSERT_TRUE(button) << "the selected piece offers its put-on button";
+  const rt::Rectangle band = button->getBounds(tile.get());
+  tapAt(*tile, band.x + band.width / 2, 10);
   const auto piece = info().props().getItem("serverId", rt::Value(static_cast<double>(kBagPiece)));
   ASSERT_TRUE(piece);
   EXPECT_EQ(piece->ownerId(), kLeader) << "put on at once, on the models";

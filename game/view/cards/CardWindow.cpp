@@ -63,21 +63,23 @@ void CardWindow::attach(std::string_view type, StageListening& listening, bool o
   listening.atStage.reset();
   auto s = stage();
   if (!on || !s) return;
-  auto self = sharedAs(this);
   auto& events = frame::g::event();
-  listening.capture = events.addListener(rt::Value(s), type, rt::bindWeak(self, &CardWindow::heard), true);
-  listening.atStage = events.addListener(rt::Value(s), type, rt::bindWeak(self, &CardWindow::heardAtStage));
+  listening.capture = events.addListener(rt::Value(s), type, tap(&CardWindow::heard), true);
+  listening.atStage = events.addListener(rt::Value(s), type, tap(&CardWindow::heardAtStage));
 }
 
-void CardWindow::heard(rt::Event& e) {
-  if (e.type() == rt::MouseEvent::MOUSE_DOWN) onPress(e);
-  else if (e.type() == rt::MouseEvent::MOUSE_UP) onRelease(e);
-  else if (e.type() == rt::MouseEvent::ROLL_OUT) onRollOut(e);
+void CardWindow::heard(const rt::Value& event) {
+  auto* e = event.asNative<rt::Event>();
+  if (!e) return;
+  if (e->type() == rt::MouseEvent::MOUSE_DOWN) onPress(*e);
+  else if (e->type() == rt::MouseEvent::MOUSE_UP) onRelease(*e);
+  else if (e->type() == rt::MouseEvent::ROLL_OUT) onRollOut(*e);
 }
 
-void CardWindow::heardAtStage(rt::Event& e) {
+void CardWindow::heardAtStage(const rt::Value& event) {
+  auto* e = event.asNative<rt::Event>();
   auto st = stage();
-  if (st && e.target().get() == static_cast<rt::EventDispatcher*>(st.get())) heard(e);
+  if (e && st && e->target().get() == static_cast<rt::EventDispatcher*>(st.get())) heard(event);
 }
 
 void CardWindow::listenPress(bool on) { attach(rt::MouseEvent::MOUSE_DOWN, press_, on); }

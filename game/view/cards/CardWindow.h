@@ -54,8 +54,8 @@ class CardWindow : public ViewSprite {
   };
   void attach(std::string_view type, StageListening& listening, bool on);
   // The handler of the event's type (press, release, roll-out).
-  void heard(rt::Event& e);
-  void heardAtStage(rt::Event& e);
+  void heard(const rt::Value& event);
+  void heardAtStage(const rt::Value& event);
   void closeOnceShown();
   // A roll-out counts only when the pointer leaves the stage itself, not one of its children.
   void onRollOut(rt::Event& e);

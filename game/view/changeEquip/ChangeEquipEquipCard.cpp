@@ -1,5 +1,7 @@
 #include "game/view/changeEquip/ChangeEquipEquipCard.h"
 
+#include <cmath>
+
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "game/model/rules/Strengthening.h"
@@ -8,6 +10,7 @@
 #include "game/view/cards/CardFactory.h"
 #include "game/view/changeEquip/ChangeEquipKeys.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/TapArea.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
 
@@ -90,6 +93,7 @@ void ChangeEquipEquipCard::setServerId(uint32_t id) {
   } else if (wearer_ && wearer_->parent()) {
     wearer_->parent()->removeChild(wearer_);
   }
+  strengthen::raisePortrait(*this, portrait_);
 }
 
 void ChangeEquipEquipCard::setIsMine(bool v) {
@@ -100,24 +104,30 @@ void ChangeEquipEquipCard::setIsMine(bool v) {
 void ChangeEquipEquipCard::setIsSelect(bool v) {
   isSelect_ = v;
   if (v) showButton();
-  else kit::drop(button_);
+  else dropButton();
+}
+
+void ChangeEquipEquipCard::dropButton() {
+  kit::drop(button_);
+  if (buttonBand_ && buttonBand_->parent()) buttonBand_->parent()->removeChild(buttonBand_);
 }
 
 void ChangeEquipEquipCard::showButton() {
-  kit::drop(button_);
+  dropButton();
   button_ = kit::picture(*this, {.name = "button", .art = isMine_ ? keys::kPicTakeOff : keys::kPicPutOn});
   if (!button_) return;
   button_->setX((kWidth - button_->width()) / 2);
   button_->setY(0);
-  bound_ = std::make_pair(button_->x(), button_->x() + button_->width());
+  // The button answers across its width, both edges in, down the whole tile.
+  const double from = button_->x(), to = std::nextafter(from + button_->width(), kWidth);
+  buttonBand_ = kit::tapArea(*this, {.name = kButtonPart, .x = from, .w = to - from, .h = kHeight});
+  if (portrait_) addChild(portrait_);  // the icon's band still comes first
 }
-
-std::optional<std::pair<double, double>> ChangeEquipEquipCard::getBtnBound() const { return bound_; }
 
 void ChangeEquipEquipCard::removeHandler() {
   if (icon_) icon_ = cards::disposeSmallEquipIcon(icon_);
   if (wearer_) wearer_ = cards::disposeSmallRoleIcon(wearer_);
-  kit::drop(button_);
+  dropButton();
   serverId_ = planId_ = 0;
   level_ = 0;
   isMine_ = isSelect_ = false;

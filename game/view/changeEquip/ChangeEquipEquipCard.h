@@ -1,14 +1,15 @@
 #pragma once
 // ChangeEquipEquipCard: one tile of the slots window's list (610 x 115): the item's icon, name and two stat
 // lines, its wearer's icon, and, while selected, the put-on or take-off button. A cell of the virtual list:
-// filled by writing serverId, isMine and isSelect, released by removeHandler.
+// filled by writing serverId, isMine and isSelect, released by removeHandler. It names its icon's band
+// (kit::kIconPart) and its button's (kButtonPart) for the list's taps.
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <utility>
+#include <string_view>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
 
@@ -43,8 +44,8 @@ class ChangeEquipEquipCard : public components::ComponentBar {
   void setIsMine(bool v);
   bool isSelect() const { return isSelect_; }
   void setIsSelect(bool v);
-  // The button's left and right x in the tile; none while no button was ever shown.
-  std::optional<std::pair<double, double>> getBtnBound() const;
+  // The put-on or take-off button's part: the band of its width down the whole tile, while it shows.
+  static constexpr std::string_view kButtonPart = "buttonBand";
   void removeHandler();
 
  protected:
@@ -53,12 +54,13 @@ class ChangeEquipEquipCard : public components::ComponentBar {
 
  private:
   void showButton();
+  void dropButton();
 
   uint32_t serverId_ = 0, planId_ = 0;
   int32_t level_ = 0;
   bool isMine_ = false, isSelect_ = false;
-  std::optional<std::pair<double, double>> bound_;
   std::shared_ptr<rt::Bitmap> bar_, button_;
+  std::shared_ptr<rt::Shape> portrait_, buttonBand_;  // the icon's and the button's tap areas
   std::shared_ptr<rt::DisplayObject> icon_, wearer_;
   std::shared_ptr<ui::BitmapText> name_, line1_, line2_;
 };

@@ -83,9 +83,7 @@ void EquipSelectPanel::moduleAddStage() {
   change_ = std::make_shared<EquipChange>(services().settings().asTemp().ChangeEquipRoleCardId());
   const double height = services().settings().stageHeight() - kListLess;
   shown(list_, kit::list<ChangeEquipEquipCard>(*this, {.name = "list", .rect = {kListX, kListY, kListWidth, height},
-                                                       .rowHeight = kRowHeight}));
-  // The list is the screen's own child: its listener may hold the screen.
-  list_->addEventListener(ui::ScrollPaneContentEvent::Click, tap(&EquipSelectPanel::contentClick));
+                                                       .rowHeight = kRowHeight, .onRow = tap(&EquipSelectPanel::onRow)}));
   reSetIcon();
   setContent();
   onBridge(keys::kRoleCardChanged, &EquipSelectPanel::refresh);
@@ -258,14 +256,12 @@ void EquipSelectPanel::removeWhiteFrame() {
   frame_.reset();
 }
 
-void EquipSelectPanel::contentClick(const rt::Value& event) {
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  const auto* row = kit::clicked(rows_, event);
-  if (!e || !row) return;
+void EquipSelectPanel::onRow(const kit::RowTap& tapped) {
+  const auto* row = kit::clicked(rows_, tapped);
+  if (!row) return;
   log(frame::LogType::_UserAction, std::string(keys::kLogStart));
-  const double x = e->point ? e->point->x : -1;
   const uint32_t id = (*row)->serverId;
-  if (x >= kIconFrom && x <= kIconTo) {
+  if (tapped.part == kit::kIconPart) {
     auto temp = services().settings().asTemp();
     temp.setDisplayBigEquipServerId(id);
     temp.setDisplayBigEquipPlanOrSvr(false);
@@ -273,11 +269,10 @@ void EquipSelectPanel::contentClick(const rt::Value& event) {
     log(frame::LogType::_UserAction, std::string(keys::kLogEnd));
     return;
   }
-  auto tile = std::dynamic_pointer_cast<ChangeEquipEquipCard>(e->mouseDisplay);
+  auto tile = std::dynamic_pointer_cast<ChangeEquipEquipCard>(tapped.row);
   if (tile) {
     if (tile->isSelect()) {
-      const auto bound = tile->getBtnBound();
-      if (bound && x >= bound->first && x <= bound->second) {
+      if (tapped.part == ChangeEquipEquipCard::kButtonPart) {
         changeSlot(*tile);
       } else {
         tile->setIsSelect(false);

@@ -16,6 +16,7 @@
 #include "game/view/changeEquip/EquipChange.h"
 #include "game/view/changeEquip/WhiteFrame.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -33,7 +34,6 @@ class EquipSelectPanel : public BgViewSprite {
 
   static constexpr double kStripX = 150, kStripY = 48, kSlotGap = 75, kSlotScale = 0.6;
   static constexpr double kListX = 15, kListY = 150, kListWidth = 610, kRowHeight = 115, kListLess = 365;
-  static constexpr double kIconFrom = 20, kIconTo = 120;
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::array<int, 6>& groupIndexes() const { return groups_; }
@@ -51,7 +51,7 @@ class EquipSelectPanel : public BgViewSprite {
  private:
   void refresh();
   void doMouse(const rt::Value& event);
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void changeSlot(ChangeEquipEquipCard& tile);
   void updateContent(const EquipChange::Moved& moved);
   void unSelectAll();

@@ -506,7 +506,7 @@ void ChuanchengPanel::startMotions() {
 void ChuanchengPanel::pulse(bool grow) {
   rt::TweenVars vars;
   vars.set("scaleX", grow ? kPulseScale : 1).set("scaleY", grow ? kPulseScale : 1);
-  vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &ChuanchengPanel::pulseOn), {rt::Value(!grow)});
+  vars.onComplete = rt::TweenCallback(tap(&ChuanchengPanel::pulseOn, !grow));
   pulseTween_ = ui::tweenSubscription(frame::g::tweens().to(plus_, kPulseSeconds, std::move(vars)));
 }
 

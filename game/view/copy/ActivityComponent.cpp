@@ -6,6 +6,7 @@
 #include "game/model/rules/cards/CampaignChoiceRules.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/copy/CopyKeys.h"
+#include "game/view/strengthen/RowParts.h"
 #include "game/view/copy/RowText.h"
 #include "lib/util/TimeToString.h"
 #include "ui/language/LanguageManage.h"
@@ -73,6 +74,7 @@ void ActivityComponent::setInfo(const rt::Value& row) {
   setSlot(*this, shown_, txt3_, "txt3", kLineX, kLine3Y, line3,
           stateText.empty() ? std::nullopt : std::optional<std::string>(stateText));
   setSlot(*this, shown_, txt4_, "txt4", kLineX, kLine4Y, {std::string(keys::kTextTimeLeft), {}}, time);
+  strengthen::raisePortrait(*this, portrait_);  // a tap on the portrait band opens nothing
 }
 
 void ActivityComponent::dropTexts() {

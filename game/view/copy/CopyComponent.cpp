@@ -6,6 +6,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/copy/CampaignSource.h"
 #include "game/view/copy/CopyKeys.h"
+#include "game/view/strengthen/RowParts.h"
 #include "game/view/copy/RowText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -51,6 +52,7 @@ void CopyComponent::setInfo(const rt::Value& row) {
   if (state.showStar) star_ = kit::picture(*this, {.x = kStarX, .y = kStarY, .art = keys::kPicStarLight});
   kit::drop(badge_);
   if (isNewOpen) badge_ = kit::picture(*this, {.x = kBadgeX, .y = kBadgeY, .art = keys::kPicNewChapter});
+  strengthen::raisePortrait(*this, portrait_);  // a tap on the portrait band opens nothing
 }
 
 void CopyComponent::reomoveIcon() {

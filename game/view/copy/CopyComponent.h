@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/read_copy.h"
 #include "game/view/components/ComponentBar.h"
@@ -46,6 +47,7 @@ class CopyComponent : public components::ComponentBar {
   ShownTexts shown_;
   std::shared_ptr<ui::BitmapText> txt1_, txt3_, txt4_, txt5_;
   std::shared_ptr<rt::Bitmap> star_, badge_;
+  std::shared_ptr<rt::Shape> portrait_;  // the portrait band's tap area
 };
 
 }  // namespace view::copy

@@ -17,14 +17,12 @@
 #include "game/view/copy/CopyKeys.h"
 #include "lib/tool/ClassParameter.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::copy {
 
 namespace {
 constexpr double kPanelLess = 350;
 constexpr double kListLess = 65;
-constexpr double kPortraitLeft = 20, kPortraitRight = 120;
 }  // namespace
 
 std::shared_ptr<CopySpriteStart> CopySpriteStart::create() {
@@ -39,7 +37,9 @@ void CopySpriteStart::moduleInit() {
   setShowMiddleBg(true);
   redrawMidbg(std::max(0.0, sys.stageHeight() - kPanelLess));
   const double listHeight = std::max(0.0, sys.heightCenter() - kListLess);
-  list_ = kit::pane(*this, {.name = "chapters", .x = kListX, .y = kListY, .w = kListWidth, .h = listHeight});
+  list_ = kit::list<CopyComponent>(*this, {.name = "chapters", .rect = {kListX, kListY, kListWidth, listHeight},
+                                           .rowHeight = kRowHeight, .release = "reomoveIcon",
+                                           .onRow = tap(&CopySpriteStart::onRow)});
   group_ = components::SelectGroup::create();
   const std::string_view texts[3] = {keys::kTextTabMain, keys::kTextTabFengyao, keys::kTextTabActivity};
   for (int i = 0; i < 3; ++i) {
@@ -66,7 +66,6 @@ void CopySpriteStart::moduleInit() {
 }
 
 void CopySpriteStart::moduleAddStage() {
-  listen(list_, ui::ScrollPaneContentEvent::Click, &CopySpriteStart::onRow);
   list_->removeAllContent();
   const int32_t kind = static_cast<int32_t>(services().info().copy().seleteType());
   if (kind == 3) {
@@ -128,16 +127,13 @@ void CopySpriteStart::tapTab(int32_t kind) {
   if (kind != 1) frame::g::event().runEventBridge(keys::kCloseGuide);
 }
 
-void CopySpriteStart::onRow(const rt::Value& value) {
-  auto* event = value.asNative<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  const double x = event->point->x;
-  if (x >= kPortraitLeft && x <= kPortraitRight) return;
+void CopySpriteStart::onRow(const kit::RowTap& tapped) {
+  if (tapped.part == kit::kIconPart) return;  // the portrait band opens nothing
   int32_t chapter = 0;
-  if (auto row = std::dynamic_pointer_cast<CopyComponent>(event->mouseDisplay)) {
+  if (auto row = std::dynamic_pointer_cast<CopyComponent>(tapped.row)) {
     if (!row->isOkFlag || !row->containerData) return;
     chapter = row->containerData->chapter_id();
-  } else if (auto activity = std::dynamic_pointer_cast<ActivityComponent>(event->mouseDisplay)) {
+  } else if (auto activity = std::dynamic_pointer_cast<ActivityComponent>(tapped.row)) {
     if (!activity->isOkFlag || !activity->containerData) return;
     chapter = activity->containerData->chapter_id();
   } else {

@@ -8,6 +8,7 @@
 
 #include "engine/value/Value.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 
@@ -41,7 +42,7 @@ class CopySpriteStart : public BgViewSprite {
   void useRows(int32_t kind);
   void showKind(int32_t kind);
   void showActivities();
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
 
   std::shared_ptr<ui::ScrollPaneContent> list_;
   std::array<std::shared_ptr<components::TabBtnComponent>, 3> tabs_{};

@@ -1,10 +1,13 @@
 #include "game/view/copy/LevelComponent.h"
 
+#include <cmath>
+
 #include "engine/value/Object.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
+#include "game/view/components/TapArea.h"
 #include "game/view/copy/CampaignSource.h"
 #include "game/view/copy/CopyKeys.h"
 #include "ui/language/LanguageManage.h"
@@ -15,7 +18,39 @@ namespace {
 constexpr double kIconX = 14, kIconY = 6;
 constexpr double kTextX = 130, kLine1Y = 10, kLine2Y = 44, kLine3X = 250, kLine4Y = 78, kLine5X = 220;
 constexpr double kStarX = 380, kStarY = 72, kStarSpacing = 40;
+constexpr double kRowHeight = 115;
+// The bands, from the row's left: a press shows the intro from 20 to 120 (both edges), a tap stays on the
+// icon strictly between 30 and 130 and sweeps strictly between 509 and 596.
+constexpr double kPressFrom = 20, kPressTo = 120, kTapFrom = 30, kTapTo = 130, kSweepFrom = 509, kSweepTo = 596;
+
+double justAfter(double x) { return std::nextafter(x, x + 1); }
 }  // namespace
+
+model::cards::StageBand LevelComponent::band(std::string_view part) {
+  using model::cards::StageBand;
+  if (part == kIconLeadPart) return StageBand::IconLead;
+  if (part == kit::kIconPart) return StageBand::Icon;
+  if (part == kIconTailPart) return StageBand::IconTail;
+  if (part == kSweepPart) return StageBand::Sweep;
+  return StageBand::Row;
+}
+
+void LevelComponent::raiseBands() {
+  // An area holds x from its left edge up to, not including, its right one.
+  struct Band {
+    std::string_view part;
+    double from, to;
+  };
+  const Band bands[] = {{kIconLeadPart, kPressFrom, justAfter(kTapFrom)},
+                        {kit::kIconPart, justAfter(kTapFrom), justAfter(kPressTo)},
+                        {kIconTailPart, justAfter(kPressTo), kTapTo},
+                        {kSweepPart, justAfter(kSweepFrom), kSweepTo}};
+  for (size_t i = 0; i < bands_.size(); ++i) {
+    const Band& b = bands[i];
+    if (!bands_[i]) bands_[i] = kit::tapArea({.name = b.part, .x = b.from, .w = b.to - b.from, .h = kRowHeight});
+    addChild(bands_[i]);  // over what the filling showed
+  }
+}
 
 void LevelComponent::bindMembers(rt::ClassBuilder<LevelComponent>& b) {
   b.method("reomoveIcon", &LevelComponent::reomoveIcon);
@@ -60,6 +95,7 @@ void LevelComponent::setInfo(const rt::Value& row) {
   if (state_.mark == model::cards::RowMark::NewMark) art = state_.enabled ? keys::kPicNewStage : keys::kPicNewStageOff;
   if (state_.mark == model::cards::RowMark::Sweep) art = state_.enabled ? keys::kPicSweep : keys::kPicSweepOff;
   if (!art.empty()) right_ = kit::picture(*this, {.name = "right", .x = kRightX, .y = kRightY, .art = art});
+  raiseBands();
 }
 
 int LevelComponent::starsShown() const {

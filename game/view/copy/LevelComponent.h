@@ -1,13 +1,16 @@
 #pragma once
 // LevelComponent: one row of the stage list: the stage's icon, name, condition or costs, stars and daily
-// count, with a "new" mark or a sweep button at its right end. It holds no listeners: the list tests the
-// touch point and reads the three flags.
+// count, with a "new" mark or a sweep button at its right end. It holds no listeners: it names the bands a
+// touch tells apart (the icon's lead, the icon, its tail, the sweep button), and the list reports the band
+// tapped with the row's three flags.
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/read_copy.h"
 #include "game/model/rules/cards/CampaignChoiceRules.h"
@@ -24,6 +27,10 @@ class LevelComponent : public components::ComponentBar {
   static std::shared_ptr<LevelComponent> create() { return made(new LevelComponent()); }
   static void bindMembers(rt::ClassBuilder<LevelComponent>& b);
   static constexpr double kRightX = 509, kRightY = 18;
+  // The bands' parts; the icon's own is kit::kIconPart.
+  static constexpr std::string_view kIconLeadPart = "iconLead", kIconTailPart = "iconTail", kSweepPart = "sweep";
+  // The band a part of the row names; the row between its bands.
+  static model::cards::StageBand band(std::string_view part);
 
   // The chapter kind (1 main, 2 fengyao, 3 activity), before setInfo.
   void setType(int32_t kind) { kind_ = kind; }
@@ -59,6 +66,7 @@ class LevelComponent : public components::ComponentBar {
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
   void dropParts();
+  void raiseBands();
 
   int32_t kind_ = 1;
   model::cards::StageRow state_;
@@ -67,6 +75,7 @@ class LevelComponent : public components::ComponentBar {
   std::array<std::shared_ptr<rt::Bitmap>, 3> stars_{};
   std::shared_ptr<rt::Bitmap> right_;
   std::shared_ptr<rt::DisplayObject> icon_;
+  std::array<std::shared_ptr<rt::Shape>, 4> bands_{};  // the bands' tap areas, made once
 };
 
 }  // namespace view::copy

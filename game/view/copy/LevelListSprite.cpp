@@ -28,7 +28,6 @@
 #include "engine/display/Stage.h"
 #include "lib/tool/ClassParameter.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::copy {
 
@@ -71,7 +70,9 @@ void LevelListSprite::moduleInit() {
   redrawMidbg(std::max(0.0, sys.stageHeight() - kPanelLess));
   const double listHeight = std::max(0.0, sys.heightCenter() - kListLess);
   list_ = kit::list<LevelComponent>(*this, {.name = "stages", .rect = {kListX, kListY, kListWidth, listHeight},
-                                            .rowHeight = kRowHeight, .release = "reomoveIcon"});
+                                            .rowHeight = kRowHeight, .release = "reomoveIcon",
+                                            .onRow = tap(&LevelListSprite::onRow),
+                                            .onRowDown = tap(&LevelListSprite::onPress)});
   strip_ = rt::Sprite::create();
   strip_->setName("tabStrip");
   strip_->setX(kStripX);
@@ -92,8 +93,6 @@ void LevelListSprite::moduleAddStage() {
   auto copy = info.copy();
   copy.setHelpFriendType(0);
   copy.setHelpFriendId(0);
-  listen(list_, ui::ScrollPaneContentEvent::Click, &LevelListSprite::onRow);
-  listen(list_, ui::ScrollPaneContentEvent::MouseDown, &LevelListSprite::onPress);
   copyType_ = static_cast<int32_t>(copy.seleteType());
   shown(back_, kit::button(*this, {.name = "return", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                                    .onTap = tap(&LevelListSprite::doReturn)}));
@@ -102,14 +101,17 @@ void LevelListSprite::moduleAddStage() {
   if (auto s = stage()) listen(s, rt::MouseEvent::MOUSE_UP, &LevelListSprite::closeIntro);
 }
 
-void LevelListSprite::onPress(const rt::Value& value) {
-  auto* event = value.asNative<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  auto row = std::dynamic_pointer_cast<LevelComponent>(event->mouseDisplay);
-  if (!row || !row->containerData || event->point->x < 20 || event->point->x > 120) return;
-  if (!model::cards::stagePressShowsIntro(event->point->x, list_->isDroging())) {
-    log(keys::kLogDraggedPress);
-    return;
+void LevelListSprite::onPress(const kit::RowTap& pressed) {
+  auto row = std::dynamic_pointer_cast<LevelComponent>(pressed.row);
+  if (!row || !row->containerData) return;
+  switch (model::cards::stagePress(LevelComponent::band(pressed.part), list_->isDroging())) {
+    case model::cards::StagePress::Nothing:
+      return;
+    case model::cards::StagePress::Dragged:
+      log(keys::kLogDraggedPress);
+      return;
+    case model::cards::StagePress::Intro:
+      break;
   }
   auto window = scene::openWindow(keys::kItemIntro);
   auto intro = std::dynamic_pointer_cast<IIntroduction>(window);
@@ -206,14 +208,13 @@ void LevelListSprite::moveToChosen() {
     if (stages[i].gate_id() == small) list_->fastMoveIndex(static_cast<uint32_t>(i));
 }
 
-void LevelListSprite::onRow(const rt::Value& value) {
-  auto* event = value.asNative<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  auto row = std::dynamic_pointer_cast<LevelComponent>(event->mouseDisplay);
+void LevelListSprite::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<LevelComponent>(tapped.row);
   if (!row || !row->containerData) return;
   const auto stage = *row->containerData;
   const int64_t power = services().info().user().power();
-  switch (model::cards::stageTap(event->point->x, row->state(), list_->isDroging(), stage.need_power(), power)) {
+  switch (model::cards::stageTap(LevelComponent::band(tapped.part), row->state(), list_->isDroging(), stage.need_power(),
+                                 power)) {
     case model::cards::StageTap::IconZone:
       log(keys::kLogIconTap);
       return;

@@ -1,6 +1,6 @@
 #pragma once
 // LevelListSprite: the stage list ("view_LevelListSprite"): a strip of chapter tabs, the virtual list of a
-// chapter's stages and a return button. A tap routes by zone (icon, sweep button, the rest of the row): it
+// chapter's stages and a return button. A tap routes by the row's band (icon, sweep button, the rest): it
 // sweeps a three-star stage, offers power, or records the stage in the campaign selection and hands over to
 // the assist choice or, when nobody can assist, straight to the formation.
 
@@ -10,6 +10,7 @@
 #include "engine/value/Value.h"
 #include "game/model/rules/cards/CampaignChoiceRules.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
@@ -47,8 +48,8 @@ class LevelListSprite : public BgViewSprite {
   void buildList(int32_t chapterId);
   void moveToChosen();
   void tapTab(int32_t chapterId);
-  void onRow(const rt::Value& event);
-  void onPress(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
+  void onPress(const kit::RowTap& pressed);
   void closeIntro();
   void sweep(const std::shared_ptr<LevelComponent>& row);
   void swept(int32_t gate);

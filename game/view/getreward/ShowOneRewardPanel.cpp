@@ -57,7 +57,7 @@ void ShowOneRewardPanel::flyCard() {
   }
   rt::TweenVars v;
   v.set("x", kBackTo.x).set("y", kBackTo.y).set("scaleX", 2).set("scaleY", 2).set("rotation", 0);
-  v.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &ShowOneRewardPanel::cardSmall), {rt::Value(run_)});
+  v.onComplete = rt::TweenCallback(tap(&ShowOneRewardPanel::cardSmall, run_));
   frame::g::tweens().to(back_, kStepSeconds, std::move(v));
 }
 

@@ -79,7 +79,7 @@ void ShowTenRewardPanel::flyCard() {
 }
 
 rt::TweenCallback ShowTenRewardPanel::stepOf(void (ShowTenRewardPanel::*step)(unsigned)) {
-  return rt::TweenCallback(rt::bindWeak(sharedAs(this), step), {rt::Value(run_)});
+  return rt::TweenCallback(tap(step, run_));
 }
 
 void ShowTenRewardPanel::zhankai(unsigned run) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/display/MouseEvent.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
@@ -76,12 +77,12 @@ void ImperialPanel::moduleInit() {
   kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                       .onTap = tap(&ImperialPanel::leaveTo, keys::kItemIndex)});
   start_ = StartExamBar::create();
-  start_->onTap = tap(&ImperialPanel::decideStart);
+  // The whole row starts: after its own tap sound.
+  start_->addEventListener(rt::MouseEvent::CLICK, tap(&ImperialPanel::decideStart));
   today_ = MyRankingBar::create();
   today_->setName("today");
   own_ = MyRankingBar::create();
   own_->setName("own");
-  own_->onClaim = tap(&ImperialPanel::claim);
 }
 
 void ImperialPanel::moduleAddStage() {
@@ -271,6 +272,7 @@ void ImperialPanel::draw() {
   if (mine != ranking_.end()) {
     if (!exam.isGettedPrize() && mine->isAwarded != 0) exam.setIsGettedPrize(true);
     own_->updateView(static_cast<uint32_t>(mine - ranking_.begin()) + 1, mine->RightNum, mine->Timer, true, exam.Time() > 0);
+    if (const auto& button = own_->claimButton()) button->mouseListener(tap(&ImperialPanel::claim));
     own_->setClaimable(!exam.isGettedPrize());
     own_->setY(y);
     y += own_->rowHeight();

@@ -40,11 +40,8 @@ void MyRankingBar::updateView(uint32_t rank, uint32_t rightAnswers, uint32_t sec
   shown(right_, kit::label(*this, {.name = "right", .x = kTextX, .y = kLineY, .text = keys::kTextRight, .values = {right}}));
   shown(time_, kit::label(*this, {.name = "time", .x = kTimeX, .y = kLineY, .text = keys::kTextTime, .values = {time}}));
   if (!ownEntry) return;
-  // The button is the row's own child: its handler may hold the row.
-  shown(claim_, kit::button(*this, {.name = "claim", .x = kClaimX, .y = kClaimY, .text = keys::kTextClaim, .skin = kit::Skin::YELLOW_2,
-                                    .onTap = [this] {
-                                      if (onClaim) onClaim();
-                                    }}));
+  shown(claim_, kit::button(*this, {.name = kClaimPart, .x = kClaimX, .y = kClaimY, .text = keys::kTextClaim,
+                                    .skin = kit::Skin::YELLOW_2}));
 }
 
 void MyRankingBar::setClaimable(bool open) {

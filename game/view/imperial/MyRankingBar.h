@@ -1,11 +1,12 @@
 #pragma once
 // MyRankingBar: a result row of the exam lobby, used for the player's result of today (rank 0: a low band)
 // and for his own entry in the previous exam's ranking (a taller band, with the claim button of its award
-// when the row is the player's own entry).
+// when the row is the player's own entry). The lobby binds the claim button (kClaimPart) when it draws the
+// row; the row holds no handler of its own.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
@@ -30,7 +31,9 @@ class MyRankingBar : public rt::Sprite, public ViewObject {
   // Enabled while the award waits; greyed, still shown, once taken.
   void setClaimable(bool open);
   void dropClaim();
-  std::function<void()> onClaim;
+  static constexpr std::string_view kClaimPart = "claim";
+  // The claim button of the own entry; null on other rows and once the award is taken.
+  const std::shared_ptr<components::DisplayButton>& claimButton() const { return claim_; }
 
   double rowHeight() const { return rank_ == 0 ? kTodayHeight : kOwnHeight; }
 

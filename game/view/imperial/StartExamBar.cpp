@@ -22,11 +22,6 @@ void StartExamBar::onCreated() {
   setSkinbyPath(std::string(keys::kPicRow), std::string(keys::kPicRow));
 }
 
-void StartExamBar::onClick() {
-  ComponentBar::onClick();
-  if (onTap) onTap();
-}
-
 void StartExamBar::updateView(bool canStart, const std::vector<model::rules::PackItem>& packItems, uint32_t cost, bool todayMark) {
   removeHandler();
   auto& s = services();

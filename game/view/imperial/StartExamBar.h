@@ -1,10 +1,9 @@
 #pragma once
 // StartExamBar: the lobby's start row (610 x 130): the exam's number, the prize of an attempt in honour and
-// silver, whether and how an attempt may start with its cost, and the mark of a result today. A touch runs
-// the lobby's start decision.
+// silver, whether and how an attempt may start with its cost, and the mark of a result today. The lobby
+// listens for a tap on the whole row, which runs its start decision; the row holds no handler of its own.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,13 +28,10 @@ class StartExamBar : public components::ComponentBar {
   void updateView(bool canStart, const std::vector<model::rules::PackItem>& packItems, uint32_t cost = 0,
                   bool todayMark = false);
   void removeHandler();
-  std::function<void()> onTap;
-
 
  protected:
   StartExamBar() = default;
   void onCreated() override;
-  void onClick() override;
 
  private:
   std::shared_ptr<rt::Bitmap> icon_, band_, silverIcon_, ingotIcon_;

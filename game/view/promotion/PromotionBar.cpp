@@ -1,7 +1,5 @@
 #include "game/view/promotion/PromotionBar.h"
 
-#include "engine/display/Event.h"
-#include "engine/display/MouseEvent.h"
 #include "engine/value/Object.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -23,25 +21,19 @@ std::string activityBase() {
 
 std::shared_ptr<PromotionBar> PromotionBar::create() {
   auto p = std::shared_ptr<PromotionBar>(new PromotionBar());
-  // A tap on the banner or on the button opens the row, once: each asks its screen through one bubbling
-  // event, and the button, on top, takes its own taps.
-  const auto open = p->tap(&PromotionBar::askOpen);
   p->bannerArea_ = rt::Sprite::create();
-  p->bannerArea_->setName("bannerArea");
+  p->bannerArea_->setName(std::string(kBannerPart));
   p->banner_ = rt::Bitmap::create();
   p->banner_->setName("banner");
   p->bannerArea_->addChild(p->banner_);
   p->bannerArea_->graphics().beginFill(0, 0);
   p->bannerArea_->graphics().drawRect(0, 0, kWidth, kHeight);
   p->bannerArea_->graphics().endFill();
-  p->bannerArea_->addEventListener(rt::MouseEvent::CLICK, open);
   p->addChild(p->bannerArea_);
-  p->button_ = kit::button(*p, {.name = "button", .x = kButtonX, .y = kButtonY, .text = keys::kTextOpen,
-                                .skin = kit::Skin::YELLOW_1, .onTap = open});
+  p->button_ = kit::button(*p, {.name = kButtonPart, .x = kButtonX, .y = kButtonY, .text = keys::kTextOpen,
+                                .skin = kit::Skin::YELLOW_1});
   return p;
 }
-
-void PromotionBar::askOpen() { dispatchEvent(rt::Event::create(kOpen, true)); }
 
 void PromotionBar::bindMembers(rt::ClassBuilder<PromotionBar>& b) {
   b.method("removeHandler", &PromotionBar::removeHandler);

@@ -4,7 +4,7 @@
 // client's own rows, setData for an activity of the server, then y. A server row shows the banner stored in
 // the scratch picture store under its address, or fetches it once and stores it there; a banner that comes
 // back after the row moved on is stored and not shown. removeHandler takes the banner off; stored pictures stay
-// for later openings.
+// for later openings. A tap on the banner or on the button reaches the panel through its list.
 
 #include <cstdint>
 #include <memory>
@@ -43,8 +43,8 @@ class PromotionBar : public rt::Sprite, public ViewObject {
   static void bindMembers(rt::ClassBuilder<PromotionBar>& b);
   static constexpr double kWidth = 600, kHeight = 200;
   static constexpr double kButtonX = 500, kButtonY = 160;
-  // The bubbling event a row dispatches when the player opens it.
-  static constexpr std::string_view kOpen = "promotionRowOpen";
+  // The parts that open the row: the banner's area and the button over it, which opens only while enabled.
+  static constexpr std::string_view kBannerPart = "bannerArea", kButtonPart = "button";
 
   // The row record of a local row, and the one of a server activity.
   static rt::Value rowData(const LocalRow& row);
@@ -80,7 +80,6 @@ class PromotionBar : public rt::Sprite, public ViewObject {
   void setRowY(double v) { setY(v); }
   void fetchBanner();
   void fetched(const std::string& address, const std::shared_ptr<rt::BitmapData>& picture);
-  void askOpen();
 
   std::string address_;
   std::string label_;

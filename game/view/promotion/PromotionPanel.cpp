@@ -88,9 +88,8 @@ void PromotionPanel::moduleAddStage() {
   if (!pane_) {
     const double height = std::max(0.0, services().settings().stageHeight() - kPaneLess);
     shown(pane_, kit::list<PromotionBar>(*this, {.name = "activities", .rect = {kPaneX, kPaneY, kPaneWidth, height},
-                                                 .rowHeight = PromotionBar::kHeight}));
+                                                 .rowHeight = PromotionBar::kHeight, .onRow = tap(&PromotionPanel::onRow)}));
   }
-  listen(pane_, PromotionBar::kOpen, &PromotionPanel::contentClick);
   setContent();
   requestPromotion();
 }
@@ -182,10 +181,12 @@ std::vector<std::shared_ptr<PromotionBar>> PromotionPanel::rows() const {
   return out;
 }
 
-void PromotionPanel::contentClick(const rt::Value& value) {
-  auto* event = value.asNative<rt::Event>();
-  auto row = event ? std::dynamic_pointer_cast<PromotionBar>(event->target()) : nullptr;
+void PromotionPanel::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<PromotionBar>(tapped.row);
   if (!row) return;
+  // The banner opens the row; the button over it only while it is enabled.
+  if (tapped.part != PromotionBar::kBannerPart && tapped.part != PromotionBar::kButtonPart) return;
+  if (tapped.part == PromotionBar::kButtonPart && !row->button()->enabled()) return;
   pId_ = row->id;
   auto info = services().info();
   switch (row->kind) {

@@ -15,6 +15,7 @@
 
 #include "game/net/task.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/promotion/PromotionBar.h"
 
 namespace ui {
@@ -52,7 +53,7 @@ class PromotionPanel : public BgViewSprite {
   void responsePromotion(uint64_t opening, const std::string& body);
   void setContent();
   void addLocalRows(std::vector<PromotionBar::Row>& records);
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void shareCallBack();
   // Sends the claim of one task; `restore` gives a share back when the claim does not go through.
   struct ShareBefore {

@@ -1,7 +1,5 @@
 #include "game/view/sale/SaleButtons.h"
 
-#include "frame/event/EventManage.h"
-#include "frame/g.h"
 #include "game/view/components/Kit.h"
 #include "game/view/sale/SaleKeys.h"
 #include "ui/display/BitmapText.h"
@@ -20,7 +18,6 @@ KindTexts cardTexts(uint32_t kind) {
   if (kind == 2) return {"GZB00025", "GZB00026", "GZB00023", "GZB00024"};
   return {"GZB00018", "GZB00019", "GZB00016", "GZB00017"};
 }
-void sell() { frame::g::event().runEventBridge(keys::kClickSale); }
 }  // namespace
 
 std::shared_ptr<SaleCardButtons> SaleCardButtons::create() {
@@ -30,19 +27,11 @@ std::shared_ptr<SaleCardButtons> SaleCardButtons::create() {
 }
 
 void SaleCardButtons::build() {
-  // The buttons are the strip's own children: their handlers may hold the strip.
-  left_ = kit::button(*this, {.name = "left", .x = kLeftX, .y = kButtonsY, .text = "GZB00016", .skin = kit::Skin::YELLOW_1,
-                              .onTap = [this] { runQuick(true); }});
-  right_ = kit::button(*this, {.name = "right", .x = kRightX, .y = kButtonsY, .text = "GZB00017", .skin = kit::Skin::YELLOW_1,
-                               .onTap = [this] { runQuick(false); }});
+  left_ = kit::button(*this, {.name = "left", .x = kLeftX, .y = kButtonsY, .text = "GZB00016", .skin = kit::Skin::YELLOW_1});
+  right_ = kit::button(*this, {.name = "right", .x = kRightX, .y = kButtonsY, .text = "GZB00017", .skin = kit::Skin::YELLOW_1});
   sell_ = kit::button(*this, {.name = "sell", .x = kSellX, .y = kButtonsY, .text = keys::kTextSellButton,
-                              .skin = kit::Skin::YELLOW_1, .onTap = [] { sell(); }});
+                              .skin = kit::Skin::YELLOW_1});
   updateView("0", "0", 1);
-}
-
-void SaleCardButtons::runQuick(bool left) {
-  if (kind_ == 1) frame::g::event().runEventBridge(left ? keys::kClickWhite : keys::kClickGreen);
-  else if (kind_ == 2) frame::g::event().runEventBridge(left ? keys::kClickEquipGreen : keys::kClickEquipBlue);
 }
 
 void SaleCardButtons::updateView(const std::string& totalPrice, const std::string& count, uint32_t kind) {
@@ -74,7 +63,7 @@ void SaleCardButtons::updateView(const std::string& totalPrice, const std::strin
 std::shared_ptr<SaleOtherButtons> SaleOtherButtons::create() {
   auto p = std::shared_ptr<SaleOtherButtons>(new SaleOtherButtons());
   p->sell_ = kit::button(*p, {.name = "sell", .x = kOtherSellX, .y = kOtherSellY, .text = keys::kTextSellButton,
-                              .skin = kit::Skin::YELLOW_2, .onTap = [] { sell(); }});
+                              .skin = kit::Skin::YELLOW_2});
   p->updateView("0", "0", 2);
   return p;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The strips under the sale list. SaleCardButtons (role-card and equipment tabs): the total and the count
 // of the selection, the two quick-selects of its kind and the sell button. SaleOtherButtons (materials):
-// the total, in kind 2 also the count, and the sell button. The strips only run the sale bridges.
+// the total, in kind 2 also the count, and the sell button. The strips hold no handler: the window binds
+// their buttons when it makes them.
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,10 @@ class SaleCardButtons : public rt::Sprite {
   void updateView(const std::string& totalPrice, const std::string& count, uint32_t kind);
   void clear() { updateView("0", "0", kind_); }
   uint32_t kind() const { return kind_; }
+  // The quick-selects (the kind's first and second) and the sell button.
+  const std::shared_ptr<components::DisplayButton>& left() const { return left_; }
+  const std::shared_ptr<components::DisplayButton>& right() const { return right_; }
+  const std::shared_ptr<components::DisplayButton>& sell() const { return sell_; }
   // The values shown last.
   const std::string& shownTotal() const { return shownTotal_; }
   const std::string& shownCount() const { return shownCount_; }
@@ -33,7 +38,6 @@ class SaleCardButtons : public rt::Sprite {
 
  private:
   void build();
-  void runQuick(bool left);
 
   uint32_t kind_ = 1;
   std::string shownTotal_, shownCount_;
@@ -50,6 +54,7 @@ class SaleOtherButtons : public rt::Sprite {
   void updateView(const std::string& totalPrice, const std::string& count, uint32_t kind);
   void clear() { updateView("0", "0", kind_); }
   uint32_t kind() const { return kind_; }
+  const std::shared_ptr<components::DisplayButton>& sell() const { return sell_; }
 
  protected:
   SaleOtherButtons() = default;

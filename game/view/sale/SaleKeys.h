@@ -24,12 +24,6 @@ using view::cards::keys::kRoleCardChanged;
 inline constexpr std::string_view kItemSale = ::view::items::kSaleRoleCard;
 inline constexpr std::string_view kItemMaterialTip = ::view::items::kMaterialTip;
 
-// Bridges the strips run and the screen answers.
-inline constexpr std::string_view kClickSale = "ClickSaleBtn_event";
-inline constexpr std::string_view kClickWhite = "ClickSelectWhiteBtn_event";
-inline constexpr std::string_view kClickGreen = "ClickSelectGreenBtn_event";
-inline constexpr std::string_view kClickEquipGreen = "ClickSelectEquipGreenBtn_event";
-inline constexpr std::string_view kClickEquipBlue = "ClickSelectEquipBlueBtn_event";
 inline constexpr std::string_view kSaleClosed = "SaleAlertPanelClose_event";
 inline constexpr std::string_view kGoldPath = "user.gold";
 inline constexpr int kQuestSell = 45;

@@ -158,9 +158,12 @@ void SaleRoleCard::moduleInit() {
   otherButtons_->setName("otherButtons");
   cardButtons_->setY(height - kBarY);
   otherButtons_->setY(height - kBarY);
+  cardButtons_->left()->mouseListener(tap(&SaleRoleCard::quickSelect, true));
+  cardButtons_->right()->mouseListener(tap(&SaleRoleCard::quickSelect, false));
+  cardButtons_->sell()->mouseListener(tap(&SaleRoleCard::doSale));
+  otherButtons_->sell()->mouseListener(tap(&SaleRoleCard::doSale));
   group_ = components::SelectGroup::create();
   const std::string_view texts[] = {keys::kTextTabRoles, keys::kTextTabEquips, keys::kTextTabMaterials};
-  std::weak_ptr<SaleRoleCard> weak = std::static_pointer_cast<SaleRoleCard>(shared_from_this());
   for (int i = 0; i < 3; ++i) {
     auto tab = components::TabBtnComponent::create();
     tab->setName(std::string(texts[i]));
@@ -191,19 +194,13 @@ void SaleRoleCard::moduleAddStage() {
                                      services().settings().stageHeight() - kCounterLess - kListY);
   if (!list_)
     shown(list_, kit::list<SaleComponents>(*this, {.name = "list", .rect = {kListX, kListY, kListWidth, listHeight},
-                                                   .rowHeight = kRowHeight, .release = "reomoveIcon"}));
+                                                   .rowHeight = kRowHeight, .release = "reomoveIcon",
+                                                   .onRow = tap(&SaleRoleCard::onRow)}));
   showTab(type);
-  onBridge(keys::kClickSale, &SaleRoleCard::doSale);
-  // The bag binds the handlers to the window.
-  onBridge(keys::kClickWhite, [this] { quick(model::rules::QuickSelect::White); });
-  onBridge(keys::kClickGreen, [this] { quick(model::rules::QuickSelect::Green); });
-  onBridge(keys::kClickEquipGreen, [this] { quick(model::rules::QuickSelect::EquipGreen); });
-  onBridge(keys::kClickEquipBlue, [this] { quick(model::rules::QuickSelect::EquipBlue); });
   onBridge(keys::kCardCountChanged, &SaleRoleCard::updateBagCount);
   onBridge(keys::kQuestGoodsChanged, &SaleRoleCard::updateBagCount);
   onBridge(keys::kRoleCardChanged, &SaleRoleCard::reSetCardList);
   onBridge(keys::kEquipCardChanged, &SaleRoleCard::reSetCardList);
-  listen(list_, ui::ScrollPaneContentEvent::Click, &SaleRoleCard::contentClick);
   watch(services().allInfo(), keys::kGoldPath, &SaleRoleCard::changeGold);
   const double height = services().settings().stageHeight();
   shown(counterBox_, kit::picture(*this, {.name = "counterBox", .x = kCounterX, .y = height - kCounterLess, .art = keys::kPicCounter}));
@@ -281,8 +278,7 @@ void SaleRoleCard::buildList(uint32_t type) {
   changeNumAndPrice();
 }
 
-void SaleRoleCard::contentClick(const rt::Value& value) {
-  const auto tapped = kit::rowTap(value);
+void SaleRoleCard::onRow(const kit::RowTap& tapped) {
   auto row = std::dynamic_pointer_cast<SaleComponents>(tapped.row);
   if (!row || !row->data) return;
   const uint32_t type = SaleRecord::type(*row->data);
@@ -327,6 +323,14 @@ void SaleRoleCard::contentClick(const rt::Value& value) {
   else if (type == 2) vars.setCurrentSaleEquipArr(arrayOf(ids));
   else vars.setCurrentSalePropsArr(arrayOf(ids));
   changeNumAndPrice();
+}
+
+void SaleRoleCard::quickSelect(bool left) {
+  // The strip's kind says which pair its two buttons stand for.
+  using model::rules::QuickSelect;
+  const uint32_t kind = cardButtons_->kind();
+  if (kind == 1) quick(left ? QuickSelect::White : QuickSelect::Green);
+  else if (kind == 2) quick(left ? QuickSelect::EquipGreen : QuickSelect::EquipBlue);
 }
 
 void SaleRoleCard::quick(model::rules::QuickSelect button) {

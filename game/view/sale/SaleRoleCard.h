@@ -15,6 +15,7 @@
 #include "game/model/rules/BagRules.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 
@@ -63,7 +64,8 @@ class SaleRoleCard : public BgViewSprite {
   void buildList(uint32_t type);
   void showBar(uint32_t type);
   std::shared_ptr<rt::Array> selection(uint32_t type) const;
-  void contentClick(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
+  void quickSelect(bool left);
   void quick(model::rules::QuickSelect button);
   void changeNumAndPrice();
   void updateBagCount();

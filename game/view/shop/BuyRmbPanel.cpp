@@ -88,7 +88,7 @@ void BuyRmbPanel::moduleInit() {
   setShowMiddleBg(true);
   // The store adapters hand purchases to these, also from a later screen object: the first stays.
   appHandler_ = rt::bindWeak(self(), &BuyRmbPanel::appReceipt);
-  googleHandler_ = rt::bindWeak(self(), &BuyRmbPanel::googleRecord);
+  googleHandler_ = tap(&BuyRmbPanel::googleRecord);
   auto& bridge = frame::g::bridge();
   if (bridge.getObjByName(keys::kAppReceiptHandler, false).isNullish())
     bridge.setObjByName(keys::kAppReceiptHandler, rt::Value(appHandler_));
@@ -96,7 +96,7 @@ void BuyRmbPanel::moduleInit() {
     bridge.setObjByName(keys::kGoogleReceiptHandler, rt::Value(googleHandler_));
   // A booked receipt is finished in its store once the game server reports the credit.
   credited_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kTopUpCredited,
-                                               rt::bindWeak(self(), &BuyRmbPanel::credited));
+                                               tap(&BuyRmbPanel::credited));
   // The development edition's store: its order server books the top-up when the order is made, so the
   // stand-in only reports the payment and lets the result query fetch the credit.
   if (services().settings().webMessage().pt() == keys::kDevPayPt) {

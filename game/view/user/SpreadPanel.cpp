@@ -116,12 +116,12 @@ void SpreadPanel::sendMessage(const std::string& code) {
   frame::g::event().runEventBridge(keys::kOpenWaiting, std::string(" "), 0, false);
   // The code and the player's ids stay out of the log.
   logLine(frame::LogType::_UserAction, "已经向" + url + "发送邀请码");
-  auto self = sharedAs(this);
-  lib::HTTPBase::create(url, rt::bindWeak(self, &SpreadPanel::onSent), false, form, true, true,
-                        rt::bindWeak(self, &SpreadPanel::onSendFail));
+  lib::HTTPBase::create(url, tap(&SpreadPanel::onSent), false, form, true, true, tap(&SpreadPanel::onSendFail));
 }
 
-void SpreadPanel::onSent(lib::HTTPBase& reply) { onSendComplete(reply.data); }
+void SpreadPanel::onSent(const rt::Value& reply) {
+  if (auto* r = reply.asNative<lib::HTTPBase>()) onSendComplete(r->data);
+}
 
 void SpreadPanel::onSendComplete(const std::string& body) {
   if (body.empty()) return;

@@ -46,7 +46,7 @@ class SpreadPanel : public ViewSprite {
  private:
   void onOk();
   void close();
-  void onSent(lib::HTTPBase& reply);
+  void onSent(const rt::Value& reply);
   void showResult(std::string_view format, const std::string& text);
   void onSendComplete(const std::string& body);
   void onSendFail();

@@ -97,10 +97,9 @@ void StrategyPanel::moduleAddStage() {
     frame::g::event().runEventBridge(keys::kOpenWaiting, std::string(" "), 0, false);
     frame::g::mlog("已经向 " + url +
                    "发送请求攻略列表, 攻略列表如果没获取到,会在下次打开界面时判断数据是否存在,决定是否重新获取");
-    auto self = sharedAs(this);
     auto query = rt::Object::create();
-    lib::HTTPBase::create(url, rt::bindWeak(self, &StrategyPanel::onFetched), false, query, false, true,
-                          rt::bindWeak(self, &StrategyPanel::onGetMessageFailed));
+    lib::HTTPBase::create(url, tap(&StrategyPanel::onFetched), false, query, false, true,
+                          tap(&StrategyPanel::onGetMessageFailed));
   }
   updateView();
 }
@@ -114,7 +113,9 @@ void StrategyPanel::updateView() {
   kit::fill(list_, articles_, &StrategyComponent::updateView);
 }
 
-void StrategyPanel::onFetched(lib::HTTPBase& reply) { onGetMessageComplete(reply.data); }
+void StrategyPanel::onFetched(const rt::Value& reply) {
+  if (auto* r = reply.asNative<lib::HTTPBase>()) onGetMessageComplete(r->data);
+}
 
 void StrategyPanel::onGetMessageComplete(const std::string& body) {
   frame::g::event().runEventBridge(keys::kCloseWaiting);
@@ -153,7 +154,7 @@ std::shared_ptr<StrategyContentPanel> StrategyContentPanel::create() {
   // From its making, so an article handed over right after the module switch is not lost.
   frame::g::event()
       .addEventBridge(rt::Value(std::static_pointer_cast<rt::NativeObject>(p)), std::string(keys::kStrategyEvent),
-                      rt::bindWeak(p, &StrategyContentPanel::myMethord))
+                      p->tap(&StrategyContentPanel::myMethord))
       .release();
   return p;
 }

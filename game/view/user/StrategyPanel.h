@@ -73,7 +73,7 @@ class StrategyPanel : public BgViewSprite {
  private:
   void updateView();
   void doReturn();
-  void onFetched(lib::HTTPBase& reply);
+  void onFetched(const rt::Value& reply);
   void onRow(const kit::RowTap& tapped);
 
   std::vector<rt::Value> articles_;

@@ -111,11 +111,14 @@ StageRow stageRow(const CopySmallModel& gate, int32_t kind, const CopyConditionM
   return row;
 }
 
-bool stagePressShowsIntro(double x, bool dragging) { return x >= 20 && x <= 120 && !dragging; }
+StagePress stagePress(StageBand band, bool dragging) {
+  if (band != StageBand::IconLead && band != StageBand::Icon) return StagePress::Nothing;
+  return dragging ? StagePress::Dragged : StagePress::Intro;
+}
 
-StageTap stageTap(double x, const StageRow& row, bool dragging, int64_t needPower, int64_t power) {
-  if (x > 30 && x < 130) return StageTap::IconZone;
-  if (row.isOkFlag && row.canFastFight && x > 509 && x < 596) return StageTap::Sweep;
+StageTap stageTap(StageBand band, const StageRow& row, bool dragging, int64_t needPower, int64_t power) {
+  if (band == StageBand::Icon || band == StageBand::IconTail) return StageTap::IconZone;
+  if (row.isOkFlag && row.canFastFight && band == StageBand::Sweep) return StageTap::Sweep;
   if (dragging) return StageTap::Dragged;
   if (row.isOkFlag) return needPower > power ? StageTap::BuyPower : StageTap::Enter;
   return StageTap::Nothing;

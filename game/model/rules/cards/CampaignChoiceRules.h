@@ -68,10 +68,15 @@ StageRow stageRow(const CopySmallModel& gate, int32_t kind, const CopyConditionM
                   const Progress& progress, int32_t mainProgress, int32_t playerLevel, int64_t power);
 
 // --- Stage list ----------------------------------------------------------------------------------------------
-// A press shows the intro on the icon zone of any row while the list stands still.
-bool stagePressShowsIntro(double x, bool dragging);
+// The bands of a stage row that a touch tells apart, from its left: the icon's lead (a press shows the
+// intro, a tap acts on the row), the icon (both stay on it), the icon's tail (a tap stays on it, a press does
+// nothing) and the sweep button; anything else is the row.
+enum class StageBand { Row, IconLead, Icon, IconTail, Sweep };
+// A press shows the intro on the icon of any row while the list stands still.
+enum class StagePress { Nothing, Dragged, Intro };
+StagePress stagePress(StageBand band, bool dragging);
 enum class StageTap { IconZone, Sweep, Dragged, BuyPower, Enter, Nothing };
-StageTap stageTap(double x, const StageRow& row, bool dragging, int64_t needPower, int64_t power);
+StageTap stageTap(StageBand band, const StageRow& row, bool dragging, int64_t needPower, int64_t power);
 
 // Accepts one sweep tap in each second, counted from the last accepted one.
 class SweepGuard {

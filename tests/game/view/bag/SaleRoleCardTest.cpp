@@ -76,6 +76,26 @@ class SaleRoleCardTest : public BagFixture {
     return static_cast<size_t>(std::find(l.begin(), l.end(), id) - l.begin());
   }
   void tick(const SaleRoleCard& w, uint32_t id) { tapList(*w.list(), 300, 115.0 * rowOf(w, id) + 40); }
+  // A tap on a button of the strip under the list ("left", "right", "sell"), where the strip's values leave it
+  // showing: the test pack draws each text as a large box.
+  void pressBar(const SaleRoleCard& w, std::string_view button) {
+    auto bar = named<rt::DisplayObjectContainer>(w, w.tab() == 3 ? "otherButtons" : "cardButtons");
+    ASSERT_TRUE(bar);
+    auto shown = named(*bar, button);
+    ASSERT_TRUE(shown) << button;
+    const rt::Rectangle box = shown->getBounds(stage.get());
+    const double y = box.y + box.height / 2;
+    for (double x = box.x + 1; x < box.right(); x += 4) {
+      for (auto o = std::static_pointer_cast<rt::DisplayObject>(stage->mouseTargetAt(x, y)); o; o = o->parent()) {
+        if (o != shown) continue;
+        stage->injectMouseDown(x, y);
+        stage->injectMouseUp(x, y);
+        advanceWithFrames(2);
+        return;
+      }
+    }
+    FAIL() << button << " is covered";
+  }
 };
 
 TEST_F(SaleRoleCardTest, ListsEveryCardWithItsStateTheTeamLast) {
@@ -110,11 +130,11 @@ TEST_F(SaleRoleCardTest, ListsEveryCardWithItsStateTheTeamLast) {
 TEST_F(SaleRoleCardTest, QuickSelectsReplaceTheSelectionAndUntickTheSkippedTypes) {
   auto w = open();
   tick(*w, 13);  // a skipped type ticked by hand
-  frame::g::event().runEventBridge("ClickSelectWhiteBtn_event");
+  pressBar(*w, "left");
   EXPECT_EQ(picked(), (std::vector<uint32_t>{10, 11}));
   EXPECT_EQ(state(*w, 13), model::rules::kSaleFree);
   tick(*w, 13);
-  frame::g::event().runEventBridge("ClickSelectGreenBtn_event");
+  pressBar(*w, "right");
   EXPECT_EQ(picked(), (std::vector<uint32_t>{12}));
   EXPECT_EQ(state(*w, 10), model::rules::kSaleFree);
   EXPECT_EQ(state(*w, 13), model::rules::kSaleFree);  // shown clear, as it is not sold
@@ -128,11 +148,26 @@ TEST_F(SaleRoleCardTest, QuickSelectsReplaceTheSelectionAndUntickTheSkippedTypes
   EXPECT_EQ(cardBar(*w)->shownCount(), "1");
 }
 
+TEST_F(SaleRoleCardTest, TheEquipmentTabsQuickSelectsPickItsGreenAndBluePieces) {
+  equipType(21, {{"quality", 4}, {"sell", 30}});
+  ownItem(32, 20, 1);  // green at level 1
+  ownItem(33, 21, 1);  // blue at level 1
+  auto w = open();
+  tapOn(*w->tabButton(1));
+  advanceWithFrames(5);
+  ASSERT_EQ(w->tab(), 2u);
+  pressBar(*w, "left");
+  EXPECT_EQ(picked(2), (std::vector<uint32_t>{32}));
+  pressBar(*w, "right");
+  EXPECT_EQ(picked(2), (std::vector<uint32_t>{33}));
+  EXPECT_TRUE(picked(1).empty()) << "the role cards' selects stay out of the equipment tab";
+}
+
 TEST_F(SaleRoleCardTest, ASaleCreditsItsOwnTotalInOrderAndARefusalChangesNothing) {
   auto w = open();
   tick(*w, 10);
   tick(*w, 11);
-  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  pressBar(*w, "sell");
   ASSERT_EQ(sends.size(), 1u);
   // Count byte, then the ids in selection order.
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_CARD_RQ>(), (std::vector<uint8_t>{2, 10, 0, 0, 0, 11, 0, 0, 0}));
@@ -144,7 +179,7 @@ TEST_F(SaleRoleCardTest, ASaleCreditsItsOwnTotalInOrderAndARefusalChangesNothing
   EXPECT_EQ(view::services().info().user().gold(), 1000);
   EXPECT_EQ(picked(), (std::vector<uint32_t>{10, 11}));
 
-  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  pressBar(*w, "sell");
   ASSERT_EQ(sends.size(), 2u);
   const size_t from = bridges.size();
   game::net::SC_PACK_PLAYER_SELL_CARD_RS rs;
@@ -168,7 +203,7 @@ TEST_F(SaleRoleCardTest, ValuablesAskFirstWithTheirIcons) {
   auto w = open();
   // Ticked while scrolling through the list.
   view::services().info().sessionVars().setCurrentSaleRoleCardArr(array({100, 101, 102, 103, 104, 105}));
-  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  pressBar(*w, "sell");
   EXPECT_TRUE(sends.empty());
   ASSERT_TRUE(topAlert());
   ASSERT_EQ(w->valuableIcons().size(), 5u);
@@ -182,7 +217,7 @@ TEST_F(SaleRoleCardTest, ValuablesAskFirstWithTheirIcons) {
 TEST_F(SaleRoleCardTest, ASelectionStopsAtTwoHundredFiftyFive) {
   for (uint32_t i = 0; i < 260; ++i) ownCard(1000 + i, 1, 1);
   auto w = open();
-  frame::g::event().runEventBridge("ClickSelectWhiteBtn_event");
+  pressBar(*w, "left");
   ASSERT_EQ(picked().size(), 255u);
   // One more by hand is refused with a toast.
   ASSERT_EQ(SaleRecord::state(*w->records()[255]), model::rules::kSaleFree);
@@ -192,7 +227,7 @@ TEST_F(SaleRoleCardTest, ASelectionStopsAtTwoHundredFiftyFive) {
   EXPECT_EQ(picked().size(), 255u);
   EXPECT_EQ(SaleRecord::state(*w->records()[255]), model::rules::kSaleFree);
   EXPECT_NE(std::find(recorder->toasts.begin(), recorder->toasts.end(), "GZB00030"), recorder->toasts.end());
-  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  pressBar(*w, "sell");
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_CARD_RQ>().size(), 1u + 4u * 255u);
 }
@@ -208,7 +243,7 @@ TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
   tick(*w, 30);
   EXPECT_EQ(picked(2), (std::vector<uint32_t>{30}));
   EXPECT_EQ(w->selectedCardGold(), 260u);
-  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  pressBar(*w, "sell");
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_EQUIP_RQ>(), (std::vector<uint8_t>{1, 30, 0, 0, 0}));
 
   tapOn(*w->tabButton(2));
@@ -220,7 +255,7 @@ TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
   EXPECT_TRUE(named(*materialBar, "total"));
   tick(*w, 41);
   EXPECT_EQ(w->selectedCardGold(), 84u);
-  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  pressBar(*w, "sell");
   ASSERT_EQ(sends.size(), 2u);
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_MATERIAL_RQ>(), (std::vector<uint8_t>{1, 41, 0, 0, 0}));
   game::net::SC_PACK_PLAYER_SELL_MATERIAL_RS rs;

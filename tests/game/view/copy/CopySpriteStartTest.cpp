@@ -72,11 +72,13 @@ TEST_F(CopySpriteStartTest, TapsOpenAnOpenChapterOutsideThePortraitZone) {
   expectErrorLine("view_LevelListSprite");
   expectErrorLine("框架 Error");
   auto screen = open();
-  tapList(*screen, 60, 115 + 50);  // the portrait zone
-  EXPECT_EQ(copyRecord().get("big").toUint32(), 0u);
+  for (double x : {20.0, 60.0, 120.0}) {  // the portrait band, both edges in it
+    tapList(*screen, x, 115 + 50);
+    EXPECT_EQ(copyRecord().get("big").toUint32(), 0u) << x;
+  }
   tapList(*screen, 300, 50);  // the locked chapter
   EXPECT_EQ(copyRecord().get("big").toUint32(), 0u);
-  tapList(*screen, 300, 115 + 50);
+  tapList(*screen, 121, 115 + 50);  // just right of the band
   EXPECT_EQ(copyRecord().get("big").toUint32(), 100u);
 }
 

@@ -106,6 +106,28 @@ TEST_F(LevelListSpriteTest, TapsRouteByZone) {
   EXPECT_EQ(copyRecord().get("small").toUint32(), 0u);
 }
 
+TEST_F(LevelListSpriteTest, EachBandOfARowTakesItsTapUpToItsEdges) {
+  progress(101, 3);  // three stars: stage 101, the last row, sweeps
+  info->set("sessionVars", rt::Value(rt::Object::create({{"copyIsFastMoveFlag", 0}})));
+  auto screen = open();
+  enum class Then { Enters, StaysOnTheIcon, Sweeps };
+  const struct {
+    double x;
+    Then then;
+  } cases[] = {{25, Then::Enters},           {30, Then::Enters},  {31, Then::StaysOnTheIcon}, {120, Then::StaysOnTheIcon},
+               {129, Then::StaysOnTheIcon}, {130, Then::Enters}, {509, Then::Enters},        {596, Then::Enters},
+               {510, Then::Sweeps}};
+  auto vars = info->get("sessionVars").objectRef();
+  for (const auto& c : cases) {
+    copyRecord().set("small", 0);
+    vars->set("copyIsFastMoveFlag", 0);
+    tapList(*screen, c.x, 3 * 115 + 50);
+    // Entering a cleared stage keeps the list's place for the way back; a sweep chooses the stage alone.
+    EXPECT_EQ(copyRecord().get("small").toUint32(), c.then == Then::StaysOnTheIcon ? 0u : 101u) << c.x;
+    EXPECT_EQ(vars->get("copyIsFastMoveFlag").toUint32(), c.then == Then::Enters ? 1u : 0u) << c.x;
+  }
+}
+
 TEST_F(LevelListSpriteTest, NobodyToAssistOpensTheFormationAndANewPlayerGetsTheFirstFlow) {
   info->get("user").objectRef()->set("level", 1);
   info->get("user").objectRef()->set("exp", 0);

@@ -270,6 +270,33 @@ TEST_F(EquipChangeTest, TheCardListOpensTheSlotsWindowOrTheCard) {
   EXPECT_EQ(temp().ChangeEquipRoleCardId(), 100u);
 }
 
+TEST_F(EquipChangeTest, TheSlotsWindowsIconBandOpensThePieceAndTheRestSelectsIt) {
+  expectErrorLine("没有获取到大图的图形");  // the piece's window asks for a picture the test pack has not
+  std::vector<std::string> opened;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.弹出窗口", rt::makeFunction([&](rt::Args a) {
+    opened.push_back(a.empty() ? "" : a[0].toString());
+  })).release();
+  auto w = open();
+  ASSERT_TRUE(w);
+  for (double x : {20.0, 120.0}) {  // both edges of the icon's band
+    opened.clear();
+    tapRow(*w, 1, x);
+    ASSERT_EQ(opened, std::vector<std::string>{"PropsCards"}) << x;
+    EXPECT_EQ(temp().DisplayBigEquipServerId(), 32u);
+    EXPECT_FALSE(temp().DisplayBigEquipPlanOrSvr());
+    close(main->modleWindow(opened.front()));
+    advanceWithFrames(50);
+  }
+  opened.clear();
+  auto tile = tiles<ChangeEquipEquipCard>(*w->list()).at(1);
+  tapRow(*w, 1, 121);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(tile->isSelect());
+  tapRow(*w, 1, 121);  // beside the button: the tile lets go, nothing changes
+  EXPECT_FALSE(tile->isSelect());
+  EXPECT_EQ(EquipChange::slotsOf(100), s(30));
+}
+
 TEST_F(EquipChangeTest, ATypeTwoTileLeavesTheCureLineOutOfItsFillIn) {
   // Only a cure bonus and a rage value: the rage takes line 1; the cure would fill line 2 elsewhere.
   equipType(24, {{"Type", 2}, {"quality", 3}, {"cureX", 125}, {"Anger", 3}, {"Skill_id", 999}});

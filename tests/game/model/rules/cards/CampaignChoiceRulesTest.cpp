@@ -159,32 +159,37 @@ TEST_F(CampaignRowsTest, PowerShortageKeepsTheRowEnterable) {
   EXPECT_TRUE(r.enabled);
   EXPECT_EQ(r.txt2.id, "GZA02003");
   EXPECT_EQ(r.txt3, (SlotText{"GZA03003", {6}}));
-  EXPECT_EQ(stageTap(300, r, false, 6, 5), StageTap::BuyPower);
+  EXPECT_EQ(stageTap(StageBand::Row, r, false, 6, 5), StageTap::BuyPower);
 }
 
 TEST(CampaignChoiceRulesTest, StageTapRouting) {
   StageRow open{.isOkFlag = true, .canFastFight = true};
   StageRow usedUp{.isOkFlag = false, .canFastFight = true};
   StageRow activity{.isOkFlag = true, .canFastFight = false};
+  using B = StageBand;
   struct Case {
-    double x;
+    StageBand band;
     const StageRow* row;
     bool dragging;
     StageTap tap;
   };
   const Case cases[] = {
-      {25, &open, false, StageTap::Enter},     {31, &open, false, StageTap::IconZone},
-      {125, &open, false, StageTap::IconZone}, {130, &open, false, StageTap::Enter},
-      {510, &open, false, StageTap::Sweep},    {509, &open, false, StageTap::Enter},
-      {510, &open, true, StageTap::Sweep},     {300, &open, true, StageTap::Dragged},
-      {510, &usedUp, false, StageTap::Nothing}, {510, &activity, false, StageTap::Enter},
-      {300, &usedUp, false, StageTap::Nothing},
+      {B::IconLead, &open, false, StageTap::Enter},  {B::Icon, &open, false, StageTap::IconZone},
+      {B::IconTail, &open, false, StageTap::IconZone}, {B::Icon, &open, true, StageTap::IconZone},
+      {B::Sweep, &open, false, StageTap::Sweep},     {B::Row, &open, false, StageTap::Enter},
+      {B::Sweep, &open, true, StageTap::Sweep},      {B::Row, &open, true, StageTap::Dragged},
+      {B::Sweep, &usedUp, false, StageTap::Nothing}, {B::Sweep, &activity, false, StageTap::Enter},
+      {B::Row, &usedUp, false, StageTap::Nothing},   {B::IconLead, &open, true, StageTap::Dragged},
   };
-  for (const Case& c : cases) EXPECT_EQ(stageTap(c.x, *c.row, c.dragging, 6, 10), c.tap) << c.x;
-  EXPECT_TRUE(stagePressShowsIntro(25, false));
-  EXPECT_TRUE(stagePressShowsIntro(120, false));
-  EXPECT_FALSE(stagePressShowsIntro(125, false));
-  EXPECT_FALSE(stagePressShowsIntro(60, true));
+  for (const Case& c : cases) EXPECT_EQ(stageTap(c.band, *c.row, c.dragging, 6, 10), c.tap) << static_cast<int>(c.band);
+  // A press: the icon's lead and the icon show the intro, on any row, unless the list is dragged.
+  EXPECT_EQ(stagePress(B::IconLead, false), StagePress::Intro);
+  EXPECT_EQ(stagePress(B::Icon, false), StagePress::Intro);
+  EXPECT_EQ(stagePress(B::Icon, true), StagePress::Dragged);
+  for (StageBand b : {B::IconTail, B::Sweep, B::Row}) {
+    EXPECT_EQ(stagePress(b, false), StagePress::Nothing) << static_cast<int>(b);
+    EXPECT_EQ(stagePress(b, true), StagePress::Nothing) << static_cast<int>(b);
+  }
 }
 
 TEST(CampaignChoiceRulesTest, SweepGuardHoldsOneSecondFromTheAcceptedTap) {
