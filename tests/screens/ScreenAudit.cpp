@@ -56,6 +56,8 @@ struct TapPoint {
   const char* name;
   double across, down;  // 0 the left or top edge, 1 the right or bottom one
 };
+// A face's pixel this opaque or more is part of the button a player sees.
+constexpr uint32_t kOpaque = 128;
 constexpr std::array<TapPoint, 9> kTapPoints = {{{"middle", 0.5, 0.5},
                                                  {"top left corner", 0, 0},
                                                  {"top edge", 0.5, 0},
@@ -463,7 +465,13 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
     if (box.isEmpty()) return;
     std::vector<std::pair<std::shared_ptr<rt::InteractiveObject>, std::string>> covers;
     for (const TapPoint& at : kTapPoints) {
-      auto target = stage.mouseTargetAt(pointOn(box, at.across), pointOn(box, at.down, false));
+      const double x = pointOn(box, at.across), y = pointOn(box, at.down, false);
+      // A round face leaves its box's corners bare: no finger aims there.
+      if (faced) {
+        const rt::Point p = face->globalToLocal({x, y});
+        if ((face->bitmapData()->getPixel32(int(std::floor(p.x)), int(std::floor(p.y))) >> 24) < kOpaque) continue;
+      }
+      auto target = stage.mouseTargetAt(x, y);
       if (!target || within(*target, o) || within(o, *target) || !within(*target, *screen.root)) continue;
       auto same = std::find_if(covers.begin(), covers.end(), [&](const auto& c) { return c.first == target; });
       if (same == covers.end()) covers.push_back({target, at.name});

@@ -357,6 +357,31 @@ TEST_F(ScreenAuditChecks, AButtonsOwnPartsAndANoTouchLayerCoverNothing) {
   EXPECT_NE(all(of("covered by price")), "");
 }
 
+// A face bare at its corners (a round arrow) is not there for a finger: a widget over a bare corner covers
+// nothing, the same widget reaching to the face's edge does.
+TEST_F(ScreenAuditChecks, ABareCornerOfAFaceIsNoPartOfTheButton) {
+  clean();
+  auto b = button("under", 320, 420);
+  auto face = b->background();
+  auto round = face->bitmapData()->clone();
+  round->fillRect({0, double(round->height()) - 10, 10, 10}, 0);
+  face->setBitmapData(round);
+  const rt::Rectangle box = face->getBounds(nullptr);
+  auto badge = rt::Sprite::create();
+  badge->setName("badge");
+  badge->graphics().beginFill(0xE03020, 1);
+  badge->graphics().drawRect(box.x - 6, box.bottom() - 9, 14, 14);
+  badge->graphics().endFill();
+  screen->addChild(badge);
+  frames(2);
+  EXPECT_EQ(all(of("covered")), "");
+  badge->graphics().clear();
+  badge->graphics().beginFill(0xE03020, 1);
+  badge->graphics().drawRect(box.x - 6, box.bottom() - 9, box.width / 2 + 12, 14);
+  badge->graphics().endFill();
+  EXPECT_NE(all(of("covered by badge")), "");
+}
+
 TEST_F(ScreenAuditChecks, AListThePlayerHasNoEntriesForMayStandEmpty) {
   clean();
   screen->removeChild(screen->getChildByName("rows"));
