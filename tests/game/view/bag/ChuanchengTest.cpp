@@ -405,6 +405,17 @@ TEST_F(ChuanchengEffectTest, ThePlayerGoesOnAtOnceAndLeavingSkipsTheRest) {
   EXPECT_FALSE(effect(*w));
 }
 
+// With a material chosen its passive skills stand in a row above the button, clear of it.
+TEST_F(ChuanchengTest, TheButtonTakesATapAcrossItsWholeFaceUnderTheMaterialsSkills) {
+  art["assets/img/skill/500000.png"] = {80, 80};  // the pack's sizes
+  art["art/btn_a_4.png"] = {80, 30};
+  record().setMaterial_server_id(101);
+  auto w = openPanel();
+  ASSERT_TRUE(named(*w, "passive3"));
+  ASSERT_TRUE(inheritButton(*w));
+  EXPECT_TRUE(view::testing::reachedAcross(*stage, *inheritButton(*w)));
+}
+
 TEST_F(ChuanchengTest, Snapshot) {
   art["art/colorFrameBg.png"] = {120, 120, 0xFF3060C0};
   art["art/addpointrmbbtnsel.png"] = {150, 50, 0xFF40C040};
