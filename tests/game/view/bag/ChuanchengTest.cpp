@@ -106,6 +106,17 @@ TEST_F(ChuanchengTest, ThePickerListsTheSameQualityOutsideTheLineUpAndHandsBack)
   EXPECT_EQ(opened.back(), "view_chuanchengPanel");
 }
 
+// The picker's list ends above the band its confirm stands in.
+TEST_F(ChuanchengTest, ThePickersConfirmTakesATapAcrossItsWholeFace) {
+  art["art/btn_a_2.png"] = {80, 30};  // the pack's size
+  auto picker = std::dynamic_pointer_cast<ChuanchengFukaPanel>(push("view_chuanchengFukaPanel"));
+  advanceWithFrames(10);
+  ASSERT_TRUE(picker);
+  auto confirm = named<components::DisplayButton>(*picker, "confirm");
+  ASSERT_TRUE(confirm);
+  EXPECT_TRUE(view::testing::reachedAcross(*stage, *confirm));
+}
+
 TEST_F(ChuanchengTest, APooledRowShowsItsNextCardInFull) {
   auto row = ChuanchengMaterialCard::create();
   row->setServerId(102);
