@@ -464,7 +464,7 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
        {requesting<net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1, net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(545, 337)}, {}, 47,
        37},
       {"ranking", 595, 90, kTip},
-      {"own record", 75, 100, "view_PersonalInfo", {{527, 262, "view_changeNamePanel"}}, {{435, 450}}, 320, 933},
+      {"own record", 75, 100, "view_PersonalInfo", {{527, 232, "view_changeNamePanel"}}, {{435, 450}}, 320, 933},
       {"line-up", 70, 295, "view_changeTeam", {}, {}, 66, 228},
       {"line-up leader", 70, 295, "view_changeTeam",
        {requesting<net::CS_PACK_PLAYER_SELECT_CAPTAIN_RQ, net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS>(553, 432)}},

@@ -10,6 +10,7 @@
 #include <set>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
@@ -49,6 +50,23 @@ constexpr std::array<std::string_view, 13> kWayBackNames = {"back", "return", "c
                                                             "GZD00009", "GVABT1002"};
 // Widgets may reach this far past the stage's edge before they count as past it.
 constexpr double kEdgeSlack = 2;
+// Where a finger rests on a button: its middle, its corners this far in, and the middles of its edges as far in.
+constexpr double kTapInset = 4;
+struct TapPoint {
+  const char* name;
+  double across, down;  // 0 the left or top edge, 1 the right or bottom one
+};
+// A face's pixel this opaque or more is part of the button a player sees.
+constexpr uint32_t kOpaque = 128;
+constexpr std::array<TapPoint, 9> kTapPoints = {{{"middle", 0.5, 0.5},
+                                                 {"top left corner", 0, 0},
+                                                 {"top edge", 0.5, 0},
+                                                 {"top right corner", 1, 0},
+                                                 {"right edge", 1, 0.5},
+                                                 {"bottom right corner", 1, 1},
+                                                 {"bottom edge", 0.5, 1},
+                                                 {"bottom left corner", 0, 1},
+                                                 {"left edge", 0, 0.5}}};
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -135,6 +153,14 @@ bool wayBackName(std::string_view name) {
   for (auto n : kWayBackNames)
     if (whole == lower(n)) return true;
   return false;
+}
+
+// The stage coordinate at `share` of the box's width (or height) inside the inset; a box too small for the inset
+// is tapped at its middle.
+double pointOn(const rt::Rectangle& box, double share, bool across = true) {
+  const double from = across ? box.x : box.y, length = across ? box.width : box.height;
+  if (length <= 2 * kTapInset) return from + length / 2;
+  return from + kTapInset + share * (length - 2 * kTapInset);
 }
 
 // Whether a list answers the taps on its rows' parts: it tells its screen the row and the part tapped.
@@ -431,14 +457,28 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
     if (!button) return;
     if (!answersTaps(o)) out.push_back({path, "a button that answers no taps", ""});
     labelFindings(*button, path, out);
-    // The widget a finger on the button's middle reaches.
-    const rt::Rectangle box = o.getBounds(nullptr).intersection(clip).intersection(whole);
+    // The widgets a finger reaches on the button's face: a text or a picture over part of it takes the taps there.
+    // What lies beneath the button (its row, the screen) is not over it.
+    const auto& face = button->background();
+    const bool faced = face && shows(*face) && face->bitmapData() && face->bitmapData()->valid();
+    const rt::Rectangle box = (faced ? face->getBounds(nullptr) : o.getBounds(nullptr)).intersection(clip).intersection(whole);
     if (box.isEmpty()) return;
-    const double x = box.x + box.width / 2, y = box.y + box.height / 2;
-    auto target = stage.mouseTargetAt(x, y);
-    if (!target || within(*target, o)) return;
-    if (within(*target, *screen.root))
-      out.push_back({path, "covered at its middle by " + nameOf(*target) + " of the same screen", ""});
+    std::vector<std::pair<std::shared_ptr<rt::InteractiveObject>, std::string>> covers;
+    for (const TapPoint& at : kTapPoints) {
+      const double x = pointOn(box, at.across), y = pointOn(box, at.down, false);
+      // A round face leaves its box's corners bare: no finger aims there.
+      if (faced) {
+        const rt::Point p = face->globalToLocal({x, y});
+        if ((face->bitmapData()->getPixel32(int(std::floor(p.x)), int(std::floor(p.y))) >> 24) < kOpaque) continue;
+      }
+      auto target = stage.mouseTargetAt(x, y);
+      if (!target || within(*target, o) || within(o, *target) || !within(*target, *screen.root)) continue;
+      auto same = std::find_if(covers.begin(), covers.end(), [&](const auto& c) { return c.first == target; });
+      if (same == covers.end()) covers.push_back({target, at.name});
+      else same->second += std::string(", ") + at.name;
+    }
+    for (const auto& [target, where] : covers)
+      out.push_back({path, "covered by " + nameOf(*target) + " of the same screen", "at its " + where});
   });
   // The largest list is the screen's main one: empty, while the player has entries for it, it shows nothing of them.
   const auto main = std::max_element(lists.begin(), lists.end(),

@@ -231,7 +231,26 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
          cover->graphics().endFill();
          t.screen->addChild(cover);
        },
-       "covered at its middle by pointer", "planted/under"},
+       "covered by pointer", "planted/under"},
+      {"a text over a button's top band",
+       [](T& t) {
+         auto b = t.button("under", 320, 420);
+         const rt::Rectangle face = b->background()->getBounds(nullptr);
+         t.text("note", face.x - 20, face.y - 22, "今日还可领取3次", 0, kReadable);
+       },
+       "covered by note", "planted/under"},
+      {"a picture over a button's left corners",
+       [](T& t) {
+         auto b = t.button("under", 320, 420);
+         const rt::Rectangle face = b->background()->getBounds(nullptr);
+         auto badge = rt::Sprite::create();
+         badge->setName("badge");
+         badge->graphics().beginFill(0xE03020, 1);
+         badge->graphics().drawRect(face.x - 6, face.y - 6, 14, face.height + 12);
+         badge->graphics().endFill();
+         t.screen->addChild(badge);
+       },
+       "covered by badge", "planted/under"},
       {"a label off its button's centre",
        [](T& t) { t.button("offCentre", 320, 420)->setTextPosition(-100, -23); }, "label off its button's centre",
        "planted/offCentre"},
@@ -306,6 +325,61 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
                             [&](const audit::Finding& f) { return f.widget.rfind(c.widget, 0) == 0; }))
         << "fired: " << all(fired) << "all: " << all(findings());
   }
+}
+
+// What stands over a button but is its own, or stands in a layer that takes no touch, leaves every tap on the
+// button; the same layer taking touches covers it.
+TEST_F(ScreenAuditChecks, AButtonsOwnPartsAndANoTouchLayerCoverNothing) {
+  clean();
+  auto b = button("under", 320, 420);
+  const rt::Rectangle face = b->background()->getBounds(b.get());
+  auto field = [](const std::string& name, const std::string& says, double x, double y) {
+    auto f = rt::TextField::create();
+    f->setName(name);
+    f->setAutoSize("left");
+    f->setDefaultTextFormat(rt::TextFormat({}, kReadable));
+    f->setText(says);
+    f->setX(x);
+    f->setY(y);
+    return f;
+  };
+  b->addChild(field("free", "免费", face.x, face.y - 10));
+  auto layer = rt::Sprite::create();
+  layer->setName("prices");
+  layer->setMouseEnabled(false);
+  layer->setMouseChildren(false);
+  const rt::Rectangle onStage = b->background()->getBounds(nullptr);
+  layer->addChild(field("price", "消耗银两: 180", onStage.x - 10, onStage.y - 10));
+  screen->addChild(layer);
+  frames(2);
+  EXPECT_EQ(all(of("covered")), "");
+  layer->setMouseChildren(true);
+  EXPECT_NE(all(of("covered by price")), "");
+}
+
+// A face bare at its corners (a round arrow) is not there for a finger: a widget over a bare corner covers
+// nothing, the same widget reaching to the face's edge does.
+TEST_F(ScreenAuditChecks, ABareCornerOfAFaceIsNoPartOfTheButton) {
+  clean();
+  auto b = button("under", 320, 420);
+  auto face = b->background();
+  auto round = face->bitmapData()->clone();
+  round->fillRect({0, double(round->height()) - 10, 10, 10}, 0);
+  face->setBitmapData(round);
+  const rt::Rectangle box = face->getBounds(nullptr);
+  auto badge = rt::Sprite::create();
+  badge->setName("badge");
+  badge->graphics().beginFill(0xE03020, 1);
+  badge->graphics().drawRect(box.x - 6, box.bottom() - 9, 14, 14);
+  badge->graphics().endFill();
+  screen->addChild(badge);
+  frames(2);
+  EXPECT_EQ(all(of("covered")), "");
+  badge->graphics().clear();
+  badge->graphics().beginFill(0xE03020, 1);
+  badge->graphics().drawRect(box.x - 6, box.bottom() - 9, box.width / 2 + 12, 14);
+  badge->graphics().endFill();
+  EXPECT_NE(all(of("covered by badge")), "");
 }
 
 TEST_F(ScreenAuditChecks, AListThePlayerHasNoEntriesForMayStandEmpty) {

@@ -45,6 +45,8 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ViewSprite.h"
+#include "game/view/addpoint/TrainingParts.h"
+#include "game/view/chuancheng/ChuanchengFukaPanel.h"
 #include "game/view/copy/CampaignSource.h"
 #include "game/view/copy/StoryPanel.h"
 #include "game/view/evolution/EvolutionPanel.h"
@@ -56,11 +58,13 @@
 #include "game/view/guide/UserGuidView.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/mainstage/VXStage.h"
+#include "game/view/sale/SaleRoleCard.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenLists.h"
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "game/model/rules/Evolution.h"
 #include "game/model/rules/Strengthening.h"
+#include "game/model/rules/Training.h"
 #include "game/model/rules/cards/EvolutionRules.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -157,6 +161,25 @@ void inherit(model::AS3TempModel) {
   c.setMaterial_plan_id(0);
   c.setShentong(true);
   c.setZhenfa(true);
+}
+// The inheritance with a material chosen, as its picker hands back the first card it offers.
+void inheritMaterial(model::AS3TempModel temp) {
+  inherit(temp);
+  auto& all = app::AllData::getInstance();
+  auto c = all.info().chuancheng();
+  const auto offered = view::chuancheng::ChuanchengFukaPanel::candidates(
+      all.info(), all.read(), static_cast<uint32_t>(c.main_server_id()));
+  const auto card = offered.empty() ? std::nullopt
+                                    : all.info().roleCard().getItem("serverId", rt::Value(static_cast<double>(offered.front())));
+  if (!card) return;
+  c.setZhenfa(card->zhenFaSkillsId() > 0);
+  c.setMaterial_server_id(static_cast<int32_t>(card->serverId()));
+  c.setState(2);
+}
+// The adding and washing windows of the card list's first card, as a tap on its row leaves them.
+void trainingCard(model::AS3TempModel temp) {
+  temp.setAddPointServerID(firstOf(view::addpoint::trainingCards()));
+  temp.setAddPointFriendID(0);
 }
 // The equipment window of the line-up's first card, as the card list hands it over.
 void equipChange(model::AS3TempModel temp) { temp.setChangeEquipRoleCardId(app::AllData::getInstance().info().team().item1()); }
@@ -271,6 +294,15 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     runUntil([&fetched] { return fetched; }, kRoadFrames);
     const auto list = view::services().info().friendList().getAll();
     if (!list.empty()) view::services().settings().asTemp().setFriendID(list.front().id());
+  }
+  // The adding window with a friend to bless the training, as the friend picker hands him back: the first the
+  // picker lets the player choose.
+  void blessingFriend() {
+    friends();
+    auto& s = view::services();
+    const auto pick = model::rules::training::pickBlessingFriend(s.info().friendList().getAll(),
+                                                                 model::rules::training::nowSeconds(s.nowMs()));
+    s.settings().asTemp().setAddPointFriendID(pick.value_or(0));
   }
   // The guild's screens are reached from its hub, which asks for the guild's news and chat on arrival; the
   // player then leaves it for the others.
@@ -390,6 +422,13 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     auto boss = std::dynamic_pointer_cast<view::worldboss::WorldBossPanel>(screen);
     runUntil([&] { return boss && !boss->rows().empty(); }, kRoadFrames);
   }
+  // The sale window with the rows a player ticks: a tap on each row in view (the line-up's own take none).
+  void tickForSale(const std::shared_ptr<rt::DisplayObject>& screen) {
+    auto window = std::dynamic_pointer_cast<view::sale::SaleRoleCard>(screen);
+    if (!window || !window->list()) return;
+    for (const auto& row : shownRows<rt::DisplayObject>(*window->list()))
+      tapAt(*row, view::sale::SaleRoleCard::kListWidth / 2, view::sale::SaleRoleCard::kRowHeight / 3);
+  }
   // A name longer than a guild's typed into the founding window's name field, as the keyboard leaves it.
   void longName(const std::shared_ptr<rt::DisplayObject>& screen) {
     auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
@@ -502,6 +541,9 @@ enum class As {
 };
 struct Way {
   std::string_view item;
+  // A state past the one the screen opens in that a player brings it to (a card chosen, rows ticked), audited
+  // as a line of its own: "<item>.<state>" names its picture and its findings.
+  std::string_view state;
   Reach reach = Reach::Window;
   Writes writes = nullptr;                       // what the caller writes in the scratch record and the models
   void (ScreenAudit::*prepare)() = nullptr;      // what the caller does first (a fight fetched, a list asked for)
@@ -554,11 +596,13 @@ const Way kWays[] = {
     {.item = "view_fragmentEquipComponent", .reach = P},
     {.item = "view_DecomposeComponent", .reach = P},
     {.item = "view_saleRoleCard"},
+    {.item = "view_saleRoleCard", .state = "ticked", .then = &A::tickForSale},
     {.item = "view_saleComponents", .reach = P},
     {.item = "view_materialPanel", .reach = M},
     {.item = "view_materialComponent", .reach = P},
     {.item = "view_materialTip"},
     {.item = "view_chuanchengPanel", .writes = inherit},
+    {.item = "view_chuanchengPanel", .state = "material", .writes = inheritMaterial},
     {.item = "view_chuanchengFukaPanel", .writes = inherit},
     {.item = "view_chuanchengMaterialCard", .reach = P},
     {.item = "view_evolutionPanel", .reach = M},
@@ -583,8 +627,9 @@ const Way kWays[] = {
     {.item = "view_strategyPanel", .reach = M},
     {.item = "view_strategyContentPanel", .reach = M},
     {.item = "view_addpoint_card_list", .reach = M},
-    {.item = "view_addpoint"},
-    {.item = "view_washpoint"},
+    {.item = "view_addpoint", .writes = trainingCard},
+    {.item = "view_addpoint", .state = "blessing", .writes = trainingCard, .prepare = &A::blessingFriend},
+    {.item = "view_washpoint", .writes = trainingCard},
     {.item = "view_addpoint_friend_list", .prepare = &A::friends},
     {.item = "view_zhenfa_list", .reach = M},
     {.item = "view_zhenfa_info", .reach = M},
@@ -637,6 +682,11 @@ const Way* wayOf(std::string_view item) {
   return nullptr;
 }
 
+// What names a line's picture, findings and known findings: its item, and its state past the opening one.
+std::string titleOf(const Way& way) {
+  return way.state.empty() ? std::string(way.item) : std::string(way.item) + "." + std::string(way.state);
+}
+
 // The items audited as `as`, in the asset list's order: SCREEN_AUDIT_ONLY=<regex> narrows them (a folder's
 // screens while they are mended).
 std::vector<const Way*> screens(As as) {
@@ -644,8 +694,9 @@ std::vector<const Way*> screens(As as) {
   const std::regex wanted(only && *only ? only : ".*");
   std::vector<const Way*> out;
   for (const auto& item : assetItems())
-    if (const Way* way = wayOf(item); way && way->reach != Reach::Part && way->as == as && std::regex_search(item, wanted))
-      out.push_back(way);
+    for (const Way& way : kWays)
+      if (way.item == item && way.reach != Reach::Part && way.as == as && std::regex_search(titleOf(way), wanted))
+        out.push_back(&way);
   return out;
 }
 
@@ -653,8 +704,11 @@ std::vector<const Way*> screens(As as) {
 TEST(ScreenAuditWays, EveryScreenOfTheAssetListHasItsWay) {
   const auto items = assetItems();
   for (const auto& item : items) EXPECT_TRUE(wayOf(item)) << item << " has no line in the audit's ways";
-  for (const Way& way : kWays)
+  std::set<std::string> titles;
+  for (const Way& way : kWays) {
     EXPECT_NE(std::find(items.begin(), items.end(), way.item), items.end()) << way.item << " is no item of the asset list";
+    EXPECT_TRUE(titles.insert(titleOf(way)).second) << titleOf(way) << " has two lines";
+  }
 }
 
 std::shared_ptr<rt::DisplayObject> ScreenAudit::open(const Way& way) {
@@ -683,9 +737,9 @@ std::shared_ptr<rt::DisplayObject> ScreenAudit::open(const Way& way) {
 }
 
 std::vector<audit::Finding> ScreenAudit::auditScreen(const Way& way, const std::shared_ptr<rt::DisplayObject>& root) {
-  const std::string item(way.item);
+  const std::string item(way.item), title = titleOf(way);
   // A window over the stage may hold the bar under its veil; a module must leave it usable.
-  audit::Screen screen{.item = item, .root = root, .barShown = way.reach == Reach::Module && barShown(),
+  audit::Screen screen{.item = title, .root = root, .barShown = way.reach == Reach::Module && barShown(),
                        .first = item == kLoginView, .hasEntries = !way.noEntries,
                        .distinctRows = !way.alikeRows};
   for (int i = 0; i < view::MenuEnd::kTabs; ++i) screen.isTab = screen.isTab || view::MenuEnd::moduleOfTab(i) == item;
@@ -706,7 +760,7 @@ std::vector<audit::Finding> ScreenAudit::auditScreen(const Way& way, const std::
     return out;
   };
   const auto shown = copy();
-  (void)renderer.writePng((screensDir() / (item + ".png")).string());
+  (void)renderer.writePng((screensDir() / (title + ".png")).string());
   const auto texts = audit::textsOf(stage, *root);
   for (const auto& t : texts) t.object->setVisible(false);
   renderer.invalidate();
@@ -797,8 +851,8 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
   frames(20);
 
   for (const Way* way : ways) {
-    const std::string item(way->item);
-    if (item == kLoginView) continue;
+    const std::string item = titleOf(*way);
+    if (way->item == kLoginView) continue;
     const size_t errorsBefore = errors_.size();
     auto screen = open(*way);
     std::vector<audit::Finding> findings;
@@ -813,7 +867,7 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
     }
     const auto noWayBack = std::find_if(findings.begin(), findings.end(),
                                         [](const audit::Finding& f) { return f.what == "no way back"; });
-    if (noWayBack != findings.end() && leadsOn(item, screen)) findings.erase(noWayBack);
+    if (noWayBack != findings.end() && leadsOn(std::string(way->item), screen)) findings.erase(noWayBack);
     errorsSince(item, errorsBefore, findings);
     audited(item, std::move(findings));
     home();

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/InteractiveObject.h"
+#include "engine/display/Point.h"
 #include "engine/display/Rectangle.h"
 #include "engine/display/Stage.h"
 
@@ -35,6 +37,23 @@ inline void tapOn(rt::Stage& stage, const rt::DisplayObject& widget) {
   const double x = box.x + box.width / 2, y = box.y + box.height / 2;
   stage.injectMouseDown(x, y);
   stage.injectMouseUp(x, y);
+}
+
+// Whether a finger on `widget`, at its middle and `inset` in from the middle of each edge of where it is drawn,
+// reaches it (or a part of it) rather than a widget standing over part of it.
+inline bool reachedAcross(rt::Stage& stage, const rt::DisplayObject& widget, double inset = 4) {
+  const rt::Rectangle box = widget.getBounds(&stage);
+  const double midX = box.x + box.width / 2, midY = box.y + box.height / 2;
+  const rt::Point points[] = {{midX, midY}, {midX, box.y + inset}, {box.right() - inset, midY},
+                              {midX, box.bottom() - inset}, {box.x + inset, midY}};
+  for (const rt::Point& p : points) {
+    bool reached = false;
+    for (auto at = std::static_pointer_cast<const rt::DisplayObject>(stage.mouseTargetAt(p.x, p.y)); at && !reached;
+         at = at->parent())
+      reached = at.get() == &widget;
+    if (!reached) return false;
+  }
+  return true;
 }
 
 }  // namespace view::testing

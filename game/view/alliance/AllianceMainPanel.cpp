@@ -60,8 +60,6 @@ std::shared_ptr<AllianceMainPanel> AllianceMainPanel::create() {
 AllianceMainPanel::AllianceMainPanel() = default;
 
 void AllianceMainPanel::moduleAddStage() {
-  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                            .onTap = tap(&AllianceMainPanel::doReturn)}));
   shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextHubTitle, .centred = true}));
   // Each row stands at the top of its own slot, so a tap anywhere in a slot acts on that slot's row.
   const std::vector<int32_t> entries = {Found, Join, Ranking, Applications};
@@ -70,6 +68,9 @@ void AllianceMainPanel::moduleAddStage() {
                                                             std::max(0.0, services().settings().heightCenter() - kListLess)},
                                                    .rowHeight = AllianceItemBar::kHeight},
                                           entries, &AllianceItemBar::setInfo));
+  // The back arrow stands over the list's top corner: a tap on any of it goes back.
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = tap(&AllianceMainPanel::doReturn)}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &AllianceMainPanel::onRow);
   list_->reLoadConfig();
 }

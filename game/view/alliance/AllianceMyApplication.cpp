@@ -33,14 +33,15 @@ std::shared_ptr<AllianceMyApplication> AllianceMyApplication::create() {
 AllianceMyApplication::AllianceMyApplication() = default;
 
 void AllianceMyApplication::moduleAddStage() {
-  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                            .onTap = [] { scene::switchModule(keys::kItemMain); }}));
   shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextApplicationsTitle, .centred = true}));
   const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
   shown(list_, kit::list<AllianceRankBar>(*this, {.name = "applications", .rect = {kListX, kListY, AllianceRankBar::kWidth, height},
                                                   .rowHeight = AllianceRankBar::kHeight, .onRow = tap(&AllianceMyApplication::onRow)}));
   shown(strip_, kit::picture(*this, {.name = "countStrip", .x = kPanelX, .y = kListY + height + kStripGap,
                                      .art = keys::kArtCountStrip}));
+  // The back arrow stands over the list's top corner: a tap on any of it goes back.
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = [] { scene::switchModule(keys::kItemMain); }}));
   drawList();
   onBridge(keys::kApplicationsChanged, &AllianceMyApplication::drawList);
 }

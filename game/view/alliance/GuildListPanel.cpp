@@ -61,8 +61,6 @@ void GuildListPanel::moduleInit() {
 }
 
 void GuildListPanel::buildList(std::string_view titleId, double listHeight) {
-  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                            .onTap = tap(&GuildListPanel::doReturn)}));
   shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = titleId, .centred = true}));
   search_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH, kIdDigits, hint_);
   search_->setName("search");
@@ -75,6 +73,9 @@ void GuildListPanel::buildList(std::string_view titleId, double listHeight) {
   shown(list_, kit::list<AllianceRankBar>(*this, {.name = "guilds",
                                                   .rect = {kListX, kListY, AllianceRankBar::kWidth, listHeight},
                                                   .rowHeight = AllianceRankBar::kHeight, .onRow = tap(&GuildListPanel::onRow)}));
+  // The back arrow stands over the search field's corner: a tap on any of it goes back.
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = tap(&GuildListPanel::doReturn)}));
   drawNormal();
   onBridge(keys::kApplicationsChanged, [this] { drawNormal(); });
 }

@@ -22,7 +22,7 @@
 namespace view::chuancheng {
 
 namespace {
-constexpr double kBackX = 40, kBackY = 170, kTitleY = 160, kHeaderX = 40, kHeaderY = 205, kListLess = 385, kBand = 110;
+constexpr double kBackX = 40, kBackY = 170, kTitleY = 160, kHeaderX = 40, kHeaderY = 205, kBand = 110;
 rt::Value id(uint32_t v) { return rt::Value(static_cast<double>(v)); }
 }  // namespace
 
@@ -85,9 +85,10 @@ void ChuanchengFukaPanel::moduleAddStage() {
                    std::to_string(mainId));
     return handBack();
   }
+  // The list ends above the band its confirm stands in.
   if (!list_)
     shown(list_, kit::list<ChuanchengMaterialCard>(
-                     *this, {.rect = {kListX, kListY, kListWidth, height - kListLess}, .rowHeight = kRowHeight,
+                     *this, {.rect = {kListX, kListY, kListWidth, height - kBand - kListY}, .rowHeight = kRowHeight,
                              .onRow = tap(&ChuanchengFukaPanel::onRow)}));
   mainIcon_ = cards::createSmallRoleIcon({.serverId = mainId, .planId = static_cast<int32_t>(main->planId()), .lv = main->level(),
                                               .showLv = true, .showTupo = true, .showTopLock = main->protect()});

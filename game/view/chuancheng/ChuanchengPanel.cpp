@@ -34,7 +34,8 @@ namespace view::chuancheng {
 namespace {
 constexpr double kBackX = 40, kBackY = 50, kTitleY = 30, kBigX = 100, kBigY = 110, kSlotX = 420, kSlotY = 170;
 constexpr double kRowsTop = 395, kLabelX = 40, kBeforeX = 250, kAfterX = 500, kArrowX = 375, kChangeY = 350;
-constexpr double kIconStep = 75, kIconsX = 80, kIconsBelow = 140, kButtonY = 120, kToggleX = 80, kFormationToggleX = 420;
+// The passive skills' row stands clear of the button under it.
+constexpr double kIconStep = 75, kIconsX = 80, kIconsBelow = 115, kButtonY = 120, kToggleX = 80, kFormationToggleX = 420;
 constexpr double kPlusX = 30, kPlusY = 30;
 constexpr int32_t kFps = 12;
 // The material slot's motions and the success effect, in seconds, degrees and design pixels.

@@ -85,12 +85,17 @@ std::shared_ptr<components::TabBtnComponent> GetRewardPanel::makeTab(double x, s
 
 void GetRewardPanel::moduleAddStage() {
   group_->selectObj(curTab_ == 1 ? cardTab_ : otherTab_);
-  if (!list_->parent()) addChild(list_);
+  showList();
   setContent();
   const auto [due, last] = refreshDue(lastTime_, frame::g::time().getTime());
   lastTime_ = last;
   if (due) refreshBaseData();
   drawStrip();
+}
+
+// Under the back arrow and the tabs, which stand over its top: a tap on any of them reaches it.
+void GetRewardPanel::showList() {
+  if (!list_->parent()) addChildAt(list_, getChildIndex(back_));
 }
 
 void GetRewardPanel::moduleDelStage() {
@@ -100,7 +105,7 @@ void GetRewardPanel::moduleDelStage() {
 
 void GetRewardPanel::onTab(int32_t tab) {
   group_->selectObj(tab == 1 ? cardTab_ : otherTab_);
-  if (!list_->parent()) addChild(list_);
+  showList();
   curTab_ = tab;
   setContent();
   if (tab == 2) frame::g::event().runEventBridge(keys::kCloseGuide);

@@ -48,6 +48,7 @@ class GetRewardPanel : public BgViewSprite {
  private:
   std::shared_ptr<components::TabBtnComponent> makeTab(double x, std::string_view text, int32_t tab);
   void onTab(int32_t tab);
+  void showList();
   void setContent();
   void releaseRows();
   void refreshBaseData();

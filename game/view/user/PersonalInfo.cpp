@@ -28,6 +28,9 @@ namespace {
 constexpr double kRowsTop = 90, kRowStep = 40, kLabelX = 90, kValueX = 250, kPictureX = 40;
 constexpr double kBarX = 250, kBarWidth = 200, kButtonsX = 520;
 constexpr double kBottomButtonsY = 790, kCloseX = 313;
+// The buttons stand two rows apart, as they stand higher than a row: the rename beside the nickname, the guild
+// beside its row, the top-up and the draw above the two purchases.
+constexpr int kRenameRow = 0, kGuildRow = 2, kTopUpRow = 7, kLotteryRow = 9;
 constexpr double kVeilAlpha = 0.8;
 
 // Each small picture beside the row it stands for, as the top bar pairs them: the coin with the silver, the
@@ -64,7 +67,7 @@ void PersonalInfo::moduleInit() {
   setY(top_);
   kit::registerFrameArt();
   frame_ = kit::sheet(*this, {.name = "frame", .w = kWidth, .h = kHeight});
-  rename_ = kit::button(*this, {.name = "rename", .x = kButtonsX, .y = rowY(1), .text = keys::kTextRename,
+  rename_ = kit::button(*this, {.name = "rename", .x = kButtonsX, .y = rowY(kRenameRow), .text = keys::kTextRename,
                                 .skin = kit::Skin::ORANGE_1, .onTap = [] { scene::openWindow(keys::kItemChangeName); }});
   requestPlayerInfo();
   lastRequest_ = services().nowMs();
@@ -94,9 +97,9 @@ void PersonalInfo::moduleAddStage() {
   buttons_["close"] = shown(kit::button(*this, {.name = "close", .x = kCloseX, .y = kBottomButtonsY,
                                                 .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2,
                                                 .onTap = tap(&PersonalInfo::close)}));
-  make("guild", kButtonsX, rowY(2), keys::kTextGuild, tap(&PersonalInfo::guildJump));
-  make("topUp", kButtonsX, rowY(8), keys::kTextTopUp, [] { scene::switchModule(keys::kTopUpModule); });
-  make("lottery", kButtonsX, rowY(9), keys::kTextLottery, [] { scene::switchModule(keys::kItemLottery); });
+  make("guild", kButtonsX, rowY(kGuildRow), keys::kTextGuild, tap(&PersonalInfo::guildJump));
+  make("topUp", kButtonsX, rowY(kTopUpRow), keys::kTextTopUp, [] { scene::switchModule(keys::kTopUpModule); });
+  make("lottery", kButtonsX, rowY(kLotteryRow), keys::kTextLottery, [] { scene::switchModule(keys::kItemLottery); });
   make("buyPower", kButtonsX, rowY(11), keys::kTextBuy, [] {
     auto user = view::services().info().user();
     if (user.power() < user.powerMax()) prompt(prompts::BuyPower{.type = 1});

@@ -73,11 +73,6 @@ std::shared_ptr<StrategyPanel> StrategyPanel::create() {
 
 StrategyPanel::StrategyPanel() = default;
 
-void StrategyPanel::moduleInit() {
-  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                      .onTap = tap(&StrategyPanel::doReturn)});
-}
-
 void StrategyPanel::doReturn() {
   scene::closeWindow(shared_from_this());
   scene::switchModule(keys::kItemMore);
@@ -91,6 +86,9 @@ void StrategyPanel::moduleAddStage() {
                                     std::max(0.0, services().settings().heightCenter() - kListLess)},
                            .rowHeight = StrategyComponent::kHeight,
                            .onRow = tap(&StrategyPanel::onRow)}));
+  // The back arrow stands over the list's top corner: a tap on any of it goes back.
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = tap(&StrategyPanel::doReturn)}));
   url = services().settings().webMessage().guide_url();
   // An edition without a guide server has nothing to ask.
   if (articles_.empty() && !url.empty()) {

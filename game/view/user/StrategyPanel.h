@@ -66,7 +66,6 @@ class StrategyPanel : public BgViewSprite {
 
  protected:
   StrategyPanel();
-  void moduleInit() override;
   void moduleAddStage() override;
   void moduleDelStage() override;
 

@@ -158,5 +158,16 @@ TEST_F(AllianceJoinTest, TheApplicationsNoticeRedrawsTheBatchWithTheAppliedBadge
   EXPECT_TRUE(rows[1]->getApplyed());
 }
 
+// The back arrow stands over the search field's corner: a tap on any of it goes back (the ranking shares the
+// layout).
+TEST_F(AllianceJoinTest, TheBackArrowTakesATapAcrossItsWholeFace) {
+  art["art/bt_back.png"] = {32, 32};  // the pack's size
+  auto join = open();
+  ASSERT_TRUE(join);
+  auto back = named(*join, "back");
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(view::testing::reachedAcross(*stage, *back));
+}
+
 }  // namespace
 }  // namespace view::alliance

@@ -189,5 +189,15 @@ TEST_F(AllianceMainPanelTest, ReturnGoesHome) {
   EXPECT_TRUE(saw("场景.切换模块:view_index"));
 }
 
+// The back arrow stands over the top corner of the entries: a tap on any of it goes back.
+TEST_F(AllianceMainPanelTest, TheBackArrowTakesATapAcrossItsWholeFace) {
+  art["art/bt_back.png"] = {32, 32};  // the pack's size
+  auto hub = open();
+  ASSERT_TRUE(hub);
+  auto back = view::testing::named(*hub, "back");
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(view::testing::reachedAcross(*stage, *back));
+}
+
 }  // namespace
 }  // namespace view::alliance

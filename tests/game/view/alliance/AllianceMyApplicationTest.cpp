@@ -67,5 +67,16 @@ TEST_F(AllianceMyApplicationTest, TheApplicationsNoticeRedrawsTheList) {
   EXPECT_NE(mine->getChildByName("counter"), nullptr);
 }
 
+// The back arrow stands over the list's top corner: a tap on any of it goes back.
+TEST_F(AllianceMyApplicationTest, TheBackArrowTakesATapAcrossItsWholeFace) {
+  art["art/bt_back.png"] = {32, 32};  // the pack's size
+  apply(101);
+  auto mine = open();
+  ASSERT_TRUE(mine);
+  auto back = view::testing::named(*mine, "back");
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(view::testing::reachedAcross(*stage, *back));
+}
+
 }  // namespace
 }  // namespace view::alliance

@@ -106,6 +106,17 @@ TEST_F(ChuanchengTest, ThePickerListsTheSameQualityOutsideTheLineUpAndHandsBack)
   EXPECT_EQ(opened.back(), "view_chuanchengPanel");
 }
 
+// The picker's list ends above the band its confirm stands in.
+TEST_F(ChuanchengTest, ThePickersConfirmTakesATapAcrossItsWholeFace) {
+  art["art/btn_a_2.png"] = {80, 30};  // the pack's size
+  auto picker = std::dynamic_pointer_cast<ChuanchengFukaPanel>(push("view_chuanchengFukaPanel"));
+  advanceWithFrames(10);
+  ASSERT_TRUE(picker);
+  auto confirm = named<components::DisplayButton>(*picker, "confirm");
+  ASSERT_TRUE(confirm);
+  EXPECT_TRUE(view::testing::reachedAcross(*stage, *confirm));
+}
+
 TEST_F(ChuanchengTest, APooledRowShowsItsNextCardInFull) {
   auto row = ChuanchengMaterialCard::create();
   row->setServerId(102);
@@ -403,6 +414,17 @@ TEST_F(ChuanchengEffectTest, ThePlayerGoesOnAtOnceAndLeavingSkipsTheRest) {
   advanceWithFrames(3000);
   EXPECT_EQ(successSounds(), 0u);
   EXPECT_FALSE(effect(*w));
+}
+
+// With a material chosen its passive skills stand in a row above the button, clear of it.
+TEST_F(ChuanchengTest, TheButtonTakesATapAcrossItsWholeFaceUnderTheMaterialsSkills) {
+  art["assets/img/skill/500000.png"] = {80, 80};  // the pack's sizes
+  art["art/btn_a_4.png"] = {80, 30};
+  record().setMaterial_server_id(101);
+  auto w = openPanel();
+  ASSERT_TRUE(named(*w, "passive3"));
+  ASSERT_TRUE(inheritButton(*w));
+  EXPECT_TRUE(view::testing::reachedAcross(*stage, *inheritButton(*w)));
 }
 
 TEST_F(ChuanchengTest, Snapshot) {

@@ -163,5 +163,22 @@ TEST_F(GetRewardPanelTest, Snapshot) {
   EXPECT_NE(at(*first, 470 + 50, 8 + 45), 0xFFC62828u);         // none on a kind-1 row
 }
 
+// The list stands under the back arrow and the tabs on either tab: a tap on any of them reaches it.
+TEST_F(GetRewardPanelTest, TheBackArrowAndTheTabsTakeATapAcrossTheirWholeFaces) {
+  art["art/bt_back.png"] = {32, 32};  // the pack's size
+  auto p = open();
+  ASSERT_TRUE(p);
+  for (std::string_view tab : {keys::kTextTabOther, keys::kTextTabCards}) {
+    SCOPED_TRACE(std::string(tab));
+    tapOn(*named(*p, tab));
+    for (std::string_view name : {std::string_view("back"), keys::kTextTabCards, keys::kTextTabOther}) {
+      SCOPED_TRACE(std::string(name));
+      auto widget = named(*p, name);
+      ASSERT_TRUE(widget);
+      EXPECT_TRUE(view::testing::reachedAcross(*stage, *widget));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace view::getreward::testing

@@ -145,6 +145,18 @@ TEST_F(PersonalInfoTest, EachPictureStandsBesideItsRow) {
   }
 }
 
+// The buttons stand higher than a row: each takes a tap anywhere on its face, none standing over another.
+TEST_F(PersonalInfoTest, EachButtonTakesATapAcrossItsWholeFace) {
+  art["art/bt_orange_big.png"] = {80, 30};  // the pack's size
+  auto sheet = open();
+  for (const char* name : {"rename", "guild", "topUp", "lottery", "buyPower", "buyEnergy", "close"}) {
+    SCOPED_TRACE(name);
+    auto button = sheet->button(name);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(view::testing::reachedAcross(*stage, *button));
+  }
+}
+
 TEST_F(PersonalInfoTest, SnapshotOfTheSheetOverItsVeil) {
   art["art/icon_s_lv.png"] = {32, 32, 0xFFE02020};
   auto sheet = open();

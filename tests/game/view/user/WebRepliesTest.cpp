@@ -157,5 +157,18 @@ TEST_F(WebRepliesTest, TheGuideListIsFetchedOnceAndAnArticleOpens) {
   EXPECT_EQ(served(), 1u);
 }
 
+// The back arrow of the guide list stands over the list's top corner: a tap on any of it goes back.
+TEST_F(WebRepliesTest, TheGuideListsBackArrowTakesATapAcrossItsWholeFace) {
+  art["art/bt_back.png"] = {32, 32};  // the pack's size
+  art["art/barbg_3.png"] = {610, 115, 0xFF7A4A22};
+  serve("[{\"title\": \"Start\", \"content\": \"x\"}]");
+  auto list = module<StrategyPanel>("view_strategyPanel");
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(pump([&] { return cells<StrategyComponent>(*list, "guides").size() == 1; }));
+  auto back = view::testing::named(*list, "back");
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(view::testing::reachedAcross(*stage, *back));
+}
+
 }  // namespace
 }  // namespace view::user::testing
