@@ -1,5 +1,7 @@
 #include "game/view/ViewObject.h"
 
+#include <algorithm>
+
 #include "engine/app/FrameLoop.h"
 #include "engine/display/DisplayObject.h"
 #include "frame/event/EventManage.h"
@@ -36,6 +38,21 @@ void ViewObject::endAll(std::vector<rt::Subscription>& subscriptions) {
 }
 
 void ViewObject::emptyBag() { endAll(bag_); }
+
+ViewObject::ShownSlot* ViewObject::shownSlot(const void* slot) {
+  for (auto& s : shownSlots_)
+    if (s.slot == slot) return &s;
+  return nullptr;
+}
+
+bool ViewObject::forgetSlot(const void* slot, const std::shared_ptr<const void>& holds) {
+  auto it = std::find_if(shownSlots_.begin(), shownSlots_.end(), [slot](const ShownSlot& s) { return s.slot == slot; });
+  if (it == shownSlots_.end()) return false;
+  const std::weak_ptr<const void> last = std::move(it->widget);
+  shownSlots_.erase(it);
+  // The same widget: neither owns before the other (an emptied or expired one never matches a widget).
+  return holds && !last.owner_before(holds) && !holds.owner_before(last);
+}
 
 rt::Subscription ViewObject::watchNow(const rt::Value& data, std::string_view path, const rt::Function& handler) {
   return frame::g::event().addEventData(data, path, handler);

@@ -15,9 +15,17 @@
 //     shown(title_, kit::label(*this, {.name = "title", .text = keys::kTextTitle}));   // dropped on release
 //     after(300, &PrizeBar::endPulse);
 //   }
+//   void Panel::tick(int left) {   // redrawn while the panel stands: replaced, the bag does not grow
+//     shown(counter_, kit::label(*this, {.name = "counter", .text = keys::kTextLeft, .values = {left}}));
+//   }
+//   void Panel::showTask(const Task& t) {   // a group rebuilt together
+//     content_.empty();
+//     for (const auto& line : t.lines) shown(content_, kit::label(*this, {...}));
+//   }
 //   kit::button(*this, {.text = keys::kBtnOk, .onTap = tap(&SkillSheet::close)});
 //   icon->setOnMouseClick(tap(&SkillSheet::showCard, cardId));   // the listener form, as an rt::Function
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -78,6 +86,31 @@ class Tap {
  private:
   std::weak_ptr<rt::NativeObject> alive_;
   Make make_;  // the object's handler, bound to it for one call
+};
+
+// Widgets shown together and redrawn together (a task's whole content, a row of values): a member of the
+// view object, filled through `shown(group_, kit::label(...))`. It empties on a redraw (`group_.empty()`)
+// and when its object's bag empties; a widget taken off earlier is left alone.
+class Showing {
+ public:
+  Showing() = default;
+  Showing(const Showing&) = delete;
+  Showing& operator=(const Showing&) = delete;
+
+  // Drops every widget shown in the group so far.
+  void empty() {
+    // Swapped out first: a drop may reach back into the object.
+    std::vector<std::function<void()>> dropping;
+    dropping.swap(drops_);
+    for (auto& d : dropping) d();
+  }
+  // The widgets shown since the group last emptied (taken off or not).
+  size_t size() const { return drops_.size(); }
+
+ private:
+  friend class ViewObject;
+  std::vector<std::function<void()>> drops_;
+  bool inBag_ = false;  // its emptying stands in the object's bag
 };
 
 class ViewObject {
@@ -160,20 +193,52 @@ class ViewObject {
     }));
     return widget;
   }
-  // The same for a widget the object also holds in `member`: it is set now and dropped (and emptied) when
-  // the bag empties, unless it holds another widget by then.
+  // `member` (a data member or an std::array's element, never one of a vector that grows) shows `widget`
+  // until the bag empties. A redraw replaces: what the member held is dropped as the kit drops, and the
+  // member stands in the bag once however often it is redrawn. When the bag empties it is dropped and
+  // emptied, unless it holds another widget than the last shown (one set by hand, or none) by then.
   template <typename T, typename U>
   std::shared_ptr<T>& shown(std::shared_ptr<T>& member, std::shared_ptr<U> widget) {
-    member = std::move(widget);
+    std::shared_ptr<T> next = std::move(widget);
+    if (member && member != next) kit::drop(member);
+    member = std::move(next);
+    if (ShownSlot* known = shownSlot(&member)) {
+      known->widget = member;
+      return member;
+    }
     if (!member) return member;
+    shownSlots_.push_back({&member, member});
     std::weak_ptr<rt::NativeObject> alive = selfObject().weak_from_this();
-    std::weak_ptr<T> held = member;
-    keep(rt::Subscription([alive, held, slot = &member] {
+    keep(rt::Subscription([this, alive, slot = &member] {
       // Gone while the object is destroyed: the member is no more.
       if (alive.expired()) return;
-      if (auto w = held.lock(); w && *slot == w) kit::drop(*slot);
+      if (forgetSlot(slot, *slot)) kit::drop(*slot);
     }));
     return member;
+  }
+  template <typename T>  // `shown(member, nullptr)`: it shows nothing from now
+  std::shared_ptr<T>& shown(std::shared_ptr<T>& member, std::nullptr_t) {
+    return shown(member, std::shared_ptr<T>());
+  }
+  // `widget` shown as part of `group`: dropped when the group empties, on a redraw or with the bag. The
+  // group stands in the bag once.
+  template <typename T>
+  std::shared_ptr<T> shown(Showing& group, std::shared_ptr<T> widget) {
+    if (!widget) return widget;
+    std::weak_ptr<T> held = widget;
+    group.drops_.push_back([held] {
+      if (auto w = held.lock(); w && w->parent()) kit::drop(w);
+    });
+    if (!group.inBag_) {
+      group.inBag_ = true;
+      std::weak_ptr<rt::NativeObject> alive = selfObject().weak_from_this();
+      keep(rt::Subscription([alive, g = &group] {
+        if (alive.expired()) return;
+        g->inBag_ = false;
+        g->empty();
+      }));
+    }
+    return widget;
   }
 
   // Where keep() puts a registration now (a screen's activation has its own).
@@ -233,7 +298,18 @@ class ViewObject {
                              const rt::Function& handler, bool useCapture);
   rt::Subscription afterNow(double ms, const rt::Function& handler);
 
+  // The members shown through shown(member, widget), each with the last widget it showed; a member stands
+  // here while its entry stands in the bag.
+  struct ShownSlot {
+    const void* slot;
+    std::weak_ptr<const void> widget;
+  };
+  ShownSlot* shownSlot(const void* slot);
+  // Forgets `slot`; true when it still holds the last widget shown in it.
+  bool forgetSlot(const void* slot, const std::shared_ptr<const void>& holds);
+
   std::vector<rt::Subscription> bag_;
+  std::vector<ShownSlot> shownSlots_;
 };
 
 }  // namespace view

@@ -1,5 +1,6 @@
-// The bag of a view object that is no screen: its press handlers in every form a caller wants, a list cell
-// whose release empties its bag, and a list that tells its screen which row and part a tap reached.
+// The bag of a view object that is no screen: its press handlers in every form a caller wants, widgets
+// redrawn while it stands, a list cell whose release empties its bag, and a list that tells its screen
+// which row and part a tap reached.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,112 @@ TEST(ViewObjectTapTest, EachFormCallsItsMemberAndNothingOnceTheObjectHasGone) {
   for (const auto& c : cases) presses.push_back(c.press);
   sheet.reset();
   for (auto& press : presses) press();  // gone: no call, no crash (the sanitizer would tell)
+}
+
+// A panel that redraws a counter and a group of lines while it stands.
+class Counter : public rt::Sprite, public ViewObject {
+  RT_CLASS(Counter, rt::Sprite, "test.Counter")
+
+ public:
+  static std::shared_ptr<Counter> create() { return std::shared_ptr<Counter>(new Counter()); }
+  std::shared_ptr<ui::BitmapText> count;
+  Showing lines;
+
+  void showCount(int n) { shown(count, kit::label(*this, {.name = "count", .text = "GGR00001", .values = {rt::Value(n)}})); }
+  void showNothing() { shown(count, nullptr); }
+  void showLines(int n) {
+    lines.empty();
+    for (int i = 0; i < n; ++i) shown(lines, kit::label(*this, {.name = "line", .y = 20.0 * i, .text = "GGR00001"}));
+  }
+  void empty() { emptyBag(); }
+  int childrenNamed(const std::string& name) const {
+    int n = 0;
+    for (int i = 0; i < numChildren(); ++i) n += getChildAt(i)->name() == name;
+    return n;
+  }
+
+ protected:
+  Counter() = default;
+};
+
+class ViewObjectShownTest : public StageFixture {};
+
+TEST_F(ViewObjectShownTest, ARedrawReplacesTheWidgetAndTheBagStaysFlat) {
+  auto c = Counter::create();
+  for (int second = 0; second <= 60; ++second) c->showCount(second);  // a minute of a once-a-second counter
+  EXPECT_EQ(c->bagSize(), 1u);
+  EXPECT_EQ(c->numChildren(), 1) << "each redraw dropped the showing before it";
+  ASSERT_TRUE(c->count);
+  EXPECT_EQ(c->count->parent().get(), c.get());
+
+  c->empty();
+  EXPECT_FALSE(c->count);
+  EXPECT_EQ(c->childrenNamed("count"), 0);
+  EXPECT_EQ(c->bagSize(), 0u);
+
+  // Shown again after the bag emptied: it stands in the bag anew and goes with it.
+  c->showCount(1);
+  c->showCount(2);
+  EXPECT_EQ(c->bagSize(), 1u);
+  c->empty();
+  EXPECT_FALSE(c->count);
+  EXPECT_EQ(c->numChildren(), 0);
+}
+
+TEST_F(ViewObjectShownTest, TheBagLeavesAloneWhatTheMemberNoLongerShows) {
+  struct Case {
+    const char* what;
+    std::function<void(Counter&)> meanwhile;
+    int countsLeft;  // widgets named "count" on the panel after the bag empties
+  } cases[] = {
+      {"shown nothing since", [](Counter& c) { c.showNothing(); }, 0},
+      {"dropped by hand", [](Counter& c) { kit::drop(c.count); }, 0},
+      // The first one stays where it was: only a showing drops what it replaces.
+      {"another widget set by hand", [](Counter& c) { c.count = kit::label(c, {.name = "count", .text = "GGR00001"}); }, 2},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto c = Counter::create();
+    c->showCount(1);
+    k.meanwhile(*c);
+    auto holds = c->count;
+    c->empty();
+    EXPECT_EQ(c->count, holds);
+    EXPECT_EQ(c->childrenNamed("count"), k.countsLeft);
+  }
+}
+
+TEST_F(ViewObjectShownTest, AGroupEmptiesOnARedrawAndWithItsOwner) {
+  auto c = Counter::create();
+  c->showLines(3);
+  c->showLines(2);
+  EXPECT_EQ(c->childrenNamed("line"), 2) << "the redraw dropped the first three";
+  EXPECT_EQ(c->bagSize(), 1u);
+  c->lines.empty();
+  EXPECT_EQ(c->childrenNamed("line"), 0);
+  EXPECT_EQ(c->bagSize(), 1u);
+
+  c->showLines(4);
+  c->empty();
+  EXPECT_EQ(c->childrenNamed("line"), 0);
+  EXPECT_EQ(c->lines.size(), 0u);
+  EXPECT_EQ(c->bagSize(), 0u);
+  // Filled after the bag emptied, the group stands in the bag again.
+  c->showLines(1);
+  EXPECT_EQ(c->bagSize(), 1u);
+  c->empty();
+  EXPECT_EQ(c->childrenNamed("line"), 0);
+}
+
+TEST_F(ViewObjectShownTest, APanelDestroyedWhileShowingTouchesNothingOfItsOwn) {
+  auto holder = rt::Sprite::create();
+  auto c = Counter::create();
+  holder->addChild(c);
+  c->showCount(1);
+  c->showLines(2);
+  holder->removeChild(c);
+  c.reset();  // the bag ends after the members it names: the sanitizer tells of any touch
+  EXPECT_EQ(holder->numChildren(), 0);
 }
 
 // A row that shows a label per fill and listens to a shared control while it shows a row.

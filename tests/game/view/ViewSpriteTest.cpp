@@ -304,8 +304,15 @@ TEST_F(SendTest, TapsAndPerShowingWidgetsGoWithTheScreen) {
   press();
   EXPECT_EQ(s->taps, 1);
   s->showCaption();
+  const size_t bag = s->bagSize();
+  s->showCaption();  // redrawn while the screen stands
+  s->showCaption();
+  EXPECT_EQ(s->bagSize(), bag);
   ASSERT_TRUE(s->caption);
   EXPECT_EQ(s->caption->parent().get(), s.get());
+  int captions = 0;
+  for (int i = 0; i < s->numChildren(); ++i) captions += s->getChildAt(i)->name() == "caption";
+  EXPECT_EQ(captions, 1);
   s->delStage();
   EXPECT_FALSE(s->caption) << "dropped and emptied when the screen left";
   stage->removeChild(s);
