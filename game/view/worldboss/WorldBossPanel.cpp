@@ -170,11 +170,13 @@ void WorldBossPanel::showGate(uint32_t gate) {
   auto read = services().read();
   const auto row = read && gate != 0 ? read->copySmall().getItem("gate_id", number(gate)) : std::nullopt;
   if (bossIcon_) bossIcon_ = cards::disposeBigRoleIcon(bossIcon_);
-  kit::drop(hpText_);
-  kit::drop(time_);
-  kit::drop(title_);
-  kit::drop(power_);
-  if (!row) return;
+  shown(hpText_, nullptr);
+  shown(time_, nullptr);
+  if (!row) {
+    shown(title_, nullptr);
+    shown(power_, nullptr);
+    return;
+  }
   if ((bossIcon_ = cards::createBigRoleIcon({.planId = row->gate_ico()}))) {
     bossIcon_->setName("boss");
     bossIcon_->setX(kBossX);
@@ -218,9 +220,7 @@ std::optional<rules::BossActivity> WorldBossPanel::chosenActivity() const {
 void WorldBossPanel::showBoss() {
   const auto boss = WorldBossManager::bossInfo();
   if (!boss || !bar_) return;  // left before the reply
-  kit::drop(hpText_);
-  kit::drop(time_);
-  kit::drop(stamp_);
+  shown(stamp_, nullptr);  // the hit points and the opening time go with the gate's redraw
   const int64_t total = boss->miBossTotalHP;
   const int64_t done = rules::bossDamageDone(total, boss->miBosCurHP);
   startCoolDown(boss->miCD);
@@ -253,7 +253,6 @@ void WorldBossPanel::showBoss() {
   bar_->setMax(static_cast<double>(total));
   bar_->setVars(static_cast<double>(done));
   shown(hpText_, kit::label(*this, {.name = "hp", .x = kTextX, .y = kHpY, .text = keys::kTextHp, .values = {hpValue(done), hpValue(total)}}));
-  kit::drop(percent_);
   shown(percent_, kit::label(*this, {.name = "percent", .x = kTextX, .y = kPercentY, .text = keys::kTextPercent,
                                 .values = {number(static_cast<double>(rules::bossPercent(done, total)))}}));
   showRanking();
@@ -289,10 +288,12 @@ std::vector<std::shared_ptr<HurtPlayerComponent>> WorldBossPanel::rows() const {
 void WorldBossPanel::startCoolDown(uint32_t seconds) {
   auto temp = services().settings().asTemp();
   temp.setWorldBossFightNextTime(services().nowMs() + seconds * 1000.0);
-  kit::drop(coolText_);
   ++coolGeneration_;
   coolLeft_ = seconds;
-  if (seconds == 0) return;
+  if (seconds == 0) {
+    shown(coolText_, nullptr);
+    return;
+  }
   shown(coolText_, kit::label(*this, {.name = "coolDown", .x = kTextX, .y = kCoolY, .text = keys::kTextCoolDown,
                                  .values = {number(seconds)}}));
   const uint32_t generation = coolGeneration_;
@@ -302,8 +303,10 @@ void WorldBossPanel::startCoolDown(uint32_t seconds) {
 void WorldBossPanel::tickCoolDown(uint32_t generation) {
   if (generation != coolGeneration_ || coolLeft_ == 0) return;
   --coolLeft_;
-  kit::drop(coolText_);
-  if (coolLeft_ == 0) return;
+  if (coolLeft_ == 0) {
+    shown(coolText_, nullptr);
+    return;
+  }
   shown(coolText_, kit::label(*this, {.name = "coolDown", .x = kTextX, .y = kCoolY, .text = keys::kTextCoolDown,
                                  .values = {number(coolLeft_)}}));
   after(1000, [this, generation] { tickCoolDown(generation); });
