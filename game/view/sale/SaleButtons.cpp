@@ -41,21 +41,15 @@ void SaleCardButtons::updateView(const std::string& totalPrice, const std::strin
   // A tick changes the two values alone: the rest of the strip stays as drawn.
   const auto t = cardTexts(kind);
   if (!sameKind) {
-    kit::drop(totalLabel_);
-    kit::drop(countLabel_);
-    totalLabel_ = kit::label(*this, {.name = "totalLabel", .x = kLabelX, .y = kLineY, .text = t.totalLabel});
-    countLabel_ = kit::label(*this, {.name = "countLabel", .x = kCountLabelX, .y = kLineY, .text = t.countLabel});
+    shown(totalLabel_, kit::label(*this, {.name = "totalLabel", .x = kLabelX, .y = kLineY, .text = t.totalLabel}));
+    shown(countLabel_, kit::label(*this, {.name = "countLabel", .x = kCountLabelX, .y = kLineY, .text = t.countLabel}));
     if (left_) left_->setButtonByType(kit::Skin::YELLOW_1, std::string(t.left));
     if (right_) right_->setButtonByType(kit::Skin::YELLOW_1, std::string(t.right));
   }
-  if (!sameKind || !total_ || totalPrice != shownTotal_) {
-    kit::drop(total_);
-    total_ = kit::label(*this, {.name = "total", .x = kValueX, .y = kLineY, .text = keys::kTextTotal, .values = {rt::Value(totalPrice)}});
-  }
-  if (!sameKind || !count_ || count != shownCount_) {
-    kit::drop(count_);
-    count_ = kit::label(*this, {.name = "count", .x = kCountX, .y = kLineY, .text = keys::kTextCount, .values = {rt::Value(count)}});
-  }
+  if (!sameKind || !total_ || totalPrice != shownTotal_)
+    shown(total_, kit::label(*this, {.name = "total", .x = kValueX, .y = kLineY, .text = keys::kTextTotal, .values = {rt::Value(totalPrice)}}));
+  if (!sameKind || !count_ || count != shownCount_)
+    shown(count_, kit::label(*this, {.name = "count", .x = kCountX, .y = kLineY, .text = keys::kTextCount, .values = {rt::Value(count)}}));
   shownTotal_ = totalPrice;
   shownCount_ = count;
 }
@@ -73,23 +67,18 @@ void SaleOtherButtons::updateView(const std::string& totalPrice, const std::stri
   kind_ = kind;
   const double y = kind == 3 ? kLineY + kLowered : kLineY;
   if (!sameKind) {
-    kit::drop(totalLabel_);
-    kit::drop(countLabel_);
-    kit::drop(total_);
-    kit::drop(count_);
-    totalLabel_ = kit::label(*this, {.name = "totalLabel", .x = kLabelX, .y = y, .text = keys::kTextMaterialTotalLabel});
-    if (kind != 3)
-      countLabel_ = kit::label(*this, {.name = "countLabel", .x = kLabelX, .y = y + 40, .text = keys::kTextMaterialCountLabel});
+    shown(totalLabel_, kit::label(*this, {.name = "totalLabel", .x = kLabelX, .y = y, .text = keys::kTextMaterialTotalLabel}));
+    shown(countLabel_, kind != 3 ? kit::label(*this, {.name = "countLabel", .x = kLabelX, .y = y + 40,
+                                                      .text = keys::kTextMaterialCountLabel})
+                                 : nullptr);
   }
   // A tick changes the values alone: the rest of the strip stays as drawn.
-  if (!total_ || totalPrice != shownTotal_) {
-    kit::drop(total_);
-    total_ = kit::label(*this, {.name = "total", .x = kValueX, .y = y, .text = keys::kTextTotal, .values = {rt::Value(totalPrice)}});
-  }
-  if (kind != 3 && (!count_ || count != shownCount_)) {
-    kit::drop(count_);
-    count_ = kit::label(*this, {.name = "count", .x = kValueX, .y = y + 40, .text = keys::kTextCount, .values = {rt::Value(count)}});
-  }
+  if (!sameKind || !total_ || totalPrice != shownTotal_)
+    shown(total_, kit::label(*this, {.name = "total", .x = kValueX, .y = y, .text = keys::kTextTotal, .values = {rt::Value(totalPrice)}}));
+  if (kind == 3)
+    shown(count_, nullptr);
+  else if (!sameKind || !count_ || count != shownCount_)
+    shown(count_, kit::label(*this, {.name = "count", .x = kValueX, .y = y + 40, .text = keys::kTextCount, .values = {rt::Value(count)}}));
   shownTotal_ = totalPrice;
   shownCount_ = count;
 }

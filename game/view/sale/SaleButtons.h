@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace ui {
@@ -17,7 +18,7 @@ class BitmapText;
 
 namespace view::sale {
 
-class SaleCardButtons : public rt::Sprite {
+class SaleCardButtons : public rt::Sprite, public ViewObject {
   RT_CLASS(SaleCardButtons, rt::Sprite, "view.sale.SaleCardButtons")
 
  public:
@@ -46,7 +47,7 @@ class SaleCardButtons : public rt::Sprite {
 
 };
 
-class SaleOtherButtons : public rt::Sprite {
+class SaleOtherButtons : public rt::Sprite, public ViewObject {
   RT_CLASS(SaleOtherButtons, rt::Sprite, "view.sale.SaleOtherButtons")
 
  public:

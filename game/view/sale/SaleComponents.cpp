@@ -67,8 +67,7 @@ void SaleComponents::bindMembers(rt::ClassBuilder<SaleComponents>& b) {
 void SaleComponents::clearFill() {
   if (icon_) icon_ = type == 1 ? cards::disposeSmallRoleIcon(icon_) : cards::disposeSmallEquipIcon(icon_);
   if (emblem_) emblem_ = cards::disposeSmallMenpaipIcon(emblem_);
-  kit::drop(box_);  // redrawn within a filling: no bag's
-  emptyBag();       // what the last filling showed
+  emptyBag();  // what the last filling showed
 }
 
 void SaleComponents::setInfo(const rt::Value& record) {
@@ -102,8 +101,7 @@ void SaleComponents::setInfo(const rt::Value& record) {
 }
 
 void SaleComponents::drawBox() {
-  kit::drop(box_);
-  box_ = kit::picture(*this, {.name = "box", .x = kBoxX, .y = kBoxY, .art = selected_ ? keys::kPicTicked : keys::kPicClear});
+  shown(box_, kit::picture(*this, {.name = "box", .x = kBoxX, .y = kBoxY, .art = selected_ ? keys::kPicTicked : keys::kPicClear}));
 }
 
 void SaleComponents::fillRole(const rt::Object& itemObj) {

@@ -398,12 +398,13 @@ void SaleRoleCard::changeNumAndPrice() {
 }
 
 void SaleRoleCard::updateBagCount() {
-  kit::drop(counter_);
   const uint32_t type = tab();
-  if (type == 3 || !counterBox_) return;
-  const auto info = services().info();
   auto read = services().read();
-  if (!read) return;
+  if (type == 3 || !counterBox_ || !read) {
+    shown(counter_, nullptr);
+    return;
+  }
+  const auto info = services().info();
   std::string text;
   if (type == 1) {
     text = std::to_string(info.roleCard().getAll().size()) + "/" + std::to_string(cardLimit(info, *read));
@@ -418,11 +419,10 @@ void SaleRoleCard::updateBagCount() {
 }
 
 void SaleRoleCard::changeGold() {
-  kit::drop(silver_);
-  if (!counterBox_) return;
-  shown(silver_, kit::label(*this, {.name = "silver", .x = counterBox_->x() + 50, .y = counterBox_->y() + 48,
-                                    .text = keys::kTextCounter,
-                                    .values = {rt::Value(static_cast<double>(services().info().user().gold()))}}));
+  shown(silver_, counterBox_ ? kit::label(*this, {.name = "silver", .x = counterBox_->x() + 50, .y = counterBox_->y() + 48,
+                                                  .text = keys::kTextCounter,
+                                                  .values = {rt::Value(static_cast<double>(services().info().user().gold()))}})
+                             : nullptr);
 }
 
 void SaleRoleCard::reSetCardList() {
