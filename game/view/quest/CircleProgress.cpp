@@ -27,17 +27,17 @@ void CircleProgress::setProgress(double p) {
   draw();
 }
 
-void CircleProgress::dropText() { kit::drop(text_); }
-
 void CircleProgress::draw() {
-  dropText();
   if (overlay_) removeChild(overlay_);
   if (mask_) removeChild(mask_);
   overlay_.reset();
   mask_.reset();
   percent_ = -1;
   const double p = progress_, w = size_;
-  if (std::isnan(p) || p >= 1 || p <= -1) return;
+  if (std::isnan(p) || p >= 1 || p <= -1) {
+    shown(text_, nullptr);
+    return;
+  }
   mask_ = rt::Shape::create();
   mask_->setName("mask");
   mask_->graphics().beginFill(0xFFFFFF);
@@ -61,8 +61,8 @@ void CircleProgress::draw() {
   addChild(overlay_);
   overlay_->setMask(mask_);
   percent_ = static_cast<int>(std::floor(p * 100.0));
-  text_ = kit::label(*this, {.name = "percent", .text = keys::kTextPercent,
-                             .values = {rt::Value(std::to_string(percent_) + "%")}});
+  shown(text_, kit::label(*this, {.name = "percent", .text = keys::kTextPercent,
+                                  .values = {rt::Value(std::to_string(percent_) + "%")}}));
   if (text_) {
     text_->setX(-(text_->width() + 5) / 2);
     text_->setY(w / 2 - kTextLift);

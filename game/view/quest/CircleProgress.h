@@ -7,6 +7,7 @@
 
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapText;
@@ -14,7 +15,7 @@ class BitmapText;
 
 namespace view::quest {
 
-class CircleProgress : public rt::Sprite {
+class CircleProgress : public rt::Sprite, public ViewObject {
   RT_CLASS(CircleProgress, rt::Sprite, "view.quest.CircleProgress")
 
  public:
@@ -31,7 +32,6 @@ class CircleProgress : public rt::Sprite {
 
  private:
   void draw();
-  void dropText();
 
   double progress_ = 0, size_ = 99;
   int percent_ = -1;

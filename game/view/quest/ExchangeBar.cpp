@@ -127,11 +127,7 @@ void ExchangeBar::updateView(double taskId) {
     counts_.push_back(count);
   }
 
-  if (!button_) {
-    button_ = kit::button(*this, {.name = kExchangePart, .x = kButtonX, .y = kButtonY, .skin = kit::Skin::BTN_DUIHUAN});
-  } else {
-    addChild(button_);
-  }
+  shown(button_, kit::button(*this, {.name = kExchangePart, .x = kButtonX, .y = kButtonY, .skin = kit::Skin::BTN_DUIHUAN}));
   if (button_) {
     button_->setEnabled(ready_);
     button_->setMouseEnabled(ready_);
@@ -183,7 +179,6 @@ void ExchangeBar::removeHandler() {
     cards::disposeSmallRoleIcon(cardIcon_);
     cardIcon_.reset();
   }
-  kit::drop(button_);
   dropNeeds();
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
   data_.reset();

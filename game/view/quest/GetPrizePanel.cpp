@@ -218,9 +218,8 @@ void GetPrizePanel::showBadges() {
   for (const auto& q : flow_->opened()) on[2] = on[2] || inTab(q, 2);
   for (int t = 0; t < 3; ++t) {
     auto& b = badges_[static_cast<size_t>(t)];
-    kit::drop(b);
-    if (!on[static_cast<size_t>(t)]) continue;
-    shown(b, kit::picture(*this, {.name = "badge" + std::to_string(t), .art = keys::kPicBadge}));
+    shown(b, on[static_cast<size_t>(t)] ? kit::picture(*this, {.name = "badge" + std::to_string(t), .art = keys::kPicBadge})
+                                        : nullptr);
     if (b) {
       b->setX(kTabX + kTabSpacing * t + kBadgeRight - b->width() / 2);
       b->setY(kTabY + kBadgeY);

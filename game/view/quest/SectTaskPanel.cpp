@@ -273,20 +273,10 @@ void SectTaskPanel::overTask() {
 // ---- building ----
 
 void SectTaskPanel::clearContent() {
-  for (auto& t : texts_) kit::drop(t);
-  for (auto& t : conditions_) kit::drop(t);
-  for (auto& t : rewards_) kit::drop(t);
-  for (auto& p : pictures_) kit::drop(p);
-  for (auto& p : markers_) kit::drop(p);
-  texts_.clear();
+  task_.empty();
   conditions_.clear();
   rewards_.clear();
-  pictures_.clear();
   markers_.clear();
-  kit::drop(count_);
-  kit::drop(main_);
-  kit::drop(giveUp_);
-  kit::drop(back_);
   answerList_.reset();
   panelBg_.reset();
   if (panel_) ui::language().containerClear(panel_);
@@ -298,8 +288,6 @@ void SectTaskPanel::clearContent() {
 }
 
 void SectTaskPanel::showBar(bool allDoneView) {
-  kit::drop(barText_);
-  kit::drop(coins_);
   const bool left = cap() > ended();
   barTextId_ = left ? keys::kTextQuotaLeft : keys::kTextQuotaUsed;
   shown(barText_, kit::label(*bar_, {.name = "barText", .x = kPadding, .y = 12, .text = barTextId_}));
@@ -384,17 +372,15 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
 
   auto label = [&](rt::DisplayObjectContainer& parent, std::string_view name, double x, double y,
                    std::string_view text, std::vector<rt::Value> values) {
-    auto t = kit::label(parent, {.name = name, .x = x, .y = y, .text = text, .values = std::move(values)});
-    if (t) texts_.push_back(t);
-    return t;
+    return shown(task_, kit::label(parent, {.name = name, .x = x, .y = y, .text = text, .values = std::move(values)}));
   };
   // Title and count.
   label(*panel_, "title", kTitleX, kTitleY, view_ == View::Sect ? keys::kTextSectTitle : keys::kTextGuildTitle, {});
   countShown_ = {ended() + 1, cap()};
-  count_ = kit::label(*panel_, {.name = "count", .x = kPanelWidth - kPadding - 80, .y = kTitleY,
-                                .text = keys::kTextChainCount,
-                                .values = {rt::Value(static_cast<double>(countShown_.first)),
-                                           rt::Value(static_cast<double>(countShown_.second))}});
+  shown(task_, kit::label(*panel_, {.name = "count", .x = kPanelWidth - kPadding - 80, .y = kTitleY,
+                                    .text = keys::kTextChainCount,
+                                    .values = {rt::Value(static_cast<double>(countShown_.first)),
+                                               rt::Value(static_cast<double>(countShown_.second))}}));
   auto line = rt::Shape::create();
   line->setName("titleLine");
   line->graphics().beginGradientFill(rt::GradientType::Linear, {0xFFFFFF, 0xFFFFFF}, {0.8, 0}, {0, 255});
@@ -421,8 +407,8 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
     panel_->addChild(answerList_);
     for (int i = 0; i < 3; ++i) {
       const double my = i * (kMarkerHeight + kAnswerGap);
-      auto marker = kit::picture(*answerList_, {.name = "marker" + std::to_string(i), .y = my,
-                                                .art = i == 0 ? keys::kPicChosen : keys::kPicNotChosen});
+      auto marker = shown(task_, kit::picture(*answerList_, {.name = "marker" + std::to_string(i), .y = my,
+                                                             .art = i == 0 ? keys::kPicChosen : keys::kPicNotChosen}));
       if (marker) markers_.push_back(marker);
       label(*answerList_, "answer" + std::to_string(i), kAnswerX, my + 10, keys::kTextAnswer,
             {rt::Value(textOf(answers_[static_cast<size_t>(i)]))});
@@ -454,8 +440,8 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
         }
         default: continue;
       }
-      auto t = kit::label(*panel_, {.name = "condition" + std::to_string(conditions_.size()), .x = kPadding, .y = y,
-                                    .text = id, .values = {value}});
+      auto t = shown(task_, kit::label(*panel_, {.name = "condition" + std::to_string(conditions_.size()), .x = kPadding,
+                                                 .y = y, .text = id, .values = {value}}));
       if (!t) continue;
       conditions_.push_back(t);
       y += t->height() + kLineGap;
@@ -472,9 +458,8 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
     for (const auto& k : kRewardKinds)
       if (k.type == l.award_type()) kind = &k;
     if (kind) {
-      if (auto icon = kit::picture(*panel_, {.name = "rewardIcon" + std::to_string(rewards_.size()), .x = kPadding,
-                                             .y = y, .art = kind->icon}))
-        pictures_.push_back(icon);
+      shown(task_, kit::picture(*panel_, {.name = "rewardIcon" + std::to_string(rewards_.size()), .x = kPadding, .y = y,
+                                          .art = kind->icon}));
       if (!kind->label.empty()) label(*panel_, "rewardLabel", kPadding + 40, y + 5, kind->label, {});
       rt::Value value(static_cast<double>(l.award_value()));
       if (l.award_type() == 1) {
@@ -484,17 +469,16 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
         auto equip = read->cardEquip().getItem("id", rt::Value(l.award_id()));
         value = rt::Value(equip ? textOf(equip->Name()) : std::string());
       }
-      if (auto t = kit::label(*panel_, {.name = "reward" + std::to_string(rewards_.size()), .x = kPadding + 150,
-                                        .y = y + 5, .text = keys::kTextRewardValue, .values = {value}}))
+      if (auto t = shown(task_, kit::label(*panel_, {.name = "reward" + std::to_string(rewards_.size()), .x = kPadding + 150,
+                                                     .y = y + 5, .text = keys::kTextRewardValue, .values = {value}})))
         rewards_.push_back(t);
     }
     y += kRewardRow;
   }
   if (guild && !pack.empty()) {
-    if (auto icon = kit::picture(*panel_, {.name = "rewardClose", .x = kPadding, .y = y, .art = keys::kPicRewardClose}))
-      pictures_.push_back(icon);
-    if (auto t = kit::label(*panel_, {.name = "reward" + std::to_string(rewards_.size()), .x = kPadding + 40,
-                                      .y = y + 5, .text = keys::kTextRewardClose}))
+    shown(task_, kit::picture(*panel_, {.name = "rewardClose", .x = kPadding, .y = y, .art = keys::kPicRewardClose}));
+    if (auto t = shown(task_, kit::label(*panel_, {.name = "reward" + std::to_string(rewards_.size()), .x = kPadding + 40,
+                                                   .y = y + 5, .text = keys::kTextRewardClose})))
       rewards_.push_back(t);
     y += kRewardRow;
   }
@@ -506,17 +490,17 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
   // The buttons stand under the panel; the return button at its top left.
   const double by = bottom + kButtonsBelow, cx = panel_->x() + kPanelWidth / 2;
   if (questionId > 0) {
-    main_ = kit::button(*content_, {.name = "answer", .x = cx, .y = by, .text = keys::kTextOk,
-                                    .onTap = tap(&SectTaskPanel::setAnswer)});
+    shown(task_, kit::button(*content_, {.name = "answer", .x = cx, .y = by, .text = keys::kTextOk,
+                                         .onTap = tap(&SectTaskPanel::setAnswer)}));
   } else {
-    main_ = kit::button(*content_, {.name = "complete", .x = cx - kButtonSpacing / 2, .y = by,
-                                    .text = currentState() == 1 ? keys::kTextClaimTask : keys::kTextGo,
-                                    .onTap = tap(&SectTaskPanel::setComplete)});
-    giveUp_ = kit::button(*content_, {.name = "giveUp", .x = cx + kButtonSpacing / 2, .y = by, .text = keys::kTextGiveUp,
-                                      .onTap = tap(&SectTaskPanel::setFail)});
+    shown(task_, kit::button(*content_, {.name = "complete", .x = cx - kButtonSpacing / 2, .y = by,
+                                         .text = currentState() == 1 ? keys::kTextClaimTask : keys::kTextGo,
+                                         .onTap = tap(&SectTaskPanel::setComplete)}));
+    shown(task_, kit::button(*content_, {.name = "giveUp", .x = cx + kButtonSpacing / 2, .y = by,
+                                         .text = keys::kTextGiveUp, .onTap = tap(&SectTaskPanel::setFail)}));
   }
-  back_ = kit::button(*content_, {.name = "back", .x = panel_->x() + 10, .y = panel_->y() + 10,
-                                  .skin = kit::Skin::RETURN_BUTTON, .onTap = tap(&SectTaskPanel::goBack)});
+  shown(task_, kit::button(*content_, {.name = "back", .x = panel_->x() + 10, .y = panel_->y() + 10,
+                                       .skin = kit::Skin::RETURN_BUTTON, .onTap = tap(&SectTaskPanel::goBack)}));
 }
 
 void SectTaskPanel::showAllDone() {
@@ -531,18 +515,17 @@ void SectTaskPanel::showAllDone() {
   panelBg_ = panelPicture(*panel_, kW, kH);
   panel_->setX(stageW - kW - kPadding);
   panel_->setY(stageH - kPanelBottomLess - kH);
-  if (auto t = kit::label(*panel_, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextGuildTitle}))
-    texts_.push_back(t);
+  shown(task_, kit::label(*panel_, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextGuildTitle}));
   const double quota = static_cast<double>(cap());
   countShown_ = {cap(), cap()};
-  count_ = kit::label(*panel_, {.name = "count", .x = kW - kPadding - 80, .y = kTitleY, .text = keys::kTextChainCount,
-                                .values = {rt::Value(quota), rt::Value(quota)}});
-  if (auto t = kit::label(*panel_, {.name = "content", .x = kPadding, .y = kContentY, .text = keys::kTextTaskContent,
-                                    .values = {rt::Value(lang(keys::kTextAllDone))}}))
-    texts_.push_back(t);
+  shown(task_, kit::label(*panel_, {.name = "count", .x = kW - kPadding - 80, .y = kTitleY, .text = keys::kTextChainCount,
+                                    .values = {rt::Value(quota), rt::Value(quota)}}));
+  shown(task_, kit::label(*panel_, {.name = "content", .x = kPadding, .y = kContentY, .text = keys::kTextTaskContent,
+                                    .values = {rt::Value(lang(keys::kTextAllDone))}}));
   addFigure();
-  main_ = kit::button(*content_, {.name = "backToGuild", .x = panel_->x() + kW / 2, .y = panel_->y() + kH + kButtonsBelow,
-                                  .text = keys::kTextBackToGuild, .onTap = tap(&SectTaskPanel::goBack)});
+  shown(task_, kit::button(*content_, {.name = "backToGuild", .x = panel_->x() + kW / 2,
+                                       .y = panel_->y() + kH + kButtonsBelow, .text = keys::kTextBackToGuild,
+                                       .onTap = tap(&SectTaskPanel::goBack)}));
 }
 
 // ---- the player's choices ----

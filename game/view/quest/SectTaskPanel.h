@@ -128,10 +128,11 @@ class SectTaskPanel : public ViewSprite {
   std::shared_ptr<rt::Bitmap> figure_, wrong1_, wrong2_, coinIcon_;
   std::shared_ptr<rt::Sprite> content_, panel_, answerList_, bar_;
   std::shared_ptr<rt::DisplayObject> panelBg_;
-  std::vector<std::shared_ptr<rt::Bitmap>> markers_, pictures_;
-  std::vector<std::shared_ptr<ui::BitmapText>> texts_, conditions_, rewards_;
-  std::shared_ptr<ui::BitmapText> count_, coins_, barText_;
-  std::shared_ptr<components::DisplayButton> back_, main_, giveUp_, buy_;
+  Showing task_;  // the task's texts, pictures and buttons, rebuilt together
+  std::vector<std::shared_ptr<rt::Bitmap>> markers_;
+  std::vector<std::shared_ptr<ui::BitmapText>> conditions_, rewards_;
+  std::shared_ptr<ui::BitmapText> coins_, barText_;
+  std::shared_ptr<components::DisplayButton> buy_;
 };
 
 }  // namespace view::quest
