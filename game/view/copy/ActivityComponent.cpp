@@ -69,23 +69,15 @@ void ActivityComponent::setInfo(const rt::Value& row) {
       break;
   }
   setEnabled(isOkFlag);
-  dropTexts();
-  setSlot(*this, shown_, txt1_, "txt1", kNameX, kNameY, line1, name, true);
-  setSlot(*this, shown_, txt3_, "txt3", kLineX, kLine3Y, line3,
-          stateText.empty() ? std::nullopt : std::optional<std::string>(stateText));
-  setSlot(*this, shown_, txt4_, "txt4", kLineX, kLine4Y, {std::string(keys::kTextTimeLeft), {}}, time);
+  shown(txt1_, slotLabel(*this, shown_, "txt1", kNameX, kNameY, line1, name, true));
+  shown(txt3_, slotLabel(*this, shown_, "txt3", kLineX, kLine3Y, line3,
+                         stateText.empty() ? std::nullopt : std::optional<std::string>(stateText)));
+  shown(txt4_, slotLabel(*this, shown_, "txt4", kLineX, kLine4Y, {std::string(keys::kTextTimeLeft), {}}, time));
   strengthen::raisePortrait(*this, portrait_);  // a tap on the portrait band opens nothing
 }
 
-void ActivityComponent::dropTexts() {
-  shown_.clear();
-  kit::drop(txt1_);
-  kit::drop(txt3_);
-  kit::drop(txt4_);
-}
-
 void ActivityComponent::dispose() {
-  dropTexts();
+  shown_.clear();  // the texts go with the bag
   containerData.reset();
   isOkFlag = false;
   ComponentBar::dispose();

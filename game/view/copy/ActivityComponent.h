@@ -40,7 +40,6 @@ class ActivityComponent : public components::ComponentBar {
  private:
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
-  void dropTexts();
 
   ShownTexts shown_;
   std::shared_ptr<ui::BitmapText> txt1_, txt3_, txt4_;

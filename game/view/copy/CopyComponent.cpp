@@ -44,25 +44,17 @@ void CopyComponent::setInfo(const rt::Value& row) {
   isNewOpen = state.isNewOpen;
   setEnabled(isOkFlag);
   const std::string name = ui::language().getString(std::to_string(containerData->chapter_name()), {});
-  setSlot(*this, shown_, txt1_, "txt1", kNameX, kNameY, state.txt1, name, true);
-  setSlot(*this, shown_, txt3_, "txt3", kLineX, kLine3Y, state.txt3);
-  setSlot(*this, shown_, txt4_, "txt4", kLineX, kLine4Y, state.txt4);
-  setSlot(*this, shown_, txt5_, "txt5", kLine5X, kLine4Y, state.txt5);
-  kit::drop(star_);
-  if (state.showStar) star_ = kit::picture(*this, {.x = kStarX, .y = kStarY, .art = keys::kPicStarLight});
-  kit::drop(badge_);
-  if (isNewOpen) badge_ = kit::picture(*this, {.x = kBadgeX, .y = kBadgeY, .art = keys::kPicNewChapter});
+  shown(txt1_, slotLabel(*this, shown_, "txt1", kNameX, kNameY, state.txt1, name, true));
+  shown(txt3_, slotLabel(*this, shown_, "txt3", kLineX, kLine3Y, state.txt3));
+  shown(txt4_, slotLabel(*this, shown_, "txt4", kLineX, kLine4Y, state.txt4));
+  shown(txt5_, slotLabel(*this, shown_, "txt5", kLine5X, kLine4Y, state.txt5));
+  shown(star_, state.showStar ? kit::picture(*this, {.x = kStarX, .y = kStarY, .art = keys::kPicStarLight}) : nullptr);
+  shown(badge_, isNewOpen ? kit::picture(*this, {.x = kBadgeX, .y = kBadgeY, .art = keys::kPicNewChapter}) : nullptr);
   strengthen::raisePortrait(*this, portrait_);  // a tap on the portrait band opens nothing
 }
 
 void CopyComponent::reomoveIcon() {
-  shown_.clear();
-  kit::drop(txt1_);
-  kit::drop(txt3_);
-  kit::drop(txt4_);
-  kit::drop(txt5_);
-  kit::drop(star_);
-  kit::drop(badge_);
+  shown_.clear();  // the texts go with the bag
   containerData.reset();
   isOkFlag = false;
 }

@@ -70,18 +70,18 @@ void FightFriendsComponent::setInfo(const rt::Value& value) {
     icon_->setY(kIconY);
     addChild(icon_);
   }
-  setSlot(*this, shown_, name_, "friendName", kNameX, kNameY, {std::string(keys::kTextAssistName), {}}, r.name);
+  shown(name_, slotLabel(*this, shown_, "friendName", kNameX, kNameY, {std::string(keys::kTextAssistName), {}}, r.name));
   std::string_view badge = keys::kPicStranger;
   if (r.isFriend == 1) badge = r.relation.value_or(0) == 1 ? keys::kPicClose : keys::kPicFollow;
   shown(badge_, kit::picture(*this, {.x = kBadgeX, .y = kBadgeY, .art = badge}));
   if (resting) {
     const int64_t price = services().clientVarInteger(keys::kVarPointPrice).value_or(model::cards::kDefaultPointPrice);
-    setSlot(*this, shown_, hours_, "hours", kNameX, kLineY,
-            {std::string(keys::kTextAssistHours), {model::cards::coolDownHours(r.time)}});
-    setSlot(*this, shown_, price_, "price", kPriceX, kLineY, {std::string(keys::kTextAssistPrice), {price}});
+    shown(hours_, slotLabel(*this, shown_, "hours", kNameX, kLineY,
+            {std::string(keys::kTextAssistHours), {model::cards::coolDownHours(r.time)}}));
+    shown(price_, slotLabel(*this, shown_, "price", kPriceX, kLineY, {std::string(keys::kTextAssistPrice), {price}}));
     shown(coin_, kit::picture(*this, {.x = kCoinX, .y = kLineY, .art = keys::kPicFriendship}));
   } else if (r.isFriend == 1 && r.point) {
-    setSlot(*this, shown_, points_, "friendPointTxt", kNameX, kLineY, {std::string(keys::kTextAssistPoints), {*r.point}});
+    shown(points_, slotLabel(*this, shown_, "friendPointTxt", kNameX, kLineY, {std::string(keys::kTextAssistPoints), {*r.point}}));
   }
   shown(skillMark_, kit::picture(*this, {.name = "skillMark", .x = kSkillMarkX, .y = kEmblemY, .art = keys::kPicFormationSkill}));
   drawEmblems();
@@ -114,11 +114,7 @@ void FightFriendsComponent::drawEmblems() {
 
 void FightFriendsComponent::reomoveIcon() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
-  shown_.clear();
-  kit::drop(name_);
-  kit::drop(points_);
-  kit::drop(hours_);
-  kit::drop(price_);
+  shown_.clear();  // the texts go with the bag
   if (sect_) {
     if (auto p = sect_->parent()) p->removeChild(sect_);
     sect_.reset();

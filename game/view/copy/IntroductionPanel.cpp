@@ -53,10 +53,10 @@ void IntroductionPanel::setInfo(const model::CopySmallModel& stage) {
   if (!background_) moduleInit();
   const std::string labels[] = {"GZA00088", "", "GZA00089", "", "GZA00090", "", "GZA00091", "", "GZA00092"};
   for (int n = 1; n <= 9; ++n)
-    if (!labels[n - 1].empty()) setSlot(*this, shown_, slot(n), "txt" + std::to_string(n), 0, 0, {labels[n - 1], {}});
+    if (!labels[n - 1].empty()) shown(slot(n), slotLabel(*this, shown_, "txt" + std::to_string(n), 0, 0, {labels[n - 1], {}}));
   auto& lang = ui::language();
   // Description, then the rule line under it.
-  setSlot(*this, shown_, slot(2), "txt2", kLeft, kTop, {"GZA00158", {}}, lang.getString(std::to_string(stage.content()), {}));
+  shown(slot(2), slotLabel(*this, shown_, "txt2", kLeft, kTop, {"GZA00158", {}}, lang.getString(std::to_string(stage.content()), {})));
   if (slot(1)) slot(1)->setX(kLeft), slot(1)->setY(kTop);
   if (slot(2)) slot(2)->setX(right(slot(1)));
   const double descBottom = std::max(bottom(slot(1)), bottom(slot(2))) + 18;
@@ -66,8 +66,8 @@ void IntroductionPanel::setInfo(const model::CopySmallModel& stage) {
   rule_->graphics().lineTo(kLeft + kRuleLength, descBottom + kRuleGap);
   // Costs.
   const double costY = descBottom + kCostGap;
-  setSlot(*this, shown_, slot(4), "txt4", 0, costY, {"GZA00093", {stage.need_power()}});
-  setSlot(*this, shown_, slot(6), "txt6", 0, costY, {"GZA00093", {stage.need_tael()}});
+  shown(slot(4), slotLabel(*this, shown_, "txt4", 0, costY, {"GZA00093", {stage.need_power()}}));
+  shown(slot(6), slotLabel(*this, shown_, "txt6", 0, costY, {"GZA00093", {stage.need_tael()}}));
   double x = kLeft;
   for (int n : {3, 4, 5, 6})
     if (auto& t = slot(n)) {
@@ -81,9 +81,9 @@ void IntroductionPanel::setInfo(const model::CopySmallModel& stage) {
     times = static_cast<int32_t>(p->times());
   const double countY = std::max(bottom(slot(5)), bottom(slot(6))) + kLineGap;
   if (stage.number_of_times() == 0)
-    setSlot(*this, shown_, slot(8), "txt8", 0, countY, {"GZA00094", {times}}, lang.getString("GZA00157", {}));
+    shown(slot(8), slotLabel(*this, shown_, "txt8", 0, countY, {"GZA00094", {times}}, lang.getString("GZA00157", {})));
   else
-    setSlot(*this, shown_, slot(8), "txt8", 0, countY, {"GZA00094", {times, stage.number_of_times()}});
+    shown(slot(8), slotLabel(*this, shown_, "txt8", 0, countY, {"GZA00094", {times, stage.number_of_times()}}));
   if (auto& t = slot(7)) t->setX(kLeft), t->setY(countY);
   if (auto& t = slot(8)) t->setX(right(slot(7))), t->setY(countY);
   const double dropsLabelY = std::max(bottom(slot(7)), bottom(slot(8))) + kLineGap;

@@ -82,19 +82,19 @@ void LevelComponent::setInfo(const rt::Value& row) {
     addChild(icon_);
   }
   const std::string name = ui::language().getString(std::to_string(containerData->gate_name()), {});
-  setSlot(*this, shown_, txt1_, "txt1", kTextX, kLine1Y, state_.txt1, name);
-  setSlot(*this, shown_, txt2_, "txt2", kTextX, kLine2Y, state_.txt2);
-  setSlot(*this, shown_, txt3_, "txt3", kLine3X, kLine2Y, state_.txt3);
+  shown(txt1_, slotLabel(*this, shown_, "txt1", kTextX, kLine1Y, state_.txt1, name));
+  shown(txt2_, slotLabel(*this, shown_, "txt2", kTextX, kLine2Y, state_.txt2));
+  shown(txt3_, slotLabel(*this, shown_, "txt3", kLine3X, kLine2Y, state_.txt3));
   if (state_.countShown) {
-    setSlot(*this, shown_, txt4_, "txt4", kTextX, kLine4Y, state_.txt4);
-    setSlot(*this, shown_, txt5_, "txt5", kLine5X, kLine4Y, state_.txt5);
+    shown(txt4_, slotLabel(*this, shown_, "txt4", kTextX, kLine4Y, state_.txt4));
+    shown(txt5_, slotLabel(*this, shown_, "txt5", kLine5X, kLine4Y, state_.txt5));
   }
   for (int i = 0; i < state_.stars && i < 3; ++i)
-    stars_[static_cast<size_t>(i)] = kit::picture(*this, {.x = kStarX + kStarSpacing * i, .y = kStarY, .art = keys::kPicStar});
+    shown(stars_[static_cast<size_t>(i)], kit::picture(*this, {.x = kStarX + kStarSpacing * i, .y = kStarY, .art = keys::kPicStar}));
   std::string_view art;
   if (state_.mark == model::cards::RowMark::NewMark) art = state_.enabled ? keys::kPicNewStage : keys::kPicNewStageOff;
   if (state_.mark == model::cards::RowMark::Sweep) art = state_.enabled ? keys::kPicSweep : keys::kPicSweepOff;
-  if (!art.empty()) right_ = kit::picture(*this, {.name = "right", .x = kRightX, .y = kRightY, .art = art});
+  if (!art.empty()) shown(right_, kit::picture(*this, {.name = "right", .x = kRightX, .y = kRightY, .art = art}));
   raiseBands();
 }
 
@@ -106,14 +106,8 @@ int LevelComponent::starsShown() const {
 
 void LevelComponent::dropParts() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
-  for (auto& s : stars_) kit::drop(s);
-  kit::drop(right_);
   shown_.clear();
-  kit::drop(txt1_);
-  kit::drop(txt2_);
-  kit::drop(txt3_);
-  kit::drop(txt4_);
-  kit::drop(txt5_);
+  emptyBag();  // the texts, stars and mark of the last fill
 }
 
 void LevelComponent::reomoveIcon() {

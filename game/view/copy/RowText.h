@@ -1,6 +1,7 @@
 #pragma once
 // One text slot of a campaign row: a bitmap text of the slot's language id with its values, and the name
-// of the chapter or stage appended when given; an empty id leaves the slot empty.
+// of the chapter or stage appended when given; an empty id leaves the slot empty. The row shows it in the
+// slot's member: `shown(txt1_, slotLabel(*this, shown_, "txt1", ...))`.
 
 #include <map>
 #include <memory>
@@ -29,17 +30,18 @@ inline void touchArea(rt::Sprite& row, double width = 640, double height = 115) 
 // The texts a row shows, by slot name, as the language pack fills them.
 using ShownTexts = std::map<std::string, std::string, std::less<>>;
 
-inline void setSlot(rt::DisplayObjectContainer& row, ShownTexts& shown, std::shared_ptr<ui::BitmapText>& slot,
-                    std::string_view name, double x, double y, const model::cards::SlotText& text,
-                    const std::optional<std::string>& shownName = std::nullopt, bool centred = false) {
-  kit::drop(slot);
+// The slot's label, null for an empty id; `shown` keeps its text under the slot's name.
+inline std::shared_ptr<ui::BitmapText> slotLabel(rt::DisplayObjectContainer& row, ShownTexts& shown, std::string_view name,
+                                                 double x, double y, const model::cards::SlotText& text,
+                                                 const std::optional<std::string>& shownName = std::nullopt,
+                                                 bool centred = false) {
   shown.erase(std::string(name));
-  if (text.id.empty()) return;
+  if (text.id.empty()) return nullptr;
   std::vector<rt::Value> values;
   for (int64_t v : text.values) values.emplace_back(static_cast<double>(v));
   if (shownName) values.emplace_back(*shownName);
   shown[std::string(name)] = ui::language().getString(text.id, values);
-  slot = kit::label(row, {.name = name, .x = x, .y = y, .text = text.id, .values = values, .centred = centred});
+  return kit::label(row, {.name = name, .x = x, .y = y, .text = text.id, .values = values, .centred = centred});
 }
 
 }  // namespace view::copy

@@ -87,7 +87,6 @@ void StoryPanel::moduleAddStage() {
   left_ = right_ = -1;
   leftPic_.clear();
   rightPic_.clear();
-  kit::drop(background_);
   if (auto picture = services().picture(kPicBackground)) {
     shown(background_, rt::Bitmap::create(picture));
     background_->setName("background");
