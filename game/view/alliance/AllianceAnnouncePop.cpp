@@ -66,11 +66,10 @@ std::string AllianceAnnouncePop::typed() const {
 
 void AllianceAnnouncePop::inputChange() {
   if (!layer_) return;
-  kit::drop(counter_);
   const size_t used = model::rules::codeUnits(typed());
-  counter_ = kit::label(*layer_, {.name = "counter", .y = kCounterY, .text = keys::kTextCounter,
-                                  .values = {rt::Value(static_cast<double>(used >= kMax ? 0 : kMax - used)),
-                                             rt::Value(static_cast<double>(kMax))}});
+  shown(counter_, kit::label(*layer_, {.name = "counter", .y = kCounterY, .text = keys::kTextCounter,
+                                       .values = {rt::Value(static_cast<double>(used >= kMax ? 0 : kMax - used)),
+                                                  rt::Value(static_cast<double>(kMax))}}));
   if (counter_) counter_->setX(kBoxX + kBoxW - counter_->width());
 }
 

@@ -72,12 +72,11 @@ void AllianceApply::close() { scene::closeWindow(shared_from_this()); }
 
 void AllianceApply::drawCounter() {
   if (!layer_) return;
-  kit::drop(counter_);
   const std::string typed = input_ && input_->text() != default_ ? input_->text() : std::string();
   const size_t used = model::rules::codeUnits(typed), max = model::rules::kGuildDeclarationMax;
-  counter_ = kit::label(*layer_, {.name = "counter", .y = kCounterY, .text = keys::kTextCounter,
-                                  .values = {rt::Value(static_cast<double>(used >= max ? 0 : max - used)),
-                                             rt::Value(static_cast<double>(max))}});
+  shown(counter_, kit::label(*layer_, {.name = "counter", .y = kCounterY, .text = keys::kTextCounter,
+                                       .values = {rt::Value(static_cast<double>(used >= max ? 0 : max - used)),
+                                                  rt::Value(static_cast<double>(max))}}));
   if (counter_) counter_->setX(kBoxX + kBoxW - counter_->width());
 }
 

@@ -147,7 +147,6 @@ void AllianceCreate::choose(uint32_t payType) {
 
 void AllianceCreate::drawChoices() {
   auto row = [&](std::shared_ptr<rt::Sprite>& holder, uint32_t type, double y) {
-    kit::drop(holder);
     auto made = rt::Sprite::create();
     made->setName(type == 0 ? "silverChoice" : "premiumChoice");
     made->setX(kChoiceX);
@@ -168,7 +167,6 @@ void AllianceCreate::drawChoices() {
 }
 
 void AllianceCreate::drawCounter() {
-  kit::drop(counter_);
   const std::string typed = typedAnnouncement();
   const size_t used = model::rules::codeUnits(typed);
   const size_t left = used >= model::rules::kGuildDeclarationMax ? 0 : model::rules::kGuildDeclarationMax - used;

@@ -77,9 +77,8 @@ pg::PostAmounts AllianceGoldSend::amounts() const {
 void AllianceGoldSend::inputChange() {
   if (!layer_) return;
   remaining_ = pg::remainingFunds(services().info().alliance().gold(), amounts(), holders_);
-  kit::drop(headline_);
-  headline_ = kit::label(*layer_, {.name = "headline", .x = kWidth / 2, .y = kHeadlineY, .text = keys::kTextFundsLeft,
-                                   .values = {rt::Value(static_cast<double>(remaining_))}, .centred = true});
+  shown(headline_, kit::label(*layer_, {.name = "headline", .x = kWidth / 2, .y = kHeadlineY, .text = keys::kTextFundsLeft,
+                                        .values = {rt::Value(static_cast<double>(remaining_))}, .centred = true}));
 }
 
 void AllianceGoldSend::doSend() {

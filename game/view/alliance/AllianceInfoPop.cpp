@@ -97,18 +97,21 @@ void AllianceInfoPop::drawDismissButton() {
 
 void AllianceInfoPop::drawCountDown() {
   if (!layer_) return;
-  if (auto old = std::dynamic_pointer_cast<ui::BitmapText>(layer_->getChildByName("countDown"))) kit::drop(old);
   auto own = services().info().alliance();
   const auto c = pg::countDown(own.dismissTime(), dismissPeriod_, own.goldCD(), sendGoldCd_);
   using K = pg::CountDown::Kind;
-  if (c.kind == K::None) return;
+  if (c.kind == K::None) {
+    shown(countDown_, nullptr);
+    return;
+  }
   std::vector<rt::Value> values;
   if (c.kind == K::Distribution) values.push_back(rt::Value(num(c.days)));
   values.push_back(rt::Value(num(c.hours)));
   values.push_back(rt::Value(num(c.minutes)));
-  kit::label(*layer_, {.name = "countDown", .x = kWidth / 2, .y = kCountDownY,
-                       .text = c.kind == K::Dismissal ? keys::kTextDismissCountDown : keys::kTextGoldCountDown,
-                       .values = std::move(values), .centred = true});
+  shown(countDown_, kit::label(*layer_, {.name = "countDown", .x = kWidth / 2, .y = kCountDownY,
+                                         .text = c.kind == K::Dismissal ? keys::kTextDismissCountDown
+                                                                        : keys::kTextGoldCountDown,
+                                         .values = std::move(values), .centred = true}));
 }
 
 void AllianceInfoPop::doUpgrade() {

@@ -10,6 +10,10 @@
 #include "game/view/ViewSprite.h"
 #include "game/view/components/DisplayButton.h"
 
+namespace ui {
+class BitmapText;
+}  // namespace ui
+
 namespace view::alliance {
 
 class AllianceInfoPop : public ViewSprite {
@@ -41,6 +45,7 @@ class AllianceInfoPop : public ViewSprite {
 
   int64_t sendGoldCd_ = 0, dismissPeriod_ = 0;
   std::shared_ptr<rt::Sprite> layer_;
+  std::shared_ptr<ui::BitmapText> countDown_;
   rt::Value alert_;
 };
 

@@ -106,11 +106,10 @@ std::string AllianceMemberDetail::typed() const {
 
 void AllianceMemberDetail::drawCounter() {
   if (!layer_) return;
-  kit::drop(counter_);
   const size_t used = model::rules::codeUnits(typed());
-  counter_ = kit::label(*layer_, {.name = "counter", .x = kBoxX, .y = kCounterY, .text = keys::kTextCounter,
-                                  .values = {rt::Value(static_cast<double>(used >= kMessageMax ? 0 : kMessageMax - used)),
-                                             rt::Value(static_cast<double>(kMessageMax))}});
+  shown(counter_, kit::label(*layer_, {.name = "counter", .x = kBoxX, .y = kCounterY, .text = keys::kTextCounter,
+                                       .values = {rt::Value(static_cast<double>(used >= kMessageMax ? 0 : kMessageMax - used)),
+                                                  rt::Value(static_cast<double>(kMessageMax))}}));
 }
 
 void AllianceMemberDetail::doChange() {

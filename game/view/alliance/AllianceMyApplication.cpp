@@ -56,7 +56,6 @@ void AllianceMyApplication::drawList() {
   rows_.clear();
   for (const auto& guild : applys) rows_.push_back({.guild = guild});
   kit::fill(list_, rows_, &AllianceRankBar::setRow, {.fromTop = true});
-  kit::drop(counter_);
   const double y = strip_ ? strip_->y() + 8 : kListY + list_->height() + 18;
   shown(counter_, kit::label(*this, {.name = "counter", .x = kCounterX, .y = y, .text = keys::kTextApplicationsCount,
                                      .values = {rt::Value(static_cast<double>(applys.size())),

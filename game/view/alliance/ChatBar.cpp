@@ -123,20 +123,18 @@ void ChatBar::setState(int32_t state) {
   const uint32_t kind = type();
   if (kind != kOther && kind != kBlessCall) return;
   state_ = state;
-  kit::drop(action_);
-  kit::drop(actionLabel_);
-  kit::drop(actionArea_);
+  action_.empty();
   if (state_ != 1) return;
   shown(action_, kit::picture(*this, {.name = "action", .x = kActionX, .y = kActionY, .art = chatkeys::kArtAction}));
-  shown(actionLabel_, kit::label(*this, {.name = "actionLabel", .x = (kButtonLeft + kButtonRight) / 2, .y = kActionY + 8,
-                                         .text = kind == kOther ? chatkeys::kTextAddFriend : chatkeys::kTextToBless,
-                                         .centred = true}));
-  shown(actionArea_, kit::tapArea(*this, {.name = kActionPart, .x = kButtonLeft + 1, .y = 1, .w = kButtonRight - kButtonLeft, .h = kButtonBottom}));
+  shown(action_, kit::label(*this, {.name = "actionLabel", .x = (kButtonLeft + kButtonRight) / 2, .y = kActionY + 8,
+                                    .text = kind == kOther ? chatkeys::kTextAddFriend : chatkeys::kTextToBless,
+                                    .centred = true}));
+  shown(action_, kit::tapArea(*this, {.name = kActionPart, .x = kButtonLeft + 1, .y = 1, .w = kButtonRight - kButtonLeft,
+                                      .h = kButtonBottom}));
 }
 
 void ChatBar::dispose() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
-  kit::drop(icon_);
   emptyBag();
   state_ = 0;
   data_ = rt::Value();

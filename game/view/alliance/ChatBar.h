@@ -54,10 +54,10 @@ class ChatBar : public components::ComponentBar {
   rt::Value data_;
   int32_t state_ = 0;
   std::shared_ptr<rt::TextField> text_;
-  std::shared_ptr<ui::BitmapText> time_, actionLabel_;
+  std::shared_ptr<ui::BitmapText> time_;
   std::shared_ptr<rt::DisplayObject> icon_;
-  std::shared_ptr<rt::Bitmap> system_, action_;
-  std::shared_ptr<rt::Shape> actionArea_;
+  std::shared_ptr<rt::Bitmap> system_;
+  Showing action_;  // the action button's picture, label and tap area
 };
 
 }  // namespace view::alliance

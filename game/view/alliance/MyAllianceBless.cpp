@@ -124,10 +124,7 @@ void MyAllianceBless::takeList(const std::vector<std::shared_ptr<net::Stru_CL_GU
 void MyAllianceBless::clearRing() {
   for (size_t p = 0; p < kPlaces; ++p) {
     if (icons_[p]) icons_[p] = cards::disposeSmallRoleIcon(icons_[p]);
-    kit::drop(icons_[p]);
-    kit::drop(callArt_[p]);
-    kit::drop(places_[p]);
-    hints_[p].clear();
+    hints_[p].clear();  // the places and their art go with the redraw or the bag
   }
 }
 
@@ -139,7 +136,7 @@ void MyAllianceBless::drawRing() {
     place->setX(kPlaceXY[p][0]);
     place->setY(kPlaceXY[p][1]);
     addChild(place);
-    places_[p] = place;
+    shown(places_[p], place);
     const bool taken = p < ring_.size();
     if (taken && ring_[p].id() != 0) {
       const auto& m = ring_[p];
@@ -152,7 +149,7 @@ void MyAllianceBless::drawRing() {
       hints_[p] = lang(blesskeys::kTextRobotHint);
     } else {
       icons_[p] = cards::createSmallRoleIcon({});
-      callArt_[p] = kit::picture(*place, {.name = "callPlace", .art = blesskeys::kArtCallPlace});
+      shown(callArt_[p], kit::picture(*place, {.name = "callPlace", .art = blesskeys::kArtCallPlace}));
     }
     if (icons_[p]) place->addChildAt(icons_[p], 0);
     if (taken) place->addEventListener(rt::MouseEvent::MOUSE_DOWN, tap(&MyAllianceBless::showHint, p));
@@ -167,16 +164,17 @@ void MyAllianceBless::drawRing() {
 void MyAllianceBless::showHint(size_t place) {
   hideHint();
   if (place >= kPlaces || hints_[place].empty()) return;
-  hintBox_ = rt::Sprite::create();
-  hintBox_->setName("hintBox");
-  hintBox_->setX(kHintX);
-  hintBox_->setY(kHintY);
-  kit::picture(*hintBox_, {.name = "hintBg", .art = blesskeys::kArtHintBox});
-  kit::label(*hintBox_, {.name = "hintText", .x = 20, .y = 20, .text = blesskeys::kTextHintBox, .values = {rt::Value(hints_[place])}});
-  addChild(hintBox_);
+  auto box = rt::Sprite::create();
+  box->setName("hintBox");
+  box->setX(kHintX);
+  box->setY(kHintY);
+  kit::picture(*box, {.name = "hintBg", .art = blesskeys::kArtHintBox});
+  kit::label(*box, {.name = "hintText", .x = 20, .y = 20, .text = blesskeys::kTextHintBox, .values = {rt::Value(hints_[place])}});
+  addChild(box);
+  shown(hintBox_, std::move(box));
 }
 
-void MyAllianceBless::hideHint() { kit::drop(hintBox_); }
+void MyAllianceBless::hideHint() { shown(hintBox_, nullptr); }
 
 void MyAllianceBless::prayPressed() {
   send(std::make_shared<net::CS_PACK_GUILD_BENEDICTION_RQ>(), kChange,

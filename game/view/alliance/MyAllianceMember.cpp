@@ -163,7 +163,6 @@ void MyAllianceMember::setMemContent() {
   kit::cells<AllianceMemberBar>(list_, {.rect = {.w = AllianceMemberBar::kWidth}, .rowHeight = AllianceMemberBar::kHeight});
   rows_ = std::move(shownRows);
   kit::fill(list_, rows_, &AllianceMemberBar::setInfo);
-  kit::drop(count_);
   auto tables = services().read();
   const int32_t max = tables ? pg::memberMax(tables->bangpaidengji(), own.level()) : 0;
   shown(count_, kit::label(*this, {.name = "count", .y = list_->y() + listHeight_ + 10, .text = keys::kTextMemberCount,
@@ -174,7 +173,7 @@ void MyAllianceMember::setMemContent() {
 void MyAllianceMember::setAppContent() {
   if (!list_) return;
   showSearch(false);
-  kit::drop(count_);
+  shown(count_, nullptr);
   kit::cells<AllianceApplyBar>(list_, {.rect = {.w = AllianceApplyBar::kWidth}, .rowHeight = AllianceApplyBar::kHeight});
   rows_.clear();
   for (const auto& a : services().info().alliance().applys().getAll()) rows_.emplace_back(a.getObject());
