@@ -46,9 +46,8 @@ void AddPointCardComponent::setServerId(uint32_t id) {
   // The mark follows the card: a pooled row loses the mark of the card it showed before.
   const int kind = teamKindOf(id);
   if (kind != teamKind_ || !team_ != (kind == 0)) {
-    kit::drop(team_);
     teamKind_ = kind;
-    if (kind != 0) team_ = kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = teamMarkOf(kind)});
+    shown(team_, kind != 0 ? kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = teamMarkOf(kind)}) : nullptr);
   }
   shown(power_, kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
                                    .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}}));
@@ -72,10 +71,11 @@ void AddPointCardComponent::setServerId(uint32_t id) {
     addChild(icon_);
   }
   if (row->Cprofession() != profession_ || !vocation_) {
-    kit::drop(vocation_);
     profession_ = row->Cprofession();
-    if (const auto voc = strengthen::vocationPicture(profession_); !voc.empty())
-      vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
+    const auto voc = strengthen::vocationPicture(profession_);
+    shown(vocation_, voc.empty() ? nullptr
+                                 : kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc,
+                                                        .scale = kEmblemScale}));
   }
   if (static_cast<uint32_t>(row->Cmenpai()) != sect_ || !sectIcon_) {
     if (sectIcon_ && sectIcon_->parent()) sectIcon_->parent()->removeChild(sectIcon_);
@@ -89,8 +89,6 @@ void AddPointCardComponent::setServerId(uint32_t id) {
 void AddPointCardComponent::removeHandler() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   clearTexts();
-  kit::drop(team_);
-  kit::drop(vocation_);
   if (sectIcon_) {
     if (sectIcon_->parent()) sectIcon_->parent()->removeChild(sectIcon_);
     sectIcon_.reset();

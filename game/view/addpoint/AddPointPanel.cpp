@@ -122,7 +122,7 @@ void AddPointPanel::moduleAddStage() {
   }
   const bool premium = services().info().user().vip() >= 2 && costRmb_.has_value();
   if (premium) {
-    kit::drop(taiji_);
+    shown(taiji_, nullptr);
     if (!rmbTab_) {
       rmbTab_ = toggle(*this, "premiumToggle", keys::kTextPremiumToggle, keys::kPicRmbUp, keys::kPicRmbOn, kRmbTabX, kToggleY);
       rmbTab_->setOnMouseClick(tap(&AddPointPanel::cacleRange));
@@ -138,11 +138,10 @@ void AddPointPanel::moduleAddStage() {
       rmbTab_->setSelected(false);
       if (auto p = rmbTab_->parent()) p->removeChild(rmbTab_);
     }
-    if (!taiji_) taiji_ = kit::picture(*this, {.name = "taiji", .x = kRmbTabX, .y = kToggleY, .art = keys::kPicTaiji});
+    if (!taiji_) shown(taiji_, kit::picture(*this, {.name = "taiji", .x = kRmbTabX, .y = kToggleY, .art = keys::kPicTaiji}));
   }
-  kit::drop(range_);
-  range_ = kit::label(*this, {.name = "range", .x = kCentreX, .y = kRangeY, .text = keys::kTextRange,
-                              .values = {rt::Value(1), rt::Value(1)}, .centred = true});
+  shown(range_, kit::label(*this, {.name = "range", .x = kCentreX, .y = kRangeY, .text = keys::kTextRange,
+                                   .values = {rt::Value(1), rt::Value(1)}, .centred = true}));
   setInfo(services().settings().asTemp().AddPointServerID());
   if (services().settings().asTemp().AddPointFriendID() != 0 || friendTab_->selected()) setFriendIco();
   else emptyFriendSlot();
@@ -184,28 +183,23 @@ void AddPointPanel::drawValues(int highlight, bool honourPlain) {
     const uint8_t attr = static_cast<uint8_t>(i + 1);
     const double y = kRowsY + kRowGap * static_cast<double>(i);
     const double total = rules::totalOf(*card, attr);
-    kit::drop(values_[i]);
-    values_[i] = kit::label(*this, {.name = "value" + std::to_string(attr), .x = kValueX, .y = y,
-                                    .text = highlight == attr ? keys::kTextChanged : keys::kTextValue,
-                                    .values = {rt::Value(total)}});
-    kit::drop(costs_[i]);
-    costs_[i] = kit::label(*texts_, {.name = "cost" + std::to_string(attr), .x = kButtonX, .y = y + kCostDY,
-                                   .text = keys::kTextCost, .values = {rt::Value(total)}});
+    shown(values_[i], kit::label(*this, {.name = "value" + std::to_string(attr), .x = kValueX, .y = y,
+                                         .text = highlight == attr ? keys::kTextChanged : keys::kTextValue,
+                                         .values = {rt::Value(total)}}));
+    shown(costs_[i], kit::label(*texts_, {.name = "cost" + std::to_string(attr), .x = kButtonX, .y = y + kCostDY,
+                                        .text = keys::kTextCost, .values = {rt::Value(total)}}));
   }
-  kit::drop(potential_);
-  potential_ = kit::label(*this, {.name = "potential", .x = kValueX, .y = kRowsY + kRowGap * 4, .text = keys::kTextValue,
-                                  .values = {rt::Value(static_cast<double>(card->potential()))}});
-  kit::drop(honour_);
-  honour_ = kit::label(*this, {.name = "honour", .x = kValueX, .y = kRowsY + kRowGap * 5,
-                               .text = honourPlain ? keys::kTextValue : keys::kTextHonourValue,
-                               .values = {rt::Value(static_cast<double>(services().info().user().honor()))}});
+  shown(potential_, kit::label(*this, {.name = "potential", .x = kValueX, .y = kRowsY + kRowGap * 4, .text = keys::kTextValue,
+                                       .values = {rt::Value(static_cast<double>(card->potential()))}}));
+  shown(honour_, kit::label(*this, {.name = "honour", .x = kValueX, .y = kRowsY + kRowGap * 5,
+                                    .text = honourPlain ? keys::kTextValue : keys::kTextHonourValue,
+                                    .values = {rt::Value(static_cast<double>(services().info().user().honor()))}}));
 }
 
 void AddPointPanel::cacleRange() {
   const auto r = rules::gainRange(friendTab_ && friendTab_->selected(), premiumOn());
-  kit::drop(range_);
-  range_ = kit::label(*this, {.name = "range", .x = kCentreX, .y = kRangeY, .text = keys::kTextRange,
-                              .values = {rt::Value(r.least), rt::Value(r.most)}, .centred = true});
+  shown(range_, kit::label(*this, {.name = "range", .x = kCentreX, .y = kRangeY, .text = keys::kTextRange,
+                                   .values = {rt::Value(r.least), rt::Value(r.most)}, .centred = true}));
 }
 
 void AddPointPanel::emptyFriendSlot() {

@@ -103,7 +103,6 @@ void WashPointPanel::moduleAddStage() {
     shown(background_, kit::picture(*this, {.name = "background", .y = kMiddleY, .art = keys::kPicWindowBg, .scale = 2}));
     if (background_) addChildAt(background_, 0);
   }
-  kit::drop(caption_);
   shown(caption_, kit::label(*this, {.name = "caption", .x = kCentreX, .y = kCaptionY, .text = keys::kTextWashCaption,
                                      .centred = true}));
   setInfo(services().settings().asTemp().AddPointServerID());
@@ -125,7 +124,7 @@ void WashPointPanel::lightIncense() {
 }
 
 void WashPointPanel::putOutIncense() {
-  kit::drop(burner_);
+  // The burner is replaced by the next lighting, or goes with the bag.
   if (smoke_) {
     smoke_->dispose();
     smoke_.reset();
@@ -164,19 +163,16 @@ void WashPointPanel::drawValues(int highlight, bool honourPlain) {
   if (!card) return;
   for (size_t i = 0; i < 4; ++i) {
     const uint8_t attr = static_cast<uint8_t>(i + 1);
-    kit::drop(values_[i]);
-    values_[i] = kit::label(*this, {.name = "value" + std::to_string(attr), .x = kValueX,
-                                    .y = kRowsY + kRowGap * static_cast<double>(i),
-                                    .text = highlight == attr ? keys::kTextChanged : keys::kTextValue,
-                                    .values = {rt::Value(static_cast<double>(rules::totalOf(*card, attr)))}});
+    shown(values_[i], kit::label(*this, {.name = "value" + std::to_string(attr), .x = kValueX,
+                                         .y = kRowsY + kRowGap * static_cast<double>(i),
+                                         .text = highlight == attr ? keys::kTextChanged : keys::kTextValue,
+                                         .values = {rt::Value(static_cast<double>(rules::totalOf(*card, attr)))}}));
   }
-  kit::drop(potential_);
-  potential_ = kit::label(*this, {.name = "potential", .x = kValueX, .y = kRowsY + kRowGap * 4, .text = keys::kTextValue,
-                                  .values = {rt::Value(static_cast<double>(card->potential()))}});
-  kit::drop(honour_);
-  honour_ = kit::label(*this, {.name = "honour", .x = kValueX, .y = kRowsY + kRowGap * 5,
-                               .text = honourPlain ? keys::kTextValue : keys::kTextHonourValue,
-                               .values = {rt::Value(static_cast<double>(services().info().user().honor()))}});
+  shown(potential_, kit::label(*this, {.name = "potential", .x = kValueX, .y = kRowsY + kRowGap * 4, .text = keys::kTextValue,
+                                       .values = {rt::Value(static_cast<double>(card->potential()))}}));
+  shown(honour_, kit::label(*this, {.name = "honour", .x = kValueX, .y = kRowsY + kRowGap * 5,
+                                    .text = honourPlain ? keys::kTextValue : keys::kTextHonourValue,
+                                    .values = {rt::Value(static_cast<double>(services().info().user().honor()))}}));
 }
 
 void WashPointPanel::calcCost() {
@@ -207,13 +203,12 @@ void WashPointPanel::calcCost() {
         b->setEnabled(false);
         break;
     }
-    kit::drop(priceTexts_[i]);
     const std::string_view text = c.kind == rules::WashKind::None ? keys::kTextWashNoPrice
                                   : rmb < static_cast<double>(c.price) ? keys::kTextWashPriceShort
                                                                         : keys::kTextWashPrice;
-    priceTexts_[i] = kit::label(*texts_, {.name = "price" + std::to_string(attr), .x = kButtonX,
-                                        .y = kRowsY + kRowGap * static_cast<double>(i) + kPriceDY, .text = text,
-                                        .values = {rt::Value(static_cast<double>(c.price))}});
+    shown(priceTexts_[i], kit::label(*texts_, {.name = "price" + std::to_string(attr), .x = kButtonX,
+                                               .y = kRowsY + kRowGap * static_cast<double>(i) + kPriceDY, .text = text,
+                                               .values = {rt::Value(static_cast<double>(c.price))}}));
   }
   if (locked_) setBtnStatus(false);
 }
