@@ -46,9 +46,7 @@ EquipCardStrengthenPanel::~EquipCardStrengthenPanel() = default;
 
 void EquipCardStrengthenPanel::text(std::shared_ptr<ui::BitmapText>& slot, std::string_view name, double x, double y,
                                     std::string_view id, std::vector<rt::Value> values) {
-  kit::drop(slot);
-  if (id.empty()) return;
-  slot = shown(kit::label(*this, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)}));
+  shown(slot, id.empty() ? nullptr : kit::label(*this, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)}));
 }
 
 void EquipCardStrengthenPanel::moduleAddStage() {
@@ -126,7 +124,7 @@ bool EquipCardStrengthenPanel::setServerId(uint32_t id) {
     // A badge on show keeps its picture.
     if (!badge_) shown(badge_, kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = mark}));
   } else {
-    kit::drop(badge_);
+    shown(badge_, nullptr);
   }
   return true;
 }
@@ -169,9 +167,9 @@ void EquipCardStrengthenPanel::setTempMainCard() {
       text(olds_[i], "old" + n, kOldX, y, keys::kTextOld, {rt::Value(a.oldValue)});
       text(news_[i], "new" + n, kNewX, y, keys::kTextNew, {rt::Value(a.newValue)});
     } else {
-      kit::drop(labels_[i]);
-      kit::drop(olds_[i]);
-      kit::drop(news_[i]);
+      shown(labels_[i], nullptr);
+      shown(olds_[i], nullptr);
+      shown(news_[i], nullptr);
     }
   }
   if (pulse_) showOldValues(false);  // the reached values stand over them

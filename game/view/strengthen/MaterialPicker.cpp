@@ -105,7 +105,6 @@ void MaterialPicker::reSetIcon() {
     mainIcon_->setY(kIconY);
     addChild(mainIcon_);
   }
-  kit::drop(name_);
   shown(name_, mainName());
   for (size_t i = 0; i < slotIcons_.size(); ++i) {
     if (slotIcons_[i]) dropIcon(slotIcons_[i]);

@@ -70,9 +70,9 @@ RoleCardStrengthenPanel::~RoleCardStrengthenPanel() = default;
 void RoleCardStrengthenPanel::text(std::shared_ptr<ui::BitmapText>& slot, std::string_view name, double x, double y,
                                    std::string_view id, std::vector<rt::Value> values,
                                    rt::DisplayObjectContainer* parent) {
-  kit::drop(slot);
-  if (id.empty()) return;
-  slot = shown(kit::label(parent ? *parent : *this, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)}));
+  shown(slot, id.empty() ? nullptr
+                         : kit::label(parent ? *parent : *this, {.name = name, .x = x, .y = y, .text = id,
+                                                                 .values = std::move(values)}));
 }
 
 void RoleCardStrengthenPanel::moduleAddStage() {
@@ -157,9 +157,8 @@ void RoleCardStrengthenPanel::redraw() {
   }
   // Drawn around its centre, the card's point; its art scaled down to the card's area when larger.
   if (big_) fitBig(*big_, kCardX, kCardY, kMainW, kMainH);
-  kit::drop(badge_);
-  if (const auto mark = model::cards::levelCapMark(p.level, p.levelCap, row->Cjinhua(), true); !mark.empty())
-    shown(badge_, kit::picture(*this, {.name = "badge", .x = kMainX + 40, .y = kMainY + 90, .art = mark}));
+  const auto mark = model::cards::levelCapMark(p.level, p.levelCap, row->Cjinhua(), true);
+  shown(badge_, mark.empty() ? nullptr : kit::picture(*this, {.name = "badge", .x = kMainX + 40, .y = kMainY + 90, .art = mark}));
 
   // Six slots: the materials' icons, else the add sign.
   clearSlots();
@@ -193,9 +192,9 @@ void RoleCardStrengthenPanel::redraw() {
   const double row0 = kRowsY;
   text(oldLv_, "oldLv", kOldX, row0, keys::kTextOld, {rt::Value(slash(p.level, p.levelCap))});
   text(newLv_, "newLv", kNewX, row0, keys::kTextNew, {rt::Value(slash(p.previewLevel, p.levelCap))});
-  kit::drop(capMark_);
-  if (p.capMark)
-    shown(capMark_, kit::picture(*this, {.name = "capMark", .x = kNewX + kCapMarkDX, .y = row0, .art = model::cards::kFullMarkSmall}));
+  shown(capMark_, p.capMark ? kit::picture(*this, {.name = "capMark", .x = kNewX + kCapMarkDX, .y = row0,
+                                                   .art = model::cards::kFullMarkSmall})
+                            : nullptr);
   const int64_t olds[] = {p.now.health, p.now.attack, p.now.mAttack, p.now.speed};
   const int64_t news[] = {p.next.health, p.next.attack, p.next.mAttack, p.next.speed};
   std::shared_ptr<ui::BitmapText>* oldSlots[] = {&oldHp_, &oldAtt_, &oldMAtt_, &oldSpeed_};
@@ -230,11 +229,11 @@ void RoleCardStrengthenPanel::redraw() {
     }
     if (p.skill.atMax) text(newSkill_, "newSkill", kNewX, kSkillY, keys::kTextSkillAtMax, {});
     else if (p.skill.shown) text(newSkill_, "newSkill", kNewX, kSkillY, keys::kTextNew, {rt::Value(lang(p.skill.word))});
-    else kit::drop(newSkill_);
+    else shown(newSkill_, nullptr);
   } else {
-    kit::drop(skill_);
-    kit::drop(oldSkill_);
-    kit::drop(newSkill_);
+    shown(skill_, nullptr);
+    shown(oldSkill_, nullptr);
+    shown(newSkill_, nullptr);
   }
 
   // Experience, cost and the player's silver.

@@ -29,17 +29,15 @@ std::shared_ptr<SelectedInfo> SelectedInfo::create(const std::vector<std::shared
 }
 
 void SelectedInfo::setExp(int32_t value) {
-  kit::drop(exp_);
-  exp_ = kit::label(*this, {.name = "exp", .y = kLineY, .text = keys::kTextSummaryValue, .values = {rt::Value(value)}});
+  shown(exp_, kit::label(*this, {.name = "exp", .y = kLineY, .text = keys::kTextSummaryValue, .values = {rt::Value(value)}}));
   if (exp_) addChildAt(exp_, 0);  // under the buttons
   layOut();
 }
 
 void SelectedInfo::setGold(int32_t value) {
   goldShort_ = value > services().info().user().gold();
-  kit::drop(gold_);
-  gold_ = kit::label(*this, {.name = "gold", .y = kLineY, .text = goldShort_ ? keys::kTextSummaryShort : keys::kTextSummaryValue,
-                             .values = {rt::Value(value)}});
+  shown(gold_, kit::label(*this, {.name = "gold", .y = kLineY, .text = goldShort_ ? keys::kTextSummaryShort : keys::kTextSummaryValue,
+                                  .values = {rt::Value(value)}}));
   if (gold_) addChildAt(gold_, 0);  // under the buttons
   layOut();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapText;
@@ -16,7 +17,7 @@ class BitmapText;
 
 namespace view::strengthen {
 
-class SelectedInfo : public rt::Sprite {
+class SelectedInfo : public rt::Sprite, public ViewObject {
   RT_CLASS(SelectedInfo, rt::Sprite, "view.strengthen.SelectedInfo")
 
  public:
