@@ -96,13 +96,12 @@ void ChangeTeam::opening(bool fresh) {
     kit::cells<BarUserTeam>(list_, cards);  // each opening starts from the top with fresh cells
   }
 
-  kit::drop(title_);
   const rules::TeamView v = view();
-  title_ = kit::label(*this, {.name = "title", .x = kListX + kListWidth / 2, .y = kTitleY,
-                              .text = v == rules::TeamView::Captain   ? keys::kTitleCaptain
-                                      : v == rules::TeamView::Members ? keys::kTitleMembers
-                                                               : keys::kTitleBench,
-                              .centred = true});
+  shown(title_, kit::label(*this, {.name = "title", .x = kListX + kListWidth / 2, .y = kTitleY,
+                                   .text = v == rules::TeamView::Captain   ? keys::kTitleCaptain
+                                           : v == rules::TeamView::Members ? keys::kTitleMembers
+                                                                           : keys::kTitleBench,
+                                   .centred = true}));
   showHeader();
   fillList();
   addChild(panel_);
@@ -131,17 +130,18 @@ void ChangeTeam::makeChrome() {
     addChild(switchHolder_);
   }
   if (!band_) {
-    band_ = rt::Shape::create();
-    band_->setName("bottomBand");
+    auto band = rt::Shape::create();
+    band->setName("bottomBand");
     rt::Matrix m;
     m.createGradientBox(stageWidth, kBandHeight, 3.14159265358979 / 2);
-    auto& g = band_->graphics();
+    auto& g = band->graphics();
     g.beginGradientFill(rt::GradientType::Linear, {0x000000, 0x000000}, {kBandTopAlpha, kBandBottomAlpha}, {0, 255},
                         m);
     g.drawRect(0, 0, stageWidth, kBandHeight);
     g.endFill();
-    band_->setY(stageHeight - kBandHeight);
-    addChild(band_);
+    band->setY(stageHeight - kBandHeight);
+    addChild(band);
+    shown(band_, std::move(band));
   }
   if (!panel_) {
     panel_ = ChangeTeamInfo::create(tap(&ChangeTeam::submit));
@@ -365,8 +365,6 @@ void ChangeTeam::dropChrome() {
   }
   if (switchImage_) frame::FBitmap::recover(switchImage_);
   switchImage_.reset();
-  kit::drop(band_);
-  kit::drop(title_);
   if (panel_) {
     panel_->hideHint();
     panel_->dispose();

@@ -34,8 +34,8 @@ ChangeTeamInfo::~ChangeTeamInfo() = default;
 
 void ChangeTeamInfo::build() {
   setName("changeTeamInfo");
-  submit_ = kit::button(*this, {.name = "submit", .x = kSubmitX, .y = kSubmitY, .text = keys::kSubmit,
-                                .skin = kit::Skin::YELLOW_2, .onTap = onSubmit_});
+  shown(submit_, kit::button(*this, {.name = "submit", .x = kSubmitX, .y = kSubmitY, .text = keys::kSubmit,
+                                     .skin = kit::Skin::YELLOW_2, .onTap = onSubmit_}));
   if (submit_) submit_->setEnabled(true);
   if (auto frames = services().bitmapMovie(keys::kMovieButtonGlow)) {
     glow_ = ui::BitmapMovie::create(frames, kGlowFps);
@@ -50,8 +50,7 @@ void ChangeTeamInfo::build() {
 
 void ChangeTeamInfo::setField(std::shared_ptr<ui::BitmapText>& field, std::string_view name, double x, double y,
                               std::string_view text, std::vector<rt::Value> values) {
-  kit::drop(field);
-  field = kit::label(*this, {.name = name, .x = x, .y = y, .text = text, .values = std::move(values)});
+  shown(field, kit::label(*this, {.name = name, .x = x, .y = y, .text = text, .values = std::move(values)}));
 }
 
 void ChangeTeamInfo::setThis() {
@@ -96,11 +95,7 @@ void ChangeTeamInfo::dispose() {
   hideHint();
   if (glow_) glow_->dispose();
   glow_.reset();
-  kit::drop(submit_);
-  kit::drop(fixed_);
-  kit::drop(leadLabel_);
-  kit::drop(power_);
-  kit::drop(lead_);
+  emptyBag();  // the button and the texts
 }
 
 }  // namespace view::lineup

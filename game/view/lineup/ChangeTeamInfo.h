@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace ui {
@@ -20,7 +21,7 @@ class BitmapText;
 
 namespace view::lineup {
 
-class ChangeTeamInfo : public rt::Sprite {
+class ChangeTeamInfo : public rt::Sprite, public ViewObject {
   RT_CLASS(ChangeTeamInfo, rt::Sprite, "view.lineup.ChangeTeamInfo")
 
  public:
