@@ -18,27 +18,21 @@ void BgFrame::setWidth(double value) {
   draw();
 }
 
-void BgFrame::clearPictures() {
-  kit::drop(left_);
-  kit::drop(middle_);
-  kit::drop(right_);
-}
-
 void BgFrame::draw() {
-  clearPictures();
+  pieces_.empty();
   if (type_ != TYPE_HORIZON || skin_ != SKIN_1) return;
-  left_ = kit::picture(*this, {.name = "left", .art = keys::kPicFrameLeft});
-  const double cap = left_ ? left_->width() : 0;
-  middle_ = kit::picture(*this, {.name = "middle", .x = cap, .art = keys::kPicFrameMiddle});
+  auto left = shown(pieces_, kit::picture(*this, {.name = "left", .art = keys::kPicFrameLeft}));
+  const double cap = left ? left->width() : 0;
+  auto middle = shown(pieces_, kit::picture(*this, {.name = "middle", .x = cap, .art = keys::kPicFrameMiddle}));
   const double span = std::max(1.0, width_ - 2 * cap);
-  if (middle_) middle_->setWidth(span);
+  if (middle) middle->setWidth(span);
   // Mirrored, it draws leftwards from its x: it covers the span just after the middle piece.
-  right_ = kit::picture(*this, {.name = "right", .x = cap + span + cap, .art = keys::kPicFrameLeft});
-  if (right_) right_->setScaleX(-1);
+  auto right = shown(pieces_, kit::picture(*this, {.name = "right", .x = cap + span + cap, .art = keys::kPicFrameLeft}));
+  if (right) right->setScaleX(-1);
 }
 
 void BgFrame::dispose() {
-  clearPictures();
+  pieces_.empty();
   if (auto p = parent()) p->removeChild(sharedAs(this));
 }
 

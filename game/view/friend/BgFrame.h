@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 
 namespace view::friends {
 
-class BgFrame : public rt::Sprite {
+class BgFrame : public rt::Sprite, public ViewObject {
   RT_CLASS(BgFrame, rt::Sprite, "view.friend.BgFrame")
 
  public:
@@ -33,11 +33,10 @@ class BgFrame : public rt::Sprite {
 
  private:
   BgFrame(int32_t type, int32_t skin) : type_(type), skin_(skin) {}
-  void clearPictures();
 
   int32_t type_, skin_;
   double width_ = 1;
-  std::shared_ptr<rt::Bitmap> left_, middle_, right_;
+  Showing pieces_;  // the caps and the middle, drawn together
 };
 
 }  // namespace view::friends

@@ -111,7 +111,6 @@ std::vector<std::shared_ptr<FriendComponent>> FriendPanel::rows() const {
 void FriendPanel::showCount(size_t friends, int64_t limit) {
   friends_ = friends;
   limit_ = limit;
-  kit::drop(count_);
   const double panelBottom = kPanelTop + centreHeight() - kPanelHeightLess;
   shown(count_, kit::label(*this, {.name = "count", .y = panelBottom - kTextsAbove, .text = keys::kTextCount,
                                    .values = {rt::Value(static_cast<double>(friends)),

@@ -148,7 +148,6 @@ void FriendSwapWin::drawOffer() {
     offerIcon_->setY(kIconsY);
     addChild(offerIcon_);
   }
-  kit::drop(swapsLeft_);
   const int64_t left = services().clientVarInteger(keys::kVarSwapLimit).value_or(keys::kDefaultSwapLimit) -
                        static_cast<int64_t>(services().info().friendGift().swapCount());
   shown(swapsLeft_, kit::label(*this, {.name = "swapsLeft", .y = strip_ ? strip_->y() + 10 : 0,

@@ -34,10 +34,9 @@ void SwapRoleFragGood::badges(int32_t profession, int32_t sect) {
   // Another profession keeps the picture it had.
   if (profession != profession_ && profession >= 1 && profession <= 5) {
     profession_ = profession;
-    kit::drop(vocationBadge_);
-    vocationBadge_ = kit::picture(*this, {.name = "vocation", .x = kBadgeX, .y = kBadgeY,
-                                          .art = std::string(keys::kPicVocationPrefix) + std::to_string(profession) + ".png",
-                                          .scale = kScale});
+    shown(vocationBadge_, kit::picture(*this, {.name = "vocation", .x = kBadgeX, .y = kBadgeY,
+                                               .art = std::string(keys::kPicVocationPrefix) + std::to_string(profession) + ".png",
+                                               .scale = kScale}));
   }
   if (sect != sect_) {
     sect_ = sect;

@@ -23,30 +23,27 @@ void SwapSelectedInfo::build() {
   g.beginFill(0x000000, 0.5);
   g.drawRoundRect(0, 0, kWidth, kHeight, 10);
   g.endFill();
-  GWB02005 = kit::label(*this, {.name = "receiveLabel", .x = kLabelX, .y = kGetY, .text = keys::kTextReceiveLabel});
-  GWB02006 = kit::label(*this, {.name = "giveLabel", .x = kLabelX, .y = kNeedY, .text = keys::kTextGiveLabel});
-  ok_ = kit::button(*this, {.name = "btOk", .x = kOkX, .y = kOkY, .text = keys::kTextSwapOk, .skin = kit::Skin::GREEN_2});
+  shown(GWB02005, kit::label(*this, {.name = "receiveLabel", .x = kLabelX, .y = kGetY, .text = keys::kTextReceiveLabel}));
+  shown(GWB02006, kit::label(*this, {.name = "giveLabel", .x = kLabelX, .y = kNeedY, .text = keys::kTextGiveLabel}));
+  shown(ok_, kit::button(*this, {.name = "btOk", .x = kOkX, .y = kOkY, .text = keys::kTextSwapOk, .skin = kit::Skin::GREEN_2}));
   ok_->setEnabled(true);
 }
 
 // No name, no text: an empty one would still stand as an empty box reaching under the block.
 void SwapSelectedInfo::setGetItem(const std::string& name) {
-  kit::drop(GWB02007);
-  if (name.empty()) return;
-  GWB02007 = kit::label(*this, {.name = "receiveName", .x = kNameX, .y = kGetY, .text = keys::kTextGoodName,
-                                .values = {rt::Value(name)}});
+  shown(GWB02007, name.empty() ? nullptr
+                               : kit::label(*this, {.name = "receiveName", .x = kNameX, .y = kGetY,
+                                                    .text = keys::kTextGoodName, .values = {rt::Value(name)}}));
 }
 
 void SwapSelectedInfo::setNeedItem(const std::string& name) {
-  kit::drop(GWB02008);
-  if (name.empty()) return;
-  GWB02008 = kit::label(*this, {.name = "giveName", .x = kNameX, .y = kNeedY, .text = keys::kTextGoodName,
-                                .values = {rt::Value(name)}});
+  shown(GWB02008, name.empty() ? nullptr
+                               : kit::label(*this, {.name = "giveName", .x = kNameX, .y = kNeedY,
+                                                    .text = keys::kTextGoodName, .values = {rt::Value(name)}}));
 }
 
 void SwapSelectedInfo::dispose() {
-  for (auto* t : {&GWB02005, &GWB02006, &GWB02007, &GWB02008}) kit::drop(*t);
-  kit::drop(ok_);
+  emptyBag();  // the labels and the button
   if (auto p = parent()) p->removeChild(sharedAs(this));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace ui {
@@ -14,7 +15,7 @@ class BitmapText;
 
 namespace view::friends {
 
-class SwapSelectedInfo : public rt::Sprite {
+class SwapSelectedInfo : public rt::Sprite, public ViewObject {
   RT_CLASS(SwapSelectedInfo, rt::Sprite, "view.friend.SwapSelectedInfo")
 
  public:

@@ -74,9 +74,8 @@ void SwapTile::setIsSelect(bool value) {
 void SwapTile::clickIcon() { setIsSelect(!isSelect_); }
 
 void SwapTile::showBox() {
-  kit::drop(box_);
-  box_ = kit::picture(*this, {.name = "box", .x = kBoxX, .y = kBoxY,
-                              .art = isSelect_ ? keys::kPicSelectOn : keys::kPicSelectOff});
+  shown(box_, kit::picture(*this, {.name = "box", .x = kBoxX, .y = kBoxY,
+                                   .art = isSelect_ ? keys::kPicSelectOn : keys::kPicSelectOff}));
 }
 
 void SwapTile::setCanSelect(bool value) {
@@ -89,9 +88,8 @@ void SwapTile::setBgStatus(int32_t status) { setEnabled(status == 1 || status ==
 
 void SwapTile::setNum(int32_t value) {
   num_ = value;
-  kit::drop(count_);
-  count_ = kit::label(*this, {.name = "count", .x = kNameX, .y = kCountY, .text = keys::kTextGiveCount,
-                              .values = {rt::Value(value)}});
+  shown(count_, kit::label(*this, {.name = "count", .x = kNameX, .y = kCountY, .text = keys::kTextGiveCount,
+                                   .values = {rt::Value(value)}}));
 }
 
 void SwapTile::removeHandler() {
