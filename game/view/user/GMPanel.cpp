@@ -45,13 +45,11 @@ void GMComponent::bindMembers(rt::ClassBuilder<GMComponent>& b) {
 
 void GMComponent::updateView(const std::string& id) {
   id_ = id;
-  kit::drop(text_);
-  text_ = kit::label(*this, {.name = "text", .x = kWidth / 2 - 15, .y = kHeight / 2 - 15 - 14, .text = id, .centred = true});
+  shown(text_, kit::label(*this, {.name = "text", .x = kWidth / 2 - 15, .y = kHeight / 2 - 15 - 14, .text = id, .centred = true}));
 }
 
 void GMComponent::dispose() {
-  ComponentBar::dispose();
-  kit::drop(text_);
+  ComponentBar::dispose();  // the text goes with the bag
 }
 
 std::shared_ptr<GMPanel> GMPanel::create() {

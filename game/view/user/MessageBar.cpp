@@ -180,7 +180,7 @@ void MessageBar::updateView(const model::MessageModel& message, const std::optio
 
 void MessageBar::setFinshState(int32_t state) {
   if (data_) data_->setFinshState(state);
-  if (state == 1) kit::drop(button_);
+  if (state == 1) shown(button_, nullptr);
 }
 
 void MessageBar::removeHandler() {

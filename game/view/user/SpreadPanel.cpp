@@ -83,7 +83,6 @@ void SpreadPanel::close() { scene::closeWindow(shared_from_this()); }
 void SpreadPanel::showResult(std::string_view format, const std::string& text) {
   resultFormat_ = std::string(format);
   resultText_ = text;
-  kit::drop(result_);
   shown(result_, kit::label(*this, {.name = "result", .x = kWidth / 2, .y = kResultY, .text = format,
                                     .values = {rt::Value(text)}, .centred = true}));
 }

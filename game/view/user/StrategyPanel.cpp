@@ -170,8 +170,6 @@ void StrategyContentPanel::doReturn() {
 }
 
 void StrategyContentPanel::myMethord(const rt::Value& article) {
-  kit::drop(title_);
-  kit::drop(content_);
   if (!pane_) {
     holder_ = rt::Sprite::create();
     holder_->setName("article");
