@@ -103,9 +103,8 @@ void EnterGameView::showButtons(const std::string& label, std::function<void()> 
 
 void EnterGameView::setZone(const handle::ZoneVO& zone, std::function<void()> onChoice) {
   zone_ = zone;
-  kit::drop(txtZone_);
-  txtZone_ = kit::label(
-      *zoneComtainer_, {.x = 30, .y = 24, .text = keys::zoneLineId(zone.status), .values = {rt::Value(zone.zoneName)}});
+  shown(txtZone_, kit::label(
+           *zoneComtainer_, {.x = 30, .y = 24, .text = keys::zoneLineId(zone.status), .values = {rt::Value(zone.zoneName)}}));
   addChild(zoneComtainer_);
   xuanquCallBack_ = std::move(onChoice);
 }
@@ -114,7 +113,7 @@ void EnterGameView::dispose() {
   enterGameCallBack_ = {};
   accountLoginCallBack_ = {};
   xuanquCallBack_ = {};
-  kit::drop(txtZone_);
+  emptyBag();  // the zone's line
   if (auto p = parent()) p->removeChild(sharedAs(this));
 }
 

@@ -23,8 +23,8 @@ std::shared_ptr<ShouyeNoticeBar> ShouyeNoticeBar::create() {
 void ShouyeNoticeBar::updateView(const rules::NoticeEntry& entry) {
   removeHandler();
   data_ = entry;
-  background_ = kit::picture(*this, {.art = keys::kPicNoticeRow});
-  title_ = kit::label(*this, {.x = 10, .y = 0, .text = keys::kNoticeTitle, .values = {rt::Value(entry.title)}});
+  shown(background_, kit::picture(*this, {.art = keys::kPicNoticeRow}));
+  shown(title_, kit::label(*this, {.x = 10, .y = 0, .text = keys::kNoticeTitle, .values = {rt::Value(entry.title)}}));
   // Server text is shown as plain text: only its line breaks are kept, nothing in it is markup.
   body_ = rt::TextField::create();
   body_->setName("body");
@@ -60,13 +60,12 @@ double ShouyeNoticeBar::rowHeight() const {
 }
 
 void ShouyeNoticeBar::removeHandler() {
-  kit::drop(title_);
+  emptyBag();  // the picture and the title
   for (auto* f : {&body_, &date_})
     if (*f) {
       if ((*f)->parent()) removeChild(*f);
       f->reset();
     }
-  kit::drop(background_);
   services().releasePicture(keys::kPicNoticeRow);
   data_ = {};
 }

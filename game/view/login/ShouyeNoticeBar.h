@@ -8,6 +8,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "game/model/rules/LoginRules.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapText;
@@ -17,7 +18,7 @@ namespace view::login {
 
 namespace rules = model::rules::login;
 
-class ShouyeNoticeBar : public rt::Sprite {
+class ShouyeNoticeBar : public rt::Sprite, public ViewObject {
   RT_CLASS(ShouyeNoticeBar, rt::Sprite, "view.login.ShouyeNoticeBar")
 
  public:

@@ -27,7 +27,7 @@ void ZoneView::build() {
   ServerButton::registerArt();
   kit::drawTopBand(*this, kWidth);
   kit::frame(*this, {.w = kWidth, .h = height_});
-  texts_.push_back(kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kZoneTitle, .centred = true}));
+  shown(texts_, kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kZoneTitle, .centred = true}));
   auto back = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
                                   .onTap = tap(&ZoneView::goBack)});
   if (auto h = components::nineRect(keys::kPicHeader, 633, 31)) {
@@ -35,7 +35,7 @@ void ZoneView::build() {
     h->setY(65);
     addChild(h);
   }
-  texts_.push_back(kit::label(*this, {.x = 20, .y = 68, .text = keys::kGroupHeader}));
+  shown(texts_, kit::label(*this, {.x = 20, .y = 68, .text = keys::kGroupHeader}));
   groupPane_ = ServerButton::grid(*this, "groups", {.x = 2, .y = 101, .w = kPaneWidth, .h = height_ - 451}, kGroupTop,
                                   tap(&ZoneView::onGroupRow));
   const double recommendTop = height_ - 350, recentTop = height_ - 150;
@@ -49,8 +49,8 @@ void ZoneView::build() {
       addChild(h);
     }
   }
-  texts_.push_back(kit::label(*this, {.x = 20, .y = recommendTop + 3, .text = keys::kRecommendHeader}));
-  texts_.push_back(kit::label(*this, {.x = 20, .y = recentTop + 3, .text = keys::kRecentHeader}));
+  shown(texts_, kit::label(*this, {.x = 20, .y = recommendTop + 3, .text = keys::kRecommendHeader}));
+  shown(texts_, kit::label(*this, {.x = 20, .y = recentTop + 3, .text = keys::kRecentHeader}));
   recommendArea_ = rt::Sprite::create();
   recommendArea_->setName("recommended");
   recommendArea_->setY(height_ - 330);
@@ -147,8 +147,7 @@ void ZoneView::setZoneData() {
 }
 
 void ZoneView::dispose() {
-  for (auto& t : texts_) kit::drop(t);
-  texts_.clear();
+  texts_.empty();
 }
 
 }  // namespace view::login

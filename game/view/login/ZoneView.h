@@ -51,7 +51,7 @@ class ZoneView : public rt::Sprite, public ViewObject {
   std::shared_ptr<ui::ScrollPaneContent> groupPane_;
   std::vector<ServerButton::Row> groups_;  // what the group grid shows
   std::vector<std::shared_ptr<ServerButton>> recommended_, recent_;
-  std::vector<std::shared_ptr<ui::BitmapText>> texts_;
+  Showing texts_;  // the headers, gone with the view
 };
 
 }  // namespace view::login
