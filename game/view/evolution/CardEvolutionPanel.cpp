@@ -89,6 +89,7 @@ void CardEvolutionPanel::moduleInit() {
 
 void CardEvolutionPanel::text(std::shared_ptr<ui::BitmapText>& slot, std::string_view name, double x, double y,
                               std::string_view id, std::vector<rt::Value> values, bool centred) {
+  // Not shown into the slot: the value rows' slots live in vectors that grow.
   kit::drop(slot);
   if (id.empty()) return;
   slot = shown(kit::label(*this, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values), .centred = centred}));
@@ -209,8 +210,7 @@ void CardEvolutionPanel::clearMaterialIcons() {
     if (p.icon->parent()) p.icon->parent()->removeChild(p.icon);
   }
   slotIcons_.clear();
-  for (auto& t : countTexts_) kit::drop(t);
-  countTexts_.clear();
+  counts_.empty();
   if (covers_)
     while (covers_->numChildren() > 0) covers_->removeChildAt(0);
 }
@@ -265,7 +265,7 @@ void CardEvolutionPanel::drawMaterial(size_t i, const model::rules::SlotCount& c
       } else {
         pic = {3, cards::createSmallMenpaiIcon({.menpai = static_cast<uint32_t>(slot.id() - model::cards::kSectPlaceholder),
                                            .quality = slot.num()})};
-        countTexts_.push_back(kit::label(*this, {.name = "count" + std::to_string(i), .x = x + kCountCentre,
+        shown(counts_, kit::label(*this, {.name = "count" + std::to_string(i), .x = x + kCountCentre,
                                                  .y = slotTop_ + kCountBelow, .text = keys::kTextShort,
                                                  .values = {num(0), num(1)}, .centred = true}));
       }
@@ -308,7 +308,7 @@ void CardEvolutionPanel::drawMaterial(size_t i, const model::rules::SlotCount& c
       covers_->addChild(b);
     }
   if (counts)
-    countTexts_.push_back(kit::label(*this, {.name = "count" + std::to_string(i), .x = x + kCountCentre,
+    shown(counts_, kit::label(*this, {.name = "count" + std::to_string(i), .x = x + kCountCentre,
                                              .y = slotTop_ + kCountBelow, .text = slot.ok ? keys::kTextEnough : keys::kTextShort,
                                              .values = {num(count.have), num(count.need)}, .centred = true}));
 }
@@ -332,24 +332,20 @@ void CardEvolutionPanel::setTempMainCard() {
                                                 user.honor(), user.prestige());
   const double middle = slotTop_ + kConfirmBelow;
   double x = kCostX;
-  kit::drop(costLabel_);
-  if (cost.label) text(costLabel_, "costLabel", x, middle, keys::kTextCostLabel, {});
+  text(costLabel_, "costLabel", x, middle, cost.label ? keys::kTextCostLabel : std::string_view(), {});
   if (costLabel_) {
     costLabel_->setY(middle - costLabel_->height() / 2);
     x += costLabel_->width() + kCostGap;
   }
-  for (auto& icon : costIcons_) kit::drop(icon);
-  costIcons_.clear();
+  costIcons_.empty();
   double iconWidth = 0;
   for (auto art : cost.icons)
-    if (auto icon = shown(kit::picture(*this, {.name = "costIcon", .x = x, .y = middle, .art = art}))) {
+    if (auto icon = shown(costIcons_, kit::picture(*this, {.name = "costIcon", .x = x, .y = middle, .art = art}))) {
       icon->setY(middle - icon->height() / 2);
       iconWidth = std::max(iconWidth, icon->width());
-      costIcons_.push_back(icon);
     }
   if (iconWidth > 0) x += iconWidth + kCostGap;
-  kit::drop(cost_);
-  if (!cost.amountText.empty()) text(cost_, "cost", x, middle, cost.amountText, {num(cost.amount)});
+  text(cost_, "cost", x, middle, cost.amountText, {num(cost.amount)});
   if (cost_) cost_->setY(middle - cost_->height() / 2);
 }
 

@@ -162,10 +162,10 @@ class CardEvolutionPanel : public BgViewSprite {
     std::shared_ptr<rt::DisplayObject> icon;
   };
   std::vector<SlotPicture> slotIcons_;
-  std::vector<std::shared_ptr<ui::BitmapText>> countTexts_;
+  Showing counts_;  // the materials' counts, redrawn with the slots
   std::shared_ptr<rt::Sprite> covers_;
   std::shared_ptr<ui::BitmapText> costLabel_, cost_;
-  std::vector<std::shared_ptr<rt::Bitmap>> costIcons_;
+  Showing costIcons_;
   rt::Subscription tween_;
 };
 

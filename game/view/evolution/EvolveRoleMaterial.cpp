@@ -45,10 +45,11 @@ void EvolveRoleMaterial::draw() {
 
 void EvolveRoleMaterial::drawBadges(uint32_t profession, uint32_t sect) {
   if (profession != profession_ || (profession != 0 && !vocation_)) {
-    kit::drop(vocation_);
     profession_ = profession;
-    if (const auto voc = strengthen::vocationPicture(profession); !voc.empty())
-      vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
+    const auto voc = strengthen::vocationPicture(profession);
+    shown(vocation_, voc.empty() ? nullptr
+                                 : kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc,
+                                                        .scale = kEmblemScale}));
   }
   if (sect != sectShown_ || (sect != 0 && !sect_)) {
     dropEmblem(sect_);
