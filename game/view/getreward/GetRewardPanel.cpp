@@ -136,14 +136,12 @@ void GetRewardPanel::setContent() {
 }
 
 void GetRewardPanel::drawStrip() {
-  kit::drop(strip_);
-  kit::drop(fragments_);
   const double y = kPanelTop + centreHeight() - kPanelLess - kStripHeight;
-  strip_ = kit::picture(*this, {.name = "strip", .x = kPanelX, .y = y, .art = keys::kPicDetailBg});
+  shown(strip_, kit::picture(*this, {.name = "strip", .x = kPanelX, .y = y, .art = keys::kPicDetailBg}));
   uint32_t count = 0;
   if (auto item = services().info().props().getItem("planId", rt::Value(keys::kUniversalFragment))) count = item->count();
-  fragments_ = kit::label(*this, {.name = "fragments", .y = y + kStripTextDown, .text = keys::kTextFragments,
-                                  .values = {rt::Value(static_cast<double>(count))}});
+  shown(fragments_, kit::label(*this, {.name = "fragments", .y = y + kStripTextDown, .text = keys::kTextFragments,
+                                       .values = {rt::Value(static_cast<double>(count))}}));
   if (fragments_) fragments_->setX(kStripTextRight - fragments_->width());
 }
 
