@@ -72,7 +72,6 @@ void DJS::showDigit() {
   const int32_t left = static_cast<int32_t>((kFrames - frame_ + kFramesPerSecond - 1) / kFramesPerSecond);
   if (left == shownDigit_) return;
   shownDigit_ = left;
-  kit::drop(digit_);  // the last second's
   shown(digit_, kit::label(*this, {.name = "mcJS", .x = kTextX, .y = 0, .text = keys::kCountdownText,
                                    .values = {rt::Value(left)}, .centred = true}));
   if (digit_) digit_->setY(-std::floor(digit_->height() / 2));

@@ -245,21 +245,18 @@ void GameHome::moduleDelStage() {
 // ---- Counters
 
 void GameHome::showDropCard() {
-  kit::drop(txCard_);
-  txCard_ = kit::label(*this, {.name = "txCard", .x = kCardCountX, .y = kCounterY, .text = keys::kDropCardText,
-                               .values = {rt::Value(services().info().game().dropCard())}});
+  shown(txCard_, kit::label(*this, {.name = "txCard", .x = kCardCountX, .y = kCounterY, .text = keys::kDropCardText,
+                                    .values = {rt::Value(services().info().game().dropCard())}}));
 }
 
 void GameHome::showDropOther() {
-  kit::drop(txGold_);
-  txGold_ = kit::label(*this, {.name = "txGold", .x = kBoxCountX, .y = kCounterY, .text = keys::kDropOtherText,
-                               .values = {rt::Value(services().info().game().dropOther())}});
+  shown(txGold_, kit::label(*this, {.name = "txGold", .x = kBoxCountX, .y = kCounterY, .text = keys::kDropOtherText,
+                                    .values = {rt::Value(services().info().game().dropOther())}}));
 }
 
 void GameHome::showRoundId() {
-  kit::drop(txRoundId_);
-  txRoundId_ = kit::label(*this, {.name = "txRoundId", .x = kRoundNumberX, .y = kCounterY, .text = keys::kRoundText,
-                                  .values = {rt::Value(services().info().game().roundId() + 1)}});
+  shown(txRoundId_, kit::label(*this, {.name = "txRoundId", .x = kRoundNumberX, .y = kCounterY, .text = keys::kRoundText,
+                                       .values = {rt::Value(services().info().game().roundId() + 1)}}));
 }
 
 // ---- The opening
@@ -436,7 +433,6 @@ void GameHome::onSpeed() {
 }
 
 void GameHome::drawSpeed() {
-  kit::drop(speedPicture_);  // back to its pool
   shown(speedPicture_, kit::picture(*speedButton_, {.name = "speed", .art = speedArt(GameStage::playSpeed(), GameStage::isAuto),
                                                     .scale = kSpeedPictureScale}));
   setChildIndex(speedButton_, numChildren() - 1);
@@ -450,8 +446,7 @@ void GameHome::debugSpeed(bool up) {
   if (up) next = s < 1 ? s * 2 : std::floor(s + 1);
   else next = s > 2 ? std::floor(s - 1) : s / 2;
   GameStage::setPlaySpeed(next);
-  kit::drop(tx_);
-  tx_ = kit::label(*this, {.name = "tx", .x = 540, .y = 120, .text = keys::kRoundText, .values = {rt::Value(next)}});
+  shown(tx_, kit::label(*this, {.name = "tx", .x = 540, .y = 120, .text = keys::kRoundText, .values = {rt::Value(next)}}));
 }
 
 void GameHome::debugNext() {
