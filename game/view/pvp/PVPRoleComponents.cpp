@@ -59,11 +59,11 @@ void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t
                                    .values = {rt::Value(static_cast<double>(entry.lv()))}}));
   if (const auto row = addpoint::cardRow(entry.headID())) {
     if (static_cast<int64_t>(row->Cprofession()) != profession_ || !vocation_) {
-      kit::drop(vocation_);
       profession_ = row->Cprofession();
-      if (const auto voc = strengthen::vocationPicture(static_cast<uint32_t>(profession_)); !voc.empty())
-        vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc,
-                                         .scale = kEmblemScale});
+      const auto voc = strengthen::vocationPicture(static_cast<uint32_t>(profession_));
+      shown(vocation_, voc.empty() ? nullptr
+                                   : kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc,
+                                                          .scale = kEmblemScale}));
     }
     if (static_cast<int64_t>(row->Cmenpai()) != sect_ || !sectIcon_) {
       if (sectIcon_ && sectIcon_->parent()) sectIcon_->parent()->removeChild(sectIcon_);
@@ -98,8 +98,7 @@ void PVPRoleComponents::removeHandler() {
     if (auto p = icon_->parent()) p->removeChild(icon_);
     icon_.reset();
   }
-  emptyBag();
-  kit::drop(vocation_);
+  emptyBag();  // the texts and the vocation's picture
   if (sectIcon_) {
     if (sectIcon_->parent()) sectIcon_->parent()->removeChild(sectIcon_);
     sectIcon_.reset();

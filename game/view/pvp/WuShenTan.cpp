@@ -178,10 +178,9 @@ void WuShenTan::onList() {
   if (read) {
     if (auto gift = model::progression::arenaRewardPack(read->wushentanjiangli(), static_cast<int32_t>(own.groupID()),
                                                         static_cast<int32_t>(own.rank()) - 1)) {
-      kit::drop(rewardText_);
-      rewardText_ = kit::label(*this, {.name = "rewardText", .x = kListX + kRewardTextX,
-                                       .y = (strip_ ? strip_->y() : 0) + kStripTextY, .text = keys::kTextReward,
-                                       .values = {rt::Value(handle::AwardDataManager::getGiftString(*gift))}});
+      shown(rewardText_, kit::label(*this, {.name = "rewardText", .x = kListX + kRewardTextX,
+                                            .y = (strip_ ? strip_->y() : 0) + kStripTextY, .text = keys::kTextReward,
+                                            .values = {rt::Value(handle::AwardDataManager::getGiftString(*gift))}}));
     }
   }
   if (reward_) {
@@ -198,20 +197,17 @@ void WuShenTan::onList() {
 
 void WuShenTan::showOwnTexts() {
   const auto own = services().info().userPVPData();
-  kit::drop(group_);
-  kit::drop(rank_);
-  kit::drop(streak_);
   double x = kTextsX;
   const std::string name = groupName(own.groupID());
-  if (!name.empty()) {
-    group_ = kit::label(*this, {.name = "group", .x = x, .y = kTextsY, .text = keys::kTextGroup, .values = {rt::Value(name)}});
-    if (group_) x = group_->x() + group_->width() + kTextGap;
-  }
-  rank_ = kit::label(*this, {.name = "ownRank", .x = x, .y = kTextsY, .text = keys::kTextRank,
-                             .values = {rt::Value(static_cast<double>(own.rank()))}});
+  shown(group_, name.empty() ? nullptr
+                             : kit::label(*this, {.name = "group", .x = x, .y = kTextsY, .text = keys::kTextGroup,
+                                                  .values = {rt::Value(name)}}));
+  if (group_) x = group_->x() + group_->width() + kTextGap;
+  shown(rank_, kit::label(*this, {.name = "ownRank", .x = x, .y = kTextsY, .text = keys::kTextRank,
+                                  .values = {rt::Value(static_cast<double>(own.rank()))}}));
   if (rank_) x = rank_->x() + rank_->width() + kTextGap;
-  streak_ = kit::label(*this, {.name = "streak", .x = x, .y = kTextsY, .text = keys::kTextStreak,
-                               .values = {rt::Value(static_cast<double>(own.winningStreak()))}});
+  shown(streak_, kit::label(*this, {.name = "streak", .x = x, .y = kTextsY, .text = keys::kTextStreak,
+                                    .values = {rt::Value(static_cast<double>(own.winningStreak()))}}));
 }
 
 // The pass after the fill sees the new cells, so the pane takes presses.
@@ -231,13 +227,13 @@ std::vector<std::shared_ptr<PVPRoleComponents>> WuShenTan::rows() const {
 
 void WuShenTan::showRewardButton(bool open) {
   if (!open) {
-    kit::drop(reward_);
+    shown(reward_, nullptr);
     return;
   }
   if (!reward_) {
-    reward_ = kit::button(*this, {.name = "rewardButton", .x = kRewardButtonX, .y = kRewardButtonY,
-                                  .text = keys::kTextRewardButton, .skin = kit::Skin::FISH_GET_BTN,
-                                  .onTap = [this] { claim(); }});
+    shown(reward_, kit::button(*this, {.name = "rewardButton", .x = kRewardButtonX, .y = kRewardButtonY,
+                                       .text = keys::kTextRewardButton, .skin = kit::Skin::FISH_GET_BTN,
+                                       .onTap = [this] { claim(); }}));
     if (!reward_) return;
     reward_->setButtonByType(kit::Skin::FISH_GET_BTN, std::string(keys::kTextRewardButton), "", "0");
   }

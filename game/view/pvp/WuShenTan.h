@@ -16,6 +16,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "game/model/rules/ArenaRules.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace ui {
@@ -30,7 +31,7 @@ namespace view::pvp {
 
 class PVPRoleComponents;
 
-class WuShenTan : public rt::Sprite {
+class WuShenTan : public rt::Sprite, public ViewObject {
   RT_CLASS(WuShenTan, rt::Sprite, "view.pvp.WuShenTan")
 
  public:
