@@ -48,9 +48,9 @@ void ChangeEquipRoleCard::setServerId(uint32_t id) {
   if (!card) return;
   const int kind = addpoint::teamKindOf(id);
   if (kind != teamKind_ || !team_ != (kind == 0)) {
-    kit::drop(team_);
     teamKind_ = kind;
-    if (kind != 0) team_ = kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = addpoint::teamMarkOf(kind)});
+    shown(team_, kind != 0 ? kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = addpoint::teamMarkOf(kind)})
+                           : nullptr);
   }
   planId_ = card->planId();
   const auto row = addpoint::cardRow(planId_);
@@ -71,10 +71,11 @@ void ChangeEquipRoleCard::setServerId(uint32_t id) {
     addChild(icon_);
   }
   if (row && (row->Cprofession() != profession_ || !vocation_)) {
-    kit::drop(vocation_);
     profession_ = row->Cprofession();
-    if (const auto voc = strengthen::vocationPicture(profession_); !voc.empty())
-      vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
+    const auto voc = strengthen::vocationPicture(profession_);
+    shown(vocation_, voc.empty() ? nullptr
+                                 : kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc,
+                                                        .scale = kEmblemScale}));
   }
   if (row && (static_cast<uint32_t>(row->Cmenpai()) != sect_ || !sectIcon_)) {
     if (sectIcon_ && sectIcon_->parent()) sectIcon_->parent()->removeChild(sectIcon_);
@@ -100,8 +101,6 @@ void ChangeEquipRoleCard::setServerId(uint32_t id) {
 void ChangeEquipRoleCard::removeHandler() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   clearIcons();
-  kit::drop(team_);
-  kit::drop(vocation_);
   if (sectIcon_) {
     if (sectIcon_->parent()) sectIcon_->parent()->removeChild(sectIcon_);
     sectIcon_.reset();
