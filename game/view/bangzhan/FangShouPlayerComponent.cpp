@@ -55,7 +55,7 @@ void FangShouPlayerComponent::setInfo(const rt::Value& value) {
     }
   const bool defends = k < defenders.size();
   current_ = id_ != 0 && id_ == services().settings().asTemp().curJuDianPlayerID();
-  bg_ = kit::picture(*this, {.name = "rowBg", .y = 4, .art = defends ? kArtRowBlue : keys::kArtRowBg, .scale = 2});
+  shown(bg_, kit::picture(*this, {.name = "rowBg", .y = 4, .art = defends ? kArtRowBlue : keys::kArtRowBg, .scale = 2}));
   if (bg_) setChildIndex(bg_, 0);
   icon_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(m.headId())});
   if (icon_) {
@@ -63,37 +63,35 @@ void FangShouPlayerComponent::setInfo(const rt::Value& value) {
     icon_->setY(kIconY);
     addChild(icon_);
   }
-  name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kTopY, .text = keys::kTextMemberName,
-                             .values = {rt::Value(postName(m.post()) + " • " + m.name())}});
-  level_ = kit::label(*this, {.name = "level", .x = kRightX, .y = kTopY, .text = keys::kTextMemberLevel,
-                              .values = {rt::Value(static_cast<double>(m.lv()))}});
-  power_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kBottomY, .text = keys::kTextMemberPower,
-                              .values = {rt::Value(static_cast<double>(m.power()))}});
+  shown(name_, kit::label(*this, {.name = "name", .x = kTextX, .y = kTopY, .text = keys::kTextMemberName,
+                                  .values = {rt::Value(postName(m.post()) + " • " + m.name())}}));
+  shown(level_, kit::label(*this, {.name = "level", .x = kRightX, .y = kTopY, .text = keys::kTextMemberLevel,
+                                   .values = {rt::Value(static_cast<double>(m.lv()))}}));
+  shown(power_, kit::label(*this, {.name = "power", .x = kTextX, .y = kBottomY, .text = keys::kTextMemberPower,
+                                   .values = {rt::Value(static_cast<double>(m.power()))}}));
   std::string where;
   if (defends)
     if (auto tables = services().read())
       if (auto row = tables->bangpaijudian().getItem("id", static_cast<int32_t>(k + 1)))
         where = ui::language().getString(std::to_string(row->name()), {});
-  place_ = kit::label(*this, {.name = "place", .x = kRightX, .y = kBottomY, .text = defends ? keys::kTextDefends : keys::kTextFree,
-                              .values = {rt::Value(where)}});
+  shown(place_, kit::label(*this, {.name = "place", .x = kRightX, .y = kBottomY, .text = defends ? keys::kTextDefends : keys::kTextFree,
+                                   .values = {rt::Value(where)}}));
   if (current_) {
-    currentLabel_ = kit::label(*this, {.name = "current", .x = kBoxX, .y = kBoxY, .text = keys::kTextCurrentDefender, .centred = true});
+    shown(currentLabel_, kit::label(*this, {.name = "current", .x = kBoxX, .y = kBoxY, .text = keys::kTextCurrentDefender, .centred = true}));
   } else {
-    box_ = components::CheckBox::create();
-    box_->setName("box");
-    box_->setX(kBoxX);
-    box_->setY(kBoxY);
-    box_->setChecked(false);
-    addChild(box_);
+    auto box = components::CheckBox::create();
+    box->setName("box");
+    box->setX(kBoxX);
+    box->setY(kBoxY);
+    box->setChecked(false);
+    addChild(box);
+    shown(box_, std::move(box));
   }
 }
 
 void FangShouPlayerComponent::removeHandler() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
-  kit::drop(icon_);
-  kit::drop(bg_);
-  for (auto* t : {&name_, &level_, &power_, &place_, &currentLabel_}) kit::drop(*t);
-  kit::drop(box_);
+  emptyBag();  // the texts, the ground and the check box
   id_ = 0;
   current_ = false;
   data_ = rt::Value();
