@@ -54,30 +54,28 @@ void BuyRmbBar::updateView(const rules::BuyRmbGoods& goods) {
   removeHandler();
   goods_ = goods;
   filled_ = true;
-  price_ = kit::picture(*this, {.name = "price", .x = kPriceX, .y = kPriceY, .art = pricePicture(goods.money)});
-  name_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextName, .values = {goods.goodsName}});
+  shown(price_, kit::picture(*this, {.name = "price", .x = kPriceX, .y = kPriceY, .art = pricePicture(goods.money)}));
+  shown(name_, kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextName, .values = {goods.goodsName}}));
   const bool month = goods.monthCard();
   if (month || !goods.goodsDetail.empty()) {
-    strip_ = kit::picture(*this, {.name = "strip", .x = kStripX, .y = kStripY, .art = keys::kPicDetail});
-    detail_ = kit::label(*this, {.name = "detail", .x = kDetailX, .y = kDetailY, .text = keys::kTextDetail,
-                                 .values = {goods.goodsDetail}});
+    shown(strip_, kit::picture(*this, {.name = "strip", .x = kStripX, .y = kStripY, .art = keys::kPicDetail}));
+    shown(detail_, kit::label(*this, {.name = "detail", .x = kDetailX, .y = kDetailY, .text = keys::kTextDetail,
+                                      .values = {goods.goodsDetail}}));
   }
   if (month)
-    days_ = kit::label(*this, {.name = "days", .x = kDaysX, .y = kNameY, .text = keys::kTextDaysLeft,
-                               .values = {rt::Value(services().info().monthCard().monthCardDays())}});
+    shown(days_, kit::label(*this, {.name = "days", .x = kDaysX, .y = kNameY, .text = keys::kTextDaysLeft,
+                                    .values = {rt::Value(services().info().monthCard().monthCardDays())}}));
   const bool priceFirst = rules::priceAboveLabel(goods.platformType, app::ASLanguage::o().defaultName);
   // The price and its currency are the words of the row's end cap, the buy button a player taps.
   const double capMiddle = end_ && end_->width() > 0 ? end_->x() + end_->width() / 2 : kAmountX;
-  amount_ = kit::label(*this, {.name = "amount", .x = capMiddle, .y = priceFirst ? kUpperY : kLowerY,
-                               .text = keys::kTextPrice, .values = {goods.moneyShow}, .centred = true});
-  currency_ = kit::label(*this, {.name = "currency", .x = capMiddle, .y = priceFirst ? kLowerY : kUpperY,
-                                 .text = rules::currencyLabel(goods.platformType), .centred = true});
+  shown(amount_, kit::label(*this, {.name = "amount", .x = capMiddle, .y = priceFirst ? kUpperY : kLowerY,
+                                    .text = keys::kTextPrice, .values = {goods.moneyShow}, .centred = true}));
+  shown(currency_, kit::label(*this, {.name = "currency", .x = capMiddle, .y = priceFirst ? kLowerY : kUpperY,
+                                      .text = rules::currencyLabel(goods.platformType), .centred = true}));
 }
 
 void BuyRmbBar::removeHandler() {
-  kit::drop(price_);
-  kit::drop(strip_);
-  for (auto* t : {&name_, &detail_, &days_, &amount_, &currency_}) kit::drop(*t);
+  emptyBag();  // what the last fill showed
   filled_ = false;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/system/ShopRules.h"
+#include "game/view/ViewObject.h"
 
 namespace ui {
 class BitmapText;
@@ -19,7 +20,7 @@ namespace view::shop {
 
 namespace rules = ::model::shop;
 
-class BuyRmbBar : public rt::Sprite {
+class BuyRmbBar : public rt::Sprite, public ViewObject {
   RT_CLASS(BuyRmbBar, rt::Sprite, "view.shop.BuyRmbBar")
 
  public:
