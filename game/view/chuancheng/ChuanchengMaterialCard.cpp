@@ -45,8 +45,7 @@ void ChuanchengMaterialCard::drawLook() {
   setSkinbyPath(std::string(normal ? keys::kPicRowUp : keys::kPicRowGrey), std::string(normal ? keys::kPicRowUp : keys::kPicRowGrey),
                 std::string(keys::kPicRowGrey));
   setRightImage(std::string(normal ? keys::kPicEndBlue : keys::kPicEndGrey), std::string(keys::kPicEndGrey));
-  kit::drop(bar_);
-  bar_ = kit::picture(*this, {.name = "textBar", .x = kBarX, .y = kBarY, .art = normal ? keys::kPicTextBar : keys::kPicTextBarGrey});
+  shown(bar_, kit::picture(*this, {.name = "textBar", .x = kBarX, .y = kBarY, .art = normal ? keys::kPicTextBar : keys::kPicTextBarGrey}));
   if (bar_) {
     bar_->setWidth(kBarWidth);
     setChildIndex(bar_, 0);
