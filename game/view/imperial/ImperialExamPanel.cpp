@@ -130,8 +130,6 @@ void ImperialExamPanel::moduleDelStage() {
   ++activation_;  // nothing scheduled before this runs after it
   clockOn_ = false;
   clearTransient();
-  // The clock is drawn anew every second: it is dropped here rather than held once per drawing.
-  kit::drop(time_);
   if (question_) question_->setText("");
   if (backdrop_ && backdrop_->parent()) backdrop_->parent()->removeChild(backdrop_);
   for (std::string_view path : keys::kPicCount) services().releasePicture(path);
@@ -265,10 +263,9 @@ void ImperialExamPanel::onFps() {
   const auto clock = rules::elapsedClock(elapsed_);
   std::vector<rt::Value> values;
   for (int64_t v : clock.values) values.push_back(number(static_cast<double>(v)));
-  const bool shown = state_ != State::CountDown;
-  kit::drop(time_);
-  time_ = kit::label(*this, {.name = "time", .x = kTimeX, .y = kHeaderY, .text = clock.text, .values = values});
-  if (time_) time_->setVisible(shown);
+  const bool visible = state_ != State::CountDown;
+  shown(time_, kit::label(*this, {.name = "time", .x = kTimeX, .y = kHeaderY, .text = clock.text, .values = values}));
+  if (time_) time_->setVisible(visible);
 }
 
 void ImperialExamPanel::startExam() {
@@ -281,8 +278,7 @@ void ImperialExamPanel::updateView() {
   state_ = State::Question;
   action("开始画界面");
   const auto& q = questions_[answered_];
-  for (auto* t : {&number_, &rightText_, &wrongText_, &surePrice_}) kit::drop(*t);
-  for (auto& t : answerTexts_) kit::drop(t);
+  shown(surePrice_, nullptr);  // drawn again below for a player who may buy a sure answer
   shown(number_, kit::label(*this, {.name = "number", .x = kNumberX, .y = kHeaderY, .text = keys::kTextQuestionNo,
                                .values = {number(answered_ + 1), number(static_cast<double>(questions_.size()))}}));
   shown(rightText_, kit::label(*this, {.name = "rights", .x = kRightIconX + kCountDx, .y = kHeaderY, .text = keys::kTextRightCount,
@@ -321,8 +317,7 @@ void ImperialExamPanel::select(size_t row) {
   selected_ = row;
   for (size_t i = 0; i < rows_.size(); ++i) {
     if (!rows_[i]) continue;
-    kit::drop(marks_[i]);
-    marks_[i] = kit::picture(*rows_[i], {.name = "mark", .art = i == row ? keys::kPicSelectOn : keys::kPicSelectOff});
+    shown(marks_[i], kit::picture(*rows_[i], {.name = "mark", .art = i == row ? keys::kPicSelectOn : keys::kPicSelectOff}));
   }
   action("选择了第" + std::to_string(row + 1) + "个答案");
 }
