@@ -82,7 +82,6 @@ void PromotionPanel::moduleInit() {
 void PromotionPanel::moduleAddStage() {
   ++opening_;
   list_.clear();
-  kit::drop(title_);
   shown(title_, kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextTitle,
                                    .centred = true}));
   if (!pane_) {
