@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/value/Function.h"
 #include "engine/value/Object.h"
@@ -32,6 +34,15 @@ class AwardDataManager {
                                                   const game::net::Stru_AWARD_INFO& award, bool play = true,
                                                   double offsetY = 200, rt::Function onEnter = {},
                                                   rt::Function onOver = {}, double x = 0, double y = 0);
+  // The same for a reply that may come after its container has gone (a screen left before the answer): the
+  // award is applied either way and shows on the container while it stands.
+  template <typename Weak>
+    requires std::is_same_v<Weak, std::weak_ptr<rt::DisplayObject>>  // a shared container takes the one above
+  static std::shared_ptr<rt::Object> getAwardData(const Weak& container, const game::net::Stru_AWARD_INFO& award,
+                                                  bool play = true, double offsetY = 200, rt::Function onEnter = {},
+                                                  rt::Function onOver = {}, double x = 0, double y = 0) {
+    return getAwardData(container.lock(), award, play, offsetY, std::move(onEnter), std::move(onOver), x, y);
+  }
 
   // A gift pack of the gift table as one line for the arena reward display: cards and items as their name,
   // "*" and the count; values as their label, the amount and a full-width comma (none at the very end).

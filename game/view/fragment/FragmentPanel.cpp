@@ -446,7 +446,7 @@ void FragmentPanel::sendCardFragmentRq() {
        {.apply =
             [where, stackId, shares](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS1& rs) {
               frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestCompose);
-              handle::AwardDataManager::getAwardData(where.lock(), *rs.moAward);
+              handle::AwardDataManager::getAwardData(where, *rs.moAward);
               auto info = services().info();
               takeFromStack(info, info.props().getItem("serverId", id(stackId)), shares.own);
               std::optional<model::PropsModel> universal;
@@ -538,7 +538,7 @@ void FragmentPanel::sendDecompose() {
   send(rq, {.changesState = true},
        {.apply =
             [where, cardId](game::net::SC_PACK_PLAYER_RESOLVE_RS& rs) {
-              handle::AwardDataManager::getAwardData(where.lock(), *rs.moAward);
+              handle::AwardDataManager::getAwardData(where, *rs.moAward);
               services().info().roleCard().delItem("serverId", id(cardId));
               frame::g::event().runEventBridge(keys::kRoleCardChanged);
             },

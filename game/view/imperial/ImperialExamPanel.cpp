@@ -391,14 +391,14 @@ void ImperialExamPanel::settle() {
   send(rq, {.changesState = true, .alertOnFailure = true},
        {.apply = [vars = vars_, sure = sureBought_, where, over](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
           socketLog("请求结算科举回应, 结果码:" + std::to_string(rs.miResult));
-          applySettled(rs, vars, sure, where.lock(), over);
+          applySettled(rs, vars, sure, where, over);
         },
         .show = &ImperialExamPanel::onSettled,
         .fault = faults({}, "请求结算科举失败")});
 }
 
 bool ImperialExamPanel::applySettled(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs, const rules::ExamVars& vars,
-                                     uint32_t sureBought, const std::shared_ptr<rt::DisplayObject>& where,
+                                     uint32_t sureBought, const std::weak_ptr<rt::DisplayObject>& where,
                                      const std::function<void()>& onAwardOver) {
   frame::g::event().runEventBridge(keys::kFinishTask, static_cast<double>(kFinishTaskType));
   auto info = services().info();

@@ -72,7 +72,7 @@ class ImperialExamPanel : public BgViewSprite {
   void settle();
   // What a settled attempt changes in the models; whether an award plays (its end calls `onAwardOver`).
   static bool applySettled(game::net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs, const model::rules::ExamVars& vars,
-                           uint32_t sureBought, const std::shared_ptr<rt::DisplayObject>& where,
+                           uint32_t sureBought, const std::weak_ptr<rt::DisplayObject>& where,
                            const std::function<void()>& onAwardOver);
   static void applyProgress(game::net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs, const model::rules::ExamVars& vars);
   void onSettled(game::net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs);

@@ -67,7 +67,7 @@ void PvpPanel::claim() {
        {.apply =
             [where](net::SC_PACK_PVP_RANK_AWARD_RS& rs) {
               WuShenTan::applyAward();
-              if (rs.moAward) handle::AwardDataManager::getAwardData(where.lock(), *rs.moAward);
+              if (rs.moAward) handle::AwardDataManager::getAwardData(where, *rs.moAward);
             },
         .show = &PvpPanel::onClaimed,
         .fault = faults(keys::kLogAwardWrongId),

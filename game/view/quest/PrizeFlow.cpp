@@ -146,7 +146,7 @@ void PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items) {
   std::weak_ptr<rt::DisplayObject> where = std::dynamic_pointer_cast<rt::DisplayObject>(screens_.lock());
   handle::request(rq, {.changesState = true, .alertOnFailure = true}, nullptr,
                   [claim = std::move(claim), next, where](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
-                    applyClaim(claim, rs, where.lock());
+                    applyClaim(claim, rs, where);
                     next();
                   },
                   // A refusal also leaves its line and ends the round; a lost claim says so in a toast.
@@ -177,7 +177,7 @@ void markDone(const QuestLists& lists, int32_t taskId) {
 }  // namespace
 
 void PrizeFlow::applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs,
-                           const std::shared_ptr<rt::DisplayObject>& where) {
+                           const std::weak_ptr<rt::DisplayObject>& where) {
   const QuestLists& lists = claim.lists;
   log(frame::LogType::_SocketInfo, std::string(keys::kLogResult) + std::to_string(rs.miResult));
   if (rs.moAward) handle::AwardDataManager::getAwardData(where, *rs.moAward);

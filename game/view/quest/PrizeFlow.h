@@ -85,7 +85,7 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
   // What a claim's reply changes in the task records, the engine's lists and the bag (the gains panel over
   // `where` while it stands).
   static void applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs,
-                         const std::shared_ptr<rt::DisplayObject>& where);
+                         const std::weak_ptr<rt::DisplayObject>& where);
   void setState(int32_t taskId, uint32_t state);
   void finishRound();
 

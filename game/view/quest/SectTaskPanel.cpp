@@ -219,7 +219,7 @@ void SectTaskPanel::sendTask(int32_t taskId, uint32_t params, uint32_t giveUp) {
   std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
   send(rq, {.changesState = true, .alertOnFailure = true},
        {.apply = [view = view_, current = currentTask(), outcome, where](net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs) {
-          *outcome = applyTaskReply(view, current, rs, where.lock());
+          *outcome = applyTaskReply(view, current, rs, where);
         },
         .show = [this, outcome] { showOutcome(*outcome); },
         .fault = taskFault});
@@ -711,7 +711,7 @@ void SectTaskPanel::confirmBuy() {
   // player's state even when the screen has gone.
   std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
   send(rq, {.changesState = true},
-       {.apply = [price = price_, where](net::SC_PACK_GUILD_BUY_TASK_RS& rs) { applyTasksBought(rs, price, where.lock()); },
+       {.apply = [price = price_, where](net::SC_PACK_GUILD_BUY_TASK_RS& rs) { applyTasksBought(rs, price, where); },
         .show = &SectTaskPanel::onBought,
         // Each ending leaves its line in the user log as well.
         .fault = [](const handle::RequestFault& fault) {

@@ -62,7 +62,7 @@ int64_t chainCap(ChainView view) {
 }
 
 ChainOutcome applyTaskReply(ChainView view, int64_t current, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs,
-                            const std::shared_ptr<rt::DisplayObject>& where) {
+                            const std::weak_ptr<rt::DisplayObject>& where) {
   ChainOutcome out{.nextId = rs.miNextTaskID};
   frame::g::log().pushLog(frame::LogSource(), frame::LogType::_SocketInfo, "next " + std::to_string(out.nextId));
   if (current <= 0) {
@@ -94,7 +94,7 @@ ChainOutcome applyTaskReply(ChainView view, int64_t current, net::SC_PACK_PLAYER
 }
 
 void applyTasksBought(const net::SC_PACK_GUILD_BUY_TASK_RS& rs, const std::optional<model::BangpaiRenwuJiageModel>& price,
-                      const std::shared_ptr<rt::DisplayObject>& where) {
+                      const std::weak_ptr<rt::DisplayObject>& where) {
   auto info = services().info();
   info.indexTemp().setMax_alliance_task_num(rs.miMaxCount);
   info.indexTemp().setAlliance_already_buy(rs.miBuyCount);

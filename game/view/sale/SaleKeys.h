@@ -24,6 +24,7 @@ using view::cards::keys::kRoleCardChanged;
 inline constexpr std::string_view kItemSale = ::view::items::kSaleRoleCard;
 inline constexpr std::string_view kItemMaterialTip = ::view::items::kMaterialTip;
 
+// The bridge the window runs when it closes, the gold it watches, the quest step of a sale.
 inline constexpr std::string_view kSaleClosed = "SaleAlertPanelClose_event";
 inline constexpr std::string_view kGoldPath = "user.gold";
 inline constexpr int kQuestSell = 45;

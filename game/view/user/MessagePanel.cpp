@@ -268,7 +268,7 @@ void MessagePanel::finish(const model::MessageModel& message, const std::shared_
   send(rq, {.changesState = true},
        {.apply = [stored = message, where](game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS& rs) mutable {
           log(frame::LogType::_UserAction, std::string(keys::kLogFinishDone) + std::to_string(rs.miResult));
-          applyFinished(stored, rs, where.lock());
+          applyFinished(stored, rs, where);
         },
         .show = [weakRow, id](game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS&) { markRow(weakRow.lock(), id); },
         // Each ending also leaves its line in the user log.

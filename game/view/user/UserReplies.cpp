@@ -23,7 +23,7 @@ void log(std::string_view kind, const std::string& line) { frame::g::log().pushL
 }  // namespace
 
 void applyFinished(model::MessageModel& message, game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS& rs,
-                   const std::shared_ptr<rt::DisplayObject>& where) {
+                   const std::weak_ptr<rt::DisplayObject>& where) {
   if (message.finshState() == 1) return;  // claimed already
   message.setFinshState(1);
   const auto look = lookOf(message.message_type());

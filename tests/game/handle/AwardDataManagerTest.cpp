@@ -129,6 +129,20 @@ TEST_F(AwardDataManagerTest, NothingGainedPlaysNoPanel) {
   EXPECT_TRUE(plays.empty());
 }
 
+TEST_F(AwardDataManagerTest, AContainerGoneBeforeTheReplyStillGetsTheAwardApplied) {
+  auto user = info().user();
+  user.setGold(100);
+  auto screen = rt::Sprite::create();
+  std::weak_ptr<rt::DisplayObject> where = screen;
+  AwardDataManager::getAwardData(where, award({{4, 5}}));
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].container, screen) << "on the container while it stands";
+  screen.reset();
+  AwardDataManager::getAwardData(where, award({{4, 7}}));
+  EXPECT_EQ(user.gold(), 112);
+  EXPECT_EQ(plays.size(), 2u) << "the panel plays where the shell puts one without a container";
+}
+
 TEST_F(AwardDataManagerTest, CardsAndItemsJoinTheBagWithTheirNoticesAndOneLineEach) {
   row("cardRole", {{"card_id", 40}, {"Cquality", 3}, {"Cname", 1001}});
   row("cardRole", {{"card_id", 41}, {"Cquality", 5}, {"Cname", 1002}});
