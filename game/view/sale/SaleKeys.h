@@ -25,6 +25,13 @@ inline constexpr std::string_view kItemSale = ::view::items::kSaleRoleCard;
 inline constexpr std::string_view kItemMaterialTip = ::view::items::kMaterialTip;
 
 // The bridge the window runs when it closes, the gold it watches, the quest step of a sale.
+// Bridges the window serves: the sale and the four quick-selects, for whoever runs them (its own strips
+// call the window directly).
+inline constexpr std::string_view kClickSale = "ClickSaleBtn_event";
+inline constexpr std::string_view kClickWhite = "ClickSelectWhiteBtn_event";
+inline constexpr std::string_view kClickGreen = "ClickSelectGreenBtn_event";
+inline constexpr std::string_view kClickEquipGreen = "ClickSelectEquipGreenBtn_event";
+inline constexpr std::string_view kClickEquipBlue = "ClickSelectEquipBlueBtn_event";
 inline constexpr std::string_view kSaleClosed = "SaleAlertPanelClose_event";
 inline constexpr std::string_view kGoldPath = "user.gold";
 inline constexpr int kQuestSell = 45;

@@ -197,6 +197,11 @@ void SaleRoleCard::moduleAddStage() {
                                                    .rowHeight = kRowHeight, .release = "reomoveIcon",
                                                    .onRow = tap(&SaleRoleCard::onRow)}));
   showTab(type);
+  onBridge(keys::kClickSale, &SaleRoleCard::doSale);
+  onBridge(keys::kClickWhite, tap(&SaleRoleCard::quick, model::rules::QuickSelect::White));
+  onBridge(keys::kClickGreen, tap(&SaleRoleCard::quick, model::rules::QuickSelect::Green));
+  onBridge(keys::kClickEquipGreen, tap(&SaleRoleCard::quick, model::rules::QuickSelect::EquipGreen));
+  onBridge(keys::kClickEquipBlue, tap(&SaleRoleCard::quick, model::rules::QuickSelect::EquipBlue));
   onBridge(keys::kCardCountChanged, &SaleRoleCard::updateBagCount);
   onBridge(keys::kQuestGoodsChanged, &SaleRoleCard::updateBagCount);
   onBridge(keys::kRoleCardChanged, &SaleRoleCard::reSetCardList);

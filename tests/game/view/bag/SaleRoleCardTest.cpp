@@ -163,6 +163,16 @@ TEST_F(SaleRoleCardTest, TheEquipmentTabsQuickSelectsPickItsGreenAndBluePieces) 
   EXPECT_TRUE(picked(1).empty()) << "the role cards' selects stay out of the equipment tab";
 }
 
+TEST_F(SaleRoleCardTest, TheWindowServesTheSaleBridgesForWhoeverRunsThem) {
+  auto w = open();
+  frame::g::event().runEventBridge("ClickSelectGreenBtn_event");
+  EXPECT_EQ(picked(), (std::vector<uint32_t>{12}));
+  frame::g::event().runEventBridge("ClickSelectWhiteBtn_event");
+  EXPECT_EQ(picked(), (std::vector<uint32_t>{10, 11}));
+  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_CARD_RQ>(), (std::vector<uint8_t>{2, 10, 0, 0, 0, 11, 0, 0, 0}));
+}
+
 TEST_F(SaleRoleCardTest, ASaleCreditsItsOwnTotalInOrderAndARefusalChangesNothing) {
   auto w = open();
   tick(*w, 10);
