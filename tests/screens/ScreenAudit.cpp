@@ -20,6 +20,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "game/enums/ButtonSkinType.h"
+#include "game/view/cards/CardImages.h"
 #include "game/view/components/BaseButton.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/DisplayIcoButton.h"
@@ -426,7 +427,8 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
     }
     if (isWayBack(o)) wayBack = true;
 
-    // What a player taps or reads reaches past the stage's edge: a button, a row, a picture with its caption.
+    // What a player taps or reads reaches past the stage's edge: a button, a row, a picture with its caption, a
+    // card's big picture.
     // A list is judged by its rows, which its pane clips.
     const bool isList = dynamic_cast<const ui::ScrollPaneContent*>(&o) || dynamic_cast<const ui::MoveRunSprite*>(&o) ||
                         (o.parent() && dynamic_cast<const ui::ScrollPaneContent*>(o.parent().get()));
@@ -436,7 +438,7 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
       inButton = dynamic_cast<const view::components::BaseButton*>(p.get()) != nullptr;
     const bool widget = &o != screen.root.get() && !isList && !inButton &&
                         (dynamic_cast<const view::components::BaseButton*>(&o) || answersTaps(o) || rows.count(&o) ||
-                         isCaptionedPicture(o, whole));
+                         isCaptionedPicture(o, whole) || dynamic_cast<const view::cards::IBigCardImage*>(&o));
     if (widget && std::none_of(pastEdge.begin(), pastEdge.end(), [&](const rt::DisplayObject* p) { return within(o, *p); })) {
       const rt::Rectangle seen = drawnBox(o).intersection(clip);
       const bool ground = seen.x <= whole.x + kEdgeSlack && seen.right() >= whole.right() - kEdgeSlack &&

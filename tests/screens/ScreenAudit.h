@@ -6,8 +6,9 @@
 // markup or a format code shown, a text cut by its field, two texts drawn over each other, a text off the
 // stage, a text that does not stand out from what is behind it, a button that answers no taps, no way back,
 // a bottom bar under the screen, a tap that lands on another widget than the one under the finger, a text
-// drawn smaller than a phone reads, a button's label off its button's centre or smaller than the buttons' size, a widget a player taps or reads
-// reaching past the stage's edge, a list showing one row twice, a screen opened with its main list empty.
+// drawn smaller than a phone reads, a button's label off its button's centre or smaller than the buttons' size,
+// a widget a player taps or reads (a card's big picture too) reaching past the stage's edge, a list showing one
+// row twice, a screen opened with its main list empty.
 
 #include <memory>
 #include <string>

@@ -15,6 +15,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/Object.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/Kit.h"
 #include "tests/game/view/components/ComponentFixture.h"
@@ -281,6 +282,15 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
          t.screen->addChild(plate);
        },
        "past the stage's edge", "planted/plate"},
+      {"a card's picture past the edge",
+       [](T& t) {
+         auto card = view::cards::createBigRoleIcon({});
+         card->setName("portrait");
+         card->setX(20);  // drawn around its origin
+         card->setY(300);
+         t.screen->addChild(card);
+       },
+       "past the stage's edge", "planted/portrait"},
       {"a doubled row",
        [](T& t) {
          t.screen->removeChild(t.screen->getChildByName("rows"));

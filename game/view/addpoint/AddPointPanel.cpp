@@ -26,9 +26,11 @@ namespace rules = model::rules::training;
 
 namespace {
 constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 240, kBackX = 40, kBackY = 130, kTitleY = 88;
-constexpr double kCentreX = 320, kBigX = 60, kBigY = 150, kLabelX = 60, kValueX = 170, kCostDY = 28;
-constexpr double kRangeY = 700, kBlessingX = 40, kBlessingY = 730, kBlessingW = 560, kBlessingH = 160;
-constexpr double kFriendTabX = 200, kRmbTabX = 400, kToggleY = 760, kPriceDX = 30, kPriceDY = 60;
+constexpr double kCentreX = 320, kBigX = 60, kBigY = 185, kBigW = 180, kBigH = 230, kLabelX = 60, kValueX = 170;
+constexpr double kCostDY = 28;
+// The blessing box stands under the honour row.
+constexpr double kRangeY = 700, kBlessingX = 40, kBlessingY = 770, kBlessingW = 560, kBlessingH = 160;
+constexpr double kFriendTabX = 200, kRmbTabX = 400, kToggleY = 800, kPriceDX = 30, kPriceDY = 60;
 constexpr double kPulseSeconds = 0.4, kPulseScale = 3;
 
 std::vector<model::FriendModel> friends() { return services().info().friendList().getAll(); }
@@ -165,13 +167,13 @@ void AddPointPanel::setInfo(uint32_t serverId) {
   if (!big_) {
     if ((big_ = cards::createBigRoleIcon({.planId = static_cast<int32_t>(card->planId())}))) {
       big_->setName("big");
-      big_->setX(kBigX);
-      big_->setY(kBigY);
-      addChild(big_);
+      addChildAt(big_, back_ ? getChildIndex(back_) : numChildren());
     }
   } else {
     cards::changeBigRoleIcon(big_, {.planId = static_cast<int32_t>(card->planId())});
   }
+  // The picture is drawn around its origin: it fills its box below the back arrow, which stays on top.
+  if (big_) strengthen::fitBig(*big_, kBigX + kBigW / 2, kBigY + kBigH / 2, kBigW, kBigH);
   highlight_ = 0;
   drawValues(0, false);
 }

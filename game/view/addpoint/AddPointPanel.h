@@ -31,7 +31,7 @@ class AddPointPanel : public BgViewSprite {
   static std::shared_ptr<AddPointPanel> create() { return std::shared_ptr<AddPointPanel>(new AddPointPanel()); }
 
   // Layout.
-  static constexpr double kButtonX = 460, kRowsY = 430, kRowGap = 60, kFriendSlotX = 90, kFriendSlotY = 790;
+  static constexpr double kButtonX = 460, kRowsY = 430, kRowGap = 60, kFriendSlotX = 90, kFriendSlotY = 830;
 
   bool locked() const { return locked_; }
   std::optional<int64_t> price() const { return costRmb_; }

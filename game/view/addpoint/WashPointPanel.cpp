@@ -24,7 +24,8 @@ namespace rules = model::rules::training;
 
 namespace {
 constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 200, kBackX = 40, kBackY = 130, kTitleY = 88;
-constexpr double kCentreX = 320, kBigX = 60, kBigY = 150, kLabelX = 60, kValueX = 170, kButtonX = 460;
+constexpr double kCentreX = 320, kBigX = 60, kBigY = 185, kBigW = 180, kBigH = 230, kLabelX = 60, kValueX = 170;
+constexpr double kButtonX = 460;
 constexpr double kRowsY = 430, kRowGap = 60, kPriceDY = 28, kTabsX = 53, kTabsY = 790, kTabsW = 533, kTabsH = 138;
 constexpr double kOneTabX = 150, kTenTabX = 380, kTabY = 830, kCaptionY = 760, kPulseSeconds = 0.4, kPulseScale = 3;
 // The incense burner stands right of the card; its smoke rises from the burner's mouth.
@@ -147,13 +148,13 @@ void WashPointPanel::setInfo(uint32_t serverId) {
   if (!big_) {
     if ((big_ = cards::createBigRoleIcon({.planId = static_cast<int32_t>(card->planId())}))) {
       big_->setName("big");
-      big_->setX(kBigX);
-      big_->setY(kBigY);
-      addChild(big_);
+      addChildAt(big_, back_ ? getChildIndex(back_) : numChildren());
     }
   } else {
     cards::changeBigRoleIcon(big_, {.planId = static_cast<int32_t>(card->planId())});
   }
+  // The picture is drawn around its origin: it fills its box below the back arrow, which stays on top.
+  if (big_) strengthen::fitBig(*big_, kBigX + kBigW / 2, kBigY + kBigH / 2, kBigW, kBigH);
   drawValues(0, false);
   calcCost();
 }

@@ -69,6 +69,9 @@ void IconSprite::centreInCell(const Part& part) {
 }
 
 void IconSprite::resetDisplay() {
+  // A pooled icon comes back as a new one stands: at its holder's origin, where the holder places it.
+  setX(0);
+  setY(0);
   setScaleX(1);
   setScaleY(1);
   setAlpha(1);

@@ -35,7 +35,7 @@ class IconSprite : public rt::Sprite {
   Part text(std::string_view id, const std::vector<rt::Value>& values, std::string_view name);
   // Places a part centred in the 99-pixel cell.
   static void centreInCell(const Part& part);
-  // Scale 1, alpha 1, visible, mouse input off for the icon and its children.
+  // At the origin, scale 1, alpha 1, visible, mouse input off for the icon and its children.
   void resetDisplay();
   // Clears the language bindings made inside the icon.
   void clearBoundTexts();

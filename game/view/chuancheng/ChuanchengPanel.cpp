@@ -245,8 +245,9 @@ void ChuanchengPanel::beforeColumn() {
   else cards::changeBigRoleIcon(bigPicture_, {.planId = static_cast<int32_t>(main->planId())});
   if (bigPicture_) {
     bigPicture_->setName("bigPicture");
-    bigPicture_->setX(kBigX);
-    bigPicture_->setY(kBigY);
+    // Drawn around its origin, the picture fills the area whose touch returns, below the stage's top.
+    strengthen::fitBig(*bigPicture_, (kReturnLeft + kReturnRight) / 2, (kReturnTop + kReturnBottom) / 2,
+                       kReturnRight - kReturnLeft, kReturnBottom - kReturnTop);
     addChild(bigPicture_);
   }
   // The picture's area takes the touch for the screen, which returns.

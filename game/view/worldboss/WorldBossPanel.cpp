@@ -20,6 +20,7 @@
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/PreviewGreenBar.h"
+#include "game/view/strengthen/RowParts.h"
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossKeys.h"
 #include "lib/util/TimeToString.h"
@@ -34,7 +35,7 @@ namespace rules = model::rules;
 using handle::WorldBossManager;
 
 constexpr double kMiddleLess = 143;
-constexpr double kBackX = 50, kBackY = 130, kTitleY = 88, kBossX = 20, kBossY = 150;
+constexpr double kBackX = 50, kBackY = 130, kTitleY = 88, kBossX = 20, kBossY = 150, kBossW = 190, kBossH = 250;
 constexpr double kBorderX = 310, kBorderY = 150, kTextX = 330;
 constexpr double kPowerY = 170, kTimeY = 200, kHpY = 240, kPercentY = 270, kBarX = 318, kBarY = 300, kCoolY = 335;
 constexpr double kBarWidth = 312, kStampX = 60, kStampY = 260;
@@ -179,8 +180,8 @@ void WorldBossPanel::showGate(uint32_t gate) {
   }
   if ((bossIcon_ = cards::createBigRoleIcon({.planId = row->gate_ico()}))) {
     bossIcon_->setName("boss");
-    bossIcon_->setX(kBossX);
-    bossIcon_->setY(kBossY);
+    // Drawn around its origin, the picture fills its box left of the boss's figures, whole on the stage.
+    strengthen::fitBig(*bossIcon_, kBossX + kBossW / 2, kBossY + kBossH / 2, kBossW, kBossH);
     // Under the return button, which stands over the boss's picture.
     addChildAt(bossIcon_, back_ && back_->parent().get() == this ? getChildIndex(back_) : numChildren());
   }

@@ -427,6 +427,21 @@ TEST_F(ChuanchengTest, TheButtonTakesATapAcrossItsWholeFaceUnderTheMaterialsSkil
   EXPECT_TRUE(view::testing::reachedAcross(*stage, *inheritButton(*w)));
 }
 
+// Drawn around its origin, the main card's picture fills the area a touch on it returns from, whole on the stage.
+TEST_F(ChuanchengTest, TheMainCardsPictureFillsItsReturnArea) {
+  for (int tier = 1; tier <= 6; ++tier) art["art/card_big_kuang_" + std::to_string(tier) + ".png"] = {190, 250};
+  auto w = openPanel();
+  ASSERT_TRUE(w);
+  auto picture = named(*w, "bigPicture");
+  ASSERT_TRUE(picture);
+  const rt::Rectangle area{ChuanchengPanel::kReturnLeft, ChuanchengPanel::kReturnTop,
+                           ChuanchengPanel::kReturnRight - ChuanchengPanel::kReturnLeft,
+                           ChuanchengPanel::kReturnBottom - ChuanchengPanel::kReturnTop};
+  const rt::Rectangle drawn = picture->getBounds(stage.get());
+  EXPECT_TRUE(area.containsRect({drawn.x + 1, drawn.y + 1, drawn.width - 2, drawn.height - 2}))
+      << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height;
+}
+
 TEST_F(ChuanchengTest, Snapshot) {
   art["art/colorFrameBg.png"] = {120, 120, 0xFF3060C0};
   art["art/addpointrmbbtnsel.png"] = {150, 50, 0xFF40C040};

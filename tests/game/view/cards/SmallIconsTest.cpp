@@ -117,6 +117,20 @@ TEST_F(SmallIconsTest, AnEmptyRoleIconShowsTheAddSignAndTheLockOnRequest) {
   EXPECT_EQ(names(*card).back(), "centerLock");  // over the card's picture
 }
 
+// An icon placed where its last holder wanted it comes back from the pool at the origin, as a new one: a holder
+// that places itself (the blessing friend's slot) shows it there.
+TEST_F(SmallIconsTest, AnIconBackFromThePoolStandsAtTheOrigin) {
+  auto icon = view::cards::createSmallRoleIcon({});
+  ASSERT_TRUE(icon);
+  icon->setX(465);
+  icon->setY(95);
+  view::cards::disposeSmallRoleIcon(icon);
+  auto again = view::cards::createSmallRoleIcon({});
+  ASSERT_EQ(again, icon);
+  EXPECT_EQ(again->x(), 0);
+  EXPECT_EQ(again->y(), 0);
+}
+
 TEST_F(SmallIconsTest, EquipmentKindsResolveTheirRowsAndPlaceholders) {
   equipType(300, {{"quality", 4}, {"Lvcap", 20}, {"jinhua", 1}, {"Name", 501}});
   rows.upsert("itemData", "Itemid", rt::Value(400), {{"quality", 3}, {"Name", 501}});

@@ -150,6 +150,22 @@ TEST_F(WorldBossPanelTest, TheRankingEndsAboveTheBottomBar) {
   EXPECT_GT(panel->getChildIndex(back), panel->getChildIndex(boss));
 }
 
+// Drawn around its origin, the boss's picture stands whole on the stage, left of the boss's figures.
+TEST_F(WorldBossPanelTest, TheBossPictureStandsWholeOnTheStage) {
+  for (int tier = 1; tier <= 6; ++tier) art["art/card_big_kuang_" + std::to_string(tier) + ".png"] = {190, 250};
+  activities({{kChapter, -10, 3600}});
+  auto panel = open();
+  ASSERT_NE(panel, nullptr);
+  answer(boss());
+  auto boss = child(*panel, "boss"), hp = child(*panel, "hp");
+  ASSERT_NE(boss, nullptr);
+  ASSERT_NE(hp, nullptr);
+  const rt::Rectangle drawn = boss->getBounds(stage.get());
+  EXPECT_GE(drawn.x, 0);
+  EXPECT_GE(drawn.y, panel->localToGlobal({0, 0}).y);
+  EXPECT_LT(drawn.right(), hp->getBounds(stage.get()).x);
+}
+
 TEST_F(WorldBossPanelTest, TheRunningActivityIsShownWithItsHitPointsAndRanking) {
   activities({{kOtherChapter, -10, 3600}, {kChapter, -10, 3600}});
   // A centre tall enough for the whole ranking.

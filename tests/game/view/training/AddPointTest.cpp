@@ -231,6 +231,20 @@ TEST_F(AddPointTest, EachAttributeButtonTakesATapThroughTheCostAbove) {
   }
 }
 
+// The card's picture stands below the back arrow and the blessing box below the honour row: both stay in view.
+TEST_F(AddPointTest, TheCardAndTheBlessingBoxLeaveTheBackArrowAndTheHonourInView) {
+  for (int tier = 1; tier <= 6; ++tier) art["art/card_big_kuang_" + std::to_string(tier) + ".png"] = {190, 250};
+  art["art/bt_back.png"] = {32, 32};  // the pack's sizes
+  useTexts({{"GHX00109", "%s"}});  // a text pack: a field without one draws its whole box
+  auto w = open();
+  auto big = named(*w, "big"), back = named(*w, "back"), honour = named(*w, "honour"), box = named(*w, "blessingBg");
+  ASSERT_TRUE(big && back && honour && box);
+  const rt::Rectangle card = big->getBounds(stage.get());
+  EXPECT_TRUE(card.intersection(back->getBounds(stage.get())).isEmpty());
+  EXPECT_GE(card.x, 0);
+  EXPECT_TRUE(honour->getBounds(stage.get()).intersection(box->getBounds(stage.get())).isEmpty());
+}
+
 TEST_F(AddPointTest, Snapshot) {
   useTexts({{"GHX00011", "STR"}, {"GHX00012", "MAG"}, {"GHX00013", "PHY"}, {"GHX00014", "AGI"}});
   art["art/addico.png"] = {30, 30, 0xFF20E020};

@@ -171,6 +171,20 @@ TEST_F(WashAndSkillsTest, TheIncenseBurnsWhileTheWindowShows) {
   EXPECT_EQ(captions, 1);
 }
 
+// The card's picture stands below the back arrow, in view.
+TEST_F(WashAndSkillsTest, TheCardLeavesTheBackArrowInView) {
+  for (int tier = 1; tier <= 6; ++tier) art["art/card_big_kuang_" + std::to_string(tier) + ".png"] = {190, 250};
+  art["art/bt_back.png"] = {32, 32};  // the pack's sizes
+  temp().setAddPointServerID(100);
+  auto w = window<addpoint::WashPointPanel>("view_washpoint");
+  ASSERT_TRUE(w);
+  auto big = view::testing::named(*w, "big"), back = view::testing::named(*w, "back");
+  ASSERT_TRUE(big && back);
+  const rt::Rectangle card = big->getBounds(stage.get());
+  EXPECT_TRUE(card.intersection(back->getBounds(stage.get())).isEmpty());
+  EXPECT_GE(card.x, 0);
+}
+
 TEST_F(WashAndSkillsTest, Snapshot) {
   art["art/main_c_bt2.png"] = {110, 130, 0xFFC08020};
   movies["assets/movie/view.addPoint.smoke.as3Movie"] = {8, 60, 100, 0xFF8080F0};
