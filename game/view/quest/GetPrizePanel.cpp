@@ -228,16 +228,6 @@ void GetPrizePanel::showBadges() {
   }
 }
 
-std::vector<std::shared_ptr<ExchangeBar>> GetPrizePanel::exchangeRows() const {
-  std::vector<std::shared_ptr<ExchangeBar>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<ExchangeBar>(cell); row && row->parent() && row->data())
-      out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 std::vector<std::shared_ptr<PrizeBar>> GetPrizePanel::rows() const {
   std::vector<std::shared_ptr<PrizeBar>> out;
   if (!list_) return out;
