@@ -62,12 +62,6 @@ void LevelComponent::setInfo(const rt::Value& row) {
   if (!art.empty()) right_ = kit::picture(*this, {.name = "right", .x = kRightX, .y = kRightY, .art = art});
 }
 
-int LevelComponent::starsShown() const {
-  int n = 0;
-  for (const auto& s : stars_) n += s ? 1 : 0;
-  return n;
-}
-
 void LevelComponent::dropParts() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   for (auto& s : stars_) kit::drop(s);
