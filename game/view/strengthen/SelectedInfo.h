@@ -25,7 +25,6 @@ class SelectedInfo : public rt::Sprite {
   void setExp(int32_t value);
   // Compared with the player's silver at the time of the call.
   void setGold(int32_t value);
-  bool goldShort() const { return goldShort_; }
 
  private:
   SelectedInfo() = default;
