@@ -24,9 +24,6 @@ class SaleCardButtons : public rt::Sprite {
   void updateView(const std::string& totalPrice, const std::string& count, uint32_t kind);
   void clear() { updateView("0", "0", kind_); }
   uint32_t kind() const { return kind_; }
-  // The values shown last.
-  const std::string& shownTotal() const { return shownTotal_; }
-  const std::string& shownCount() const { return shownCount_; }
 
  protected:
   SaleCardButtons() = default;
