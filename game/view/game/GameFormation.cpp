@@ -427,13 +427,6 @@ void GameFormation::clearSkillTexts() {
   skillTexts_.clear();
 }
 
-std::vector<std::string> GameFormation::skillTexts() const {
-  std::vector<std::string> names;
-  for (const auto& t : skillTexts_)
-    if (t) names.push_back(t->name());
-  return names;
-}
-
 void GameFormation::drawSkillTexts() {
   clearSkillTexts();
   auto info = services().info();

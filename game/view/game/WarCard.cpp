@@ -252,11 +252,6 @@ void WarCard::removeAllBuff() {
   if (picture_) picture_->setAlpha(1);
 }
 
-uint32_t WarCard::buffCount(uint32_t skillId) const {
-  auto it = buffs_.movieCounts.find(skillId);
-  return it == buffs_.movieCounts.end() ? 0 : static_cast<uint32_t>(std::max(0, it->second));
-}
-
 // ---- Life steal
 
 void WarCard::pushXiXie(uint32_t amount) {
