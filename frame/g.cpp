@@ -92,7 +92,7 @@ void g::release() {
   }
 }
 
-bool g::existsForTesting() { return holder() != nullptr; }
+bool g::exists() { return holder() != nullptr; }
 
 }  // namespace frame
 

@@ -79,7 +79,9 @@ class g {
   static void release();
   // The same, between tests.
   static void resetForTesting() { release(); }
-  static bool existsForTesting();
+  // Whether the instance stands: code that may run after a release (a destructor, a late timer) asks first
+  // rather than making a new one.
+  static bool exists();
 };
 
 // The same managers under the accessor names of modules written against the older facades.

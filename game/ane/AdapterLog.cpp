@@ -29,7 +29,7 @@ AdapterLog::AdapterLog(std::string tag, std::string source)
     : tag_(std::move(tag)), source_(frame::LogSource::ofClass(std::move(source))) {}
 
 void AdapterLog::push(std::string_view type, std::string_view text) const {
-  if (!frame::g::existsForTesting()) return;
+  if (!frame::g::exists()) return;
   frame::g::log().pushLog(source_, type, redact(tag_ + std::string(text)));
 }
 

@@ -24,7 +24,7 @@ bool StartGate::pass() {
 
 void StartGate::bound(std::string timerName, double ms, std::function<void()> onTimeout) {
   cancelBound();
-  if (!frame::g::existsForTesting()) return;
+  if (!frame::g::exists()) return;
   timer_ = std::move(timerName);
   std::weak_ptr<bool> alive = alive_;
   auto timer = frame::g::time().addRunTimer(timer_);
@@ -38,7 +38,7 @@ void StartGate::bound(std::string timerName, double ms, std::function<void()> on
 
 void StartGate::cancelBound() {
   if (timer_.empty()) return;
-  if (frame::g::existsForTesting()) frame::g::time().delRunTimer(timer_);
+  if (frame::g::exists()) frame::g::time().delRunTimer(timer_);
   timer_.clear();
 }
 

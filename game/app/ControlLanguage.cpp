@@ -28,7 +28,7 @@ std::shared_ptr<ControlLanguage> ControlLanguage::create() {
 }
 
 ControlLanguage::~ControlLanguage() {
-  if (frame::g::existsForTesting() && AllData::exists())
+  if (frame::g::exists() && AllData::exists())
     frame::g::event().removeEventData(rt::Value(AllData::getInstance().allSys()), "", watch_);
 }
 

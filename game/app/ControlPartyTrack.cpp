@@ -30,7 +30,7 @@ std::shared_ptr<ControlPartyTrack> ControlPartyTrack::create(int64_t firstTstore
 }
 
 ControlPartyTrack::~ControlPartyTrack() {
-  if (!frame::g::existsForTesting() || !AllData::exists()) return;
+  if (!frame::g::exists() || !AllData::exists()) return;
   const rt::Value info(AllData::getInstance().allInfo());
   frame::g::event().removeEventData(info, "", idWatch_);
   frame::g::event().removeEventData(info, "", levelWatch_);

@@ -21,7 +21,7 @@ std::shared_ptr<ControlQuality> ControlQuality::create(std::weak_ptr<rt::Stage> 
 }
 
 ControlQuality::~ControlQuality() {
-  if (frame::g::existsForTesting() && AllData::exists())
+  if (frame::g::exists() && AllData::exists())
     frame::g::event().removeEventData(rt::Value(AllData::getInstance().allSys()), "", watch_);
 }
 

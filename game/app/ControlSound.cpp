@@ -40,7 +40,7 @@ std::shared_ptr<ControlSound> ControlSound::create(rt::FrameLoop& loop, std::fun
 }
 
 ControlSound::~ControlSound() {
-  if (!frame::g::existsForTesting() || !AllData::exists()) return;
+  if (!frame::g::exists() || !AllData::exists()) return;
   const rt::Value tree(AllData::getInstance().allSys());
   frame::g::event().removeEventData(tree, "", soundWatch_);
   frame::g::event().removeEventData(tree, "", musicWatch_);

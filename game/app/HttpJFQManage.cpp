@@ -71,7 +71,7 @@ std::shared_ptr<HttpJFQManage> HttpJFQManage::create() {
 
 HttpJFQManage::~HttpJFQManage() {
   request_.reset();
-  if (frame::g::existsForTesting()) unwatch();
+  if (frame::g::exists()) unwatch();
 }
 
 void HttpJFQManage::unwatch() {

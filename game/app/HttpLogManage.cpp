@@ -51,7 +51,7 @@ std::shared_ptr<HttpLogManage> HttpLogManage::create() {
 
 HttpLogManage::~HttpLogManage() {
   request_.reset();
-  if (frame::g::existsForTesting()) cancelTimeout();
+  if (frame::g::exists()) cancelTimeout();
 }
 
 std::string HttpLogManage::endpoint() {

@@ -59,7 +59,7 @@ StandInAdapter::StandInAdapter(std::string kind, AdapterArgs args, ContinueAt wh
     : kind_(std::move(kind)), args_(std::move(args)), when_(when), billingService_(billingService) {}
 
 StandInAdapter::~StandInAdapter() {
-  if (when_ == ContinueAt::BillingSetUp && frame::g::existsForTesting() && continuation_)
+  if (when_ == ContinueAt::BillingSetUp && frame::g::exists() && continuation_)
     frame::g::time().delRunTimer(kBillingTimer);
 }
 
@@ -111,7 +111,7 @@ void StandInAdapter::init(Continuation continuation) {
 
 void StandInAdapter::billingAnswered(bool ok) {
   userLog(kind_ + (ok ? " : 支付服务就绪" : " : 支付服务启动失败"));
-  if (frame::g::existsForTesting()) frame::g::time().delRunTimer(kBillingTimer);
+  if (frame::g::exists()) frame::g::time().delRunTimer(kBillingTimer);
   continueOnce();
 }
 

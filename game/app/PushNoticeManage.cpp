@@ -48,7 +48,7 @@ std::shared_ptr<PushNoticeManage> PushNoticeManage::create() {
 }
 
 PushNoticeManage::~PushNoticeManage() {
-  if (!frame::g::existsForTesting() || !AllData::exists()) return;
+  if (!frame::g::exists() || !AllData::exists()) return;
   const rt::Value info(AllData::getInstance().allInfo());
   const rt::Value sys(AllData::getInstance().allSys());
   for (const auto* f : {&addWatch_, &powerWatch_, &energyWatch_}) frame::g::event().removeEventData(info, "", *f);

@@ -32,7 +32,7 @@ UserInfoManager& UserInfoManager::getInstance() {
 
 UserInfoManager::~UserInfoManager() {
   // Handlers dropped after the framework or the global root went took their watches and ticks with them.
-  if (!frame::g::existsForTesting() || !app::AllData::exists()) return;
+  if (!frame::g::exists() || !app::AllData::exists()) return;
   for (Recovery which : {Recovery::Power, Recovery::Energy}) {
     const size_t i = index(which);
     if (!watch_[i]) continue;

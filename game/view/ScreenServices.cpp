@@ -17,6 +17,7 @@
 #include "game/model/info_user.h"
 #include "game/model/rules/progression/ClientVars.h"
 #include "game/model/rules/progression/TableRules.h"
+#include "game/view/Lang.h"
 
 namespace view {
 
@@ -24,10 +25,6 @@ namespace {
 
 constexpr std::string_view kServicesName = "screenServices";
 constexpr std::string_view kUnwiredLog = "界面服务未接入 : ";
-
-void logError(std::string_view line) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(line));
-}
 
 // The services of the run, published under one name so the facade's reset takes them along.
 class ServicesHolder : public rt::NativeObject {

@@ -14,7 +14,7 @@ double TimeLine::globalSpeed = 1;
 bool TimeLine::useSuperEnterFrame = true;
 
 TimeLine::~TimeLine() {
-  if (registered_ && frame::g::existsForTesting()) unregister();
+  if (registered_ && frame::g::exists()) unregister();
 }
 
 void TimeLine::push(uint32_t time, const rt::Function& method) {

@@ -116,7 +116,7 @@ TEST_F(RunningGrowthTest, ACardEvolvesFromTheHubAndItsMaterialsLeave) {
 
   // The card slot (the recipe's second) opens the picker, whose first row is the slot's choice with its
   // sect emblem; OK brings the window back with the same choice.
-  const double top = view::evolution::RoleCardEvolutionPanel::slotRowTop(app::AllData::getInstance().sys().stageHeight());
+  const double top = view::testing::named(*window, "slot0")->y();
   tapAt(*window, view::evolution::RoleCardEvolutionPanel::kSlotX + view::evolution::RoleCardEvolutionPanel::kSlotDX + 50,
         top + 50);
   std::shared_ptr<view::evolution::RoleEvolutionSelectPanel> picker;

@@ -18,6 +18,7 @@
 #include "game/view/home/HomeBt.h"
 #include "tools/devserver/Sample.h"
 #include "game/view/home/Index.h"
+#include "game/view/cards/CardImages.h"
 #include "game/view/strengthen/RoleCardStrengthenPanel.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
@@ -25,6 +26,15 @@
 #include "tests/support/Widgets.h"
 
 namespace {
+
+// The materials the six slots show, by their cards' ids.
+std::vector<uint32_t> materialsShown(const view::strengthen::RoleCardStrengthenPanel& w) {
+  std::vector<uint32_t> ids;
+  for (int i = 0; i < 6; ++i)
+    if (auto icon = view::testing::named(w, "slot" + std::to_string(i)))
+      if (auto* card = dynamic_cast<view::cards::ICardImage*>(icon.get())) ids.push_back(card->values().serverId);
+  return ids;
+}
 
 using namespace program_testing;
 using RunningStrengthenTest = ProgramTest;
@@ -69,7 +79,7 @@ TEST_F(RunningStrengthenTest, StrengtheningACardFromHomePlaysTheSuccessAndShowsI
   auto mainButton = view::testing::named<view::components::DisplayButton>(*window, "main");
   ASSERT_TRUE(mainButton) << "the window's button";
   tapMiddle(*mainButton);  // the automatic choice
-  const std::vector<uint32_t> chosen = window->materials();
+  const std::vector<uint32_t> chosen = materialsShown(*window);
   ASSERT_FALSE(chosen.empty()) << "the sample has cards to feed";
   const uint32_t skillBefore = cardOf(mainId)->activeSkillLv();
   const auto preview = window->preview();
@@ -107,7 +117,7 @@ TEST_F(RunningStrengthenTest, StrengtheningACardFromHomePlaysTheSuccessAndShowsI
   EXPECT_EQ(window->preview().level, after) << "the window shows the new level";
   EXPECT_EQ(window->preview().skillLevel, skillBefore + 1);
   EXPECT_TRUE(window->canClick());
-  EXPECT_TRUE(window->materials().empty());
+  EXPECT_TRUE(materialsShown(*window).empty());
   for (uint32_t m : chosen) EXPECT_EQ(levelOf(m), 0u) << "material " << m << " is gone";
   EXPECT_LT(info().user().gold(), silver);
   EXPECT_DOUBLE_EQ(info().user().gold(), devserver::at(devserver::at(server_->sample(), "player"), "miGold").toNumber()) << "the client and the server charge the same price";

@@ -41,7 +41,7 @@ TEST(RunningTwiceTest, ASecondStartUpInTheSameProcessReachesTheHomeScreenAsTheFi
       }
     }
     // The program's parts drop their listeners on the framework as they go; none may make it anew.
-    EXPECT_FALSE(frame::g::existsForTesting()) << "the framework outlived the program";
+    EXPECT_FALSE(frame::g::exists()) << "the framework outlived the program";
   }
 }
 

@@ -31,7 +31,7 @@ TEST_F(FacadeTest, DestroyKeepsEverythingWorking) {
   auto owner = std::make_shared<int>(0);
   g::destroy();
   g::event().addEventBridge(rt::Object::create(), "k", rt::makeFunction([] { return 1; })).release();
-  EXPECT_TRUE(g::existsForTesting());
+  EXPECT_TRUE(g::exists());
 }
 
 // What the framework holds may reach the facade as it goes, as a program's root does whose parts drop
@@ -54,7 +54,7 @@ TEST_F(FacadeTest, ReleaseLetsWhatItHoldsGoFirstAndLeavesNoInstance) {
     if (holder == Holder::StrongName) g::bridge().setObjByName("root", rt::Value(held), false, true);
     if (holder == Holder::EventBridge) g::event().addEventBridge(rt::Object::create(), "held", held).release();
     g::release();
-    EXPECT_FALSE(g::existsForTesting());
+    EXPECT_FALSE(g::exists());
     ASSERT_NE(seen, nullptr);
     if (holder != Holder::EventBridge) {
       EXPECT_EQ(seen, standing) << "it went while the instance stood";

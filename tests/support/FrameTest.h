@@ -43,7 +43,7 @@ class FrameTest : public rt::testing::LoopTest {
     std::vector<std::string> unexpected;
     for (const auto& line : runtimeErrors_)
       if (!expected(line)) unexpected.push_back(line);
-    if (g::existsForTesting())
+    if (g::exists())
       for (const auto& e : g::log().entries())
         if (e->type == LogType::_ErrorLog && !expected(e->info)) unexpected.push_back(e->info);
     for (const auto& line : unexpected) ADD_FAILURE() << "unexpected error line in the log: " << line;

@@ -7,13 +7,18 @@
 //   view::testing::tapOn(*stage, *fight);
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/display/Bitmap.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/InteractiveObject.h"
 #include "engine/display/Point.h"
 #include "engine/display/Rectangle.h"
 #include "engine/display/Stage.h"
+#include "engine/display/text/TextField.h"
+#include "ui/language/LanguageManage.h"
 
 namespace view::testing {
 
@@ -29,6 +34,74 @@ std::shared_ptr<T> named(const rt::DisplayObjectContainer& root, std::string_vie
       if (auto found = named<T>(*inner, name)) return found;
   }
   return nullptr;
+}
+
+// Every widget of type T under `root`, in drawing order (what is drawn later stands on top); the insides of a
+// widget found are not searched.
+template <typename T>
+std::vector<std::shared_ptr<T>> allOf(const rt::DisplayObjectContainer& root) {
+  std::vector<std::shared_ptr<T>> out;
+  for (int i = 0; i < root.numChildren(); ++i) {
+    auto child = root.getChildAt(i);
+    if (!child) continue;
+    if (auto found = std::dynamic_pointer_cast<T>(child)) {
+      out.push_back(found);
+      continue;
+    }
+    if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child)) {
+      auto more = allOf<T>(*inner);
+      out.insert(out.end(), more.begin(), more.end());
+    }
+  }
+  return out;
+}
+
+// The widget of type T drawn last under `root`, the one on top; null when there is none.
+template <typename T>
+std::shared_ptr<T> topOf(const rt::DisplayObjectContainer& root) {
+  auto all = allOf<T>(root);
+  return all.empty() ? nullptr : all.back();
+}
+
+// The text `widget` shows, as a player reads it: its text fields' texts and the texts of the language pack's
+// pictures under it, in drawing order.
+inline std::string textOf(const rt::DisplayObject& widget) {
+  if (!widget.visible()) return {};
+  if (auto* field = dynamic_cast<const rt::TextField*>(&widget)) return field->text();
+  std::string out;
+  if (auto* b = dynamic_cast<const rt::Bitmap*>(&widget); b && b->bitmapData())
+    if (const auto* shown = ui::language().textLib().shownText(b->bitmapData())) out += shown->text;
+  if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&widget))
+    for (int i = 0; i < c->numChildren(); ++i)
+      if (auto child = c->getChildAt(i)) out += textOf(*child);
+  return out;
+}
+
+// The text of the widget named `name` under `root`; empty when there is none.
+inline std::string textOf(const rt::DisplayObjectContainer& root, std::string_view name) {
+  auto widget = named(root, name);
+  return widget ? textOf(*widget) : std::string();
+}
+
+// The language id of the first pack text under `widget`; empty when it shows none.
+inline std::string textIdOf(const rt::DisplayObject& widget) {
+  if (auto* b = dynamic_cast<const rt::Bitmap*>(&widget); b && b->bitmapData())
+    if (const auto* shown = ui::language().textLib().shownText(b->bitmapData()); shown && !shown->id.empty())
+      return shown->id;
+  if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&widget))
+    for (int i = 0; i < c->numChildren(); ++i)
+      if (auto child = c->getChildAt(i))
+        if (auto id = textIdOf(*child); !id.empty()) return id;
+  return {};
+}
+
+// The language id the widget named `name` under `root` shows: a field's bound text, else the first pack
+// text under it; empty when it shows none.
+inline std::string textIdOf(const rt::DisplayObjectContainer& root, std::string_view name) {
+  auto widget = named(root, name);
+  if (!widget) return {};
+  if (const auto* bound = ui::language().textLib().binding(widget)) return bound->id;
+  return textIdOf(*widget);
 }
 
 // A press and release at the centre of where `widget` is drawn on `stage`.

@@ -40,7 +40,7 @@ ANE_AND_91::ANE_AND_91(std::shared_ptr<sdk::Nd91Sdk> sdk, int64_t appId, std::st
 
 ANE_AND_91::~ANE_AND_91() {
   if (!activity_) return;
-  if (auto* root = frame::g::existsForTesting() ? frame::g::bridge().swfRoot().asNative<rt::DisplayObject>() : nullptr)
+  if (auto* root = frame::g::exists() ? frame::g::bridge().swfRoot().asNative<rt::DisplayObject>() : nullptr)
     if (auto stage = root->stage()) {
       stage->removeEventListener(rt::Event::ACTIVATE, activity_);
       stage->removeEventListener(rt::Event::DEACTIVATE, activity_);

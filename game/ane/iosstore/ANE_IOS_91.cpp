@@ -15,7 +15,7 @@ namespace {
 std::string key(std::string_view verb) { return keys::platformKey(keys::store::k91, verb); }
 
 std::shared_ptr<rt::Stage> rootStage() {
-  auto* root = frame::g::existsForTesting() ? frame::g::bridge().swfRoot().asNative<rt::DisplayObject>() : nullptr;
+  auto* root = frame::g::exists() ? frame::g::bridge().swfRoot().asNative<rt::DisplayObject>() : nullptr;
   return root ? root->stage() : nullptr;
 }
 

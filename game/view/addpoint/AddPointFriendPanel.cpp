@@ -10,6 +10,7 @@
 #include "game/model/rules/Training.h"
 #include "game/model/system_temp.h"
 #include "game/net/friend.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/addpoint/AddPointFriendComponent.h"
 #include "game/view/addpoint/AddPointKeys.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 210, kBackX = 40, kBackY = 130, kTitleX = 320, kTitleY = 88;
 
 int64_t now() { return rules::nowSeconds(services().nowMs()); }
-std::string lang(std::string_view id) { return strengthen::lang(id); }
 }  // namespace
 
 AddPointFriendPanel::AddPointFriendPanel() {

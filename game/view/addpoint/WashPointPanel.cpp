@@ -7,6 +7,7 @@
 #include "game/handle/TweenManager.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/addpoint/TrainingParts.h"
@@ -32,7 +33,6 @@ constexpr double kOneTabX = 150, kTenTabX = 380, kTabY = 830, kCaptionY = 760, k
 constexpr double kBurnerX = 440, kBurnerY = 250, kSmokeX = 455, kSmokeY = 150;
 constexpr int kSmokeFps = 6;
 
-std::string lang(std::string_view id) { return strengthen::lang(id); }
 }  // namespace
 
 WashPointPanel::WashPointPanel() {

@@ -3,6 +3,7 @@
 #include "engine/display/Graphics.h"
 #include "engine/value/Object.h"
 #include "game/model/read/ReadModel.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/MyAllianceBlessKeys.h"
 #include "game/view/components/Kit.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr double kFrameX = 10, kFrameY = 5, kFrameW = 590, kFrameH = 140, kBannerX = 160, kBannerY = 14;
 constexpr double kTextX = 170, kNameY = 20, kLevelX = 420, kLine1Y = 64, kLine2Y = 100, kPictureCentreX = 85;
 constexpr double kPictureCentreY = 75, kEndX = 520, kEndY = 30;
-
-std::string lang(int32_t id) { return ui::language().getString(std::to_string(id), {}); }
 
 }  // namespace
 

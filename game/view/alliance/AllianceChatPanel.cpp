@@ -19,6 +19,7 @@
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
 #include "game/net/friend.h"
+#include "game/view/Lang.h"
 #include "game/view/alliance/AllianceChatKeys.h"
 #include "game/view/alliance/ChatBar.h"
 #include "game/view/components/AddFriends.h"
@@ -42,7 +43,7 @@ double monotonicNow() {
 }
 
 void log(std::string_view type, std::string_view line) {
-  frame::g::log().pushLog(frame::LogSource::ofClass("AllianceChatPanel"), type, std::string(line));
+  view::log(type, line, frame::LogSource::ofClass("AllianceChatPanel"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/GuildLobby.h"
 #include "game/model/system_root.h"
+#include "game/view/Lang.h"
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/components/Kit.h"
@@ -37,8 +38,6 @@ constexpr double kBoxX = 30, kNameY = 80, kBoxW = 500, kNameH = 55;
 constexpr double kAnnouncementY = 200, kAnnouncementH = 170, kCounterY = 165, kCounterRight = 530;
 constexpr double kBoxToLabel = 36, kLabelToIcon = 180, kLabelGap = 12, kIconToPrice = 40, kCreateBelow = 50;
 constexpr uint32_t kEnterKey = 13;
-
-std::string lang(std::string_view id) { return ui::language().getString(id, {}); }
 
 // The founded guild into the player's own record, the guild-task maximum for its level, and the price of
 // the pay type sent charged (a balance below it goes to 0).

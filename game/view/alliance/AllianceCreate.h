@@ -27,8 +27,6 @@ class AllianceCreate : public ViewSprite {
   static constexpr double kWidth = 560, kHeight = 560, kTop = 160;
   static constexpr double kChoiceX = 60, kSilverY = 400, kPremiumY = 460;
 
-  uint32_t payType() const { return payType_; }
-
  protected:
   AllianceCreate();
   void moduleInit() override;

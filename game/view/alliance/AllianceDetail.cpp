@@ -14,6 +14,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/guild.h"
+#include "game/view/Lang.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/GuildPopup.h"
 #include "game/view/alliance/MyAllianceKeys.h"
@@ -29,10 +30,6 @@ constexpr double kLeftX = 40, kRightX = 290, kNameY = 72, kRuleY = 120, kRow1Y =
 constexpr double kHeadingY = 287, kTextY = 330, kTextW = 480, kTextH = 230, kActionBelow = 50;
 
 double num(uint32_t v) { return static_cast<double>(v); }
-
-std::string lang(std::string_view id, const std::vector<rt::Value>& values = {}) {
-  return ui::language().getString(id, values);
-}
 
 }  // namespace
 

@@ -32,7 +32,6 @@ class AllianceEventBar : public components::ComponentBar {
   bool openWar() const;
 
   uint32_t type() const { return type_; }
-  const std::string& rowText() const { return text_; }
 
  protected:
   AllianceEventBar();

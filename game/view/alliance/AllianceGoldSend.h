@@ -25,8 +25,6 @@ class AllianceGoldSend : public ViewSprite {
   static std::shared_ptr<AllianceGoldSend> create();
   static constexpr double kWidth = 560, kHeight = 620;
 
-  // The amount field of a post code (1 to 7).
-  const std::shared_ptr<rt::TextField>& amountField(uint32_t post) const { return fields_.at(post); }
   int64_t remaining() const { return remaining_; }
 
  protected:

@@ -8,6 +8,7 @@
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/net/guild.h"
+#include "game/view/Lang.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/GuildPopup.h"
 #include "game/view/alliance/MyAllianceKeys.h"
@@ -23,7 +24,6 @@ namespace pg = model::progression;
 constexpr double kLeftX = 40, kRightX = 300, kTop = 60, kLine = 38, kButtonsY = 610, kCountDownY = 560;
 
 double num(int64_t v) { return static_cast<double>(v); }
-std::string lang(std::string_view id) { return ui::language().getString(id, {}); }
 
 std::optional<model::AlliancePositionModel> ownRights() {
   auto tables = services().read();

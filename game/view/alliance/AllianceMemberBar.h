@@ -36,7 +36,6 @@ class AllianceMemberBar : public components::ComponentBar {
   bool isMe() const { return isMe_; }
   void setIsMe(bool on) { isMe_ = on; }
   void removeHandler();
-  const std::string& contributionText() const { return contribution_; }
 
  protected:
   AllianceMemberBar();

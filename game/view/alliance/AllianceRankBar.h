@@ -43,7 +43,6 @@ class AllianceRankBar : public components::ComponentBar {
   void setRow(const Row& row);
   // The guild record's row object, drawn with the flags as they stand.
   void setInfo(const rt::Value& guild);
-  bool getApplyed() const { return applied_; }
   uint32_t getAllianceId() const { return id_; }
   void removeHandler();
 

@@ -6,6 +6,7 @@
 #include "engine/display/Graphics.h"
 #include "engine/value/Object.h"
 #include "game/model/read/ReadModel.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceChatKeys.h"
 #include "game/view/components/TapArea.h"
@@ -90,7 +91,6 @@ void ChatBar::updateView(const rt::Value& line) {
     addChild(icon_);
   };
   std::string words;
-  auto lang = [](std::string_view id, std::vector<rt::Value> fill) { return ui::language().getString(std::string(id), fill); };
   if (kind >= 1 && kind <= 7) {
     shown(system_, kit::picture(*this, {.name = "system", .art = chatkeys::kArtSystem, .scale = kIconScale}));
     if (hasContent) words = lang(chatkeys::kTextEvent, {rt::Value(content)});

@@ -17,6 +17,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/guild.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/alliance/AllianceLobby.h"
@@ -42,10 +43,6 @@ constexpr handle::RequestOptions kChange{.changesState = true};
 double monotonicNow() {
   rt::FrameLoop* loop = frame::g::loopOrNull();
   return loop ? loop->now() : 0;
-}
-
-std::string lang(std::string_view id, std::vector<rt::Value> fill = {}) {
-  return ui::language().getString(std::string(id), fill);
 }
 
 // The player's own blessing, as a reply's ring holds it.

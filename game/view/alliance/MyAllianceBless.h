@@ -31,11 +31,9 @@ class MyAllianceBless : public BgViewSprite {
   static std::shared_ptr<MyAllianceBless> create();
   static constexpr size_t kPlaces = 7;
 
-  bool isBlessing() const { return isBlessing_; }
   const std::vector<model::AllianceMemModel>& ring() const { return ring_; }
   // The place sprites in ring order; a place holds its icon.
   const std::array<std::shared_ptr<rt::Sprite>, kPlaces>& places() const { return places_; }
-  const std::array<std::string, kPlaces>& hints() const { return hints_; }
   int64_t cost() const { return cost_; }
 
  protected:

@@ -37,7 +37,6 @@ class BiglHeroIcon : public IconSprite, public IBigCardImage, public frame::Pool
   void dispose() override;
 
   const std::optional<model::RoleCardModel>& read() const { return read_; }
-  const std::string& pictureName() const { return pictureName_; }
 
  protected:
   BiglHeroIcon() = default;

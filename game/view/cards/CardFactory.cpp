@@ -11,6 +11,7 @@
 #include "frame/loader/Load.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/cards/CardIcons.h"
 #include "game/view/cards/CardKeys.h"
 #include "ui/display/BitmapSprite.h"
@@ -25,10 +26,6 @@ using keys::kItemBigMenpai;
 using keys::kItemSmallEquip;
 using keys::kItemSmallHero;
 using keys::kItemSmallMenpai;
-
-void logError(std::string_view line) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(line));
-}
 
 // An icon of the class the asset list names for the item, from that class's pool, else new; an item the
 // list lacks falls back to the family's own class, as the shared controls do.

@@ -21,11 +21,9 @@ class CardReviewer : public CardWindow {
   static constexpr double kCurrentX = 10, kPreviousX = -630, kNextX = 650;
   static constexpr double kSettleSeconds = 0.3;
 
-  int32_t currentId() const { return current_; }
   // The pages: previous, current and next; null where the album has none.
   std::shared_ptr<rt::DisplayObject> page(int index) const { return pages_[static_cast<size_t>(index)]; }
   int32_t position() const { return position_; }
-  bool settling() const { return settling_; }
 
  protected:
   CardReviewer() : CardWindow(kHeight, kHeight) {}

@@ -110,6 +110,4 @@ void bindText(const std::shared_ptr<rt::TextField>& field, const std::string& id
   ui::language().setBitmapField(field, id, values);
 }
 
-std::string tableText(int64_t id) { return ui::language().getString(std::to_string(id), {}); }
-
 }  // namespace view::cards

@@ -66,8 +66,6 @@ class CardWindow : public ViewSprite {
 // Bitmap text bound to a field, its values filling the "%s" places; an empty id empties the field.
 void bindText(const std::shared_ptr<rt::TextField>& field, const std::string& id,
               const std::vector<rt::Value>& values = {});
-// The language text whose id is a table column's number in decimal.
-std::string tableText(int64_t id);
 // The shared frame, by its item name.
 std::shared_ptr<components::ComponentSprite> makeFrame();
 

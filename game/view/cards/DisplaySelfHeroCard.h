@@ -30,7 +30,6 @@ class DisplaySelfHeroCard : public CardWindow {
   void hideLock(bool hide);
   const std::shared_ptr<DisplaySelfHeroCardInfo>& info() const { return mcInfo_; }
   const std::string& lockLabel() const { return lockLabel_; }
-  int32_t mapid() const { return mapid_; }
   static constexpr int kArrowFps = 12;
 
  protected:

@@ -5,6 +5,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/cards/CardKeys.h"
@@ -81,21 +82,21 @@ bool DisplaySelfHeroCardContent::setInfo(int32_t planId, bool isSp) {
     cardImg_->setX(kPictureX);
     cardImg_->setY(kPictureY);
   }
-  bindText(txtName_, "GWD004000", {rt::Value(tableText(row->Cname()))});
+  bindText(txtName_, "GWD004000", {rt::Value(lang(row->Cname()))});
   // After the name as it reads: after the whole 200-wide name field the number ran past the face's edge,
   // which cut "NO.1" to "NC".
   NOTxt_->setX(txtName_->x() + std::min(txtName_->width(), txtName_->textWidth() + kNameGutter) + kNumberGap);
   if (hideZeroNumber && row->Ctujianno() == 0) bindText(NOTxt_, "");
   else bindText(NOTxt_, "GVD004001", {rt::Value(row->Ctujianno())});
-  bindText(txtDesc_, "GWD003999", {rt::Value(tableText(row->Cdescribe()))});
-  bindText(detailTxt_, "GLD004024", {rt::Value(tableText(row->Cmenpai2()))});
+  bindText(txtDesc_, "GWD003999", {rt::Value(lang(row->Cdescribe()))});
+  bindText(detailTxt_, "GLD004024", {rt::Value(lang(row->Cmenpai2()))});
   bindText(txtnormalSkill_, "GZH00030");
   bindText(txtbigSkill_, "GZH00031");
   auto skillRow = [&](uint32_t id, const std::shared_ptr<rt::TextField>& name,
                       const std::shared_ptr<rt::TextField>& desc, const char* missing) {
     if (auto s = read->skillActive().getItem("id", rt::Value(id))) {
-      bindText(name, "GZH00028", {rt::Value(tableText(s->Name()))});
-      bindText(desc, "GZH00029", {rt::Value(tableText(s->describe()))});
+      bindText(name, "GZH00028", {rt::Value(lang(s->Name()))});
+      bindText(desc, "GZH00029", {rt::Value(lang(s->describe()))});
     } else {
       frame::g::log().pushLog(frame::LogSource(), "", std::string(missing));
     }

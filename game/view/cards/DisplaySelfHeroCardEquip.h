@@ -28,7 +28,6 @@ class DisplaySelfHeroCardEquip : public rt::Sprite, public ISelfHeroCardEquip {
   static constexpr double kWidth = 550, kHeight = 500;
 
   void setInfo(uint32_t serverId, const std::optional<std::vector<model::PropsModel>>& items) override;
-  int32_t fontNum() const { return body_->lines().count; }
   const std::shared_ptr<EquipBody>& body() const { return body_; }
 
  protected:

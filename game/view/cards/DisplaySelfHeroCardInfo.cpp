@@ -8,6 +8,7 @@
 #include "frame/g.h"
 #include "game/model/rules/cards/CardRules.h"
 #include "game/model/rules/cards/SkillRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/cards/CardImages.h"
@@ -145,12 +146,12 @@ void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, cons
     cardImg_->setY(kPictureY);
   }
 
-  bind("cardNameTxt", "GVD004000", {rt::Value(tableText(row.Cname()))});
+  bind("cardNameTxt", "GVD004000", {rt::Value(lang(row.Cname()))});
   auto name = text("cardNameTxt");
   text("NOTxt")->setX(name->x() + name->width() + 20);
   if (row.Ctujianno() == 0) bind("NOTxt", "");
   else bind("NOTxt", "GVD004001", {rt::Value(row.Ctujianno())});
-  bind("GWD004003", "GWD004003", {rt::Value(tableText(row.Cdescribe()))});
+  bind("GWD004003", "GWD004003", {rt::Value(lang(row.Cdescribe()))});
   bind("GWD004005", "GWD004005", {rt::Value(card.level()), rt::Value(row.Clvcap())});
   const std::pair<const char*, uint32_t> stats[] = {
       {"GWD004007", card.potential()}, {"GWD004009", card.attack()}, {"GWD004011", card.str()},
@@ -161,7 +162,7 @@ void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, cons
   bind("GLD004023", "GLD004022", {rt::Value(row.Cleadership())});
   bind("GLD004030", "GLD004030");
   bind("GLD004031", row.Cunique() > 0 ? "GLD004031" : "GLD004032");
-  bind("GLD004024", "GLD004024", {rt::Value(tableText(row.Cmenpai2()))});
+  bind("GLD004024", "GLD004024", {rt::Value(lang(row.Cmenpai2()))});
 
   fillSlots(card);
   const int32_t full = model::cards::evolutionStageOf(row.Cquality());
@@ -184,8 +185,8 @@ void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, cons
   fillPassives(card, row, *read);
   if (auto f = read->zhengfaxiaoguo().getItem("id", rt::Value(card.zhenFaSkillsId()))) {
     bind("GWD004071", std::string(model::cards::formationNameStyle(static_cast<uint32_t>(f->quality()))),
-         {rt::Value(tableText(f->name()))});
-    bind("GWD004072", "GWD004100", {rt::Value(tableText(f->describe()))});
+         {rt::Value(lang(f->name()))});
+    bind("GWD004072", "GWD004100", {rt::Value(lang(f->describe()))});
   } else {
     bind("GWD004071", "GWD004100", {rt::Value(ui::language().getString("GVD004101", {}))});
     bind("GWD004072", "GWD004100", {rt::Value(ui::language().getString("GVD004102", {}))});
@@ -238,19 +239,19 @@ void DisplaySelfHeroCardInfo::slotUp() {
 void DisplaySelfHeroCardInfo::fillSkills(const model::InfoRoleCardModel& card, const model::RoleCardModel& row,
                                          const model::ReadModel& read) {
   if (auto s = read.skillActive().getItem("id", rt::Value(row.Cnskill()))) {
-    bind("GWD004127", std::string(model::cards::skillNameStyle(s->skillquality())), {rt::Value(tableText(s->Name()))});
-    bind("GWD004027", "GWD004027", {rt::Value(tableText(s->describe()))});
+    bind("GWD004127", std::string(model::cards::skillNameStyle(s->skillquality())), {rt::Value(lang(s->Name()))});
+    bind("GWD004027", "GWD004027", {rt::Value(lang(s->describe()))});
   } else {
     bind("GWD004127", "");
     bind("GWD004027", "");
   }
   if (auto s = read.skillActive().getItem("id", rt::Value(row.CHskill()))) {
     bind("GWD004030", "GWD004030", {rt::Value(card.activeSkillLv()), rt::Value(s->Lvmax())});
-    bind("GWD004129", std::string(model::cards::skillNameStyle(s->skillquality())), {rt::Value(tableText(s->Name()))});
-    bind("GWD004029", "GWD004029", {rt::Value(tableText(s->describe()))});
+    bind("GWD004129", std::string(model::cards::skillNameStyle(s->skillquality())), {rt::Value(lang(s->Name()))});
+    bind("GWD004029", "GWD004029", {rt::Value(lang(s->describe()))});
     if (!usageTip_) {
       auto tip = components::IconTip::create(rt::Bitmap::create(services().picture(keys::kArtQuestion)),
-                                             ui::language().getString("GVD004030", {rt::Value(tableText(s->usedes()))}),
+                                             ui::language().getString("GVD004030", {rt::Value(lang(s->usedes()))}),
                                              components::IconTip::CENTER, kUsageTipOffset);
       tip->setName("usageTip");
       tip->setLeft(kTipLeft);
@@ -290,7 +291,7 @@ void DisplaySelfHeroCardInfo::fillRelations(const model::InfoRoleCardModel& card
     bind(field, "");
     if (static_cast<size_t>(i) >= relations.size()) continue;
     const auto& r = relations[static_cast<size_t>(i)];
-    const std::string describe = tableText(r.row.describe());
+    const std::string describe = lang(r.row.describe());
     if (!r.open) {
       bind(field, "GWD004101",
            {rt::Value(describe + ui::language().getString("GVD004061", {rt::Value(i + 3)}))});
@@ -322,7 +323,7 @@ void DisplaySelfHeroCardInfo::fillPassives(const model::InfoRoleCardModel& card,
                                              kPassivePlaces[i]);
       tip->setName("skill");
       icon->addChild(tip);
-      bind(name, "GWD004100", {rt::Value(tableText(skill->name()))});
+      bind(name, "GWD004100", {rt::Value(lang(skill->name()))});
     } else if (i < row.CSskill()) {
       picture->setName("skill");
       icon->addChild(picture);

@@ -50,14 +50,13 @@ class DisplaySelfHeroCardInfo : public rt::Sprite, public ViewObject {
   const std::shared_ptr<rt::DisplayObject>& form(size_t i) const { return forms_[i]; }
   const std::vector<std::shared_ptr<rt::DisplayObject>>& passives() const { return passives_; }
 
-  // Slot i's place on page 1.
-  static double slotX(size_t i) { return 275 + static_cast<double>(i % 3) * 110; }
-  static double slotY(size_t i) { return 35 + static_cast<double>(i / 3) * 115; }
-
  protected:
   DisplaySelfHeroCardInfo() = default;
 
  private:
+  // Slot i's place on page 1.
+  static double slotX(size_t i) { return 275 + static_cast<double>(i % 3) * 110; }
+  static double slotY(size_t i) { return 35 + static_cast<double>(i / 3) * 115; }
   void build();
   std::shared_ptr<rt::TextField> makeField(const std::string& name, double x, double y, double width,
                                            double height = 32, bool wrap = false);

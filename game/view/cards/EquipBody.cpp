@@ -2,6 +2,7 @@
 
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/cards/CardWindow.h"
@@ -75,12 +76,12 @@ bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
     }
   }
   cards::changeBigEquipIcon(picture_, {.serverType = 2, .planId = planId, .isSp = isSp});
-  bindText(name_, texts_.name, {rt::Value(tableText(row->Name()))});
+  bindText(name_, texts_.name, {rt::Value(lang(row->Name()))});
   number_->setX(name_->x() + name_->width() + kNumberGap);
   bindText(number_, texts_.number, {rt::Value(row->tujianno())});
-  bindText(desc_, texts_.description, {rt::Value(tableText(row->describe()))});
+  bindText(desc_, texts_.description, {rt::Value(lang(row->describe()))});
   bindText(typeLabel_, texts_.typeLabel);
-  bindText(typeValue_, texts_.typeValue, {rt::Value(tableText(row->typedec()))});
+  bindText(typeValue_, texts_.typeValue, {rt::Value(lang(row->typedec()))});
   bindText(levelLabel_, texts_.levelLabel);
   bindText(levelValue_, texts_.levelValue, {rt::Value(level), rt::Value(row->Lvcap())});
   for (size_t i = 0; i < 3; ++i) {
@@ -95,7 +96,7 @@ bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
     if (!lines_.rows[i]) continue;
     const auto& r = *lines_.rows[i];
     bindText(labels_[i], r.label);
-    bindText(values_[i], r.format, {rt::Value(r.valueIsTextId ? tableText(std::stoll(r.value)) : r.value)});
+    bindText(values_[i], r.format, {rt::Value(r.valueIsTextId ? lang(std::stoll(r.value)) : r.value)});
     plates_[i]->setVisible(true);
   }
   return true;

@@ -40,7 +40,6 @@ class EquipBody : public rt::Sprite {
 
   const model::cards::ValueLines& lines() const { return lines_; }
   std::shared_ptr<rt::TextField> rowLabel(size_t i) const { return labels_[i]; }
-  std::shared_ptr<rt::TextField> rowValue(size_t i) const { return values_[i]; }
   std::shared_ptr<rt::Bitmap> plate(size_t i) const { return plates_[i]; }
   std::shared_ptr<rt::TextField> text(std::string_view name) const;
 

@@ -2,6 +2,7 @@
 
 #include "game/model/rules/cards/CardRules.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/cards/CardKeys.h"
@@ -58,7 +59,7 @@ void MenpaiTip::moduleAddStage() {
         break;
       }
   }
-  if (row) bindText(desc_, "GVM00006", {rt::Value(tableText(row->stringid()))});
+  if (row) bindText(desc_, "GVM00006", {rt::Value(lang(row->stringid()))});
   else bindText(desc_, "");
 }
 

@@ -5,6 +5,7 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "game/model/rules/Strengthening.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/TrainingParts.h"
 #include "game/view/cards/CardFactory.h"
@@ -60,9 +61,9 @@ void ChangeEquipEquipCard::setServerId(uint32_t id) {
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogMissingSkill));
   auto line = [&](const model::rules::AttributeLine& l, double y, std::string_view name) -> std::shared_ptr<ui::BitmapText> {
     if (l.label.empty()) return nullptr;
-    const std::string value = l.valueIsTextId ? strengthen::lang(l.value) : l.value;
+    const std::string value = l.valueIsTextId ? lang(l.value) : l.value;
     return kit::label(*this, {.name = name, .x = kTextX, .y = y, .text = keys::kTextAttributeLine,
-                              .values = {rt::Value(strengthen::lang(l.label)), rt::Value(value)}});
+                              .values = {rt::Value(lang(l.label)), rt::Value(value)}});
   };
   shown(line1_, line(lines.lines[0], kLine1Y, "line1"));
   shown(line2_, line(lines.lines[1], kLine2Y, "line2"));

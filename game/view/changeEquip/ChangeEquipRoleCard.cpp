@@ -2,6 +2,7 @@
 
 #include "game/handle/RoleCardCount.h"
 #include "game/model/rules/cards/CardRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/TrainingParts.h"
 #include "game/view/cards/CardFactory.h"
@@ -59,7 +60,7 @@ void ChangeEquipRoleCard::setServerId(uint32_t id) {
   if (row) {
     if (const auto style = lastDigitStyle(row->Cquality()); !style.empty())
       shown(name_, kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = style,
-                                      .values = {rt::Value(strengthen::lang(std::to_string(row->Cname())))}}));
+                                      .values = {rt::Value(lang(std::to_string(row->Cname())))}}));
   }
   const cards::SmallRoleValues values{.serverId = id, .planId = static_cast<int32_t>(planId_), .lv = 0, .showLv = true,
                                       .showTupo = true, .showTopLock = card->protect()};

@@ -11,6 +11,7 @@
 #include "game/model/rules/Training.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/addpoint/TrainingParts.h"
 #include "game/view/cards/CardFactory.h"
@@ -37,8 +38,6 @@ bool offNet() {
   return false;
 #endif
 }
-
-void log(std::string_view kind, std::string text) { frame::g::log().pushLog(frame::LogSource(), kind, std::move(text)); }
 
 void notify() {
   frame::g::event().runEventBridge(keys::kRoleCardChanged);
@@ -288,7 +287,7 @@ void EquipSelectPanel::onRow(const kit::RowTap& tapped) {
       if (wearer != 0 && change_ && wearer != change_->cardId()) {
         const auto card = addpoint::ownedCard(wearer);
         const auto row = card ? addpoint::cardRow(card->planId()) : std::nullopt;
-        if (row) services().tips(keys::kTextWornBy, {rt::Value(strengthen::lang(std::to_string(row->Cname())))});
+        if (row) services().tips(keys::kTextWornBy, {rt::Value(lang(std::to_string(row->Cname())))});
       }
     }
   }

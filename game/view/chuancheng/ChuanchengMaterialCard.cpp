@@ -3,6 +3,7 @@
 #include "frame/g.h"
 #include "game/handle/RoleCardCount.h"
 #include "game/model/rules/cards/SkillRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/chuancheng/ChuanchengKeys.h"
@@ -105,7 +106,7 @@ void ChuanchengMaterialCard::setServerId(uint32_t sid) {
   }
   if (const auto skill = read->skillActive().getItem("id", id(type->CHskill())))
     shown(skill_, kit::label(*this, {.name = "skill", .x = kTextX + 30, .y = kSkillY, .text = model::cards::skillNameStyle(skill->skillquality()),
-                                     .values = {rt::Value(strengthen::lang(std::to_string(skill->Name())))}}));
+                                     .values = {rt::Value(lang(std::to_string(skill->Name())))}}));
   shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, type->Cquality(), type->Cname()));
   icon_ = cards::createSmallRoleIcon({.serverId = sid, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});

@@ -34,7 +34,6 @@ class ChuanchengMaterialCard : public components::ComponentBar {
   uint32_t serverId() const { return serverId_; }
   void setServerId(uint32_t id);
   bool isLock() const { return isLock_; }
-  void setIsLock(bool value);
   bool canSelect() const { return canSelect_; }
   void setCanSelect(bool value);
   bool isSelect() const { return isSelect_; }
@@ -48,6 +47,7 @@ class ChuanchengMaterialCard : public components::ComponentBar {
   void onCreated() override;
 
  private:
+  void setIsLock(bool value);
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
   void drawRight();

@@ -17,6 +17,7 @@
 #include "game/model/info_arena.h"
 #include "game/model/rules/cards/EvolutionRules.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/chuancheng/ChuanchengKeys.h"
@@ -45,7 +46,6 @@ constexpr double kBurstX = 185, kBurstY = 230;
 constexpr uint32_t kGreyText = 0x999999, kChangedText = 0xA4BC39;
 
 rt::Value id(uint32_t v) { return rt::Value(static_cast<double>(v)); }
-std::string lang(std::string_view key) { return strengthen::lang(key); }
 model::ChuanchengModel record() { return services().info().chuancheng(); }
 std::optional<model::InfoRoleCardModel> owned(int32_t serverId) {
   if (serverId <= 0) return std::nullopt;
@@ -65,7 +65,6 @@ void resetRecord() {
   r.setShentong(true);
   r.setZhenfa(true);
 }
-void logAs(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
 std::shared_ptr<ui::BitmapText> coloured(rt::DisplayObjectContainer& parent, double x, double y, const std::string& text,
                                          uint32_t colour) {
   // A 20-pixel centred line in its colour.
@@ -442,7 +441,7 @@ void ChuanchengPanel::sendInherit() {
   send(rq, {.changesState = true, .alertOnFailure = true},
        {.apply =
             [mainId, materialId, cost](game::net::SC_PACK_CARD_CULTURAL_RS& rs) {
-              logAs(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + "0");
+              log(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + "0");
               ChuanchengPanel::applyResult(mainId, materialId, cost, rs);
             },
         .show = &ChuanchengPanel::onInherited,
@@ -450,12 +449,12 @@ void ChuanchengPanel::sendInherit() {
         .fault =
             [](const handle::RequestFault& fault) {
               if (fault.refused())
-                logAs(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + std::to_string(fault.result));
+                log(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + std::to_string(fault.result));
               else if (fault.lost())
-                logAs(frame::LogType::_ErrorLog, std::string(keys::kLogFailed));
+                log(frame::LogType::_ErrorLog, std::string(keys::kLogFailed));
               faults(keys::kLogWrongId)(fault);
             }});
-  logAs(frame::LogType::_UserAction, std::string(keys::kLogSent) + std::string(keys::kLogMain) + std::to_string(mainId) +
+  log(frame::LogType::_UserAction, std::string(keys::kLogSent) + std::string(keys::kLogMain) + std::to_string(mainId) +
                                          std::string(keys::kLogMaterial) + std::to_string(materialId) +
                                          std::string(keys::kLogKind) + std::to_string(rq.miInheritanceType));
 }

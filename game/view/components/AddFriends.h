@@ -30,21 +30,16 @@ class AddFriends : public ViewSprite {
   static constexpr double kWidth = 500, kHeight = 330;
   static constexpr int kMaxChars = 12;
 
-  // The id typed, or none when it is empty, not all digits or above 4294967295.
-  static std::optional<uint32_t> parseId(const std::string& text);
   // The VIP level's friend_limit plus the player level's friend_max (a missing row counts 0).
   static int64_t friendLimit(const model::ReadModel& read, int32_t vip, int32_t level);
   // The friend record of a reply as the friend list keeps it; blessing counted from nowMs.
   static std::shared_ptr<rt::Object> friendOf(const game::net::Stru_FRIEND_INFO& info, double nowMs);
 
-  void add();
   void closeUp();
   // The endings of the add request: the friend added, or the hint and the shared reactions.
   static void applyAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs);
   void onAdded();
   void onNotAdded();
-
-  const std::string& hintId() const { return hintId_; }
 
  protected:
   AddFriends();
@@ -52,7 +47,10 @@ class AddFriends : public ViewSprite {
   void moduleAddStage() override;
 
  private:
+  // The id typed, or none when it is empty, not all digits or above 4294967295.
+  static std::optional<uint32_t> parseId(const std::string& text);
   void build();
+  void add();
   void setHint(std::string_view id);
   void focusInput();
 

@@ -40,8 +40,6 @@ class BaseButton : public rt::Sprite, public virtual IDisplayButton {
   // Redraws the art of the current state.
   virtual void resetSkin();
   const std::shared_ptr<frame::FBitmap>& background() const { return bgBmp_; }
-  const std::string& upSkin() const { return upSkin_; }
-  const std::string& disableSkin() const { return disableSkin_; }
 
   bool skinAlignCenter = true;
 

@@ -28,9 +28,6 @@ class ChangeWindow : public rt::Sprite, public ViewObject {
   static constexpr double kFadeStep = 0.01;
   static constexpr double kDotSpacing = 20, kDotBottom = 10;
 
-  // The file names of a client-variable value: optional outer double quotes, then a comma list. Names that
-  // could leave the art folder ("..", a leading "/", a NUL) are dropped.
-  static std::vector<std::string> parseNames(const std::string& value);
   static bool safeName(const std::string& name);
 
   void play();
@@ -40,15 +37,15 @@ class ChangeWindow : public rt::Sprite, public ViewObject {
 
   bool playing() const { return playing_; }
   size_t index() const { return index_; }
-  double delayMs() const { return delay_; }
-  const std::vector<std::string>& names() const { return names_; }
   const std::shared_ptr<rt::Bitmap>& next() const { return next_; }
-  const std::vector<std::shared_ptr<rt::BitmapData>>& pictures() const { return pictures_; }
 
  protected:
   ChangeWindow() = default;
 
  private:
+  // The file names of a client-variable value: optional outer double quotes, then a comma list. Names that
+  // could leave the art folder ("..", a leading "/", a NUL) are dropped.
+  static std::vector<std::string> parseNames(const std::string& value);
   void load(const std::string& varName);
   void schedule();
   void startFade();

@@ -22,7 +22,6 @@ class ComponentSprite : public rt::Sprite {
 
   // Stretches the frame; the middle never goes below 0.
   void setHeight(double value) override;
-  double middleHeight() const { return middle_; }
   // The same shape every time, drawn anew.
   std::shared_ptr<rt::Shape> getMaskRect();
   const std::shared_ptr<rt::Bitmap>& end() const { return end_; }

@@ -63,12 +63,6 @@ void SmallPopup::addButton(const std::string& languageId, int32_t skinType, doub
   buttonIds_.push_back(languageId);
 }
 
-std::shared_ptr<DisplayButton> SmallPopup::buttonOf(const std::string& languageId) const {
-  for (size_t i = 0; i < buttons_.size(); ++i)
-    if (buttonIds_[i] == languageId) return buttons_[i];
-  return nullptr;
-}
-
 void SmallPopup::close() { scene::closeWindow(sharedAs(this)); }
 
 void SmallPopup::openWindow(std::string_view item) { scene::openWindow(item); }

@@ -33,8 +33,6 @@ class SmallPopup : public ViewSprite {
 
   const std::vector<std::shared_ptr<rt::TextField>>& texts() const { return texts_; }
   const std::vector<std::shared_ptr<DisplayButton>>& buttons() const { return buttons_; }
-  // The button labelled with that language id, or null.
-  std::shared_ptr<DisplayButton> buttonOf(const std::string& languageId) const;
 
  protected:
   SmallPopup(double width = kWidth, double height = kHeight);

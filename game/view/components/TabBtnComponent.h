@@ -43,14 +43,14 @@ class TabBtnComponent : public rt::Sprite, public ISelected {
 
   const std::shared_ptr<frame::FBitmap>& picture() const { return picture_; }
   const std::shared_ptr<ui::BitmapText>& label() const { return label_; }
-  // The format the label is drawn in now.
-  const std::string& labelFormat() const { return selected_ ? selectlanguageID_ : uplanguageID_; }
   int redraws() const { return redraws_; }
 
  protected:
   TabBtnComponent();
 
  private:
+  // The format the label is drawn in now.
+  const std::string& labelFormat() const { return selected_ ? selectlanguageID_ : uplanguageID_; }
   void build();
   void onTap();
   void showPicture();

@@ -11,6 +11,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/task.h"
+#include "game/view/Lang.h"
 #include "game/view/copy/CopyKeys.h"
 
 namespace view::copy {
@@ -25,7 +26,7 @@ constexpr handle::RequestOptions kSend{.repeat = 1, .keepConnection = true, .ale
 app::AllData& all() { return app::AllData::getInstance(); }
 
 void log(const std::string& line) {
-  frame::g::log().pushLog(frame::LogSource::ofClass("CopySpriteStart"), frame::LogType::_Warning, line);
+  view::log(frame::LogType::_Warning, line, frame::LogSource::ofClass("CopySpriteStart"));
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ class CampaignSource {
   virtual std::vector<model::ActivityMessageModel> activities() = 0;
   // The open stages of a chapter, highest id first.
   virtual std::vector<model::CopySmallModel> stages(int32_t chapterId) = 0;
-  virtual bool gateOpen(int32_t gateId) = 0;
 
   // The source in use: the installed one, else the program's.
   static CampaignSource& current();
@@ -32,6 +31,10 @@ class CampaignSource {
   static int32_t mainProgress();
   // The open flags of a chapter's stages and of the stage its condition names.
   static model::cards::OpenFlags chapterFlags(int32_t chapterId);
+
+ private:
+  // Whether a stage is open; only the chapter flags ask.
+  virtual bool gateOpen(int32_t gateId) = 0;
 };
 
 }  // namespace view::copy

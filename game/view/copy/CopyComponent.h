@@ -29,7 +29,6 @@ class CopyComponent : public components::ComponentBar {
   bool isOkFlag = false;
   bool isNewOpen = false;
   std::optional<model::CopyBigModel> containerData;
-  bool badgeShown() const { return badge_ != nullptr; }
 
  // The text a slot shows ("txt1" …), empty when hidden.
   std::string text(std::string_view slot) const {

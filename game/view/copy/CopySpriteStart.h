@@ -28,8 +28,6 @@ class CopySpriteStart : public BgViewSprite {
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::shared_ptr<components::TabBtnComponent>& tab(int kind) const { return tabs_[kind - 1]; }
-  // The kind whose rows the list holds now.
-  int32_t shownKind() const { return shownKind_; }
 
  protected:
   CopySpriteStart();

@@ -22,6 +22,7 @@
 #include "game/model/system_temp.h"
 #include "game/net/friend.h"
 #include "game/net/login.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CopyKeys.h"
@@ -47,14 +48,10 @@ constexpr double kBackX = 56, kBackY = 36, kSkipX = 560, kSkipY = 36;
 constexpr uint32_t kOwnIdsBelow = 10000;  // robots and built-in helpers: no army on the server
 
 void logLine(std::string_view kind, const std::string& line) {
-  frame::g::log().pushLog(frame::LogSource::ofClass("FightingFriends"), std::string(kind), line);
+  view::log(kind, line, frame::LogSource::ofClass("FightingFriends"));
 }
 
 int64_t nowSeconds() { return static_cast<int64_t>(std::trunc(services().nowMs() / 1000)); }
-
-std::string lang(std::string_view id, const std::vector<rt::Value>& values = {}) {
-  return ui::language().getString(id, values);
-}
 
 }  // namespace
 

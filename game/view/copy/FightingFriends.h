@@ -37,8 +37,6 @@ class FightingFriends : public BgViewSprite {
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   int64_t pointPrice() const { return pointPrice_; }
   int64_t premiumPrice() const { return premiumPrice_; }
-  // The confirmation of a paid clear while it stands, and its "do not ask again" box.
-  const std::shared_ptr<app::IGameAlert>& clearAlert() const { return alert_; }
 
  protected:
   FightingFriends();

@@ -98,12 +98,6 @@ void LevelComponent::setInfo(const rt::Value& row) {
   raiseBands();
 }
 
-int LevelComponent::starsShown() const {
-  int n = 0;
-  for (const auto& s : stars_) n += s ? 1 : 0;
-  return n;
-}
-
 void LevelComponent::dropParts() {
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   shown_.clear();

@@ -56,7 +56,6 @@ class LevelComponent : public components::ComponentBar {
     auto it = shown_.find(slot);
     return it == shown_.end() ? std::string() : it->second;
   }
-  int starsShown() const;
   const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
 
  protected:

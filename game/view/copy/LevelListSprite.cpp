@@ -18,6 +18,7 @@
 #include "game/model/info_user.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_root.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CampaignSource.h"
@@ -39,7 +40,7 @@ constexpr double kTaskSweep = 56;
 constexpr double kIntroArrowX = 140;
 
 void log(std::string_view line) {
-  frame::g::log().pushLog(frame::LogSource::ofClass("LevelListSprite"), frame::LogType::_Record, std::string(line));
+  view::log(frame::LogType::_Record, line, frame::LogSource::ofClass("LevelListSprite"));
 }
 
 int64_t nowSeconds() { return static_cast<int64_t>(services().nowMs() / 1000); }

@@ -15,6 +15,7 @@
 #include "game/model/info_user.h"
 #include "game/model/rules/cards/CampaignRules.h"
 #include "game/model/system_root.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CopyKeys.h"
 #include "ui/language/LanguageManage.h"
@@ -41,10 +42,7 @@ constexpr int kNextMarkFps = 12;
 constexpr double kNextMarkRight = 50, kNextMarkAbove = 40;
 
 void logError(const std::string& line) {
-  frame::g::log().pushLog(frame::LogSource::ofClass("StoryPanel"), frame::LogType::_ErrorLog, line);
-}
-std::string lang(std::string_view id, const std::vector<rt::Value>& values = {}) {
-  return ui::language().getString(id, values);
+  view::log(frame::LogType::_ErrorLog, line, frame::LogSource::ofClass("StoryPanel"));
 }
 }  // namespace
 

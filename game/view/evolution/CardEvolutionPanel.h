@@ -41,7 +41,6 @@ class CardEvolutionPanel : public BgViewSprite {
   // Press areas, in the window's coordinates; the slot row's top follows the stage height.
   static constexpr double kMainX = 50, kMainW = 190, kMainH = 240;
   static constexpr double kSlotX = 60, kSlotDX = 105, kSlotW = 520, kSlotH = 100;
-  static double slotRowTop(double stageHeight);
 
   uint32_t serverId() const { return serverId_; }
   int32_t planId() const { return planId_; }
@@ -113,6 +112,7 @@ class CardEvolutionPanel : public BgViewSprite {
   std::vector<std::shared_ptr<ui::BitmapText>> olds_, news_, labels_;
 
  private:
+  static double slotRowTop(double stageHeight);
   void moduleInit() override;
   void moduleAddStage() override;
   void moduleDelStage() override;

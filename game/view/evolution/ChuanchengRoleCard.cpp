@@ -1,6 +1,7 @@
 #include "game/view/evolution/ChuanchengRoleCard.h"
 
 #include "game/model/rules/cards/SkillRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
@@ -32,7 +33,7 @@ void ChuanchengRoleCard::setServerId(uint32_t id) {
   if (const auto skill = read ? read->skillActive().getItem("id", rt::Value(static_cast<double>(card->skill))) : std::nullopt)
     shown(skill_, kit::label(*this, {.name = "skill", .x = kTextX + 30, .y = kSkillY,
                                      .text = model::cards::skillNameStyle(skill->skillquality()),
-                                     .values = {rt::Value(strengthen::lang(std::to_string(skill->Name())))}}));
+                                     .values = {rt::Value(lang(std::to_string(skill->Name())))}}));
 }
 
 }  // namespace view::evolution

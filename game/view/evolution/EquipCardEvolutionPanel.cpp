@@ -8,6 +8,7 @@
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/EvolutionKeys.h"
@@ -94,7 +95,7 @@ void EquipCardEvolutionPanel::drawPreview() {
     auto skillName = [&](uint32_t id) {
       const auto skill = read->skillActive().getItem("id", num(id));
       if (!skill) frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogMissingSkill));
-      return skill ? strengthen::lang(std::to_string(skill->Name())) : std::string();
+      return skill ? lang(std::to_string(skill->Name())) : std::string();
     };
     text(oldSkill_, "oldSkill", kLabelX, rowY(4), keys::kTextSkillOld, {rt::Value(skillName(row->Skill_id()))});
     text(newSkill_, "newSkill", kNewX, rowY(4), keys::kTextSkillNew, {rt::Value(skillName(target->Skill_id()))});

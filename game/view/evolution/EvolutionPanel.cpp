@@ -10,6 +10,7 @@
 #include "game/handle/RoleCardSort.h"
 #include "game/model/info_arena.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/ChuanchengRoleCard.h"
@@ -29,8 +30,6 @@ constexpr double kRoleTabX = 110, kEquipTabX = 270, kInheritTabX = 430;
 constexpr double kBarRise = 55, kPanelBelowList = 10;
 
 rt::Value key(uint32_t v) { return rt::Value(static_cast<double>(v)); }
-
-void errorLog(std::string text) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, text); }
 
 bool materialQuality(int32_t q) { return q == 13 || q == 14 || q == 15; }
 
@@ -63,13 +62,13 @@ std::vector<EvolutionRow> EvolutionPanel::roleRows(const model::InfoModel& info,
     const uint32_t plan = card->second.planId;
     const auto row = read.cardRole().getItem("card_id", key(plan));
     if (!row) {
-      errorLog(std::string(keys::kLogNoCard) + std::to_string(plan) + std::string(keys::kLogDataPart));
+      logError(std::string(keys::kLogNoCard) + std::to_string(plan) + std::string(keys::kLogDataPart));
       continue;
     }
     if (materialQuality(row->Cquality()) || row->Cjinhua() == 0) continue;
     const auto recipe = read.cardRoleEvolution().getItem("card_ID", key(plan));
     if (!recipe) {
-      errorLog(std::string(keys::kLogNoCard) + std::to_string(plan) + std::string(keys::kLogRecipePart));
+      logError(std::string(keys::kLogNoCard) + std::to_string(plan) + std::string(keys::kLogRecipePart));
       continue;
     }
     EvolutionRow r{id, static_cast<uint32_t>(recipe->card_lv()), 0};
@@ -91,13 +90,13 @@ std::vector<EvolutionRow> EvolutionPanel::equipRows(const model::InfoModel& info
   for (const auto& item : items) {
     const auto row = read.cardEquip().getItem("Id", key(item.planId()));
     if (!row) {
-      errorLog(std::string(keys::kLogNoEquip) + std::to_string(item.planId()) + std::string(keys::kLogDataPart));
+      logError(std::string(keys::kLogNoEquip) + std::to_string(item.planId()) + std::string(keys::kLogDataPart));
       continue;
     }
     if (materialQuality(static_cast<int32_t>(row->quality()))) continue;
     const auto recipe = read.cardEquipEvolution().getItem("equip_ID", key(item.planId()));
     if (!recipe) {
-      errorLog(std::string(keys::kLogNoEquip) + std::to_string(item.planId()) + std::string(keys::kLogRecipePart));
+      logError(std::string(keys::kLogNoEquip) + std::to_string(item.planId()) + std::string(keys::kLogRecipePart));
       continue;
     }
     // The hub does not compare the item's level with the recipe's.

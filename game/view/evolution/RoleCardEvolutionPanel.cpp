@@ -10,6 +10,7 @@
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/strengthen/RowParts.h"
@@ -94,7 +95,7 @@ void RoleCardEvolutionPanel::drawPreview() {
 
   // The hint under the pictures.
   const auto hint = model::rules::evolutionHint(*row, *target);
-  text(hint_, "hint", kCentreX, kHintY, keys::kTextHint, {rt::Value(hint.empty() ? std::string() : strengthen::lang(hint))},
+  text(hint_, "hint", kCentreX, kHintY, keys::kTextHint, {rt::Value(hint.empty() ? std::string() : lang(hint))},
        true);
 }
 

@@ -3,6 +3,7 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "game/model/rules/cards/SkillRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -74,11 +75,11 @@ void DecomposeComponent::setServerId(uint32_t sid) {
     if (const auto f = read->zhengfaxiaoguo().getItem("id", id(card->zhenFaSkillsId()))) {
       shown(formation_, kit::label(*this, {.name = "formation", .x = kTextX + 30, .y = kFormationY,
                                            .text = model::cards::formationNameStyle(static_cast<uint32_t>(f->quality())),
-                                           .values = {rt::Value(strengthen::lang(std::to_string(f->name())))}}));
+                                           .values = {rt::Value(lang(std::to_string(f->name())))}}));
     } else {
       shown(formation_, kit::label(*this, {.name = "formation", .x = kTextX + 30, .y = kFormationY,
                                            .text = model::cards::formationNameStyle(0),
-                                           .values = {rt::Value(strengthen::lang(keys::kTextNoFormation))}}));
+                                           .values = {rt::Value(lang(keys::kTextNoFormation))}}));
     }
   }
   const auto row = read->cardRole().getItem("card_id", id(planId_));
@@ -90,7 +91,7 @@ void DecomposeComponent::setServerId(uint32_t sid) {
   if (const auto skill = read->skillActive().getItem("id", id(row->CHskill()))) {
     shown(skill_, kit::label(*this, {.name = "skill", .x = kTextX, .y = kSkillY,
                                      .text = model::cards::skillNameStyle(skill->skillquality()),
-                                     .values = {rt::Value(strengthen::lang(std::to_string(skill->Name())) + " LV" +
+                                     .values = {rt::Value(lang(std::to_string(skill->Name())) + " LV" +
                                                           std::to_string(card->activeSkillLv()))}}));
   }
   shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname()));

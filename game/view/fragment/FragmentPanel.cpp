@@ -16,6 +16,7 @@
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
 #include "game/net/task.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/RowTap.h"
@@ -37,11 +38,6 @@ constexpr int32_t kUniversalId = 1;
 constexpr uint32_t kFragmentKind = 7, kEquipKind = 2, kBagRoomType = 3;
 
 rt::Value id(uint32_t v) { return rt::Value(static_cast<double>(v)); }
-std::string lang(std::string_view key) { return strengthen::lang(key); }
-std::string langWith(std::string_view key, std::vector<rt::Value> values) {
-  return ui::language().getString(std::string(key), values);
-}
-void errorLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line); }
 
 // The list's height on a tab whose height is the stage's less `less`: the centre area's, so that the list and the
 // box row under it end above the bottom bar (the stage's height would run them under it); the role tab keeps its
@@ -388,8 +384,8 @@ void FragmentPanel::askRole(const FragmentRowInfo& row) {
   const auto textId = model::rules::roleComposeText(row.Cquality, withUniversal);
   const std::string text =
       textId.empty() ? std::string()
-      : withUniversal ? langWith(textId, {rt::Value(name), id(shares_.own), id(shares_.universal), rt::Value(name), id(1)})
-                      : langWith(textId, {rt::Value(name), id(row.needNum), rt::Value(name), id(1)});
+      : withUniversal ? lang(textId, {rt::Value(name), id(shares_.own), id(shares_.universal), rt::Value(name), id(1)})
+                      : lang(textId, {rt::Value(name), id(row.needNum), rt::Value(name), id(1)});
   auto alert = openAlert(keys::kTextComposeTitle, text);
   if (!alert) return;
   alert->addButton(std::string(keys::kTextCompose), tap(&FragmentPanel::composeRole));
@@ -414,7 +410,7 @@ void FragmentPanel::askEquip(const FragmentRowInfo& row) {
   const auto textId = model::rules::equipComposeText(row.Cquality);
   auto alert = openAlert(keys::kTextEquipComposeTitle,
                          textId.empty() ? std::string()
-                                        : langWith(textId, {rt::Value(name), id(row.needNum), rt::Value(name), id(1)}));
+                                        : lang(textId, {rt::Value(name), id(row.needNum), rt::Value(name), id(1)}));
   if (!alert) return;
   alert->addButton(std::string(keys::kTextCompose), tap(&FragmentPanel::composeEquip));
   alert->addButton(std::string(keys::kTextCancel), tap(&FragmentPanel::closeAlert));
@@ -475,7 +471,7 @@ void FragmentPanel::sendEquipFragmentRq() {
   send(rq, {.changesState = true, .alertOnFailure = true},
        {.apply = [refresh = tap(&FragmentPanel::refreshEquips)](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS& rs) {
           if (rs.miType != 2) {
-            errorLog(std::string(keys::kLogEquipFailed));
+            logError(std::string(keys::kLogEquipFailed));
             services().socketError(rs.miResult);
             return;
           }
@@ -503,7 +499,7 @@ void FragmentPanel::sendEquipFragmentRq() {
           if (!alert) return;
           alert->setTitle(lang(keys::kTextComposedTitle));
           alert->setContent(textId.empty() ? std::string()
-                                           : langWith(textId, {rt::Value(lang(std::to_string(equip->Name()))), id(1)}));
+                                           : lang(textId, {rt::Value(lang(std::to_string(equip->Name()))), id(1)}));
           alert->setClickClose(false);
           std::weak_ptr<app::IGameAlert> box = alert;
           alert->addButton(std::string(keys::kTextOk), rt::makeFunction([box, refresh] {
@@ -515,7 +511,7 @@ void FragmentPanel::sendEquipFragmentRq() {
         // A refusal leaves its line; a lost composition also shows the screen's own alert.
         .fault =
             [](const handle::RequestFault& fault) {
-              if (fault.refused()) errorLog(std::string(keys::kLogEquipFailed));
+              if (fault.refused()) logError(std::string(keys::kLogEquipFailed));
               faults(keys::kLogEquipWrongId)(fault);
               if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply)
                 composeFailed();
@@ -546,7 +542,7 @@ void FragmentPanel::sendDecompose() {
         // A refusal leaves its own line before the server's text.
         .fault =
             [](const handle::RequestFault& fault) {
-              if (fault.refused()) errorLog(std::string(keys::kLogDecomposeFailed));
+              if (fault.refused()) logError(std::string(keys::kLogDecomposeFailed));
               faults(keys::kLogDecomposeWrongId)(fault);
             },
         .failed = &FragmentPanel::sent});
@@ -598,7 +594,7 @@ void FragmentPanel::sendBuyBagRequest() {
             [notice](const handle::RequestFault& fault) {
               faults(keys::kLogBagWrongId)(fault);
               if (!fault.lost()) return;
-              errorLog(std::string(keys::kLogBagFailed));
+              logError(std::string(keys::kLogBagFailed));
               notice(keys::kTextBagFailed);
             }});
 }

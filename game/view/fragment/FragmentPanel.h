@@ -40,8 +40,6 @@ class FragmentPanel : public BgViewSprite {
   static FragmentRowInfo rowInfo(const model::rules::FragmentEntry& e, int32_t kind, uint32_t universal);
 
   int32_t contentType() const { return contentType_; }
-  bool useFrage() const { return useFrage_; }
-  bool sending() const { return sending_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The rows of the fragment tabs (FragmentRowInfo records), in order; empty on the decomposition tab.
   const std::vector<rt::Value>& rows() const { return rows_; }

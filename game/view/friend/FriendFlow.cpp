@@ -17,6 +17,7 @@
 #include "game/net/friend.h"
 #include "game/net/login.h"
 #include "game/control/Prompts.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/components/AddFriends.h"
@@ -31,16 +32,12 @@ namespace net = game::net;
 namespace prompts = game::control::prompts;
 using game::control::prompt;
 
-void errorLog(const std::string& line) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
-}
-std::string lang(std::string_view id) { return ui::language().getString(std::string(id)); }
 double asId(uint32_t id) { return static_cast<double>(id); }
 
 // The default reaction to a request that did not end accepted, a refusal also leaving its error line.
 handle::FaultHandler faultsLogged(std::string_view line) {
   return [line = std::string(line)](const handle::RequestFault& fault) {
-    if (fault.refused()) errorLog(line);
+    if (fault.refused()) logError(line);
     ViewSprite::faults(line)(fault);
   };
 }
@@ -206,7 +203,7 @@ void FriendFlow::fetchLineUp(uint32_t friendId) {
       rq, {.repeat = 1, .alertOnFailure = true}, nullptr,
       [screens = screens_, friendId](net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
         if (rs.miDestPlayerID != friendId) {
-          errorLog(std::string(keys::kLogLineUpWrongId) + std::to_string(rs.miDestPlayerID) + "!=" +
+          logError(std::string(keys::kLogLineUpWrongId) + std::to_string(rs.miDestPlayerID) + "!=" +
                    std::to_string(friendId));
           return;
         }
@@ -287,7 +284,7 @@ void FriendFlow::sendClearing(const Clearing& clearing) {
 bool FriendFlow::applyCleared(const Clearing& clearing, const net::SC_PACK_RESET_FIREND_CD_RS& rs) {
   if (rs.miFirendID != clearing.friendId) {
     // Another friend's answer would charge this clearing for that one.
-    errorLog(std::string(keys::kLogClearFailed) + std::to_string(rs.miFirendID) + "!=" +
+    logError(std::string(keys::kLogClearFailed) + std::to_string(rs.miFirendID) + "!=" +
              std::to_string(clearing.friendId));
     return false;
   }

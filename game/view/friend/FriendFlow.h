@@ -73,8 +73,6 @@ class FriendFlow : public std::enable_shared_from_this<FriendFlow> {
   void confirmClearing(bool ticked);
   // The confirmation closed by its own cross: the clearing ends without reading the box.
   void dropClearing();
-  // A clearing waits for its confirmation.
-  bool clearingPending() const { return pending_.has_value(); }
   // Any other tap on a row.
   void openDetails(uint32_t friendId);
 

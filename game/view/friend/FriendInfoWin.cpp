@@ -21,6 +21,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/friend.h"
+#include "game/view/Lang.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendKeys.h"
@@ -46,10 +47,6 @@ constexpr double kSendX = 530, kSendY = 746, kCloseX = FriendInfoWin::kWidth / 2
 constexpr int32_t kProfessions = 5, kSects = 12;
 constexpr double kFontSize = 25;
 
-std::string lang(std::string_view id) { return ui::language().getString(std::string(id)); }
-void errorLog(const std::string& line) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
-}
 double asId(uint32_t id) { return static_cast<double>(id); }
 int64_t var(std::string_view key, int64_t fallback) { return services().clientVarInteger(key).value_or(fallback); }
 
@@ -304,7 +301,7 @@ void FriendInfoWin::sendGift() {
         .show = &FriendInfoWin::giftShown,
         // A refusal leaves its line too.
         .fault = [](const handle::RequestFault& fault) {
-          if (fault.refused()) errorLog(std::string(keys::kLogGiftFailed));
+          if (fault.refused()) logError(std::string(keys::kLogGiftFailed));
           faults(keys::kLogGiftFailed)(fault);
         }});
   // The overlay the request opens, with the gift's own words.
@@ -376,7 +373,7 @@ void FriendInfoWin::deleteFriend() {
         .show = &FriendInfoWin::closeUp,
         // A refusal leaves its line too.
         .fault = [](const handle::RequestFault& fault) {
-          if (fault.refused()) errorLog(std::string(keys::kLogDeleteFailed));
+          if (fault.refused()) logError(std::string(keys::kLogDeleteFailed));
           faults(keys::kLogDeleteFailed)(fault);
         }});
 }

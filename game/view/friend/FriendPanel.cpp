@@ -9,6 +9,7 @@
 #include "game/app/AllData.h"
 #include "game/control/Scene.h"
 #include "game/model/system_root.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendComponent.h"
@@ -31,8 +32,6 @@ constexpr double kGetGoodsX = 170, kAddX = 470;
 constexpr double kTextsAbove = 34;  // from the panel's bottom edge to the count and time texts
 constexpr double kTimeX = 40, kCountRight = 600;
 constexpr int kGlowFps = 8;
-
-std::string lang(std::string_view id) { return ui::language().getString(std::string(id)); }
 
 }  // namespace
 

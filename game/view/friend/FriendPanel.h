@@ -52,7 +52,6 @@ class FriendPanel : public BgViewSprite, public FriendScreens {
   const std::shared_ptr<FriendFlow>& flow() const { return flow_; }
   // The rows made now, top first.
   std::vector<std::shared_ptr<FriendComponent>> rows() const;
-  const std::shared_ptr<app::IGameAlert>& clearingAlert() const { return alert_; }
 
  protected:
   FriendPanel();

@@ -13,6 +13,7 @@
 #include "game/model/rules/ItemRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -34,7 +35,6 @@ constexpr double kChangeY = 50, kOfferX = 150, kChosenX = 395, kIconsY = 80;
 constexpr double kStripRight = 628, kNamesX = 15, kNamesBelow = 140;
 
 double asId(uint32_t id) { return static_cast<double>(id); }
-std::string lang(int64_t id) { return ui::language().getString(std::to_string(id)); }
 
 }  // namespace
 

@@ -37,7 +37,6 @@ class SwapGood : public rt::Sprite, public ViewObject {
   };
   void fill(const Row& row);
 
-  const std::string& barType() const { return barType_; }
   void setBarType(const std::string& item);
   uint32_t serverId() const { return tile_ ? tile_->serverId() : 0; }
   void setServerId(uint32_t id) {
@@ -59,6 +58,7 @@ class SwapGood : public rt::Sprite, public ViewObject {
   void removeHandler();
 
  private:
+  const std::string& barType() const { return barType_; }
   SwapGood() = default;
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }

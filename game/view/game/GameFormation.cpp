@@ -19,6 +19,7 @@
 #include "game/model/read_skill.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/DisplayButton.h"
@@ -53,10 +54,6 @@ constexpr double kFloorX = 44, kFloorY = 90, kFloorDoubleBelow = 553;
 constexpr double kRingTicks = 16;
 constexpr double kLevelDx = -40, kLevelDy = 96, kLevelPad = 6;
 constexpr double kFrameWidth = 114, kFrameHeight = 160;
-
-void logError(const std::string& line) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
-}
 
 rt::Function fn(std::function<void()> f) {
   return rt::makeFunction([f = std::move(f)](rt::Args) {
@@ -425,13 +422,6 @@ void GameFormation::moveTo(MoveCard& c, uint32_t t) {
 void GameFormation::clearSkillTexts() {
   for (auto& t : skillTexts_) kit::drop(t);
   skillTexts_.clear();
-}
-
-std::vector<std::string> GameFormation::skillTexts() const {
-  std::vector<std::string> names;
-  for (const auto& t : skillTexts_)
-    if (t) names.push_back(t->name());
-  return names;
 }
 
 void GameFormation::drawSkillTexts() {

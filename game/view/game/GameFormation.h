@@ -57,10 +57,7 @@ class GameFormation : public BgViewSprite {
   int32_t benchServerId(uint32_t icon) const { return benchIds_[icon - 1]; }
 
   const std::shared_ptr<MoveCard>& bigIcon(uint32_t k) const { return bigIcons_[k - 1]; }
-  const std::shared_ptr<rt::DisplayObject>& frameAt(uint32_t position) const { return frames_[position]; }
   const std::shared_ptr<rt::DisplayObject>& benchIcon(uint32_t icon) const { return benchIcons_[icon - 1]; }
-  // The skill texts drawn at this opening, by name.
-  std::vector<std::string> skillTexts() const;
 
   // The module a return leads to.
   std::string returnModule() const;

@@ -24,6 +24,7 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/model/read_copy.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/game/GameKeys.h"
 #include "game/view/game/AttackNumber.h"
@@ -61,10 +62,6 @@ constexpr Wing kWings[5] = {{-180, -187, -220, -187}, {180, -187, 220, -187}, {-
 constexpr const char* kFormats[GameHome::kGlyphFormats] = {AttackNumber::kDamageFormat, AttackNumber::kHealFormat,
                                                            AttackNumber::kCritFormat};
 constexpr std::string_view kGlyphs = AttackNumber::kGlyphs;  // one byte a glyph
-
-void logError(const std::string& line) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "game/model/system_temp.h"
 #include "game/control/Scene.h"
 #include "game/model/rules/ResultAwards.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/game/Flyflag.h"
 #include "game/view/game/ResultKeys.h"
@@ -24,8 +25,6 @@ namespace {
 namespace keys = resultkeys;
 
 namespace rules = ::model::rules;
-
-std::string textOf(int32_t id) { return ui::language().getString(std::to_string(id)); }
 
 }  // namespace
 
@@ -95,14 +94,14 @@ void GameOverLose::nextGo() {
   if (!worldBoss && read) {
     const double big = copy.big();
     if (copy.seleteType() == 3) {
-      if (auto row = read->activityMessage().getItem("chapter_id", big)) chapter = textOf(row->chapter_name());
+      if (auto row = read->activityMessage().getItem("chapter_id", big)) chapter = lang(row->chapter_name());
     } else if (auto row = read->copyBig().getItem("chapter_id", big)) {
-      chapter = textOf(row->chapter_name());
+      chapter = lang(row->chapter_name());
     }
   }
   std::string stage;
   if (read)
-    if (auto row = read->copySmall().getItem("gate_id", static_cast<double>(copy.small()))) stage = textOf(row->gate_name());
+    if (auto row = read->copySmall().getItem("gate_id", static_cast<double>(copy.small()))) stage = lang(row->gate_name());
   shown(chapterName_, kit::label(*area_, {.y = kNameY, .text = keys::kTextChapter, .values = {rt::Value(chapter)}}));
   if (chapterName_) chapterName_->setX(kChapterRight - chapterName_->width());
   shown(stageName_, kit::label(*area_, {.x = worldBoss ? kWidth / 2 : kStageLeft, .y = kNameY,

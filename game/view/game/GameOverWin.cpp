@@ -15,6 +15,7 @@
 #include "game/model/system_temp.h"
 #include "game/control/Scene.h"
 #include "game/handle/UserGuideManager.h"
+#include "game/view/Lang.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/game/ExpBrownBar.h"
@@ -62,8 +63,6 @@ void leave(const std::shared_ptr<rt::DisplayObject>& object) {
   frame::g::tweens().killTweensOf(object);
   if (auto p = object->parent()) p->removeChild(object);
 }
-
-std::string textOf(int32_t id) { return ui::language().getString(std::to_string(id)); }
 
 }  // namespace
 
@@ -159,7 +158,7 @@ void GameOverWin::nextGo() {
   auto copy = info.copy();
 
   std::string stageName;
-  if (auto row = read->copySmall().getItem("gate_id", static_cast<double>(copy.small()))) stageName = textOf(row->gate_name());
+  if (auto row = read->copySmall().getItem("gate_id", static_cast<double>(copy.small()))) stageName = lang(row->gate_name());
   shown(stageName_, kit::label(*area_, {.x = kWidth / 2, .y = kPlateY + kPlateTextDrop, .text = keys::kTextStage,
                                         .values = {rt::Value(stageName)}, .centred = true}));
 

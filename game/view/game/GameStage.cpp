@@ -18,6 +18,7 @@
 #include "game/model/BattleModel.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/CardStats.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/BiglHeroIcon.h"
 #include "game/view/game/BattleAssist.h"
@@ -46,10 +47,6 @@ struct Followers {
 Followers& followers() {
   static Followers f;
   return f;
-}
-
-void logError(const std::string& line) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
 }
 
 // A background's doubled part made while another screen stood (prepareBg), with what it was made of: the

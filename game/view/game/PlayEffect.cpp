@@ -7,6 +7,7 @@
 #include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/game/AttackMISS.h"
 #include "game/view/game/AttackNumber.h"
 #include "game/view/game/CardBlood.h"
@@ -43,8 +44,6 @@ void toTop(RoundCard& card) {
   if (!display) return;
   if (auto parent = display->parent()) parent->setChildIndex(display, parent->numChildren() - 1);
 }
-
-void logError(const std::string& text) { frame::g::log().pushLog(nullptr, frame::LogType::_ErrorLog, text); }
 
 }  // namespace
 

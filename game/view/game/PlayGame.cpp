@@ -22,6 +22,7 @@
 #include "game/model/info_user.h"
 #include "game/model/read_battle.h"
 #include "game/model/read_copy.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/game/DJS.h"
 #include "game/view/game/GameKeys.h"
@@ -41,10 +42,6 @@ bool PlayGame::isPlay = false;
 std::weak_ptr<PlayGame> PlayGame::this_;
 
 namespace {
-
-void logError(const std::string& line) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
-}
 
 // The module a fight returns to when the player leaves it.
 std::string_view fightModule(uint32_t fightType, const ::model::InfoModel& info, double nowMs) {

@@ -59,7 +59,6 @@ class PlayGame : public rt::NativeObject {
 
   RoundInterpreter& interpreter() { return *interpreter_; }
   std::shared_ptr<GameStage> game() const { return game_.lock(); }
-  const std::shared_ptr<DJS>& countdown() const { return djs_; }
   const std::array<std::shared_ptr<Other_No4>, 6>& markers() const { return markers_; }
 
   // The wave banner (the wave number, its end); empty: the banner ends on the next frame.

@@ -6,11 +6,11 @@
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "game/model/rules/cards/BattleDisplayRules.h"
+#include "game/view/Lang.h"
 
 namespace view::game {
 
 namespace {
-void logError(const std::string& text) { frame::g::log().pushLog(nullptr, frame::LogType::_ErrorLog, text); }
 
 // An ended one that nobody else holds, back to its fresh values; none when there is none.
 template <typename T>

@@ -5,6 +5,7 @@
 
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 
 namespace view::game {
 
@@ -14,12 +15,12 @@ bool wireSlot(uint32_t slot) { return slot <= 8 || (slot >= 128 && slot <= 133);
 // Lines of every round are only made while the log is kept.
 bool logging() { return frame::g::log().isLog; }
 void logRecord(std::string_view text) {
-  if (logging()) frame::g::log().pushLog(nullptr, frame::LogType::_Record, std::string(text));
+  if (logging()) view::log(frame::LogType::_Record, text);
 }
 }  // namespace
 
 void PlayGameGound::logError(const std::string& text) const {
-  frame::g::log().pushLog(nullptr, frame::LogType::_ErrorLog, text);
+  view::logError(text);
 }
 
 void PlayGameGound::setItem(std::shared_ptr<::game::net::Stru_COMBAT_ROUND> round) {

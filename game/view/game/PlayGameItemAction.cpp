@@ -5,6 +5,7 @@
 
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 
 namespace view::game {
 
@@ -12,7 +13,7 @@ namespace {
 // Lines of every action are only made while the log is kept.
 bool logging() { return frame::g::log().isLog; }
 void logAs(const char* type, std::string_view text) {
-  if (logging()) frame::g::log().pushLog(nullptr, type, std::string(text));
+  if (logging()) view::log(type, text);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/game/ActionCut.h"
 #include "game/view/game/AttackNumber.h"
 #include "game/view/game/CardBlood.h"
@@ -14,7 +15,6 @@
 namespace view::game {
 
 namespace {
-void logError(const std::string& text) { frame::g::log().pushLog(nullptr, frame::LogType::_ErrorLog, text); }
 }  // namespace
 
 void PlayGameItemBuff::run(StepDone done) {

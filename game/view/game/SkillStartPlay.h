@@ -49,7 +49,6 @@ class SkillStartPlay : public rt::Sprite, public ViewObject {
   std::shared_ptr<frame::FBitmap> skillTiao;
   uint32_t _skillId = 0;
 
-  bool showing() const { return showing_; }
   void exit();
   void removal();
 

@@ -13,6 +13,7 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/game/GameKeys.h"
@@ -34,10 +35,6 @@ constexpr Sizes kBoss{0.8, 150, -80, 120, 1.33};
 constexpr double kSpinStep = 15;
 constexpr double kXiXiePerSecond = 12;
 constexpr double kStealthAlpha = 0.5;
-
-void logError(const std::string& line) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
-}
 
 }  // namespace
 
@@ -250,11 +247,6 @@ void WarCard::removeAllBuff() {
   for (const auto& b : std::vector(buffList_)) dropBuffIcon(b.skillId);
   buffs_ = {};
   if (picture_) picture_->setAlpha(1);
-}
-
-uint32_t WarCard::buffCount(uint32_t skillId) const {
-  auto it = buffs_.movieCounts.find(skillId);
-  return it == buffs_.movieCounts.end() ? 0 : static_cast<uint32_t>(std::max(0, it->second));
 }
 
 // ---- Life steal

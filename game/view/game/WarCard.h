@@ -54,7 +54,6 @@ class WarCard : public rt::Sprite, public ViewObject {
   // Releases the picture and its icon, hides the bar's bitmap.
   void remove();
 
-  bool hasBlood() const { return hasBlood_; }
   void setHasBlood(bool on);
 
   void addBuff(uint32_t buffId);
@@ -65,13 +64,10 @@ class WarCard : public rt::Sprite, public ViewObject {
   std::function<std::shared_ptr<rt::DisplayObject>(WarCard& card, uint32_t skillId)> makeBuffIcon;
   // Told when an icon it made leaves the card, so that its maker can end it.
   std::function<void(const std::shared_ptr<rt::DisplayObject>& icon)> dropBuffIconOf;
-  // Number of buffs showing display effect `skillId` on the card.
-  uint32_t buffCount(uint32_t skillId) const;
 
   // Queues a life-steal amount; amounts show one by one, twelve a second, through `showHeal`.
   void pushXiXie(uint32_t amount);
   void runXiXie();
-  size_t xiXieLeft() const { return xiXieList_.size(); }
   // Shows one life-steal heal on the card (the floating numbers join here); without it the bar rises.
   std::function<void(WarCard& card, uint32_t amount)> showHeal;
 

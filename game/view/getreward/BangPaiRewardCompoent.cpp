@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/enums/GoodsType.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -17,7 +18,6 @@ constexpr double kDescribeX = 18, kDescribeY = 140, kCoolDownRight = 440, kCoolD
 constexpr double kButtonX = 510, kButtonY = 90, kCoinX = 470, kCoinY = 120, kPriceX = 500, kPriceY = 124;
 constexpr double kIconX = 18, kIconY = 63, kIconGap = 8, kIconScale = 0.6;
 
-std::string text(int32_t id) { return ui::language().getString(std::to_string(id)); }
 }  // namespace
 
 std::shared_ptr<BangPaiRewardCompoent> BangPaiRewardCompoent::create() {
@@ -42,14 +42,14 @@ void BangPaiRewardCompoent::setInfo(const Kind& k, int32_t guildLevel, double co
   emptyBag();  // what the last filling showed
   kind_ = k;
   shown(name_, kit::label(*this, {.name = "name", .x = kNameWidth / 2, .y = kNameY, .text = keys::kTextTitle,
-                                  .values = {rt::Value(text(k.name))}, .centred = true}));
+                                  .values = {rt::Value(lang(k.name))}, .centred = true}));
   if (guildLevel < k.teamlvNeed) {
     shown(gate_, kit::label(*this, {.name = "gate", .y = kGateY, .text = keys::kTextGuildGate,
                                     .values = {rt::Value(static_cast<double>(k.teamlvNeed))}}));
     if (gate_) gate_->setX(kGateRight - gate_->width());
   }
   shown(describe_, kit::label(*this, {.name = "describe", .x = kDescribeX, .y = kDescribeY, .text = keys::kTextGuildDescribe,
-                                      .values = {rt::Value(text(k.describe))}}));
+                                      .values = {rt::Value(lang(k.describe))}}));
   if (coolDownEnd > 0 && coolDownEnd > now) {
     const auto [unit, n] = coolDownText(coolDownEnd - now);
     const std::string left = ui::language().getString(std::string(unit), {rt::Value(static_cast<double>(n))});

@@ -15,14 +15,13 @@
 #include "game/model/info_user.h"
 #include "game/model/read_shop.h"
 #include "game/model/read/ReadModel.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/getreward/GetRewardKeys.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::getreward {
 namespace {
-
-std::string lang(std::string_view id) { return ui::language().getString(std::string(id)); }
 
 void alert(std::string_view title, std::string_view content, std::string_view button) {
   auto a = handle::AlertManager::getAlert();

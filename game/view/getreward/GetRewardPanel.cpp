@@ -13,6 +13,7 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_root.h"
 #include "game/net/login.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/DrawRoad.h"
@@ -28,10 +29,6 @@ constexpr double kWidth = 640;
 constexpr double kBackX = 40, kBackY = 52;
 constexpr double kPanelTop = 35, kPanelLess = 50, kListLess = 77 + 60, kStripHeight = 46;
 constexpr double kStripTextRight = 610, kStripTextDown = 12;
-
-void logAs(const char* kind, std::string_view line) {
-  frame::g::log().pushLog(frame::LogSource(), kind, std::string(line));
-}
 
 }  // namespace
 
@@ -147,18 +144,18 @@ void GetRewardPanel::drawStrip() {
 
 void GetRewardPanel::refreshBaseData() {
   if (services().info().user().id() == 0) return;
-  logAs(frame::LogType::_UserAction, keys::kLogRefreshSent);
+  log(frame::LogType::_UserAction, keys::kLogRefreshSent);
   // The player record reaches the models whatever became of the screen.
   send(game::net::CS_PACK_PLAYER_UPDATE_INFO_RQ{}, {.repeat = 2, .alertOnFailure = true},
        {.apply = [](game::net::SC_PACK_PLAYER_UPDATE_INFO_RS& rs) {
           frame::g::log().pushLog(frame::LogSource(), frame::LogType::_SocketInfo, std::string(keys::kLogRefreshResult),
                                   rs.miResult);
           frame::g::event().runEventBridge(keys::kPlayerRecord, rs.miPlayerInfoData->getObj());
-          logAs(frame::LogType::_UserAction, keys::kLogRefreshed);
+          log(frame::LogType::_UserAction, keys::kLogRefreshed);
         },
         // A refresh the connection gave up on is logged: its retry alert has already spoken.
         .fault = [](const handle::RequestFault& fault) {
-          if (fault.why == handle::RequestFailure::NoReply) return logAs(frame::LogType::_ErrorLog, keys::kLogRefreshFailed);
+          if (fault.why == handle::RequestFailure::NoReply) return log(frame::LogType::_ErrorLog, keys::kLogRefreshFailed);
           faults({})(fault);
         }});
 }

@@ -9,6 +9,7 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/system_root.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/DrawRoad.h"
@@ -27,10 +28,6 @@ constexpr double kPreviewY = 100, kPreviewScale = 0.8, kPreviewGap = 10;
 constexpr double kButtonWidth = 160, kButtonHeight = 60, kButtonsBelow = 8;
 constexpr double kLeftButtonX = 60, kRightButtonX = 370;
 constexpr double kPlainHeight = 170, kPreviewHeight = 250;
-
-std::string text(int32_t id, std::vector<rt::Value> values = {}) {
-  return ui::language().getString(std::to_string(id), values);
-}
 
 }  // namespace
 
@@ -70,10 +67,10 @@ void RewardComponent::build(const Kind& k) {
     bg_->setWidth(kWidth);
     bg_->setHeight(height);
   }
-  const std::string name = text(k.name);
+  const std::string name = lang(k.name);
   shown(txt1_, kit::label(*this, {.name = "txt1", .x = kTextX, .y = kTitleY,
                                   .text = k.uitype == 1 ? keys::kTextTitle1 : keys::kTextTitle, .values = {rt::Value(name)}}));
-  const std::string describe = k.uitype == 1 ? text(k.describe, {rt::Value(h.friendship)}) : text(k.describe);
+  const std::string describe = k.uitype == 1 ? lang(k.describe, {rt::Value(h.friendship)}) : lang(k.describe);
   shown(txt2_, kit::label(*this, {.name = "txt2", .x = kTextX, .y = kDescribeY, .text = keys::kTextDescribe,
                                   .values = {rt::Value(describe)}}));
   const bool levelShort = k.lvNeed != 0 && k.lvNeed > h.level;

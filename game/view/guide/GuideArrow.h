@@ -23,7 +23,6 @@ class GuideArrow : public rt::MovieClip {
   static constexpr double kSize = 60;
   // The one clip of the direction (1 to 4; any other gives 1), so the movie cache keeps one frame list each.
   static ui::DisplaySource source(int32_t dir);
-  int32_t dir() const { return dir_; }
 
  protected:
   explicit GuideArrow(int32_t dir);

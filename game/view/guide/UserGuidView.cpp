@@ -119,17 +119,6 @@ void UserGuidView::clearDrawing() {
   }
 }
 
-int32_t UserGuidView::arrowShown() const {
-  for (size_t i = 0; i < arrows_.size(); ++i)
-    if (arrows_[i] && arrows_[i]->parent().get() == this) return static_cast<int32_t>(i + 1);
-  return 0;
-}
-
-std::shared_ptr<ui::BitmapMovie> UserGuidView::shownArrow() const {
-  const int32_t dir = arrowShown();
-  return dir ? arrows_[static_cast<size_t>(dir - 1)] : nullptr;
-}
-
 void UserGuidView::setFlow(const std::string& key, const std::string& view) {
   auto found = UserGuideData::lookUp(key, view);
   flow_ = found.flow;

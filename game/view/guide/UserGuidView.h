@@ -39,13 +39,9 @@ class UserGuidView : public ViewSprite {
 
   int32_t flow() const { return flow_; }
   int32_t step() const { return step_; }
-  const std::string& awaited() const { return awaited_; }
   bool checking() const { return periodic_.active(); }
-  // What is drawn now: the box's top-left corner in overlay coordinates, the arrow shown (1 to 4, 0 none)
-  // and its movie.
+  // What is drawn now: the box's top-left corner in overlay coordinates.
   std::optional<rt::Point> boxCorner() const { return boxCorner_; }
-  int32_t arrowShown() const;
-  std::shared_ptr<ui::BitmapMovie> shownArrow() const;
   // One check of the current step, as the periodic check runs it.
   void check();
 

@@ -18,8 +18,6 @@ class HomeBgPoint {
 
   const ui::MPoint& p(int id) const { return p_[static_cast<size_t>(id)]; }
   double s(int id) const { return kAnchors[static_cast<size_t>(id)].scale; }
-  // The unscaled y of the nine anchors, in id order.
-  std::array<int32_t, kBuildings> pointLib() const;
 
  private:
   std::array<ui::MPoint, kBuildings> p_;

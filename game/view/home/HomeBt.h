@@ -39,11 +39,7 @@ class HomeBt : public rt::Sprite, public ViewObject {
 
   uint32_t id() const { return id_; }
   double bgScale() const { return bgScale_; }
-  int64_t openLv() const { return openLv_; }
-  bool isShow() const { return isShow_; }
-  bool playEff() const { return playEff_; }
   bool isOpen() const;
-  bool watchingLevel() const { return levelWatch_.active(); }
   const std::shared_ptr<rt::Sprite>& icon() const { return icon_; }
 
  protected:

@@ -32,6 +32,7 @@
 #include "game/model/read_card.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/components/ITipNumber.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/home/HomeKeys.h"
@@ -86,10 +87,6 @@ rt::ColorTransform pressed() {
   ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = 0.75;
   ct.redOffset = ct.greenOffset = ct.blueOffset = 63;
   return ct;
-}
-
-void logLine(std::string_view kind, const std::string& text) {
-  frame::g::log().pushLog(frame::LogSource(), kind, text);
 }
 
 std::string topButtonPath(int i) { return std::string(keys::kPicTopButton) + std::to_string(i) + ".png"; }
@@ -166,7 +163,7 @@ void Index::moduleInit() {
     addChild(sectNum_);
     refreshBadges();
   } else {
-    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogBadgeFailed));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogBadgeFailed));
   }
 
   msgNum_ = rt::Bitmap::create(services().picture(keys::kPicMailBadge));
@@ -204,7 +201,7 @@ void Index::moduleAddStage() {
     writeAnchors();
     startGuide();
   } catch (const std::exception&) {
-    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogGuideFailed));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogGuideFailed));
   }
 
   auto sys = services().settings();
@@ -242,7 +239,7 @@ void Index::moduleAddStage() {
   bts_[7]->setShowEff(composable);
 
   const auto bossLevel = services().clientVarInteger(keys::kVarWorldBossOpen);
-  if (!bossLevel) logLine(frame::LogType::_Warning, std::string(keys::kLogNoWorldBossRow));
+  if (!bossLevel) log(frame::LogType::_Warning, std::string(keys::kLogNoWorldBossRow));
   if (rules::worldBossShown(info.user().level(), bossLevel)) addWorldBoss();
   else removeWorldBoss();
 
@@ -265,7 +262,7 @@ void Index::fitPlaza() {
                                      std::pair{keys::kLogPlazaHeight, height},
                                      std::pair{keys::kLogFreeHeight, static_cast<double>(fit.freeHeight)},
                                      std::pair{keys::kLogPlazaScale, fit.scale}})
-    logLine(frame::LogType::_UserAction, std::string(label) + rt::Value(value).toString());
+    log(frame::LogType::_UserAction, std::string(label) + rt::Value(value).toString());
   bg_->setSmoothing(services().settings().stageScale() != 1 || fit.scale != 1);
   addChildAt(bg_, 0);
 
@@ -431,7 +428,7 @@ void Index::buildingTapped(HomeBt& bt) {
     return;
   }
   const BuildingRoute route = buildingRoute(*id);
-  logLine(frame::LogType::_UserAction, std::string(route.log));
+  log(frame::LogType::_UserAction, std::string(route.log));
   holdSecondTap();
   switch (route.how) {
     case Opening::Guild: openGuild(); break;
@@ -470,7 +467,7 @@ void Index::openGuild() {
         scene::switchModule(keys::kItemOwnGuild);
       },
       [] {
-        logLine(frame::LogType::_ErrorLog, std::string(keys::kLogGuildFailed));
+        log(frame::LogType::_ErrorLog, std::string(keys::kLogGuildFailed));
         scene::slideModuleBack();
       },
       [] { scene::slideModuleBack(); });
@@ -511,7 +508,7 @@ void Index::topButtonTapped(int button) {
       default: break;
     }
   } catch (const std::exception& e) {
-    logLine(frame::LogType::_ErrorLog, e.what());
+    log(frame::LogType::_ErrorLog, e.what());
   }
 }
 
@@ -631,7 +628,7 @@ void Index::showNewIcon(uint32_t mailId) {
       records.objectRef()->set(std::to_string(user), rt::Value(record));
       saveSettings();
     } catch (const std::exception&) {
-      logLine(frame::LogType::_ErrorLog, std::string(keys::kLogMailStoreFailed));
+      log(frame::LogType::_ErrorLog, std::string(keys::kLogMailStoreFailed));
     }
   }
   if (!note.raise) return;

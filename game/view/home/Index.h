@@ -47,10 +47,7 @@ class Index : public ViewSprite {
 
   // State, for the debug monitor and tests.
   double lastTime() const { return lastTime_; }
-  bool isChat() const { return isChat_; }
-  bool hasNewMsg() const { return hasNewMsg_; }
   bool isAdded() const { return isAdded_; }
-  bool worldbossClicked() const { return worldbossClicked_; }
   int32_t sectLv() const { return sectLv_; }
   bool canShowZP() const { return canShowZP_; }
   const HomeBgPoint& point() const { return point_; }

@@ -42,8 +42,6 @@ class IndexTeam : public rt::Sprite, public ViewObject {
   void setUIFontText();
 
   bool live() const { return live_; }
-  // Slot 1..5's icon, or null.
-  const std::shared_ptr<rt::DisplayObject>& slotIcon(int slot) const { return icons_[static_cast<size_t>(slot - 1)]; }
 
  protected:
   IndexTeam();

@@ -19,6 +19,7 @@
 #include "game/model/system_root.h"
 #include "game/net/arena.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/imperial/ImperialKeys.h"
@@ -42,13 +43,8 @@ constexpr double kCountStepMs = 800, kGrowMs = 500;
 constexpr double kRightFirstMs = 200, kRightAllMs = 1200, kWrongFirstMs = 200, kWrongAllMs = 700;
 constexpr int kFlagOrdinary = 0, kFlagSure = 1;
 
-std::string lang(std::string_view id, const std::vector<rt::Value>& fill = {}) {
-  return ui::language().getString(std::string(id), fill);
-}
-std::string textOf(int64_t id) { return lang(std::to_string(id)); }
 rt::Value number(double n) { return rt::Value(n); }
 
-void log(const char* kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
 void action(const std::string& line) { log(frame::LogType::_UserAction, line); }
 void socketLog(const std::string& line) { log(frame::LogType::_SocketInfo, line); }
 
@@ -285,14 +281,14 @@ void ImperialExamPanel::updateView() {
                                   .values = {number(right_)}}));
   shown(wrongText_, kit::label(*this, {.name = "wrongs", .x = kWrongIconX + kCountDx, .y = kHeaderY, .text = keys::kTextWrongCount,
                                   .values = {number(wrong_)}}));
-  if (question_) question_->setText(lang(keys::kTextQuestion, {rt::Value(textOf(q.question_des()))}));
+  if (question_) question_->setText(lang(keys::kTextQuestion, {rt::Value(lang(q.question_des()))}));
   const uint32_t ids[] = {static_cast<uint32_t>(q.answer_right()), static_cast<uint32_t>(q.answer_wrong1()),
                           static_cast<uint32_t>(q.answer_wrong2())};
   const auto order = rules::answerOrder(std::uniform_real_distribution<double>(0.0, 1.0)(random_));
   for (size_t i = 0; i < 3; ++i) {
     shown_[i] = ids[order[i]];
     shown(answerTexts_[i], kit::label(*rows_[i], {.name = "text", .x = kAnswerDx, .y = kAnswerDy, .text = keys::kTextAnswer,
-                                             .values = {rt::Value(textOf(shown_[i]))}}));
+                                             .values = {rt::Value(lang(shown_[i]))}}));
   }
   showQuiz(true);
   select(0);

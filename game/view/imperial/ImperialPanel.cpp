@@ -18,6 +18,7 @@
 #include "game/model/system_root.h"
 #include "game/net/arena.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/imperial/ImperialKeys.h"
@@ -39,11 +40,7 @@ constexpr handle::RequestOptions kExamRead{.repeat = 2, .alertOnFailure = true};
 // How far the bottom bar's round buttons rise above the end of the centre.
 constexpr double kBarRise = 55;
 
-std::string lang(std::string_view id, const std::vector<rt::Value>& fill = {}) {
-  return ui::language().getString(std::string(id), fill);
-}
 
-void log(const char* kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
 void action(const std::string& line) { log(frame::LogType::_UserAction, line); }
 void socketLog(const std::string& line) { log(frame::LogType::_SocketInfo, line); }
 

@@ -34,7 +34,6 @@ class AccountManager : public rt::Sprite, public ViewObject {
   void setAccountText(const std::string& text) { txtAccount->setText(text); }
   void clearText();
   void dispose() {}
-  void onLoginClick();
 
   std::shared_ptr<rt::TextField> txtAccount, txtPwd;
   std::shared_ptr<components::DisplayButton> btnLogin, btnCreatAccount, btnModifyPwd, returnBtn;
@@ -42,6 +41,7 @@ class AccountManager : public rt::Sprite, public ViewObject {
  private:
   AccountManager() = default;
   void build();
+  void onLoginClick();
 };
 
 // The framework alert of the login forms: a title, a language text, one closing button.

@@ -43,7 +43,6 @@ class EnterGameView : public rt::Sprite, public ViewObject {
   virtual void addOtherAccount(const std::vector<std::string>& keys) { (void)keys; }
   virtual void dispose();
 
-  const std::optional<handle::ZoneVO>& zone() const { return zone_; }
   const std::shared_ptr<components::DisplayButton>& enterButton() const { return btnEnterGame_; }
   // The taps, as the buttons and the zone line make them.
   void tapEnter() { if (enterGameCallBack_) enterGameCallBack_(); }

@@ -27,7 +27,6 @@ class EnterGameViewOther : public EnterGameView {
   void dispose() override;
 
   const std::vector<std::shared_ptr<QudaoRender>>& cells() const { return cells_; }
-  const std::shared_ptr<rt::Bitmap>& platformIcon() const { return ico_; }
   const std::shared_ptr<rt::TextField>& playerName() const { return nameTxt_; }
 
  protected:

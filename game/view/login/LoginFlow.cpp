@@ -27,6 +27,7 @@
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
 #include "game/net/login.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginNotice.h"
@@ -39,7 +40,7 @@ namespace rules = model::rules::login;
 namespace {
 
 frame::LogSource source() { return frame::LogSource::ofClass("LoginView"); }
-void logLine(const char* type, std::string_view line) { frame::g::log().pushLog(source(), type, std::string(line)); }
+void logLine(const char* type, std::string_view line) { view::log(type, line, source()); }
 
 app::AllData& all() { return app::AllData::getInstance(); }
 model::SystemModel& sys() { return all().sys(); }
@@ -47,8 +48,6 @@ model::SystemModel& sys() { return all().sys(); }
 std::optional<PanelAccount> panelAccountOf(const model::UserAccount& a) {
   return PanelAccount{a.userName(), a.userType(), a.playerName()};
 }
-
-std::string lang(std::string_view id) { return ui::language().getString(id); }
 
 }  // namespace
 

@@ -138,7 +138,6 @@ class LoginFlow : public rt::NativeObject, public ViewObject {
   void loginTheRole(uint32_t userId);
 
   State state() const { return state_; }
-  bool isGetZoneList() const { return isGetZoneList_; }
   const std::string& ownKey() const { return keys_.ownKey; }
   const std::vector<std::string>& otherKeys() const { return keys_.otherKeys; }
   // The zone the panel shows, if any.

@@ -35,7 +35,6 @@ class NoticeSheet : public rt::Sprite, public ViewObject {
   std::function<void(const app::PromptOptions&)> alert;
 
   bool hasImages() const { return top_ != nullptr; }
-  bool catching() const { return catcher_ && catcher_->parent(); }
 
   // Opens an address in the device's browser when it is an http or https address; false otherwise.
   static bool openAddress(const std::string& url);

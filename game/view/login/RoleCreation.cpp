@@ -19,6 +19,7 @@
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/login.h"
+#include "game/view/Lang.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/login/LoginFlow.h"
 #include "game/view/login/LoginKeys.h"
@@ -37,9 +38,8 @@ namespace {
 using namespace game::net;
 
 frame::LogSource source() { return frame::LogSource::ofClass("CreateRolePanel"); }
-void errorLog(const std::string& line) { frame::g::log().pushLog(source(), frame::LogType::_ErrorLog, line); }
+void errorLog(const std::string& line) { view::log(frame::LogType::_ErrorLog, line, source()); }
 app::AllData& all() { return app::AllData::getInstance(); }
-std::string lang(std::string_view id) { return ui::language().getString(id); }
 
 // The name request: one try, the connection kept, the connection's alert, the overlay. The creation makes
 // a player: never sent again on its own.

@@ -23,13 +23,11 @@ class RuleNotice : public NoticeSheet {
   ~RuleNotice() override;
 
   void run(const std::shared_ptr<rt::DisplayObjectContainer>& container);
-  void agree();
-
-  const std::vector<std::string>& pages() const { return pages_; }
   bool loadFailed() const { return loadFailed_; }
 
  private:
   RuleNotice() = default;
+  void agree();
   void showPage();
   void loadPage();
   void showBrowserAgain();

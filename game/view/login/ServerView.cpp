@@ -76,13 +76,4 @@ void ServerView::pick(const ServerButton::Row& row) {
   if (serverSelectCall) serverSelectCall(row.zoneID, row.id, row.serverName);
 }
 
-std::vector<std::shared_ptr<ServerButton>> ServerView::zoneButtons() const {
-  std::vector<std::shared_ptr<ServerButton>> out;
-  for (const auto& cell : pane_->getAllContent())
-    if (auto b = std::dynamic_pointer_cast<ServerButton>(cell)) out.push_back(b);
-  std::sort(out.begin(), out.end(),
-            [](const auto& a, const auto& b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
-  return out;
-}
-
 }  // namespace view::login

@@ -30,7 +30,6 @@ class ServerView : public rt::Sprite, public ViewObject {
   std::function<void(uint32_t groupId, uint32_t zoneId, const std::string& name)> serverSelectCall;
 
   // The zone buttons on show, in row order.
-  std::vector<std::shared_ptr<ServerButton>> zoneButtons() const;
   uint32_t shownGroup() const { return shownGroup_; }
 
  private:

@@ -8,6 +8,7 @@
 #include "frame/log/LogType.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
@@ -24,7 +25,7 @@ namespace rules = model::rules::login;
 namespace {
 
 frame::LogSource source() { return frame::LogSource::ofClass("ShouyeNotice"); }
-void logLine(const char* type, const std::string& line) { frame::g::log().pushLog(source(), type, line); }
+void logLine(const char* type, const std::string& line) { view::log(type, line, source()); }
 
 void httpPost(const std::string& url, std::function<void(const std::string&)> done, std::function<void()> failed) {
   lib::HTTPBase::create(

@@ -94,15 +94,6 @@ void ZoneView::clear(rt::Sprite& area, std::vector<std::shared_ptr<ServerButton>
   buttons.clear();
 }
 
-std::vector<std::shared_ptr<ServerButton>> ZoneView::groupButtons() const {
-  std::vector<std::shared_ptr<ServerButton>> out;
-  for (const auto& cell : groupPane_->getAllContent())
-    if (auto b = std::dynamic_pointer_cast<ServerButton>(cell)) out.push_back(b);
-  std::sort(out.begin(), out.end(),
-            [](const auto& a, const auto& b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
-  return out;
-}
-
 void ZoneView::setZoneData() {
   std::vector<ServerButton::Row>& groups = groups_;
   groups.clear();

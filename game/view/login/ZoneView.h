@@ -31,11 +31,6 @@ class ZoneView : public rt::Sprite, public ViewObject {
   std::function<void(uint32_t groupId)> zoneClickCall;
   std::function<void(uint32_t groupId, uint32_t zoneId, const std::string& name, uint32_t status)> serverClickCall;
 
-  // The group buttons on show, in row order.
-  std::vector<std::shared_ptr<ServerButton>> groupButtons() const;
-  const std::vector<std::shared_ptr<ServerButton>>& recommendButtons() const { return recommended_; }
-  const std::vector<std::shared_ptr<ServerButton>>& recentButtons() const { return recent_; }
-
  private:
   explicit ZoneView(double stageHeight) : height_(stageHeight) {}
   void build();

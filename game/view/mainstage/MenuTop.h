@@ -52,27 +52,25 @@ class MenuTop : public rt::Sprite, public rt::PropertyAccess, public ViewObject 
   };
   static std::optional<BarCut> barCut(double current, double maximum, double pictureWidth, bool wholePixels);
 
-  // Opacity through the tween service: 0 hides the bar, anything else shows it again.
-  void setOpacity(double alpha);
   std::optional<double> tweenProperty(std::string_view name) const override;
   bool setTweenProperty(std::string_view name, double value) override;
 
   bool shown() const { return shown_; }
   // The text shown in a slot (0 name, 1 gold, 2 ingots, 3 power, 4 energy), or null while hidden.
   const std::shared_ptr<ui::BitmapText>& shownText(size_t slot) const { return texts_.at(slot); }
-  bool chatFlag() const { return chatFlag_; }
-  bool chatBadgeRunning() const { return chatBadge_ && chatBadge_->parent() != nullptr; }
 
   // The handler of "chat_jump".
   void chatJump(bool show);
-  // Taps, in bar coordinates (the bar's listeners call these).
-  void press(double x, double y);
-  void click(double x, double y);
 
  protected:
   MenuTop();
 
  private:
+  // Opacity through the tween service: 0 hides the bar, anything else shows it again.
+  void setOpacity(double alpha);
+  // Taps, in bar coordinates (the bar's listeners call these).
+  void press(double x, double y);
+  void click(double x, double y);
   void build();
   void show();
   void hide();

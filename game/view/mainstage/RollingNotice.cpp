@@ -37,7 +37,7 @@ double numberOf(const rt::Object& o, const char* field) { return o.get(field).to
 RollingNotice::RollingNotice() = default;
 
 RollingNotice::~RollingNotice() {
-  if (pauseKey_ && frame::g::existsForTesting() && frame::g::tweensOrNull()) cancelPause();
+  if (pauseKey_ && frame::g::exists() && frame::g::tweensOrNull()) cancelPause();
 }
 
 std::shared_ptr<RollingNotice> RollingNotice::create() {

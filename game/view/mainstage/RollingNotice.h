@@ -44,8 +44,6 @@ class RollingNotice : public rt::Sprite, public ViewObject {
   void setThisWidth(double width);
 
   State state() const { return state_; }
-  size_t repeatingCount() const { return repeating_.size(); }
-  size_t timedCount() const { return timed_.size(); }
   const std::shared_ptr<rt::TextField>& text() const { return text_; }
 
  protected:

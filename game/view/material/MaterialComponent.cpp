@@ -1,5 +1,6 @@
 #include "game/view/material/MaterialComponent.h"
 
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -44,7 +45,7 @@ void MaterialComponent::setInfo(uint32_t planId) {
   if (row) {
     shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, row->quality(), static_cast<uint32_t>(row->Name())));
     shown(description_, kit::label(*this, {.name = "description", .x = kTextX, .y = kDescriptionY, .text = keys::kTextRowDescription,
-                                           .values = {rt::Value(strengthen::lang(std::to_string(row->describe())))}}));
+                                           .values = {rt::Value(lang(std::to_string(row->describe())))}}));
   }
   icon_ = cards::creatSmallEquipIcon({.serverType = static_cast<int32_t>(kMaterialKind), .planId = static_cast<int32_t>(planId),
                                  .num = static_cast<int32_t>(ownedCount(planId)), .showNum = true});

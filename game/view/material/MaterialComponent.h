@@ -22,9 +22,6 @@ class MaterialComponent : public components::ComponentBar {
   static void bindMembers(rt::ClassBuilder<MaterialComponent>& b);
   static constexpr double kWidth = 610, kHeight = 115;
 
-  // The owned count of a material type: the count of the first owned stack of goods kind 3 of that type.
-  static uint32_t ownedCount(uint32_t planId);
-
   void setInfo(uint32_t planId);
   uint32_t returnGetPlace() const { return planId_; }
   void reomoveIcon();
@@ -35,6 +32,8 @@ class MaterialComponent : public components::ComponentBar {
   void onCreated() override;
 
  private:
+  // The owned count of a material type: the count of the first owned stack of goods kind 3 of that type.
+  static uint32_t ownedCount(uint32_t planId);
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
 

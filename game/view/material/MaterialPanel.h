@@ -24,8 +24,6 @@ class MaterialPanel : public BgViewSprite {
   static std::shared_ptr<MaterialPanel> create() { return std::shared_ptr<MaterialPanel>(new MaterialPanel()); }
   static constexpr double kListX = 15, kListY = 240, kRowHeight = 115, kListWidth = 610;
 
-  // The listed material types, in table order.
-  static std::vector<uint32_t> listedTypes(const model::ReadModel& read);
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
 
  protected:
@@ -35,6 +33,8 @@ class MaterialPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
+  // The listed material types, in table order.
+  static std::vector<uint32_t> listedTypes(const model::ReadModel& read);
   void build();
   void onRow(const kit::RowTap& tapped);
   void doReturn();

@@ -7,6 +7,7 @@
 #include "game/control/Scene.h"
 #include "game/model/info_copy.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/material/MaterialKeys.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr double kLeft = 40, kFrameHeight = 472, kTitleY = 20, kIconX = 60, kIconY = 80, kTextX = 250, kNameY = 90;
 constexpr double kDescriptionY = 140, kSourceTitleY = 300, kSourceY = 340, kButtonsY = 510, kGoX = 200, kCloseX = 440;
 constexpr double kVeilAlpha = 0.85;
-std::string lang(std::string_view id) { return strengthen::lang(id); }
 }  // namespace
 
 MaterialTip::MaterialTip() { isAlert = true; }

@@ -24,8 +24,6 @@ class MaterialTip : public ViewSprite {
   static constexpr double kHeight = 560, kWidth = 560;
 
   const std::shared_ptr<components::DisplayButton>& closeButton() const { return close_; }
-  bool stageOpen() const { return open_; }
-  int32_t loot1() const { return loot1_; }
 
  protected:
   MaterialTip();

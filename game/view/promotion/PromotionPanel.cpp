@@ -17,6 +17,7 @@
 #include "game/model/info_user.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
@@ -32,10 +33,6 @@
 
 namespace view::promotion {
 namespace {
-
-std::string lang(std::string_view id) { return ui::language().getString(std::string(id)); }
-
-void logLine(const char* kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
 
 std::vector<uint32_t> shareTaskIds() {
   std::vector<uint32_t> ids;
@@ -74,7 +71,7 @@ void PromotionPanel::moduleInit() {
   std::string answers;
   for (const auto& a : ane) answers += a.toString() + " ";
   aneOk_ = !ane.empty() && ane.front().toBoolean();
-  logLine(frame::LogType::_UserAction, std::string(keys::kLogAne) + answers);
+  log(frame::LogType::_UserAction, std::string(keys::kLogAne) + answers);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&PromotionPanel::doReturn)});
 }
@@ -106,7 +103,7 @@ void PromotionPanel::doReturn() {
 
 void PromotionPanel::requestPromotion() {
   if (mainUrl_.empty()) {
-    logLine(frame::LogType::_Ordinary, std::string(keys::kLogNoServer));
+    log(frame::LogType::_Ordinary, std::string(keys::kLogNoServer));
     return;
   }
   auto accounts = services().settings().userAccountList().getAll();
@@ -122,13 +119,13 @@ void PromotionPanel::requestPromotion() {
 void PromotionPanel::responsePromotion(uint64_t opening, const std::string& body) {
   if (opening != opening_ || !pane_) return;
   if (body.empty()) {
-    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoActivities));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogNoActivities));
     return;
   }
   auto parsed = rules::parseActivities(body);
   if (!parsed) {
     // Not an activity list: the local rows stay, as for a failed fetch.
-    logLine(frame::LogType::_Warning, std::string(keys::kLogBadActivities) + body.substr(0, 200));
+    log(frame::LogType::_Warning, std::string(keys::kLogBadActivities) + body.substr(0, 200));
     return;
   }
   list_ = std::move(*parsed);
@@ -147,7 +144,7 @@ void PromotionPanel::addLocalRows(std::vector<PromotionBar::Row>& records) {
   facts.shareTaskIds = shareTaskIds();
   const rules::LocalRows local = rules::localRows(facts);
   // Editions without the share adapter are normal: a warning, not an error.
-  if (local.shareOff) logLine(frame::LogType::_Warning, std::string(keys::kLogShareOff));
+  if (local.shareOff) log(frame::LogType::_Warning, std::string(keys::kLogShareOff));
   for (const auto& row : local.rows) records.push_back({.local = row});
 }
 
@@ -242,7 +239,7 @@ void PromotionPanel::sendClaim(uint32_t taskId, std::optional<ShareBefore> resto
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ>();
   rq->miCompleteTaskCount = 1;
   rq->miCompleteTaskIDList->push_back(static_cast<uint16_t>(taskId));
-  logLine(frame::LogType::_UserAction, std::string(keys::kLogClaimSent) + std::string(keys::kLogClaimTask) +
+  log(frame::LogType::_UserAction, std::string(keys::kLogClaimSent) + std::string(keys::kLogClaimTask) +
                                            std::to_string(taskId));
   // A claim changes the player's state: never sent again on its own. Its award reaches the models whatever
   // became of the screen; a claim that does not go through gives the share back.
@@ -252,7 +249,7 @@ void PromotionPanel::sendClaim(uint32_t taskId, std::optional<ShareBefore> resto
         .show = [this, summary] { showPrize(*summary); },
         .fault = [restore](const handle::RequestFault& fault) {
           if (fault.refused())
-            logLine(frame::LogType::_SocketInfo, std::string(keys::kLogClaimReply) + std::to_string(fault.result));
+            log(frame::LogType::_SocketInfo, std::string(keys::kLogClaimReply) + std::to_string(fault.result));
           if (restore) {
             auto activity = services().info().activity();
             activity.setShare_task_num(restore->num);
@@ -264,7 +261,7 @@ void PromotionPanel::sendClaim(uint32_t taskId, std::optional<ShareBefore> resto
 }
 
 std::string PromotionPanel::applyClaim(uint32_t taskId, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS& rs) {
-  logLine(frame::LogType::_SocketInfo, std::string(keys::kLogClaimReply) + std::to_string(rs.miResult));
+  log(frame::LogType::_SocketInfo, std::string(keys::kLogClaimReply) + std::to_string(rs.miResult));
   auto activity = services().info().activity();
   if (taskId == keys::COMMENT_ID) activity.setComment_task_state(3);
   else activity.setShare_task_state(3);

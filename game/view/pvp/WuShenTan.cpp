@@ -20,6 +20,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/arena.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/pvp/PVPRoleComponents.h"
@@ -41,12 +42,6 @@ constexpr double kStripHeight = 44, kRewardTextX = 12, kStripTextY = 12, kStripE
 constexpr double kCoolDownX = 470, kCoolDownY = 60, kCoolDownW = 150, kCoolDownH = 30, kCoolDownSize = 20;
 // How far the bottom bar's round buttons rise above the end of the centre.
 constexpr double kBarRise = 55;
-
-std::string lang(std::string_view id, const std::vector<rt::Value>& fill = {}) {
-  return ui::language().getString(std::string(id), fill);
-}
-
-void errorLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line); }
 
 rt::Value idValue(uint32_t id) { return rt::Value(static_cast<double>(id)); }
 
@@ -141,7 +136,7 @@ void WuShenTan::applyList(net::SC_PACK_PLAYER_PVP_LIST_RS& rs) {
   info.setUserPVPData(own);
 
   const auto coolDown = services().clientVarInteger(keys::kVarPkFailCD);
-  if (!coolDown) errorLog(std::string(keys::kLogNoCoolDownVar));
+  if (!coolDown) logError(std::string(keys::kLogNoCoolDownVar));
   temp.setPvPCDLastTime(model::rules::arenaCoolDownEnd(now, elapsed, coolDown));
 
   const auto top = entriesOf(*rs.moTopShowList);

@@ -4,6 +4,7 @@
 
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/read/ReadModel.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -41,7 +42,7 @@ void ZhenRongComponent::setData(const model::InfoRoleCardModel& card, uint32_t s
                           : std::nullopt;
   const auto text = model::cards::formationText(model::cards::FormationReader::ArenaLineUp, skill);
   shown(skill_, kit::label(*this, {.name = "skill", .x = textX, .y = kSkillY, .text = text.nameStyle,
-                                   .values = {rt::Value(strengthen::lang(text.name))}}));
+                                   .values = {rt::Value(lang(text.name))}}));
   if (right) {
     // Right-aligned against the icon.
     if (name_) name_->setX(textX - name_->width());

@@ -22,11 +22,6 @@ std::shared_ptr<CircleProgress> CircleProgress::create(double progress, double s
 
 CircleProgress::~CircleProgress() = default;
 
-void CircleProgress::setProgress(double p) {
-  progress_ = p;
-  draw();
-}
-
 void CircleProgress::draw() {
   if (overlay_) removeChild(overlay_);
   if (mask_) removeChild(mask_);

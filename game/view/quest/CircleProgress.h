@@ -23,9 +23,6 @@ class CircleProgress : public rt::Sprite, public ViewObject {
   ~CircleProgress() override;
 
   double progress() const { return progress_; }
-  void setProgress(double p);
-  // The percentage shown, or -1 while nothing is drawn.
-  int percent() const { return percent_; }
 
  protected:
   CircleProgress(double progress, double size) : progress_(progress), size_(size) {}

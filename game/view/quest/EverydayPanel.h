@@ -29,10 +29,6 @@ class EverydayPanel : public BgViewSprite {
   static std::shared_ptr<EverydayPanel> create();
   static constexpr double kListX = 15, kListTop = 125, kListLess = 260, kFirstGap = 20, kRowGap = 5;
 
-  // The rows shown this time, top first.
-  const std::vector<std::shared_ptr<GoPrizeBar>>& shownRows() const { return shown_; }
-  bool stripShown() const { return stripShown_; }
-
  protected:
   EverydayPanel();
   void moduleInit() override;

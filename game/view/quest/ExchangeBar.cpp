@@ -11,6 +11,7 @@
 #include "game/model/rules/progression/QuestRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -27,8 +28,6 @@ constexpr double kIconX = 15, kIconY = 40, kTextX = 130, kTitleY = 35, kDesY = 7
 constexpr double kCountBelow = 10;
 // Red, green and blue each 0.3 red + 0.6 green; alpha kept.
 constexpr double kGrey[20] = {0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0, 0, 0, 0, 0, 0, 1, 0};
-
-std::string textOf(int32_t id) { return id == 0 ? std::string() : ui::language().getString(std::to_string(id)); }
 
 }  // namespace
 
@@ -69,9 +68,9 @@ void ExchangeBar::updateView(double taskId) {
   }
   if (background_) addChildAt(background_, 0);
   shown(title_, kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY, .text = keys::kTextExchangeTitle,
-                                   .values = {rt::Value(textOf(row->task_name()))}}));
+                                   .values = {rt::Value(lang(row->task_name()))}}));
   shown(description_, kit::label(*this, {.name = "description", .x = kTextX, .y = kDesY, .text = keys::kTextExchangeDes,
-                                         .values = {rt::Value(textOf(row->task_dec()))}}));
+                                         .values = {rt::Value(lang(row->task_dec()))}}));
 
   // The quest's icon: a small card icon kept while the row lives, or a fixed picture for negative codes.
   const int32_t ico = row->task_ico();
@@ -139,7 +138,7 @@ void ExchangeBar::updateView(double taskId) {
   }
   shown(condition_, kit::label(*this, {.name = "condition", .x = kLineX, .y = kLineY,
                                        .text = ready_ ? keys::kTextExchangeReady : keys::kTextExchangeShort,
-                                       .values = {rt::Value(textOf(row->complete_condition_des()))}}));
+                                       .values = {rt::Value(lang(row->complete_condition_des()))}}));
   if (auto task = services().info().allTaskList().getItem("id", rt::Value(row->task_id())))
     task->setModel(ready_ ? 2 : 1);
 }

@@ -50,8 +50,6 @@ class ExchangeBar : public rt::Sprite, public ViewObject {
   const std::optional<model::QuestInfoModel>& data() const { return data_; }
   bool ready() const { return ready_; }
   const std::vector<model::progression::ExchangeNeed>& needs() const { return needs_; }
-  // The requirement icons, in the needs' order (null for a need that shows none).
-  const std::vector<std::shared_ptr<rt::DisplayObject>>& needIcons() const { return icons_; }
 
  protected:
   ExchangeBar() = default;

@@ -20,6 +20,7 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/ChangeWindow.h"
 #include "game/view/components/Kit.h"
@@ -37,10 +38,6 @@ constexpr double kPanelTop = 110, kPanelLess = 230, kListLess = 260, kBannerY = 
 constexpr double kBadgeRight = 130, kBadgeY = -8;
 constexpr std::string_view kTabTexts[3] = {keys::kTextTabFirst, keys::kTextTabSecond, keys::kTextTabExchange};
 constexpr std::string_view kAnchorClaimAll = "2_3";
-
-std::string lang(std::string_view id, const std::vector<rt::Value>& values = {}) {
-  return ui::language().getString(std::string(id), values);
-}
 
 bool inTab(const model::QuestInfoModel& q, int tab) {
   if (tab == 2) return q.play_id() == 3;
@@ -225,16 +222,6 @@ void GetPrizePanel::showBadges() {
       b->setY(kTabY + kBadgeY);
     }
   }
-}
-
-std::vector<std::shared_ptr<ExchangeBar>> GetPrizePanel::exchangeRows() const {
-  std::vector<std::shared_ptr<ExchangeBar>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<ExchangeBar>(cell); row && row->parent() && row->data())
-      out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
 }
 
 std::vector<std::shared_ptr<PrizeBar>> GetPrizePanel::rows() const {

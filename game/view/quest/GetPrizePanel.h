@@ -41,17 +41,12 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   static constexpr double kTabX = 60, kTabY = 90, kTabSpacing = 175;
 
   void redraw() override;
-  // The jump of a quest in progress by its `skip`.
-  static void jump(int32_t skip);
 
   int currentTab() const { return tab_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   std::vector<std::shared_ptr<PrizeBar>> rows() const;
-  std::vector<std::shared_ptr<ExchangeBar>> exchangeRows() const;
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[static_cast<size_t>(i)]; }
   const std::shared_ptr<rt::Bitmap>& badge(int i) const { return badges_[static_cast<size_t>(i)]; }
-  // The task ids of the rows of the selected tab, top first.
-  const std::vector<int32_t>& shownIds() const { return shown_; }
 
  protected:
   GetPrizePanel();
@@ -60,6 +55,8 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   void moduleDelStage() override;
 
  private:
+  // The jump of a quest in progress by its `skip`.
+  static void jump(int32_t skip);
   void tapTab(int tab);
   void close();
   void claimAll();

@@ -12,6 +12,7 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/progression/QuestRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -31,8 +32,6 @@ constexpr double kRightCentreX = 530, kRightCentreY = 57;
 constexpr double kIconAreaX = 10, kIconAreaW = 110, kGoAreaX = 460, kGoAreaW = 140, kAreaH = 110;
 constexpr double kClaimPulse = 1.2, kGoPulse = 1.4, kPulseSeconds = 0.3;
 
-std::string textOf(int32_t id) { return id == 0 ? std::string() : ui::language().getString(std::to_string(id)); }
-
 // The condition line's id and fill-ins for a quest without its own completion text.
 std::string ownLine(const model::progression::ConditionText& t, bool claimable, std::vector<rt::Value>& values) {
   auto user = services().info().user();
@@ -45,7 +44,7 @@ std::string ownLine(const model::progression::ConditionText& t, bool claimable, 
     case 73: {
       auto read = services().read();
       auto other = read ? read->questInfo().getItem("task_id", rt::Value(static_cast<int32_t>(t.min))) : std::nullopt;
-      values = {rt::Value(other ? textOf(other->task_name()) : std::string())};
+      values = {rt::Value(other ? lang(other->task_name()) : std::string())};
       break;
     }
     default: break;
@@ -94,8 +93,8 @@ void PrizeBar::updateView(double taskId, bool claimable) {
 
   shown(title_, kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY,
                                    .text = claimable ? keys::kTextTitleClaimable : keys::kTextTitleOpen,
-                                   .values = {rt::Value(textOf(row->task_name()))}}));
-  const std::string content = textOf(row->task_dec());
+                                   .values = {rt::Value(lang(row->task_name()))}}));
+  const std::string content = lang(row->task_dec());
   if (content.empty())
     frame::g::mlog("没找到任务内容描述!");
   else
@@ -150,7 +149,7 @@ void PrizeBar::updateView(double taskId, bool claimable) {
   if (t.kind == TextKind::Language) {
     shown(condition_, kit::label(*this, {.name = "condition", .x = kTextX, .y = kConditionY,
                                          .text = claimable ? keys::kTextDoneClaimable : keys::kTextDoneOpen,
-                                         .values = {rt::Value(textOf(t.languageId))}}));
+                                         .values = {rt::Value(lang(t.languageId))}}));
   } else if (t.kind == TextKind::Own || t.kind == TextKind::General) {
     std::vector<rt::Value> values;
     const std::string id = ownLine(t, claimable, values);

@@ -22,14 +22,13 @@
 #include "game/model/info_user.h"
 #include "game/model/rules/progression/QuestClaim.h"
 #include "game/net/task.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/quest/QuestKeys.h"
 
 namespace view::quest {
 namespace {
-
-void log(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
 
 std::vector<int32_t> toIds(const std::vector<uint32_t>& list) { return {list.begin(), list.end()}; }
 

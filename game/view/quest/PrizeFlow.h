@@ -36,8 +36,10 @@ struct QuestLists {
   std::shared_ptr<game::control::TaskIdSet> alreadyOpen, alreadyFinish, finish, allCanFinish, blackList;
   // Runs the engine's finish evaluators of a newly opened quest; may be empty.
   std::function<void(int32_t taskId)> evaluate;
+  // The engine's lists; lists of their own for a run without the engine.
   static QuestLists of(const std::shared_ptr<game::control::ControlTask>& engine);
-  // Lists of their own, for a run without the engine.
+
+ private:
   static QuestLists standalone();
 };
 

@@ -28,6 +28,7 @@
 #include "game/model/rules/progression/QuestRules.h"
 #include "game/net/guild.h"
 #include "game/net/task.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/quest/PrizeFlow.h"
 #include "game/view/quest/QuestKeys.h"
@@ -47,18 +48,12 @@ constexpr double kWrongLeft = 180, kWrongAbove = 200, kWrongRise = 30, kWrong2Ab
 constexpr double kCoinsX = 120, kBuyRight = 80;
 constexpr double kPowerTop = 234;
 
-void log(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
-
 // A refused task request shows the server's text and changes nothing; a lost one is also logged (the
 // connection has offered its retry).
 void taskFault(const handle::RequestFault& fault) {
   if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply)
     log(frame::LogType::_UserAction, std::string(keys::kLogTaskFailed));
   ViewSprite::faults(keys::kLogTaskFailed)(fault);
-}
-std::string textOf(int32_t id) { return id == 0 ? std::string() : ui::language().getString(std::to_string(id)); }
-std::string lang(std::string_view id, const std::vector<rt::Value>& values = {}) {
-  return ui::language().getString(std::string(id), values);
 }
 
 // The reward rows' picture and label by award type; none for a type the list does not know.
@@ -394,7 +389,7 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
   };
   if (questionId > 0) {
     auto question = read->kejutiku().getItem("question_id", rt::Value(questionId));
-    advance(contentText(*panel_, y, question ? textOf(question->question_des()) : std::string()));
+    advance(contentText(*panel_, y, question ? lang(question->question_des()) : std::string()));
     y += kBlockGap;
     answerList_ = rt::Sprite::create();
     answerList_->setName("answers");
@@ -411,13 +406,13 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
                                                              .art = i == 0 ? keys::kPicChosen : keys::kPicNotChosen}));
       if (marker) markers_.push_back(marker);
       label(*answerList_, "answer" + std::to_string(i), kAnswerX, my + 10, keys::kTextAnswer,
-            {rt::Value(textOf(answers_[static_cast<size_t>(i)]))});
+            {rt::Value(lang(answers_[static_cast<size_t>(i)]))});
     }
     answerList_->setMouseChildren(false);
     answerList_->addEventListener(rt::MouseEvent::MOUSE_DOWN, tap(&SectTaskPanel::onChooseResult));
     y += 3 * kMarkerHeight + 2 * kAnswerGap;
   } else {
-    advance(contentText(*panel_, y, textOf(quest.task_dec())));
+    advance(contentText(*panel_, y, lang(quest.task_dec())));
     y += kBlockGap;
     for (const auto& c : model::progression::sectTaskConditions(read->questCondition(), quest.task_id())) {
       std::string_view id;
@@ -430,12 +425,12 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
           break;
         case 47:
           id = met ? keys::kTextStrengthenMet : keys::kTextStrengthenOpen;
-          value = rt::Value(textOf(quest.complete_condition_des()));
+          value = rt::Value(lang(quest.complete_condition_des()));
           break;
         case 56: {
           id = met ? keys::kTextGateMet : keys::kTextGateOpen;
           auto gate = read->copySmall().getItem("gate_id", rt::Value(c.condition_value_min()));
-          value = rt::Value(gate ? textOf(gate->gate_name()) : std::string());
+          value = rt::Value(gate ? lang(gate->gate_name()) : std::string());
           break;
         }
         default: continue;
@@ -464,10 +459,10 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
       rt::Value value(static_cast<double>(l.award_value()));
       if (l.award_type() == 1) {
         auto card = read->cardRole().getItem("card_id", rt::Value(l.award_id()));
-        value = rt::Value(card ? textOf(card->Cname()) : std::string());
+        value = rt::Value(card ? lang(card->Cname()) : std::string());
       } else if (l.award_type() == 2) {
         auto equip = read->cardEquip().getItem("id", rt::Value(l.award_id()));
-        value = rt::Value(equip ? textOf(equip->Name()) : std::string());
+        value = rt::Value(equip ? lang(equip->Name()) : std::string());
       }
       if (auto t = shown(task_, kit::label(*panel_, {.name = "reward" + std::to_string(rewards_.size()), .x = kPadding + 150,
                                                      .y = y + 5, .text = keys::kTextRewardValue, .values = {value}})))

@@ -43,21 +43,9 @@ class SectTaskPanel : public ViewSprite {
 
   using View = model::progression::ChainView;
   View view() const { return view_; }
-  bool playingWrong() const { return isPlaying_; }
-  // The quiz on show: the answer ids in display order and the one picked (1 to 3).
-  const std::array<int32_t, 3>& answers() const { return answers_; }
+  // The quiz's answer picked (1 to 3).
   int choice() const { return choice_; }
-  // What the panel shows, for the tests' look.
   const std::vector<std::shared_ptr<rt::Bitmap>>& markers() const { return markers_; }
-  const std::vector<std::shared_ptr<ui::BitmapText>>& conditionLines() const { return conditions_; }
-  const std::vector<std::shared_ptr<ui::BitmapText>>& rewardLines() const { return rewards_; }
-  bool allDoneShown() const { return allDone_; }
-  // The count's two values, the purchase bar's text id and the coins' text as last drawn.
-  std::pair<int64_t, int64_t> countShown() const { return countShown_; }
-  std::string_view barTextId() const { return barTextId_; }
-  model::progression::CoinsText coinsShown() const { return coinsShown_; }
-  // The open purchase prompt (a notice, the confirmation), or null.
-  const std::shared_ptr<app::IGameAlert>& purchaseAlert() const { return alert_; }
   const std::optional<model::progression::GuildQuota>& guildQuota() const { return quota_; }
 
  protected:

@@ -6,6 +6,7 @@
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
@@ -21,8 +22,6 @@ constexpr std::string_view kWeekdays[7] = {"art/xinqi7.png", "art/xinqi1.png", "
 constexpr double kGrey[20] = {0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0, 0, 0, 0, 0, 0, 1, 0};
 constexpr double kBarWidth = 560, kCurrentLift = 7, kLabelsY = 150, kGoX = 480, kGoY = 100;
 constexpr double kSpecialHeight = 130, kTextWidth = 350;
-
-std::string textOf(int32_t id) { return ui::language().getString(std::to_string(id)); }
 
 // A showcase text: a field of its own width whose lines wrap, so a long text of any language stays whole.
 void detailText(rt::DisplayObjectContainer& parent, std::string_view name, double x, double y, const std::string& text) {
@@ -70,7 +69,7 @@ void WeekBar::show(const std::vector<model::MeiRiZhanShiModel>& group, const mod
     plate->setX((kBoxWidth - plate->width()) / 2);
   shown(kit::label(*this, {.name = "title", .x = kBoxWidth / 2, .y = kBoxY + 14, .text = keys::kTextStripTitle,
                            .values = {rt::Value(static_cast<double>(days))}, .centred = true}));
-  const std::string detail = strip_.todayShown ? textOf(today.show_des()) : ui::language().getString(std::string(keys::kTextNotToday));
+  const std::string detail = strip_.todayShown ? lang(today.show_des()) : ui::language().getString(std::string(keys::kTextNotToday));
   detailText(*this, "detail", 20, kBoxY + 60, detail);
   // The go button follows today's task while its award is not claimed.
   auto task = info.allTaskList().getItem("id", rt::Value(today.task_Id()));
@@ -108,7 +107,7 @@ void WeekBar::show(const std::vector<model::MeiRiZhanShiModel>& group, const mod
                              .values = {rt::Value(static_cast<double>(strip_.highlighted[k]))}}));
     for (const auto& row : group)
       if (row.day() == strip_.highlighted[k])
-        detailText(*this, "specialText" + std::to_string(k), 30, top + 46, textOf(row.show_des()));
+        detailText(*this, "specialText" + std::to_string(k), 30, top + 46, lang(row.show_des()));
   }
 }
 

@@ -30,9 +30,6 @@ class WeekBar : public rt::Sprite, public ViewObject {
   void hide();
 
   const model::progression::WeekStrip& strip() const { return strip_; }
-  // The weekday pictures (seven) and the tiles (one per reached column).
-  const std::vector<std::shared_ptr<rt::Bitmap>>& weekdays() const { return weekdays_; }
-  const std::vector<std::shared_ptr<rt::Bitmap>>& tiles() const { return tiles_; }
 
  protected:
   WeekBar() = default;

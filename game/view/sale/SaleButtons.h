@@ -30,9 +30,6 @@ class SaleCardButtons : public rt::Sprite, public ViewObject {
   const std::shared_ptr<components::DisplayButton>& left() const { return left_; }
   const std::shared_ptr<components::DisplayButton>& right() const { return right_; }
   const std::shared_ptr<components::DisplayButton>& sell() const { return sell_; }
-  // The values shown last.
-  const std::string& shownTotal() const { return shownTotal_; }
-  const std::string& shownCount() const { return shownCount_; }
 
  protected:
   SaleCardButtons() = default;

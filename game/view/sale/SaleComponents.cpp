@@ -8,6 +8,7 @@
 #include "game/handle/RoleCardCount.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/BagRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -29,9 +30,6 @@ bool listed(const std::shared_ptr<rt::Array>& a, uint32_t sid) {
   for (const auto& v : a->items())
     if (v.toUint32() == sid) return true;
   return false;
-}
-void errorLog(std::string_view line) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(line));
 }
 }  // namespace
 
@@ -76,7 +74,7 @@ void SaleComponents::setInfo(const rt::Value& record) {
   data = record.asObject() ? record.objectRef() : nullptr;
   auto item = data ? SaleRecord::item(*data) : nullptr;
   if (!item) {
-    errorLog(keys::kLogNoRecord);
+    logError(keys::kLogNoRecord);
     return;
   }
   type = SaleRecord::type(*data);
@@ -172,7 +170,7 @@ void SaleComponents::fillEquip(const rt::Object& itemObj) {
   if (row) {
     shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name()));
     shown(value_, kit::label(*this, {.name = "value", .x = kTextX + 90, .y = kValueY, .text = keys::kTextValue,
-                                     .values = {rt::Value(strengthen::lang(std::to_string(row->typedec())))}}));
+                                     .values = {rt::Value(lang(std::to_string(row->typedec())))}}));
   }
   shown(label_, kit::label(*this, {.name = "label", .x = kTextX, .y = kValueY, .text = keys::kTextEquipLabel}));
   shown(price_, kit::label(*this, {.name = "price", .x = kCoinX + 30, .y = kPriceY, .text = keys::kTextPrice, .values = {id(cardPrice)}}));
@@ -192,7 +190,7 @@ void SaleComponents::fillMaterial(const rt::Object& itemObj) {
     shown(name_, strengthen::nameLabel(*this, kTextX, kNameY, row->quality(), static_cast<uint32_t>(row->Name())));
   } else {
     cardPrice = 0;
-    errorLog(keys::kLogNoMaterial);
+    logError(keys::kLogNoMaterial);
   }
   drawBox();
   shown(price_, kit::label(*this, {.name = "price", .x = kCoinX + 30, .y = kMaterialPriceY, .text = keys::kTextPrice,

@@ -18,6 +18,7 @@
 #include "game/model/rules/progression/TableRules.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/RowTap.h"
@@ -474,8 +475,8 @@ void SaleRoleCard::doSale() {
   model::rules::sortValuables(valuables);
   auto alert = scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
   if (!alert) return;
-  alert->setTitle(strengthen::lang(keys::kTextConfirmTitle));
-  alert->setContent(strengthen::lang(model::rules::saleConfirmText(kind)));
+  alert->setTitle(lang(keys::kTextConfirmTitle));
+  alert->setContent(lang(model::rules::saleConfirmText(kind)));
   alert->setClickClose(false);
   for (auto& icon : icons_) icon->reomoveIcon();
   icons_.clear();

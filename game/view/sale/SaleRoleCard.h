@@ -46,11 +46,9 @@ class SaleRoleCard : public BgViewSprite {
   static uint32_t priceOf(const model::InfoModel& info, const model::ReadModel& read, uint32_t kind, uint32_t serverId);
 
   uint32_t tab() const;
-  uint32_t selectedCardGold() const { return selectedCardGold_; }
   const std::vector<std::shared_ptr<rt::Object>>& records() const { return records_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[i]; }
-  const std::vector<std::shared_ptr<SaleIcon>>& valuableIcons() const { return icons_; }
 
  protected:
   SaleRoleCard();

@@ -9,6 +9,7 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/shop/ShopKeys.h"
@@ -17,7 +18,6 @@
 namespace view::shop {
 
 namespace {
-std::string lang(std::string_view id) { return ui::language().getString(id); }
 }  // namespace
 
 BuyResultWeb::~BuyResultWeb() {

@@ -36,16 +36,15 @@ class BuyResultWeb : public rt::Sprite, public ViewObject {
 
   // `logged` is the address as log lines show it (a token in it redacted); the address itself by default.
   void run(std::string url, std::function<void()> callback = {}, std::string logged = "");
-  void reload();
   void close();
 
   State state() const { return state_; }
-  bool needWeb() const { return needWeb_; }
   const std::string& url() const { return url_; }
   const std::shared_ptr<components::DisplayButton>& closeButton() const { return close_; }
 
  private:
   BuyResultWeb() = default;
+  void reload();
   void showContent();
   void loadFailed();
   void finished();

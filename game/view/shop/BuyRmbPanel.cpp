@@ -21,6 +21,7 @@
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_purchase.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/shop/BuyRmbBar.h"
@@ -44,12 +45,8 @@ namespace {
 constexpr double kBackX = 40, kBackY = 105, kTitleY = 5, kListBelow = 12;
 using frame::LogType;
 
-void log(const char* kind, std::string_view line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
-
 void waiting() { frame::g::event().runEventBridge(keys::kOpenWaiting, rt::Value(" "), rt::Value(0), rt::Value(false)); }
 void doneWaiting() { frame::g::event().runEventBridge(keys::kCloseWaiting); }
-
-std::string lang(std::string_view id) { return ui::language().getString(id); }
 
 std::vector<std::string> commaList(const std::optional<std::string>& v) {
   std::vector<std::string> out;

@@ -25,8 +25,6 @@ class PayByCard {
   void confirm();
   void cancel();
 
-  const std::string& selectType() const { return selectType_; }
-  const std::shared_ptr<components::CheckBox>& box(size_t i) const { return boxes_.at(i); }
   const std::shared_ptr<rt::Sprite>& content() const { return content_; }
 
  private:

@@ -3,6 +3,7 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "game/model/rules/Strengthening.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"

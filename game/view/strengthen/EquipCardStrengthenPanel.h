@@ -41,7 +41,6 @@ class EquipCardStrengthenPanel : public BgViewSprite {
   static constexpr double kFlameX = 320, kFlameY = 250;
   static constexpr int kFlameFps = 12;
 
-  uint32_t upLv() const { return upLv_; }
   const model::rules::EquipStrengthenPreview& preview() const { return preview_; }
   bool playing() const { return playing_; }
 

@@ -14,6 +14,7 @@
 #include "game/control/Scene.h"
 #include "game/handle/Request.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"

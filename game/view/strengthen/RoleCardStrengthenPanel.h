@@ -55,7 +55,6 @@ class RoleCardStrengthenPanel : public BgViewSprite {
   static constexpr int kEffectFps = 12, kLevelUpFps = 30;
 
   const model::rules::RoleStrengthenPreview& preview() const { return preview_; }
-  const std::vector<uint32_t>& materials() const { return materials_; }
   bool canClick() const { return canClick_; }
   bool playing() const { return playing_; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/model/rules/cards/CardRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/Looks.h"
@@ -13,8 +14,6 @@
 #include "ui/language/LanguageManage.h"
 
 namespace view::strengthen {
-
-std::string lang(std::string_view id) { return ui::language().getString(id); }
 
 std::shared_ptr<ui::BitmapText> nameLabel(rt::DisplayObjectContainer& parent, double x, double y, int32_t quality,
                                           uint32_t nameId) {

@@ -23,7 +23,6 @@ class BitmapText;
 
 namespace view::strengthen {
 
-std::string lang(std::string_view id);
 // The name text `nameId` (a decimal language id) in the style of `quality`; null for a quality that draws no
 // name.
 std::shared_ptr<ui::BitmapText> nameLabel(rt::DisplayObjectContainer& parent, double x, double y, int32_t quality,

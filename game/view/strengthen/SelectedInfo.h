@@ -26,7 +26,6 @@ class SelectedInfo : public rt::Sprite, public ViewObject {
   void setExp(int32_t value);
   // Compared with the player's silver at the time of the call.
   void setGold(int32_t value);
-  bool goldShort() const { return goldShort_; }
 
  private:
   SelectedInfo() = default;

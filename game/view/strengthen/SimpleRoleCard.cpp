@@ -5,6 +5,7 @@
 #include "game/handle/QColorManager.h"
 #include "game/handle/RoleCardCount.h"
 #include "game/model/rules/cards/SkillRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"

@@ -9,6 +9,7 @@
 #include "game/app/IGameAlert.h"
 #include "game/control/Scene.h"
 #include "game/net/login.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/user/InputField.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr double kTitleArtY = -20, kTitleY = 4, kBoxX = 35, kBoxY = 100, kBoxW = 500, kBoxH = 55;
 constexpr double kButtonsY = 250, kConfirmX = 170, kCancelX = 400, kCloseInset = 30;
 constexpr int kMaxChars = 12;
-
-std::string lang(std::string_view id) { return ui::language().getString(id, {}); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/model/system_edition.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/UserKeys.h"
@@ -24,8 +25,6 @@ namespace rules = model::rules::user;
 namespace {
 
 constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32, kListLess = 105, kPanelLess = 43;
-
-std::string lang(std::string_view id) { return ui::language().getString(id, {}); }
 
 }  // namespace
 

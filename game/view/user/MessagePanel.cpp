@@ -15,6 +15,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/system_temp.h"
 #include "game/net/friend.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/MessageBar.h"
@@ -32,8 +33,6 @@ constexpr double kTabX = 20, kTabY = 40, kTabSpacing = 140;
 constexpr double kBackX = 560, kBackY = 60;
 constexpr double kListLess = 105, kReplyY = 200;
 constexpr std::string_view kTabTexts[3] = {keys::kTextTabAll, keys::kTextTabFriend, keys::kTextTabFight};
-
-void log(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
 
 // A row that still shows the message takes its done state (its button goes).
 void markRow(const std::shared_ptr<MessageBar>& row, uint32_t messageId) {

@@ -43,8 +43,6 @@ class MessagePanel : public BgViewSprite {
   int currentTab() const { return tab_; }
   // The rows made now (those in view and one more), top first.
   const std::vector<std::shared_ptr<MessageBar>>& rows() const { return rows_; }
-  // The messages of the current tab's rows, top first.
-  size_t rowCount() const { return slots_.size(); }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[static_cast<size_t>(i)]; }
 
  protected:

@@ -12,6 +12,7 @@
 #include "game/control/Scene.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/user/UserKeys.h"
@@ -28,8 +29,6 @@ namespace {
 
 namespace lk = login::keys;
 
-void logLine(const char* type, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), type, line); }
-
 void httpPost(const std::string& url, std::function<void(const std::string&)> done, std::function<void()> failed) {
   lib::HTTPBase::create(
       url,
@@ -42,8 +41,6 @@ void httpPost(const std::string& url, std::function<void(const std::string&)> do
 }
 
 std::string text(const rt::Value& v) { return v.isString() ? v.toString() : std::string(); }
-
-std::string lang(std::string_view id) { return ui::language().getString(id, {}); }
 
 }  // namespace
 
@@ -69,7 +66,7 @@ std::string NoticeBoard::address() const {
   std::optional<uint32_t> zone;
   if (!accounts.empty()) zone = accounts.front().zoneId();
   const rules::NoticeAddress a = rules::noticeAddress(web.notice_url(), web.os(), web.pt(), zone, std::to_string(web.gameid()), mode_);
-  if (a.zoneMissing) logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoZone));
+  if (a.zoneMissing) log(frame::LogType::_ErrorLog, std::string(keys::kLogNoZone));
   return a.url;
 }
 
@@ -129,7 +126,7 @@ void NoticeBoard::reloadPage() {
 void NoticeBoard::fetchNotice() {
   if (mode_ != lk::kNoticeJson && mode_ != lk::kNoticeHtml) return;
   const std::string url = address();
-  logLine(frame::LogType::_UserAction, "已经向 " + url + " 请求公告数据");
+  log(frame::LogType::_UserAction, "已经向 " + url + " 请求公告数据");
   if (mode_ == lk::kNoticeJson) {
     if (!waiting_) {
       auto sys = services().settings();
@@ -165,19 +162,19 @@ void NoticeBoard::showPage() {
 void NoticeBoard::onReply(const std::string& body) {
   if (!parent() || closing_) return;
   if (body.empty()) {
-    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeEmpty));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeEmpty));
     return;
   }
   // Parsed first, so pretty-printed JSON reads; the line breaks inside texts become "<br>" afterwards.
   const auto parsed = rules::parseWithBreaks(body);
   if (!parsed) {
-    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeBad) + body);
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeBad) + body);
     close();
     return;
   }
   kit::drop(waiting_);
   const rt::Array* list = parsed->asArray();
-  logLine(frame::LogType::_Ordinary, "获取了 " + std::to_string(list ? list->size() : 0) + " 条公告");
+  log(frame::LogType::_Ordinary, "获取了 " + std::to_string(list ? list->size() : 0) + " 条公告");
   freeRows();
   pane_ = rt::Sprite::create();
   pane_->setName("entries");
@@ -209,7 +206,7 @@ void NoticeBoard::onReply(const std::string& body) {
 }
 
 void NoticeBoard::onFetchFailed() {
-  logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeFailed));
+  log(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeFailed));
   services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextNoticeFailed), .canClose = true,
                     .exit = app::PromptButton{lang(keys::kTextAlertExit), {}}});
 }

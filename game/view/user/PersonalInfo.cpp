@@ -13,6 +13,7 @@
 #include "game/handle/OfficialCount.h"
 #include "game/model/info_guild.h"
 #include "game/net/login.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/UserKeys.h"
 #include "game/view/user/UserReplies.h"
@@ -47,8 +48,6 @@ constexpr std::string_view kWatched[] = {"user.nick",          "user.id",       
                                          "user.prestige",      "user.gold",      "user.rmb",       "user.honor",
                                          "user.friendship",    "user.power",     "user.powerMax",  "user.powerNextTime",
                                          "user.energy",        "user.energyMax", "user.energyNextTime"};
-
-void log(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
 
 double rowY(int row) { return kRowsTop + kRowStep * row; }
 

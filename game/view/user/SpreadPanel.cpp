@@ -10,6 +10,7 @@
 #include "game/control/Scene.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/user/InputField.h"
@@ -26,9 +27,6 @@ namespace {
 
 constexpr double kTitleArtY = -20, kTitleY = 4, kDescriptionY = 45, kBoxX = 35, kBoxY = 90, kBoxW = 500, kBoxH = 50;
 constexpr double kResultY = 160, kButtonsY = 250, kOkX = 170, kCancelX = 400, kCloseInset = 30;
-
-std::string lang(std::string_view id) { return ui::language().getString(id, {}); }
-void logLine(const char* type, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), type, line); }
 
 // "scheme://host[:port]" of an address, or "".
 std::string originOf(std::string_view url) {
@@ -98,7 +96,7 @@ void SpreadPanel::sendMessage(const std::string& code) {
   auto sys = services().settings();
   auto accounts = sys.userAccountList().getAll();
   if (accounts.empty() || url.empty()) {
-    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogSpreadNoAccount));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogSpreadNoAccount));
     return;
   }
   auto info = services().info();
@@ -114,7 +112,7 @@ void SpreadPanel::sendMessage(const std::string& code) {
   if (input_) input_->setText("");
   frame::g::event().runEventBridge(keys::kOpenWaiting, std::string(" "), 0, false);
   // The code and the player's ids stay out of the log.
-  logLine(frame::LogType::_UserAction, "已经向" + url + "发送邀请码");
+  log(frame::LogType::_UserAction, "已经向" + url + "发送邀请码");
   lib::HTTPBase::create(url, tap(&SpreadPanel::onSent), false, form, true, true, tap(&SpreadPanel::onSendFail));
 }
 
@@ -131,7 +129,7 @@ void SpreadPanel::onSendComplete(const std::string& body) {
 
 void SpreadPanel::onSendFail() {
   frame::g::event().runEventBridge(keys::kCloseWaiting);
-  logLine(frame::LogType::_ErrorLog, std::string(keys::kLogSpreadFailed));
+  log(frame::LogType::_ErrorLog, std::string(keys::kLogSpreadFailed));
   showResult(keys::kTextSpreadNo, lang(keys::kSpreadNetError));
 }
 

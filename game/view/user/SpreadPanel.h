@@ -34,10 +34,6 @@ class SpreadPanel : public ViewSprite {
   static std::string address();
   void sendMessage(const std::string& code);
 
-  // The text of the result line and whether it is the accepted form.
-  const std::string& resultText() const { return resultText_; }
-  const std::string& resultFormat() const { return resultFormat_; }
-
  protected:
   SpreadPanel();
   void moduleInit() override;

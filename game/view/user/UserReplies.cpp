@@ -10,6 +10,7 @@
 #include "game/model/info_friend.h"
 #include "game/net/friend.h"
 #include "game/net/login.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/user/UserKeys.h"
 #include "game/model/rules/UserRules.h"
@@ -17,8 +18,6 @@
 
 namespace view::user {
 namespace {
-
-void log(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
 
 }  // namespace
 

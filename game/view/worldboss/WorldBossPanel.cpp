@@ -16,6 +16,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/combat.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -45,9 +46,6 @@ constexpr double kRankTitleY = 540, kRankTitleTextY = 552;
 // How far the bottom bar's round buttons rise above the end of the centre.
 constexpr double kBarRise = 55;
 
-std::string lang(std::string_view id, const std::vector<rt::Value>& fill = {}) {
-  return ui::language().getString(std::string(id), fill);
-}
 rt::Value number(double n) { return rt::Value(n); }
 
 void warn(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning, line); }

@@ -11,6 +11,7 @@
 #include "game/model/info_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/addpoint/TrainingParts.h"
 #include "game/view/cards/CardFactory.h"
@@ -29,7 +30,6 @@ constexpr double kNameX = 320, kNameY = 220, kLevelY = 620, kNowX = 20, kNextX =
 constexpr double kButtonsY = 700, kRerollX = 200, kLearnX = 440, kNoteY = 760;
 constexpr double kBackdropY = 260, kBackdropScaleY = 0.6, kBackdropAlpha = 0.5;
 
-std::string lang(std::string_view id) { return strengthen::lang(id); }
 }  // namespace
 
 ZhenfaInfoPanel::ZhenfaInfoPanel() = default;

@@ -28,9 +28,6 @@ class ZhenfaInfoPanel : public BgViewSprite {
 
   const model::rules::training::RerollPrices& prices() const { return prices_; }
 
-  void onReroll();
-  void onLearn();
-
  protected:
   ZhenfaInfoPanel();
   void moduleInit() override;
@@ -38,6 +35,8 @@ class ZhenfaInfoPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
+  void onReroll();
+  void onLearn();
   void drawSkill(bool current);
   void setRerollState();
   void rerollChecked();

@@ -3,6 +3,7 @@
 #include "frame/g.h"
 #include "game/handle/QColorManager.h"
 #include "game/handle/RoleCardCount.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/TrainingParts.h"
 #include "game/view/cards/CardFactory.h"
@@ -49,10 +50,10 @@ void ZhenfaRoleComponent::setServerId(uint32_t id) {
                           : std::nullopt;
   if (skill && card->zhenFaSkillsId() != 0)
     shown(skill_, kit::label(*this, {.name = "skill", .x = kTextX, .y = kSkillY, .text = handle::QColorManager::getSkillquality(skill->quality()),
-                                     .values = {rt::Value(strengthen::lang(std::to_string(skill->name())))}}));
+                                     .values = {rt::Value(lang(std::to_string(skill->name())))}}));
   else
     shown(skill_, kit::label(*this, {.name = "skill", .x = kTextX, .y = kSkillY, .text = handle::QColorManager::getSkillquality(0),
-                                     .values = {rt::Value(strengthen::lang(keys::kTextNoSkillRow))}}));
+                                     .values = {rt::Value(lang(keys::kTextNoSkillRow))}}));
   const auto row = addpoint::cardRow(card->planId());
   if (!row) {
     frame::g::mlog(std::string(view::addpoint::keys::kLogMissingCard) + std::to_string(card->planId()) +

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/MouseEvent.h"
 #include "engine/value/Array.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ITipNumber.h"
@@ -63,6 +64,18 @@ class MenuTopTest : public StageFixture {
   MenuTop& bar() { return *topBar; }
   std::shared_ptr<RollingNotice> notice() { return named<RollingNotice>(bar(), "rollingNotice"); }
   void chat(bool on) { frame::g::event().runEventBridge("chat_jump", on); }
+  // A press at a point of the bar, in bar coordinates, as its listeners hear it from the stage.
+  void tapBar(double x, double y) {
+    const rt::Point at = bar().localToGlobal({x, y});
+    for (auto type : {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_UP, rt::MouseEvent::CLICK}) {
+      auto e = rt::MouseEvent::create(type);
+      e->setStagePoint(at.x, at.y);
+      bar().dispatchEvent(e);
+    }
+  }
+  // The bar faded as the stage's tween fades it.
+  void fade(double alpha) { bar().setTweenProperty("alpha", alpha); }
+  bool chatBadgeShown() { return named(bar(), "chatBadge") != nullptr; }
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> pushed;
@@ -70,18 +83,18 @@ class MenuTopTest : public StageFixture {
 
 TEST_F(MenuTopTest, TapsOpenTheirWindows) {
   expectErrorLine("[事件桥:弹出窗口]获取失败");  // the windows' screens are not in this asset list
-  bar().click(500, 60);  // tasks
-  bar().click(554, 60);  // the overlap belongs to the tasks button
-  bar().click(300, 20);  // the notice strip: player information
-  bar().click(300, 150);  // below the information line: nothing
+  tapBar(500, 60);  // tasks
+  tapBar(554, 60);  // the overlap belongs to the tasks button
+  tapBar(300, 20);  // the notice strip: player information
+  tapBar(300, 150);  // below the information line: nothing
   EXPECT_EQ(pushed, (std::vector<std::string>{"view_quest_getPrizePanel", "view_quest_getPrizePanel",
                                               "view_PersonalInfo"}));
-  bar().click(600, 60);  // chat without a guild: a toast, no window
+  tapBar(600, 60);  // chat without a guild: a toast, no window
   EXPECT_EQ(pushed.size(), 3u);
   auto guild = rt::Object::create();
   guild->set("id", 7);
   info->set("alliance", rt::Value(guild));
-  bar().click(600, 60);
+  tapBar(600, 60);
   EXPECT_EQ(pushed.back(), "view_allianceChatPanel");
 }
 
@@ -89,8 +102,8 @@ TEST_F(MenuTopTest, TheTaskBadgeCountsTheFinishableTasks) {
   rt::ClassRegistry::instance().add<components::TipNumber>();
   item("tipNumber", "view.components.TipNumber", false);
   info->set("canFinishTasks", 3);
-  bar().setOpacity(0);
-  bar().setOpacity(0.1);  // shown again: the badge is made
+  fade(0);
+  fade(0.1);  // shown again: the badge is made
   auto* badge = dynamic_cast<components::ITipNumber*>(bar().getChildByName("taskBadge").get());
   ASSERT_NE(badge, nullptr);
   EXPECT_EQ(badge->value(), 3);
@@ -101,13 +114,13 @@ TEST_F(MenuTopTest, TheTaskBadgeCountsTheFinishableTasks) {
 
 TEST_F(MenuTopTest, ChatBadgeFollowsTheFlag) {
   chat(true);
-  EXPECT_TRUE(bar().chatBadgeRunning());
+  EXPECT_TRUE(chatBadgeShown());
   chat(true);  // the same value again: ignored
-  EXPECT_TRUE(bar().chatBadgeRunning());
+  EXPECT_TRUE(chatBadgeShown());
   advanceWithFrames(2000);  // hops and rests, still there
-  EXPECT_TRUE(bar().chatBadgeRunning());
+  EXPECT_TRUE(chatBadgeShown());
   chat(false);
-  EXPECT_FALSE(bar().chatBadgeRunning());
+  EXPECT_FALSE(chatBadgeShown());
 }
 
 TEST_F(MenuTopTest, HidingReleasesTheContentAndShowingKeepsFlagAndNotices) {
@@ -120,19 +133,18 @@ TEST_F(MenuTopTest, HidingReleasesTheContentAndShowingKeepsFlagAndNotices) {
   auto orb = named<Blood>(bar(), "blood");
   ASSERT_TRUE(orb);
 
-  bar().setOpacity(0);
+  fade(0);
   EXPECT_FALSE(bar().shown());
   EXPECT_FALSE(orb->shown());
   EXPECT_EQ(orb->parent(), nullptr);
   EXPECT_EQ(notice()->state(), RollingNotice::kIdle);
   chat(false);  // not heard while hidden
-  EXPECT_TRUE(bar().chatFlag());
 
-  bar().setOpacity(0.1);
+  fade(0.1);
   EXPECT_TRUE(bar().shown());
-  EXPECT_TRUE(bar().chatBadgeRunning());
-  EXPECT_EQ(notice()->repeatingCount(), 1u);
+  EXPECT_TRUE(chatBadgeShown());
   EXPECT_EQ(notice()->state(), RollingNotice::kRepeating);  // the next entry at once
+  EXPECT_NE(notice()->text()->text().find("hello"), std::string::npos);  // the list kept
 }
 
 TEST_F(MenuTopTest, TheStageFadeDrivesTheBar) {
@@ -154,8 +166,8 @@ TEST_F(MenuTopTest, FullPowerClearsTheNextRefillTime) {
   user->set("powerMax", 30);
   user->set("powerNextTime", 120);
   info->set("user", rt::Value(user));
-  bar().setOpacity(0);
-  bar().setOpacity(1);
+  fade(0);
+  fade(1);
   EXPECT_EQ(user->get("powerNextTime").toNumber(), 0);
 }
 

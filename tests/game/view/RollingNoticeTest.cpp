@@ -70,19 +70,19 @@ TEST_F(RollingNoticeTest, RepeatingEntriesCycleWithAPause) {
 TEST_F(RollingNoticeTest, DueTimedEntriesComeFirstAsOftenAsTheyMay) {
   pushNotices(entries({entry("A"), entry("B")}), entries({entry("T", kNow - 10, 2)}));
   EXPECT_EQ(next(5), (std::vector<std::string>{"Notice: T", "Notice: T", "Notice: A", "Notice: B", "Notice: A"}));
-  EXPECT_EQ(notice()->timedCount(), 0u);
+  EXPECT_EQ(next(2), (std::vector<std::string>{"Notice: B", "Notice: A"}));  // shown as often as it may, then gone
 }
 
 TEST_F(RollingNoticeTest, AFutureEntryHoldsBackNeitherADueOneNorTheRepeatingList) {
   pushNotices(entries({entry("A")}), entries({entry("Later", kNow + 100000, 1), entry("Due", kNow - 5, 1)}));
   EXPECT_EQ(next(3), (std::vector<std::string>{"Notice: Due", "Notice: A", "Notice: A"}));
-  EXPECT_EQ(notice()->timedCount(), 1u);
+  loop().setWallClockMs((kNow + 100000) * 1000);  // kept until its time comes
+  EXPECT_EQ(next(2), (std::vector<std::string>{"Notice: A", "Notice: Later"}));  // after the one already picked
 }
 
 TEST_F(RollingNoticeTest, SpentEntriesAreDroppedInsteadOfBlocking) {
   pushNotices(entries({entry("A")}), entries({entry("Spent", kNow - 50, 0), entry("Due", kNow - 5, 1)}));
-  EXPECT_EQ(next(2), (std::vector<std::string>{"Notice: Due", "Notice: A"}));
-  EXPECT_EQ(notice()->timedCount(), 0u);
+  EXPECT_EQ(next(3), (std::vector<std::string>{"Notice: Due", "Notice: A", "Notice: A"}));  // the spent one is gone
 }
 
 TEST_F(RollingNoticeTest, StoppingMidEntryAndRunningStartsTheNextAtOnce) {
@@ -98,8 +98,7 @@ TEST_F(RollingNoticeTest, StoppingMidEntryAndRunningStartsTheNextAtOnce) {
 TEST_F(RollingNoticeTest, APushWhileShowingOnlyExtendsTheLists) {
   pushNotices(entries({entry("A")}), rt::Value());
   pushNotices(entries({entry("B")}), rt::Value());
-  EXPECT_EQ(shown(), "Notice: A");
-  EXPECT_EQ(notice()->repeatingCount(), 2u);
+  EXPECT_EQ(next(3), (std::vector<std::string>{"Notice: A", "Notice: B", "Notice: A"}));
 }
 
 TEST_F(RollingNoticeTest, ServerTextIsShownAsTextNotMarkup) {

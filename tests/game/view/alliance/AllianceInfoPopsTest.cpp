@@ -173,19 +173,19 @@ TEST_F(AllianceInfoPopsTest, TheDistributionSpendsNoMoreThanTheFundsAndSendsEigh
   auto w = pop<AllianceGoldSend>("view_allianceGoldSend");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->remaining(), 1000);
-  EXPECT_EQ(w->amountField(7)->text(), "0");
-  EXPECT_EQ(w->amountField(7)->maxChars(), 7);
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "amount7")->text(), "0");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "amount7")->maxChars(), 7);
   // Holders: president 1 (the player), controllers 2, elite 1, trainee 1.
-  w->amountField(7)->setText("100");
-  w->amountField(5)->setText("300");
-  w->amountField(2)->setText("55");  // no holders: costs nothing, still sent
-  w->amountField(1)->setText("");    // empty counts 0
-  w->amountField(3)->setText("301");
+  view::testing::named<rt::TextField>(*w, "amount7")->setText("100");
+  view::testing::named<rt::TextField>(*w, "amount5")->setText("300");
+  view::testing::named<rt::TextField>(*w, "amount2")->setText("55");  // no holders: costs nothing, still sent
+  view::testing::named<rt::TextField>(*w, "amount1")->setText("");    // empty counts 0
+  view::testing::named<rt::TextField>(*w, "amount3")->setText("301");
   tapOn(*view::testing::named(*w, "send"));
   EXPECT_EQ(w->remaining(), -1);
   EXPECT_TRUE(prompted("allianceAssignErr"));
   EXPECT_TRUE(sends.empty());
-  w->amountField(3)->setText("300");
+  view::testing::named<rt::TextField>(*w, "amount3")->setText("300");
   tapOn(*view::testing::named(*w, "send"));
   EXPECT_EQ(w->remaining(), 0);
   ASSERT_EQ(sends.size(), 1u);
@@ -208,7 +208,7 @@ TEST_F(AllianceInfoPopsTest, TheDistributionSpendsNoMoreThanTheFundsAndSendsEigh
   tapOn(*view::testing::named(*w, "send"));  // the remaining funds are computed anew
   EXPECT_TRUE(prompted("allianceAssignErr"));
   EXPECT_EQ(sends.size(), 1u);
-  w->amountField(3)->setText("100");
+  view::testing::named<rt::TextField>(*w, "amount3")->setText("100");
   // A refusal that carries only its code leaves the funds as they were, not at 0.
   expectErrorLine("解二进制包readByte出错");
   tapOn(*view::testing::named(*w, "send"));

@@ -155,7 +155,7 @@ TEST_F(AllianceJoinTest, TheApplicationsNoticeRedrawsTheBatchWithTheAppliedBadge
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(named(*rows[0], "appliedBadge"), nullptr);
   EXPECT_NE(named(*rows[1], "appliedBadge"), nullptr);
-  EXPECT_TRUE(rows[1]->getApplyed());
+  EXPECT_TRUE(view::testing::named(*rows[1], "appliedBadge"));
 }
 
 // The back arrow stands over the search field's corner: a tap on any of it goes back (the ranking shares the

@@ -77,7 +77,7 @@ TEST_F(MyAllianceMemberTest, TheOwnRowComesFirstThenPostsDownwardAndAPng) {
   for (const auto& r : rows) ids.push_back(idOf(r));
   EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 4, 3}));  // the player once, drawn from the own record
   EXPECT_TRUE(std::dynamic_pointer_cast<AllianceMemberBar>(rows[0])->isMe());
-  EXPECT_EQ(std::dynamic_pointer_cast<AllianceMemberBar>(rows[1])->contributionText(), "10w");
+  EXPECT_TRUE(shows(*std::dynamic_pointer_cast<AllianceMemberBar>(rows[1]), "contribution", "GVABA0010", {rt::Value("10w")}));
   EXPECT_TRUE(shows(*screen, "count", "GVATXT0085", {rt::Value(4.0), rt::Value(30.0)}));
   EXPECT_EQ(sends.back().repeat, 2u);  // a fetch may be repeated
 

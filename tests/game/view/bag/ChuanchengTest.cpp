@@ -119,16 +119,11 @@ TEST_F(ChuanchengTest, ThePickersConfirmTakesATapAcrossItsWholeFace) {
 
 TEST_F(ChuanchengTest, APooledRowShowsItsNextCardInFull) {
   auto row = ChuanchengMaterialCard::create();
-  row->setServerId(102);
-  row->setIsLock(true);
-  row->setCanSelect(false);
+  row->setRow({.serverId = 102, .isLock = true, .canSelect = false});
   EXPECT_TRUE(row->lock());
   EXPECT_FALSE(named(*row, "box"));
   row->removeHandler();
-  row->setServerId(101);
-  row->setIsLock(false);
-  row->setCanSelect(true);
-  row->setIsSelect(false);
+  row->setRow({.serverId = 101});
   EXPECT_FALSE(row->lock());
   EXPECT_TRUE(named(*row, "box"));
   EXPECT_TRUE(row->canSelect());

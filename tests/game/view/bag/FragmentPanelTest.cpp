@@ -75,7 +75,6 @@ TEST_F(FragmentPanelTest, ACompositionIsAskedSentOnceAndItsReplyTakesTheShares) 
   // Own fragments first: 8 own, 2 universal; id, u16, u16.
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_PATCH_COMBINING_RQ1>(),
             (std::vector<uint8_t>{0xF4, 0x01, 0, 0, 8, 0, 2, 0}));
-  EXPECT_TRUE(p->sending());
   // A second confirmation while the first is under way sends nothing.
   tapList(*p->list(), 300, 40);
   pressAlert(0);
@@ -90,7 +89,6 @@ TEST_F(FragmentPanelTest, ACompositionIsAskedSentOnceAndItsReplyTakesTheShares) 
   rs.moAward->miCardCount = 1;
   const size_t from = bridges.size();
   answer(rs);
-  EXPECT_FALSE(p->sending());
   EXPECT_TRUE(owns(70));
   EXPECT_FALSE(prop(500));             // used whole
   EXPECT_EQ(prop(501)->count(), 3u);   // 5 - 2
@@ -106,7 +104,6 @@ TEST_F(FragmentPanelTest, TheBoxPutsUniversalFragmentsFirstAndAFailureEndsTheReq
   auto box = named(*p, "box");
   ASSERT_TRUE(box);
   tapOn(*box);
-  EXPECT_TRUE(p->useFrage());
   tapList(*p->list(), 300, 40);
   pressAlert(0);
   ASSERT_EQ(sendCount(), 1u);
@@ -117,8 +114,10 @@ TEST_F(FragmentPanelTest, TheBoxPutsUniversalFragmentsFirstAndAFailureEndsTheReq
   game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS1 rs;
   expectErrorLine("角色卡牌碎片合成服务器返回错误");
   answer(rs, 999);
-  EXPECT_FALSE(p->sending());
   EXPECT_EQ(prop(500)->count(), 8u);
+  tapList(*p->list(), 300, 40);
+  pressAlert(0);
+  EXPECT_EQ(sendCount(), 2u);
 }
 
 TEST_F(FragmentPanelTest, EquipmentAndBreakdownRequestsAsBytes) {

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "game/model/info_copy.h"
+#include "game/view/cards/CardImages.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/material/MaterialComponent.h"
 #include "game/view/material/MaterialPanel.h"
@@ -37,10 +42,14 @@ TEST_F(MaterialTest, TheBagListsTheDisplayedMaterialsOwnedOrNotAndARowOpensTheTi
   auto bag = std::dynamic_pointer_cast<MaterialPanel>(
       frame::g::loader().asset().asset().getAssetClassObj("view_materialPanel").nativeRef<rt::DisplayObject>());
   ASSERT_TRUE(bag);
-  EXPECT_EQ(MaterialPanel::listedTypes(rows.read()), (std::vector<uint32_t>{301, 303}));
   ASSERT_EQ(bag->list()->fast_Lib.size(), 2u);
-  EXPECT_EQ(MaterialComponent::ownedCount(301), 0u);
-  EXPECT_EQ(MaterialComponent::ownedCount(303), 4u);
+  // The rows in table order, each with the count of the first owned stack on its icon.
+  std::vector<std::pair<uint32_t, int32_t>> shown;
+  for (const auto& row : view::testing::allOf<MaterialComponent>(*bag))
+    if (auto* icon = dynamic_cast<cards::IEquipCardImage*>(row->icon().get()))
+      shown.emplace_back(row->returnGetPlace(), icon->values().num);
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::pair<uint32_t, int32_t>>{{301, 0}, {303, 4}}));
   expectErrorLine("控制器未创建");
   tapList(*bag->list(), 300, 115 + 40);
   EXPECT_EQ(temp().MaterialTipID(), 303u);
@@ -52,7 +61,6 @@ TEST_F(MaterialTest, TheTipShowsGoGetOnlyForADroppedMaterialAndCloseResetsTheId)
   auto tip = std::dynamic_pointer_cast<MaterialTip>(push("view_materialTip"));
   advanceWithFrames(10);
   ASSERT_TRUE(tip);
-  EXPECT_EQ(tip->loot1(), 0);
   EXPECT_FALSE(named(*tip, "goGet"));
   EXPECT_DOUBLE_EQ(tip->closeButton()->x(), 320);
   tapOn(*tip->closeButton());
@@ -64,10 +72,8 @@ TEST_F(MaterialTest, TheTipShowsGoGetOnlyForADroppedMaterialAndCloseResetsTheId)
   temp().setMaterialTipID(301);
   tip = std::dynamic_pointer_cast<MaterialTip>(push("view_materialTip"));
   advanceWithFrames(10);
-  EXPECT_EQ(tip->loot1(), 1);
   auto goGet = named<components::DisplayButton>(*tip, "goGet");
   ASSERT_TRUE(goGet);
-  EXPECT_FALSE(tip->stageOpen());
   EXPECT_FALSE(goGet->enabled());
   tapOn(*goGet);
   advanceWithFrames(10);

@@ -46,8 +46,12 @@ class SaleRoleCardTest : public BagFixture {
     rows.add("itemData", {{"Itemid", 40}, {"sell", 12}, {"quality", 1}});
     ownItem(41, 40, 1, 3).setCount(7);  // 84
     view::services().info().user().setGold(1000);
+    useTexts({{"GZB00021", "%s"}, {"GZB00022", "%s"}});
     tablesReady();
   }
+  // The price and count the strip shows.
+  static std::string totalOn(const rt::DisplayObjectContainer& bar) { return view::testing::textOf(bar, "total"); }
+  static std::string countOn(const rt::DisplayObjectContainer& bar) { return view::testing::textOf(bar, "count"); }
   std::shared_ptr<SaleRoleCard> open() {
     auto w = std::dynamic_pointer_cast<SaleRoleCard>(push("view_saleRoleCard"));
     advanceWithFrames(20);
@@ -120,7 +124,7 @@ TEST_F(SaleRoleCardTest, ListsEveryCardWithItsStateTheTeamLast) {
   tick(*w, 10);
   tick(*w, 11);
   EXPECT_EQ(picked(), (std::vector<uint32_t>{10, 11}));
-  EXPECT_EQ(w->selectedCardGold(), 155u);
+  EXPECT_EQ(totalOn(*cardBar(*w)), "155");
   EXPECT_EQ(state(*w, 10), model::rules::kSaleTicked);
   tick(*w, 10);
   EXPECT_EQ(picked(), (std::vector<uint32_t>{11}));
@@ -145,7 +149,7 @@ TEST_F(SaleRoleCardTest, QuickSelectsReplaceTheSelectionAndUntickTheSkippedTypes
     }
   }
   ASSERT_TRUE(cardBar(*w));
-  EXPECT_EQ(cardBar(*w)->shownCount(), "1");
+  EXPECT_EQ(countOn(*cardBar(*w)), "1");
 }
 
 TEST_F(SaleRoleCardTest, TheEquipmentTabsQuickSelectsPickItsGreenAndBluePieces) {
@@ -205,7 +209,7 @@ TEST_F(SaleRoleCardTest, ASaleCreditsItsOwnTotalInOrderAndARefusalChangesNothing
   EXPECT_EQ(after.front(), "hand_finish_task");
   EXPECT_NE(std::find(after.begin(), after.end(), "数据.人物卡牌数量变化"), after.end());
   ASSERT_TRUE(cardBar(*w));
-  EXPECT_EQ(cardBar(*w)->shownTotal(), "0");
+  EXPECT_EQ(totalOn(*cardBar(*w)), "0");
 }
 
 TEST_F(SaleRoleCardTest, ValuablesAskFirstWithTheirIcons) {
@@ -216,9 +220,11 @@ TEST_F(SaleRoleCardTest, ValuablesAskFirstWithTheirIcons) {
   pressBar(*w, "sell");
   EXPECT_TRUE(sends.empty());
   ASSERT_TRUE(topAlert());
-  ASSERT_EQ(w->valuableIcons().size(), 5u);
-  EXPECT_DOUBLE_EQ(w->valuableIcons()[1]->x(), 88);
-  EXPECT_DOUBLE_EQ(w->valuableIcons()[0]->scaleX(), 0.8);
+  auto strip = named<rt::DisplayObjectContainer>(*topAlert(), "valuables");
+  ASSERT_TRUE(strip);
+  ASSERT_EQ(strip->numChildren(), 5);
+  EXPECT_DOUBLE_EQ(strip->getChildAt(1)->x(), 88);
+  EXPECT_DOUBLE_EQ(strip->getChildAt(0)->scaleX(), 0.8);
   pressAlert(0);
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sent<game::net::CS_PACK_PLAYER_SELL_CARD_RQ>()->miCardCount, 6u);
@@ -252,7 +258,7 @@ TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
   tick(*w, 31);
   tick(*w, 30);
   EXPECT_EQ(picked(2), (std::vector<uint32_t>{30}));
-  EXPECT_EQ(w->selectedCardGold(), 260u);
+  EXPECT_EQ(totalOn(*cardBar(*w)), "260");
   pressBar(*w, "sell");
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_EQUIP_RQ>(), (std::vector<uint8_t>{1, 30, 0, 0, 0}));
 
@@ -264,7 +270,7 @@ TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
   EXPECT_FALSE(named(*materialBar, "count"));  // the total only
   EXPECT_TRUE(named(*materialBar, "total"));
   tick(*w, 41);
-  EXPECT_EQ(w->selectedCardGold(), 84u);
+  EXPECT_EQ(totalOn(*materialBar), "84");
   pressBar(*w, "sell");
   ASSERT_EQ(sends.size(), 2u);
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_MATERIAL_RQ>(), (std::vector<uint8_t>{1, 41, 0, 0, 0}));
@@ -292,11 +298,11 @@ TEST_F(SaleRoleCardTest, ATickChangesTheValuesAndATabTheLabels) {
     EXPECT_TRUE(renderer.render(*stage));
     EXPECT_EQ(renderer.framesDrawnInPart(), inPart + 1) << "the frame after ticking " << id << " was drawn whole";
   }
-  EXPECT_EQ(bar->shownTotal(), "155");
-  EXPECT_EQ(bar->shownCount(), "2");
+  EXPECT_EQ(totalOn(*bar), "155");
+  EXPECT_EQ(countOn(*bar), "2");
   tick(*w, 10);
-  EXPECT_EQ(bar->shownTotal(), "100");
-  EXPECT_EQ(bar->shownCount(), "1");
+  EXPECT_EQ(totalOn(*bar), "100");
+  EXPECT_EQ(countOn(*bar), "1");
   EXPECT_EQ(named(*bar, "totalLabel"), label);
   EXPECT_EQ(named(*bar, "countLabel"), countLabel);
   EXPECT_TRUE(named(*bar, "total"));
@@ -305,8 +311,8 @@ TEST_F(SaleRoleCardTest, ATickChangesTheValuesAndATabTheLabels) {
   advanceWithFrames(5);
   EXPECT_EQ(bar->kind(), 2u);
   EXPECT_NE(named(*bar, "totalLabel"), label);
-  EXPECT_EQ(bar->shownTotal(), "0");
-  EXPECT_EQ(bar->shownCount(), "0");
+  EXPECT_EQ(totalOn(*bar), "0");
+  EXPECT_EQ(countOn(*bar), "0");
 }
 
 TEST_F(SaleRoleCardTest, Snapshot) {

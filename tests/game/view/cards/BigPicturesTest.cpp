@@ -29,7 +29,7 @@ TEST_F(BigPicturesTest, TheRolePictureStacksItsPartsAroundTheOrigin) {
   ASSERT_TRUE(icon);
   // No profession sign for 6, no breakthrough badge for 0; the sect badge stays.
   EXPECT_EQ(names(*icon), (std::vector<std::string>{"backing", "frame", "picture", "sp", "menpai"}));
-  EXPECT_EQ(icon->pictureName(), "hero7");
+  EXPECT_TRUE(asked("assets/img/card/big/hero7.png"));
   EXPECT_TRUE(asked("art/card_big_kuang_5.png"));
   EXPECT_EQ(child(*icon, "picture")->x(), -90);
   EXPECT_EQ(child(*icon, "menpai")->x(), 56);
@@ -39,8 +39,8 @@ TEST_F(BigPicturesTest, TheRolePictureStacksItsPartsAroundTheOrigin) {
   missing.insert("assets/img/card/big/gone.png");
   rows.add("cardRoleSize", {{"id", 71}, {"name", "gone"}});
   cardType(8, {{"Cquality", 3}, {"CImage", 71}, {"Cprofession", 2}, {"CtupoLV", 3}});
+  requested.clear();
   view::cards::changeBigRoleIcon(icon, {.planId = 8});
-  EXPECT_EQ(icon->pictureName(), "");
   EXPECT_TRUE(asked("art/nobody.png"));
   EXPECT_EQ(names(*icon), (std::vector<std::string>{"frame", "picture", "vocation", "menpai", "tupo"}));
   EXPECT_EQ(child(*icon, "tupo")->x(), -107);

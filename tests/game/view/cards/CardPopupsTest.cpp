@@ -132,7 +132,7 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   auto popup = open<DisplayPropsCard>("PropsCards");
   ASSERT_TRUE(shown(popup));
   EXPECT_EQ(popup->level, 10);
-  EXPECT_EQ(popup->body()->rowValue(0)->text(), "+220");
+  EXPECT_EQ(popup->body()->text("tx1v")->text(), "+220");
   EXPECT_EQ(popup->lockLabel(), "GWD004046");
   EXPECT_TRUE(button(*popup, "lock")->visible());
   EXPECT_EQ(button(*popup, "close")->x(), 510);
@@ -181,7 +181,7 @@ TEST_F(CardPopupsTest, PlanModeShowsLevelOneWithTheCloseButtonAlone) {
   temp().setDisplayBigEquipIsSP(true);
   auto popup = open<DisplayPropsCard>("PropsCards");
   ASSERT_TRUE(shown(popup));
-  EXPECT_EQ(popup->body()->rowValue(0)->text(), "+112");
+  EXPECT_EQ(popup->body()->text("tx1v")->text(), "+112");
   EXPECT_EQ(popup->body()->text("number")->text(), "No.0");
   EXPECT_FALSE(button(*popup, "lock")->visible());
   EXPECT_FALSE(button(*popup, "jump")->visible());
@@ -228,9 +228,9 @@ TEST_F(CardPopupsTest, TheDetailPanelShowsTheSameLinesAsTheItemPopup) {
   auto panel = DisplaySelfHeroCardEquip::create();
   panel->setInfo(7, std::nullopt);
   EXPECT_EQ(panel->body()->rowLabel(0)->text(), "Attack");
-  EXPECT_EQ(panel->body()->rowValue(0)->text(), "+100");
-  EXPECT_EQ(panel->body()->rowValue(1)->text(), "+3.00%");
-  EXPECT_EQ(panel->body()->rowValue(2)->text(), "+0.07%");
+  EXPECT_EQ(panel->body()->text("tx1v")->text(), "+100");
+  EXPECT_EQ(panel->body()->text("tx2v")->text(), "+3.00%");
+  EXPECT_EQ(panel->body()->text("tx3v")->text(), "+0.07%");
   for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(panel->body()->plate(i)->visible()) << i;
   EXPECT_EQ(panel->body()->plate(0)->x(), 129);
   EXPECT_EQ(panel->body()->plate(0)->y(), 326);
@@ -244,7 +244,7 @@ TEST_F(CardPopupsTest, TheDetailPanelShowsTheSameLinesAsTheItemPopup) {
   theirs.setType(2);
   panel->setInfo(9, std::vector<model::PropsModel>{theirs});
   for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(panel->body()->plate(i)->visible()) << i;
-  EXPECT_EQ(panel->fontNum(), 0);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(panel->body()->text("tx" + std::to_string(i) + "v")->text(), "") << i;
 }
 
 // The piece made in code draws its name large, its album number small and every other text at 22, whatever

@@ -61,17 +61,17 @@ TEST_F(CardReviewerTest, ADragPastAHundredTurnsThePageAndAShorterOneSpringsBack)
   EXPECT_EQ(stripX(*r), -100);
   stage->injectMouseUp(200, 500);
   advanceWithFrames(400);
-  EXPECT_EQ(r->currentId(), 1);
+  EXPECT_EQ(planOf(r->page(1)), 1);
   EXPECT_EQ(stripX(*r), 0);
 
   drag(-101);
-  EXPECT_TRUE(r->settling());
+  EXPECT_NE(stripX(*r), 0);  // settling
   // A press while it settles starts no drag.
   stage->injectMouseDown(300, 500);
   stage->injectMouseMove(500, 500);
   advanceWithFrames(400);
   stage->injectMouseUp(500, 500);
-  EXPECT_EQ(r->currentId(), 2);
+  EXPECT_EQ(planOf(r->page(1)), 2);
   EXPECT_EQ(stripX(*r), 0);
   EXPECT_EQ(planOf(r->page(1)), 2);
   EXPECT_EQ(planOf(r->page(0)), 1);
@@ -86,7 +86,7 @@ TEST_F(CardReviewerTest, TheEndsOfTheAlbumLag) {
   EXPECT_EQ(stripX(*r), 96);
   stage->injectMouseUp(620, 500);
   advanceWithFrames(400);
-  EXPECT_EQ(r->currentId(), 1);
+  EXPECT_EQ(planOf(r->page(1)), 1);
   EXPECT_EQ(stripX(*r), 0);
 
   // Toward an existing neighbour the strip follows the finger whole and pages.
@@ -96,26 +96,24 @@ TEST_F(CardReviewerTest, TheEndsOfTheAlbumLag) {
   EXPECT_EQ(stripX(*r), 300);
   stage->injectMouseUp(600, 500);
   advanceWithFrames(400);
-  EXPECT_EQ(r->currentId(), 1);
+  EXPECT_EQ(planOf(r->page(1)), 1);
   EXPECT_EQ(stripX(*r), 0);
 }
 
 TEST_F(CardReviewerTest, ClosingWhileItSettlesLeavesNoCallbackBehind) {
   auto r = open(1);
   drag(-300);
-  EXPECT_TRUE(r->settling());
+  EXPECT_NE(stripX(*r), 0);  // settling
   frame::g::event().runEventBridge("场景.关闭弹窗", rt::Value(r));
   advanceWithFrames(400);
   EXPECT_EQ(r->page(1), nullptr);
   auto again = open(1);
-  EXPECT_EQ(again->currentId(), 1);
+  EXPECT_EQ(planOf(again->page(1)), 1);
   EXPECT_EQ(stripX(*again), 0);
-  EXPECT_FALSE(again->settling());
   // A tap on the close button settles back and closes through the button.
   tapAt(320, 95 + 720);
   advanceWithFrames(400);
   EXPECT_EQ(again->parent(), nullptr);
-  EXPECT_EQ(again->currentId(), 1);
 }
 
 }  // namespace

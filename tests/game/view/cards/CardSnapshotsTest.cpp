@@ -129,7 +129,8 @@ TEST_F(CardSnapshotsTest, TheOwnCardPopupOnItsFirstPage) {
   const int top = 25, page = top + 80;
   // The big card at (140, 200) of page 1 in the tier-6 frame; the first slot's lowest background.
   EXPECT_EQ(r.pixel(140 - 110 + 2, page + 200), kTier[4]);
-  EXPECT_EQ(r.pixel(static_cast<int>(DisplaySelfHeroCardInfo::slotX(0)) + 5, page + 35 + 5), 0xFF3366CCu);
+  const rt::Rectangle slot = popup->info()->slot(0)->getBounds(stage.get());
+  EXPECT_EQ(r.pixel(static_cast<int>(slot.x) + 5, static_cast<int>(slot.y) + 5), 0xFF3366CCu);
   // Page 2 is clipped away by the frame's mask.
   EXPECT_EQ(r.pixel(630, page + 150) & 0xFFFFFF, 0x6E4A28u);
   // The right arrow, half-way down the frame at its right edge, showing the frame it plays.

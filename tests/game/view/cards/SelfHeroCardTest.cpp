@@ -94,21 +94,17 @@ TEST_F(SelfHeroCardTest, ThePagesTurnAfterADragOfMoreThanAHundred) {
   EXPECT_EQ(w->y(), 25);
   EXPECT_EQ(w->info()->text("cardNameTxt")->text(), "Yue");
   drag(-80);
-  EXPECT_EQ(w->mapid(), 1);
   EXPECT_EQ(w->info()->x(), 0);
   drag(50);  // beyond the first page the strip lags and springs back
   EXPECT_EQ(w->info()->x(), 0);
   drag(-120);
-  EXPECT_EQ(w->mapid(), 2);
   EXPECT_EQ(w->info()->x(), -640);
   drag(120);
-  EXPECT_EQ(w->mapid(), 1);
   EXPECT_EQ(w->info()->x(), 0);
   drag(-120);
   // Closed on page 2, it opens again on page 1.
   frame::g::event().runEventBridge("场景.关闭弹窗", rt::Value(w));
   w = open(5);
-  EXPECT_EQ(w->mapid(), 1);
   EXPECT_EQ(w->info()->x(), 0);
 }
 
@@ -143,7 +139,6 @@ TEST_F(SelfHeroCardTest, TheArrowPointsToThePageNotShownAndTheTurnSettlesWithAQu
   // A tap on the arrow is a drag of nothing: the page stays.
   tapAt(w->x() + right->x(), w->y() + right->y());
   advanceWithFrames(400);
-  EXPECT_EQ(w->mapid(), 1);
   EXPECT_EQ(right->parent(), w);
 
   stage->injectMouseDown(300, 300);
@@ -169,7 +164,6 @@ TEST_F(SelfHeroCardTest, TheArrowPointsToThePageNotShownAndTheTurnSettlesWithAQu
 
   // Beyond the last page nothing turns and the left arrow stays.
   drag(-200);
-  EXPECT_EQ(w->mapid(), 2);
   EXPECT_EQ(left->parent(), w);
   EXPECT_EQ(child(*w, "pageSkill_tab"), nullptr);
 
@@ -179,7 +173,6 @@ TEST_F(SelfHeroCardTest, TheArrowPointsToThePageNotShownAndTheTurnSettlesWithAQu
   stage->injectMouseMove(420, 300);
   advanceWithFrames(20);
   stage->injectMouseUp(420, 300);
-  EXPECT_EQ(w->mapid(), 1);
   EXPECT_EQ(right->parent(), w);
   EXPECT_EQ(right->currentFrame(), 1);
   EXPECT_TRUE(right->isPlaying());
@@ -188,7 +181,6 @@ TEST_F(SelfHeroCardTest, TheArrowPointsToThePageNotShownAndTheTurnSettlesWithAQu
   advanceWithFrames(400);
   EXPECT_EQ(w->info()->x(), 0);
   drag(60);  // beyond the first page: no turn, the right arrow stays
-  EXPECT_EQ(w->mapid(), 1);
   EXPECT_EQ(right->parent(), w);
 
   // Closing drops both; the next opening makes new ones, on the first page.
@@ -209,10 +201,8 @@ TEST_F(SelfHeroCardTest, WithoutTheArrowMoviesThePagesStillTurn) {
   auto w = open(5);
   EXPECT_EQ(child(*w, "pageSkill_tab"), nullptr);
   drag(-120);
-  EXPECT_EQ(w->mapid(), 2);
   EXPECT_EQ(child(*w, "pageAttribute_tab"), nullptr);
   drag(120);
-  EXPECT_EQ(w->mapid(), 1);
 }
 
 TEST_F(SelfHeroCardTest, TheLockTakesTheStateAskedForAndARefusalIsShown) {
@@ -270,7 +260,8 @@ TEST_F(SelfHeroCardTest, TheDetailPageShowsSlotsFormsAndPassives) {
   EXPECT_EQ(info->text("GWD004153")->text(), "<Locked 4>");
 
   // Holding the filled slot shows the equipment panel until the finger lifts anywhere.
-  const double slotX = DisplaySelfHeroCardInfo::slotX(1) + 40, slotY = 25 + 80 + DisplaySelfHeroCardInfo::slotY(1) + 40;
+  const rt::Rectangle filled = info->slot(1)->getBounds(stage.get());
+  const double slotX = filled.x + 40, slotY = filled.y + 40;
   stage->injectMouseDown(slotX, slotY);
   auto equip = named(*w, "equipDisplay");
   ASSERT_TRUE(equip);
@@ -278,7 +269,7 @@ TEST_F(SelfHeroCardTest, TheDetailPageShowsSlotsFormsAndPassives) {
   stage->injectMouseUp(slotX, 900);  // lifted elsewhere, without a sideways drag
   EXPECT_EQ(named(*w, "equipDisplay"), nullptr);
   advanceWithFrames(400);
-  EXPECT_EQ(w->mapid(), 1);
+  EXPECT_EQ(w->info()->x(), 0);  // still the first page
   // Lifted on the slot, the hold also puts away the shared tooltip.
   auto skinRoot = rt::Sprite::create();
   stage->addChild(skinRoot);
@@ -296,7 +287,8 @@ TEST_F(SelfHeroCardTest, TheDetailPageShowsSlotsFormsAndPassives) {
   ui::MuroSkin::resetForTesting();
   // Pressing an empty slot of the own card goes to the equipment change screens.
   bridges.clear();
-  stage->injectMouseDown(DisplaySelfHeroCardInfo::slotX(0) + 10, 25 + 80 + DisplaySelfHeroCardInfo::slotY(0) + 10);
+  const rt::Rectangle empty = info->slot(0)->getBounds(stage.get());
+  stage->injectMouseDown(empty.x + 10, empty.y + 10);
   EXPECT_EQ(bridges, (std::vector<std::string>{"场景.切换模块", "场景.弹出窗口"}));
   EXPECT_EQ(temp().ChangeEquipRoleCardId(), 5u);
   stage->injectMouseUp(10, 10);

@@ -157,10 +157,12 @@ TEST_F(ButtonsTest, AHitAreaTakesTouchesOverItsSquareOnly) {
 }
 
 TEST_F(ButtonsTest, AnUnknownSkinKeepsTheArtAndDropsTheHitArea) {
+  art["art/gonggao_close.png"] = {60, 25, 0xFF112233};
   auto b = button();
   b->setSkin(17);
   b->setSkin(999);
-  EXPECT_EQ(b->upSkin(), "art/gonggao_close.png");
+  ASSERT_TRUE(b->background() && b->background()->bitmapData());
+  EXPECT_EQ(b->background()->bitmapData()->getPixel32(0, 0), 0xFF112233u);  // skin 17's art
   EXPECT_TRUE(b->graphics().empty());
 }
 
@@ -168,19 +170,20 @@ TEST_F(ButtonsTest, AnUpPathAloneServesEveryState) {
   auto b = button();
   b->setSkinbyPath("art/x.png");
   b->setEnabled(false);
-  EXPECT_EQ(b->disableSkin(), "art/x.png");
   EXPECT_EQ(requested.back(), "art/x.png");
 }
 
 TEST_F(ButtonsTest, AnEmptyLabelTakesTheOldOneOff) {
   useTexts({{"GTX1", "确定"}});
+  art["art/btn_b_1.png"] = {60, 25, 0xFF445566};
   auto b = button();
   b->setButtonByType(enums::ButtonSkinType::YELLOW_2, "GTX1");
   ASSERT_NE(b->label(), nullptr);
   EXPECT_EQ(b->label()->parent().get(), b.get());
   b->setButtonByType(10, "");
   EXPECT_EQ(b->label()->parent(), nullptr);
-  EXPECT_EQ(b->upSkin(), "art/btn_b_1.png");
+  ASSERT_TRUE(b->background() && b->background()->bitmapData());
+  EXPECT_EQ(b->background()->bitmapData()->getPixel32(0, 0), 0xFF445566u);  // skin 10's face
 }
 
 // Where the label's letters are drawn on the stage, and how far their middle lies from the button's.

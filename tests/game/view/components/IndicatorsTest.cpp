@@ -177,15 +177,13 @@ TEST_F(IndicatorsTest, FramesAndListBackgrounds) {
   art["art/EndComponent.png"] = {560, 40};
   auto frame = components::ComponentSprite::create();
   frame->setHeight(770);
-  EXPECT_EQ(frame->middleHeight(), 670);
-  EXPECT_EQ(frame->end()->y(), 730);
+  EXPECT_EQ(frame->end()->y(), 730);  // under a middle of 670
   auto mask = frame->getMaskRect()->getBounds(frame->getMaskRect().get());
   EXPECT_EQ(mask.y, 40);
   EXPECT_EQ(mask.y + mask.height, 60 + 670 + 10);
   EXPECT_EQ(mask.x, 22);
   frame->setHeight(50);
-  EXPECT_EQ(frame->middleHeight(), 0);
-  EXPECT_EQ(frame->end()->y(), 60);
+  EXPECT_EQ(frame->end()->y(), 60);  // no middle left
   EXPECT_EQ(components::CopyContentBg::edgeLength(400), 200);
   EXPECT_EQ(components::CopyContentBg::edgeLength(451), 450);
   auto bg = components::CopyContentBg::create();

@@ -47,16 +47,16 @@ TEST_F(PopupsTest, TheFullBagNoticeOffersItsFourWaysOut) {
   EXPECT_EQ(w->y(), 300);
   ASSERT_EQ(w->texts().size(), 3u);
   EXPECT_EQ(w->texts()[2]->name(), "GZD00003");
-  tapOn(*w->buttonOf("GZD00004"));
+  tapOn(*named<components::DisplayButton>(*w, "GZD00004"));
   EXPECT_EQ(bridges, (std::vector<std::string>{"场景.购买提示"}));
   EXPECT_TRUE(open(w));  // stays under the purchase dialog
-  tapOn(*w->buttonOf("GZD00006"));
+  tapOn(*named<components::DisplayButton>(*w, "GZD00006"));
   EXPECT_FALSE(open(w));
   EXPECT_EQ(model::InfoModel::getThis(info).sessionVars().SaleCardSelectType(), 1u);
   // Shown again: working buttons.
   push("view_RoleCardNumOutPanel");
-  ASSERT_NE(w->buttonOf("GZD00005"), nullptr);
-  tapOn(*w->buttonOf("GZD00005"));
+  ASSERT_NE(named<components::DisplayButton>(*w, "GZD00005"), nullptr);
+  tapOn(*named<components::DisplayButton>(*w, "GZD00005"));
   EXPECT_FALSE(open(w));
   EXPECT_EQ(bridges.back(), "switch:view_strengthenPanel");
 }
@@ -80,14 +80,14 @@ TEST_F(PopupsTest, BuyingRoomOffersTheVipRowAndBuysAtThePriceOfTheShowingNotTheF
   EXPECT_EQ(w->price(), 50);
   EXPECT_EQ(w->texts()[1]->text(), "5 slots");
   EXPECT_EQ(w->texts()[2]->text(), "50 ingots");
-  tapOn(*w->buttonOf("GZD00009"));  // exactly the price
+  tapOn(*named<components::DisplayButton>(*w, "GZD00009"));  // exactly the price
   EXPECT_EQ(recorder->cardBagPurchases, (std::vector<int32_t>{50}));
   EXPECT_FALSE(open(w));
   vipRow->set("package_price", 51);  // the pop-up shown again reads the new price
   w = std::dynamic_pointer_cast<components::BuyRoleCardBag>(push("view_BuyRoleCardBag"));  // made anew
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->price(), 51);
-  tapOn(*w->buttonOf("GZD00009"));
+  tapOn(*named<components::DisplayButton>(*w, "GZD00009"));
   EXPECT_EQ(recorder->cardBagPurchases.size(), 1u);
   EXPECT_FALSE(open(w));
   auto gold = frame::g::loader().asset().asset().getAssetClassObj("view_GoldNotEnoughPanel").nativeRef<rt::DisplayObject>();
@@ -101,7 +101,7 @@ TEST_F(PopupsTest, BuyingRoomWithoutAVipRowOnlyCloses) {
   auto w = std::dynamic_pointer_cast<components::BuyRoleCardBag>(push("view_BuyRoleCardBag"));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->price(), std::nullopt);
-  tapOn(*w->buttonOf("GZD00009"));
+  tapOn(*named<components::DisplayButton>(*w, "GZD00009"));
   EXPECT_TRUE(recorder->cardBagPurchases.empty());
   EXPECT_FALSE(open(w));
 }
@@ -137,6 +137,8 @@ class AddFriendsTest : public PopupsTest {
     info->set("friendList", rt::Value(list));
   }
   uint32_t sentId() { return sent<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID; }
+  // A tap on the add button.
+  void add() { tapOn(*named(*popup, "btAdd")); }
 
   std::shared_ptr<model::ReadModel> read;
   std::shared_ptr<AddFriends> popup;
@@ -149,32 +151,33 @@ TEST_F(AddFriendsTest, TheLimitIsTheVipsPlusTheLevels) {
   EXPECT_EQ(AddFriends::friendLimit(*read, 9, 10), 1);
   friends(3);
   named<rt::TextField>(*popup, "txInput")->setText("123");
-  popup->add();
-  EXPECT_EQ(popup->hintId(), "GZE00025");
+  add();
+  EXPECT_EQ(view::testing::textIdOf(*popup, "txHint"), "GZE00025");
   EXPECT_TRUE(open(popup));
   EXPECT_TRUE(bridges.empty());
 }
 
 TEST_F(AddFriendsTest, IdsOutside32BitsAreRefusedNotWrapped) {
-  struct Case {
-    const char* text;
-    std::optional<uint32_t> id;
-  } cases[] = {{"", {}}, {"0", 0u}, {"4294967295", 4294967295u}, {"4294967296", {}}, {"4294967297", {}},
-               {"99999999999", {}}, {"12a", {}}, {"-1", {}}};
-  for (const auto& c : cases) EXPECT_EQ(AddFriends::parseId(c.text), c.id) << c.text;
-  named<rt::TextField>(*popup, "txInput")->setText("4294967297");
-  popup->add();
-  EXPECT_TRUE(bridges.empty());
-  EXPECT_EQ(popup->hintId(), "GZE00005");
-  EXPECT_TRUE(open(popup));
+  for (const char* text : {"4294967296", "4294967297", "99999999999", "12a", "-1", "1 2"}) {
+    SCOPED_TRACE(text);
+    named<rt::TextField>(*popup, "txInput")->setText(text);
+    add();
+    EXPECT_TRUE(bridges.empty());
+    EXPECT_EQ(view::testing::textIdOf(*popup, "txHint"), "GZE00005");
+    EXPECT_TRUE(open(popup));
+  }
+  named<rt::TextField>(*popup, "txInput")->setText("4294967295");
+  add();
+  ASSERT_EQ(bridges, (std::vector<std::string>{game::control::keys::kSocketSend}));
+  EXPECT_EQ(sentId(), 4294967295u);
 }
 
 TEST_F(AddFriendsTest, AnEmptyInputDoesNothingAndAnIdIsSentAfterClosing) {
-  popup->add();
+  add();
   EXPECT_TRUE(open(popup));
   EXPECT_TRUE(bridges.empty());
   named<rt::TextField>(*popup, "txInput")->setText("10086");
-  popup->add();
+  add();
   EXPECT_FALSE(open(popup));
   ASSERT_EQ(bridges, (std::vector<std::string>{game::control::keys::kSocketSend}));
   EXPECT_EQ(sentId(), 10086u);
@@ -187,9 +190,10 @@ TEST_F(AddFriendsTest, EachReplyEndsTheRequestOnce) {
   expectErrorLine("添加好友返回错误，包ID没有对应上");
   expectErrorLine("解二进制包readByte出错");
   auto send = [this](const char* id) {
+    if (!open(popup)) popup = std::dynamic_pointer_cast<AddFriends>(push("view_AddFriends"));  // a send closes it
     const size_t before = sends.size();
     named<rt::TextField>(*popup, "txInput")->setText(id);
-    popup->add();
+    add();
     ASSERT_EQ(sends.size(), before + 1);
   };
   auto answer = [this](uint32_t id, lib::CustomByteArray& body) {
@@ -211,7 +215,7 @@ TEST_F(AddFriendsTest, EachReplyEndsTheRequestOnce) {
     body._w_Uint32(0);
     answer(50, body);
     EXPECT_TRUE(friendsNow().empty());
-    EXPECT_EQ(popup->hintId(), "GZE00005");
+    EXPECT_EQ(view::testing::textIdOf(*popup, "txHint"), "GZE00005");
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(results.empty());
   }
@@ -247,7 +251,7 @@ TEST_F(AddFriendsTest, EachReplyEndsTheRequestOnce) {
     body.setEndian(rt::Endian::Little);
     body._w_Uint32(0x8000EA6D);
     answer(50, body);
-    EXPECT_EQ(popup->hintId(), "GZE00005");
+    EXPECT_EQ(view::testing::textIdOf(*popup, "txHint"), "GZE00005");
     EXPECT_EQ(results, (std::vector<uint32_t>{0x8000EA6D}));
     EXPECT_EQ(friendsNow().size(), 1u);
   }

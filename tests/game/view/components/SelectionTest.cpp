@@ -50,8 +50,8 @@ class SelectionTest : public ComponentFixture {
 TEST_F(SelectionTest, ATapSelectsThroughTheGroupWithPictureAndLabelFormat) {
   tap(1);
   EXPECT_EQ(states(), (std::vector<bool>{false, true, false}));
-  EXPECT_EQ(tabs[1]->labelFormat(), "GZA11111");
-  EXPECT_EQ(tabs[0]->labelFormat(), "GZA11112");
+  EXPECT_EQ(textIdOf(*tabs[1]), "GZA11111");
+  EXPECT_EQ(textIdOf(*tabs[0]), "GZA11112");
   EXPECT_EQ(requested.back(), "art/tab_up2.png");  // the first tab redrawn last, in member order
   EXPECT_EQ(order, (std::vector<std::string>{"click1"}));
   EXPECT_EQ(sounds, (std::vector<std::string>{"s_bt@音效"}));

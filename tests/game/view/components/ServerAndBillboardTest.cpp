@@ -91,18 +91,31 @@ class BillboardTest : public ComponentFixture {
   }
   static std::shared_ptr<rt::Bitmap> currentOf(const ChangeWindow& w) { return named<rt::Bitmap>(w, "current"); }
   uint32_t shown(const ChangeWindow& w) { return currentOf(w)->bitmapData()->getPixel32(0, 0); }
+  // The pictures a billboard of that variable asks for when it starts playing.
+  std::vector<std::string> picturesFor(const std::string& variable) {
+    requested.clear();
+    auto w = ChangeWindow::create(variable);
+    w->play();
+    std::vector<std::string> asked;
+    for (const auto& p : requested)
+      if (p.rfind("art/", 0) == 0) asked.push_back(p);
+    w->stop();
+    return asked;
+  }
 };
 
 TEST_F(BillboardTest, NamesAreReadWithOrWithoutQuotesAndStayInTheArtFolder) {
   expectErrorLine("广告牌文件名不可用");
-  EXPECT_EQ(ChangeWindow::parseNames("\"a.png,b.png\""), ChangeWindow::parseNames("a.png,b.png"));
-  EXPECT_EQ(ChangeWindow::parseNames("a.png,../secret,/etc/x,b.png"),
-            (std::vector<std::string>{"a.png", "b.png"}));
-  EXPECT_TRUE(ChangeWindow::parseNames("").empty());
+  const std::vector<std::string> both{"art/a.png", "art/b.png"};
+  vars["changeWindowShop"] = "\"a.png,b.png\"";
+  EXPECT_EQ(picturesFor("changeWindowShop"), both);
+  vars["changeWindowShop"] = "a.png,b.png";
+  EXPECT_EQ(picturesFor("changeWindowShop"), both);
+  vars["changeWindowShop"] = "a.png,../secret,/etc/x,b.png";
+  EXPECT_EQ(picturesFor("changeWindowShop"), both);
+  vars.erase("changeWindowShop");
   vars["changeWindowGetPrize"] = "c.png";
-  auto w = ChangeWindow::create("changeWindowShop");  // missing: the prize row serves
-  EXPECT_EQ(w->names(), (std::vector<std::string>{"c.png"}));
-  EXPECT_EQ(w->delayMs(), 2000);
+  EXPECT_EQ(picturesFor("changeWindowShop"), std::vector<std::string>{"art/c.png"});  // missing: the prize row serves
 }
 
 TEST_F(BillboardTest, CyclesInOrderAndPlayTwiceKeepsOneCycle) {
@@ -140,7 +153,7 @@ TEST_F(BillboardTest, NoNamesLogAndNoPicturesChangeNothing) {
   empty->play();
   advanceWithFrames(2500);
   EXPECT_EQ(empty->index(), 0u);
-  EXPECT_TRUE(empty->pictures().empty());
+  EXPECT_EQ(currentOf(*empty)->bitmapData(), nullptr);
 }
 
 // The billboard over a dark stage: the current picture, the larger white dot of the current page.

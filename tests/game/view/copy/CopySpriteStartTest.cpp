@@ -56,12 +56,12 @@ TEST_F(CopySpriteStartTest, MainChaptersHighestFirstWithStarsAndLocks) {
   EXPECT_EQ(list[0]->containerData->chapter_id(), 200);
   EXPECT_FALSE(list[0]->isOkFlag);  // level 10 of 20
   EXPECT_EQ(list[0]->text("txt1"), "Locked Chapter Two");
-  EXPECT_TRUE(list[0]->badgeShown());
+  EXPECT_TRUE(named(*list[0], "art/newchapter.png"));
   EXPECT_EQ(list[1]->y(), 115);
   EXPECT_TRUE(list[1]->isOkFlag);
   EXPECT_EQ(list[1]->text("txt1"), "Chapter One");
   EXPECT_EQ(list[1]->text("txt3"), "6/30");
-  EXPECT_FALSE(list[1]->badgeShown());
+  EXPECT_FALSE(named(*list[1], "art/newchapter.png"));
   EXPECT_TRUE(screen->tab(1)->selected());
   // Anchors of the first build.
   EXPECT_TRUE(model::GuideAnchors::the().find("1_2"));
@@ -89,7 +89,6 @@ TEST_F(CopySpriteStartTest, TheActivityTabShowsTheHeldListWhenTheServerCannotBeA
   auto screen = open();
   tapOn(*screen->tab(3));
   giveUp<game::net::CS_PACK_PLAYER_ACTIVITY_LIST_RQ>();  // the connection cannot reach the server
-  EXPECT_EQ(screen->shownKind(), 3);
   EXPECT_TRUE(screen->tab(3)->selected());
   EXPECT_EQ(sys->get("asTemp").objectRef()->get("getActiveInfoNextTime").toNumber(), frame::g::wallClockMs() + 600000);
   auto list = rows<ActivityComponent>(*screen);
@@ -99,7 +98,6 @@ TEST_F(CopySpriteStartTest, TheActivityTabShowsTheHeldListWhenTheServerCannotBeA
   EXPECT_EQ(list[0]->text("txt4"), "Left: 1h");
   // Back to the main chapters and the activity tab again: no request within ten minutes.
   tapOn(*screen->tab(1));
-  EXPECT_EQ(screen->shownKind(), 1);
   EXPECT_EQ(rows<CopyComponent>(*screen).size(), 2u);
   tapOn(*screen->tab(3));
   EXPECT_EQ(rows<ActivityComponent>(*screen).size(), 1u);

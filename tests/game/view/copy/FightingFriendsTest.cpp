@@ -238,7 +238,7 @@ TEST_F(FightingFriendsTest, TheConfirmationNamesTheCurrencyAndItsBoxTurnsOnlyTha
     info->get("user").objectRef()->set("vip", c.vip);
     prompts.clear();
     tapList(*screen, 300, 2 * 115 + 50);
-    auto alert = std::dynamic_pointer_cast<components::GameAlert>(screen->clearAlert());
+    auto alert = view::testing::topOf<components::GameAlert>(*stage);
     ASSERT_NE(alert, nullptr);
     ASSERT_NE(alert->parent(), nullptr);
     EXPECT_EQ(alert->content(), c.content);

@@ -21,6 +21,13 @@ namespace {
 using copy::LevelComponent;
 using copy::LevelListSprite;
 
+// The stars a row shows.
+int starsOn(const LevelComponent& row) {
+  int n = 0;
+  for (const auto& picture : allOf<rt::Bitmap>(row)) n += picture->name() == "art/star.png" ? 1 : 0;
+  return n;
+}
+
 class LevelListSpriteTest : public CampaignFixture {
  protected:
   LevelListSpriteTest() {
@@ -75,13 +82,13 @@ TEST_F(LevelListSpriteTest, OpenStagesHighestFirstWithTheirFlags) {
   EXPECT_TRUE(list[0]->isNewOpen);
   EXPECT_EQ(list[0]->text("txt1"), "New Gate 4");
   EXPECT_EQ(list[0]->text("txt3"), "Power 6");
-  EXPECT_EQ(list[0]->starsShown(), 0);
+  EXPECT_EQ(starsOn(*list[0]), 0);
   EXPECT_EQ(list[1]->containerData->gate_id(), 103);
   EXPECT_FALSE(list[1]->isOkFlag);  // three clears of three today
   EXPECT_EQ(list[1]->text("txt4"), "Used up");
   EXPECT_EQ(list[1]->text("txt5"), "3/3 done");
   EXPECT_TRUE(list[1]->canFastFight);
-  EXPECT_EQ(list[2]->starsShown(), 2);
+  EXPECT_EQ(starsOn(*list[2]), 2);
   EXPECT_FALSE(list[2]->canFastFight);
   EXPECT_EQ(list[3]->text("txt1"), "Gate 1");
   EXPECT_TRUE(list[3]->canFastFight);

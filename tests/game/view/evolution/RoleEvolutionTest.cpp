@@ -80,7 +80,8 @@ class RoleEvolutionTest : public view::strengthen::testing::StrengthenFixture {
     rs.moCard->moCardCambatBaseInfo->miPotential = 7;
     return rs;
   }
-  double slotTop() { return RoleCardEvolutionPanel::slotRowTop(960); }
+  // The top of the slot row, where the window draws its first slot.
+  static double slotTop(const RoleCardEvolutionPanel& w) { return view::testing::named(w, "slot0")->y(); }
   void press(const std::shared_ptr<RoleCardEvolutionPanel>& w, double x, double y) {
     const auto at = w->localToGlobal({x, y});
     tapAt(at.x, at.y);
@@ -130,7 +131,7 @@ TEST_F(RoleEvolutionTest, SlotsFillThemselvesAndPressesFollowTheReadyTest) {
 
   // A press past the last slot only resets the index; the slot index is int((x - 60) / 105).
   temp().setEvolveRoleMaterialIndex(4);
-  press(w, 60 + 105 * 3 + 10, slotTop() + 50);
+  press(w, 60 + 105 * 3 + 10, slotTop(*w) + 50);
   EXPECT_EQ(temp().EvolveRoleMaterialIndex(), 0u);
   EXPECT_TRUE(w->parent());
   // A card slot while ready: the window gives way to the picker, which edits slot 0.
@@ -138,7 +139,7 @@ TEST_F(RoleEvolutionTest, SlotsFillThemselvesAndPressesFollowTheReadyTest) {
   frame::g::event().addEventBridge(rt::Value(probe), "场景.弹出窗口", rt::makeFunction([&](rt::Args a) {
     opened.push_back(a.empty() ? "" : a[0].toString());
   })).release();
-  press(w, 60 + 10, slotTop() + 50);
+  press(w, 60 + 10, slotTop(*w) + 50);
   EXPECT_EQ(temp().EvolveRoleMaterialIndex(), 0u);
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.back(), "view_roleEvolutionSelectPanel");
@@ -349,7 +350,7 @@ TEST_F(RoleEvolutionTest, Snapshot) {
   recipe_->set("material3_ID", 4);  // nobody holds a type 4: greyed
   auto w = open();
   auto& r = snap("evolution_role_window.png");
-  const int top = static_cast<int>(slotTop());
+  const int top = static_cast<int>(w->localToGlobal({0, slotTop(*w)}).y);
   EXPECT_EQ(r.pixel(60 + 50, top + 30), 0xFF22AA22u);              // slot 0: the card's head
   EXPECT_EQ(r.pixel(60 + 210 + 50, top + 50), 0xFF505050u);        // slot 2: the grey cover
   EXPECT_NE(r.pixel(60 + 105 + 50, top + 50), 0xFF505050u);        // slot 1 is satisfied

@@ -116,26 +116,23 @@ TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
   EXPECT_GT(cooling->time(), 3600);
   EXPECT_NE(view::testing::named(*cooling, "price"), nullptr);
   tapRow(*panel, 20001, 550);
-  ASSERT_NE(panel->clearingAlert(), nullptr);
-  auto alert = std::dynamic_pointer_cast<components::GameAlert>(panel->clearingAlert());
+  auto alert = view::testing::topOf<components::GameAlert>(*stage);
   ASSERT_NE(alert, nullptr);
   auto box = view::testing::named<components::CheckBox>(*alert, "dontAsk");
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(box->checked());
-  EXPECT_TRUE(panel->flow()->clearingPending());
   // Its own cross ends the clearing with it, the box unread and nothing sent.
   box->setChecked(true);
   auto cross = view::testing::named<components::DisplayButton>(*alert, "btnClose");
   ASSERT_NE(cross, nullptr);
   tapOn(*cross);
   settle();
-  EXPECT_FALSE(panel->flow()->clearingPending());
-  EXPECT_EQ(panel->clearingAlert(), nullptr);
+  EXPECT_EQ(view::testing::topOf<components::GameAlert>(*stage), nullptr);
   EXPECT_TRUE(view::services().settings().asTemp().ShowPointClrFriendHint());
   EXPECT_TRUE(sends.empty());
   // Asked again, closed by the screen.
   tapRow(*panel, 20001, 550);
-  ASSERT_NE(panel->clearingAlert(), nullptr);
+  ASSERT_NE(view::testing::topOf<components::GameAlert>(*stage), nullptr);
   panel->closeClearing();
   settle();
   // The price zone of a row without cool-down, and the middle of a row: the details.

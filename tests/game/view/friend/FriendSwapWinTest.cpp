@@ -8,6 +8,8 @@
 #include "game/net/card.h"
 #include "game/net/friend.h"
 #include "game/view/friend/SwapGood.h"
+#include "game/view/friend/SwapMaterialGood.h"
+#include "game/view/friend/SwapRoleFragGood.h"
 #include "game/view/friend/SwapSelectedInfo.h"
 #include "lib/tool/AdvancedFactory.h"
 #include "tests/game/view/friend/FriendFixture.h"
@@ -88,10 +90,10 @@ TEST_F(FriendSwapWinTest, OnlyGoodsOfExactlyTheOffersValueAreListedMaterialsFirs
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0]->serverId(), 70001u);
   EXPECT_EQ(shown[0]->num(), 10);
-  EXPECT_EQ(shown[0]->barType(), "swapMaterialGood");
+  EXPECT_TRUE(view::testing::topOf<SwapMaterialGood>(*shown[0]));
   EXPECT_EQ(shown[1]->serverId(), 70003u);
   EXPECT_EQ(shown[1]->num(), 4);
-  EXPECT_EQ(shown[1]->barType(), "swapRoleFragGood");
+  EXPECT_TRUE(view::testing::topOf<SwapRoleFragGood>(*shown[1]));
   EXPECT_FALSE(view::testing::named<SwapSelectedInfo>(*w, "names")->OKBtn()->enabled());
 }
 

@@ -112,19 +112,18 @@ TEST_F(GameFormationTest, TheAssistTakesTheFirstEmptyGridPositionWhenNoneHoldsIt
   ASSERT_TRUE(assist->info());
   EXPECT_EQ(assist->info()->planId(), 1002u);
   EXPECT_EQ(assist->serverId, -1);
-  EXPECT_FALSE(screen->frameAt(2)->visible());
-  EXPECT_FALSE(screen->frameAt(0)->visible());
-  EXPECT_TRUE(screen->frameAt(3)->visible());  // entry 3 is empty
+  EXPECT_FALSE(named(*screen, "bg2")->visible());
+  EXPECT_FALSE(named(*screen, "bg0")->visible());
+  EXPECT_TRUE(named(*screen, "bg3")->visible());  // entry 3 is empty
   EXPECT_EQ(screen->bigIcon(1)->parent(), screen);
 }
 
 TEST_F(GameFormationTest, WithoutAnAssistItsPositionShowsTheEmptyFrame) {
   open();
-  EXPECT_TRUE(screen->frameAt(3)->visible());
+  EXPECT_TRUE(named(*screen, "bg3")->visible());
   EXPECT_FALSE(screen->bigIcon(9)->info());
-  const auto texts = screen->skillTexts();
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "GWF00007"), texts.end());
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "GWF00008"), texts.end());
+  EXPECT_TRUE(named(*screen, "GWF00007"));
+  EXPECT_TRUE(named(*screen, "GWF00008"));
 }
 
 TEST_F(GameFormationTest, ADropCloserThanSeventyPixelsToAnAnchorMovesTheCard) {
@@ -144,7 +143,7 @@ TEST_F(GameFormationTest, ADropCloserThanSeventyPixelsToAnAnchorMovesTheCard) {
     EXPECT_EQ(war(0), c.moves ? 3u : 1u);
     EXPECT_EQ(leader->sizeId(), c.moves ? 2u : 0u);
     EXPECT_EQ(leader->x(), MoveCard::kAnchors[c.moves ? 2 : 0][0]);
-    EXPECT_EQ(screen->frameAt(0)->visible(), c.moves);
+    EXPECT_EQ(named(*screen, "bg0")->visible(), c.moves);
     screen->delStage();
   }
 }
@@ -416,8 +415,8 @@ TEST_F(GameFormationTest, Snapshot) {
   // The leader's picture at position 0, the floor beside the grid, the empty frame of position 2.
   const rt::Point leader = screen->localToGlobal(rt::Point(157 + 30, 208 + 40));
   EXPECT_NE(shot.pixel(int(leader.x), int(leader.y)), shot.pixel(20, 20));
-  EXPECT_TRUE(screen->frameAt(2)->visible());
-  EXPECT_FALSE(screen->frameAt(3)->visible());
+  EXPECT_TRUE(named(*screen, "bg2")->visible());
+  EXPECT_FALSE(named(*screen, "bg3")->visible());
 }
 
 }  // namespace

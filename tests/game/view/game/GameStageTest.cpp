@@ -214,7 +214,7 @@ TEST_F(GameStageTest, AddCardFillsOwnSlotsFromTheWarTeamAndEnemiesFromTheBattle)
   EXPECT_EQ(battleStage->card(128)->mcBlood->width(), 110u);
   EXPECT_EQ(battleStage->card(133)->x(), 180);
   EXPECT_EQ(battleStage->card(133)->initY, battleStage->card(133)->y());
-  for (uint32_t slot : GameStage::kSlots) EXPECT_TRUE(battleStage->card(slot)->hasBlood());
+  for (uint32_t slot : GameStage::kSlots) EXPECT_TRUE(view::testing::named(*battleStage->card(slot), "mcBlood")) << slot;
 }
 
 TEST_F(GameStageTest, AssistCardsComeFromTheFriendOrTheStranger) {
@@ -316,7 +316,6 @@ TEST_F(GameStageTest, BuffsShareAnIconPerDisplayAndStealthFadesTheCard) {
   auto card = battleStage->card(128);
   card->addBuff(1);
   card->addBuff(2);
-  EXPECT_EQ(card->buffCount(500), 2u);
   ASSERT_TRUE(card->getChildByName("buff500"));
   card->delBuff(1);
   EXPECT_TRUE(card->getChildByName("buff500"));
@@ -336,7 +335,7 @@ TEST_F(GameStageTest, BuffsShareAnIconPerDisplayAndStealthFadesTheCard) {
   expectErrorLine("effectBuffInfo 表中缺乏buff的ID : 9");
   card->addBuff(4);
   card->delBuff(9);
-  EXPECT_EQ(card->buffCount(500), 0u);
+  EXPECT_EQ(card->getChildByName("buff500"), nullptr);
 }
 
 TEST_F(GameStageTest, LifeStealAmountsShowTwelveASecondInOrder) {
@@ -351,7 +350,8 @@ TEST_F(GameStageTest, LifeStealAmountsShowTwelveASecondInOrder) {
   EXPECT_EQ(fake->heals.size(), 1u);
   advanceWithFrames(200);
   EXPECT_EQ(fake->heals, (std::vector<std::pair<uint32_t, uint32_t>>{{1, 5}, {1, 6}, {1, 7}}));
-  EXPECT_EQ(card->xiXieLeft(), 0u);
+  advanceWithFrames(500);
+  EXPECT_EQ(fake->heals.size(), 3u);  // each amount once
 }
 
 // A card dragged between waves and released at a distance from slot 4's point.

@@ -19,6 +19,9 @@ using Phase = PlayGame::Phase;
 
 class PlayGameTest : public BattleFixture {
  protected:
+  // The countdown between waves, where the stage shows it; null while it is off the stage.
+  std::shared_ptr<game::DJS> countdown() { return named<game::DJS>(*battleStage->other(), "DJS"); }
+  bool counting() { return countdown() && countdown()->running(); }
   PlayGameTest() {
     expectErrorLine("getAssetClassObj");
     expectErrorLine("[事件桥:弹出窗口]获取失败");  // the result windows are not in this test's asset list
@@ -95,7 +98,7 @@ TEST_F(PlayGameTest, WithoutABattleTheFieldStaysAfterTheEndPhase) {
   stepFrames(2);
   EXPECT_EQ(driver->phase(), Phase::Result);
   EXPECT_TRUE(opened.empty());
-  EXPECT_FALSE(driver->countdown()->running());
+  EXPECT_FALSE(counting());
   EXPECT_EQ(fetches, 0);
 }
 
@@ -182,20 +185,20 @@ TEST_F(PlayGameTest, TheNextWavePreviewsItsMonstersTwoTenthsApartThenCountsDown)
   EXPECT_LE(a->y(), a->initY - 400);
   EXPECT_EQ(c->y(), c->initY - 450);
   EXPECT_TRUE(a->opening());
-  EXPECT_FALSE(a->hasBlood());
+  EXPECT_FALSE(view::testing::named(*a, "mcBlood"));
   advanceWithFrames(125);
   EXPECT_GT(a->alpha(), 0);
   EXPECT_EQ(b->alpha(), 0);
   advanceWithFrames(125);
   EXPECT_GT(b->alpha(), 0);
   EXPECT_EQ(c->alpha(), 0);
-  EXPECT_FALSE(driver->countdown()->running());
+  EXPECT_FALSE(counting());
   advanceWithFrames(300);
   EXPECT_GT(c->alpha(), 0);
-  EXPECT_TRUE(driver->countdown()->running());
+  EXPECT_TRUE(counting());
   EXPECT_EQ(a->y(), a->initY);
   EXPECT_FALSE(a->opening());
-  EXPECT_EQ(driver->countdown()->parent(), battleStage->other());
+  EXPECT_TRUE(countdown());  // on the stage's upper layer
   EXPECT_EQ(battleStage->cardDisplay()->getChildAt(0)->name().substr(0, 1), "k");
   EXPECT_TRUE(battleStage->card(0)->mouseEnabled());
 }
@@ -237,7 +240,7 @@ TEST_F(PlayGameTest, AFailedFetchCountsDownAgainAndTheThirdOffersToLeave) {
     ASSERT_EQ(fetches, attempt);
     fetchFailed.call();
   }
-  EXPECT_FALSE(driver->countdown()->running());
+  EXPECT_FALSE(counting());
   ASSERT_EQ(recorder->alerts.size(), 1u);
   ASSERT_TRUE(recorder->alerts[0].yes && recorder->alerts[0].no);
   advanceWithFrames(5000);
@@ -297,9 +300,9 @@ TEST_F(PlayGameTest, NothingOfAStoppedReplayRunsLater) {
   fake->holdAction = false;
   start(battle(1, {2001}, 0));
   stepFrames(1);
-  ASSERT_TRUE(driver->countdown()->running());
+  ASSERT_TRUE(counting());
   driver->stop();
-  EXPECT_EQ(driver->countdown()->parent(), nullptr);
+  EXPECT_FALSE(countdown());
   advanceWithFrames(4000);
   EXPECT_EQ(fetches, 0);
   start(battle(1, {2001}, 0));
@@ -313,7 +316,7 @@ TEST_F(PlayGameTest, NothingOfAStoppedReplayRunsLater) {
   fetchFailed.call();
   stepFrames(2);
   EXPECT_EQ(fake->rounds.size(), before);
-  EXPECT_FALSE(driver->countdown()->running());
+  EXPECT_FALSE(counting());
   EXPECT_EQ(driver->phase(), Phase::Idle);
 }
 

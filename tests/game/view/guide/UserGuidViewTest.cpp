@@ -25,6 +25,17 @@ using guide::UserGuidView;
 using model::test::row;
 using model::test::rows;
 
+// The arrow the overlay shows (1 to 4, 0 none), found by its name among the overlay's own children, and its movie.
+int32_t arrowShown(const guide::UserGuidView& o) {
+  for (int32_t d = 1; d <= 4; ++d)
+    if (auto a = o.getChildByName("arrow" + std::to_string(d))) return d;
+  return 0;
+}
+std::shared_ptr<ui::BitmapMovie> shownArrow(const guide::UserGuidView& o) {
+  const int32_t d = arrowShown(o);
+  return d ? std::dynamic_pointer_cast<ui::BitmapMovie>(o.getChildByName("arrow" + std::to_string(d))) : nullptr;
+}
+
 class UserGuidViewTest : public StageFixture {
  protected:
   UserGuidViewTest() {
@@ -88,11 +99,9 @@ TEST_F(UserGuidViewTest, TheAwaitedViewMovesTheFlowAndBoxesTheAnchorOnceItStands
   run("场景.设置引导流程", {rt::Value("1_4")});
   EXPECT_EQ(o->flow(), 1);
   EXPECT_EQ(o->step(), 4);
-  EXPECT_EQ(o->awaited(), "view_gameFormation");
   EXPECT_FALSE(o->checking());  // setting shows nothing
   run("场景.弹出窗口", {rt::Value("view_gameFormation")});
   EXPECT_EQ(o->step(), 5);
-  EXPECT_EQ(o->awaited(), "");
   EXPECT_TRUE(o->checking());
   auto dialog = o->getChildByName("dialog");
   ASSERT_TRUE(dialog);
@@ -108,9 +117,9 @@ TEST_F(UserGuidViewTest, TheAwaitedViewMovesTheFlowAndBoxesTheAnchorOnceItStands
   ASSERT_TRUE(o->boxCorner());
   EXPECT_EQ(o->boxCorner()->x, 120 - 97);
   EXPECT_EQ(o->boxCorner()->y, 400 - 34);
-  EXPECT_EQ(o->arrowShown(), 2);
+  EXPECT_EQ(arrowShown(*o), 2);
   // The arrow is a looping movie, from the box corner plus its offset.
-  auto arrow = o->shownArrow();
+  auto arrow = shownArrow(*o);
   ASSERT_NE(arrow, nullptr);
   EXPECT_TRUE(arrow->isPlaying());
   EXPECT_GT(arrow->totalFrames(), 1);
@@ -137,7 +146,7 @@ TEST_F(UserGuidViewTest, TheAwaitedViewMovesTheFlowAndBoxesTheAnchorOnceItStands
   run("场景.切换模块", {rt::Value("view_index")});
   EXPECT_FALSE(o->checking());
   EXPECT_FALSE(o->boxCorner());
-  EXPECT_EQ(o->arrowShown(), 0);
+  EXPECT_EQ(arrowShown(*o), 0);
   EXPECT_EQ(o->getChildByName("dialog"), nullptr);
 }
 
@@ -148,7 +157,6 @@ TEST_F(UserGuidViewTest, AnotherViewAbandonsTheFlow) {
   EXPECT_TRUE(o->checking());
   run("场景.弹出窗口", {rt::Value("view_gameAlert")});
   EXPECT_FALSE(o->checking());
-  EXPECT_EQ(o->awaited(), "");
   run("场景.切换模块", {rt::Value("view_CopyModule")});
   EXPECT_EQ(o->step(), 1);
 }
@@ -160,12 +168,11 @@ TEST_F(UserGuidViewTest, CloseKeepsTheFlowSoTheAwaitedViewStillMovesItOn) {
   run("场景.显示新手引导");
   run("场景.关闭新手引导");
   EXPECT_FALSE(o->checking());
-  EXPECT_EQ(o->awaited(), "view_quest_getPrizePanel");
   run("场景.弹出窗口", {rt::Value("view_quest_getPrizePanel")});
   EXPECT_EQ(o->step(), 3);
   advanceWithFrames(1200);
   ASSERT_TRUE(o->boxCorner());
-  EXPECT_EQ(o->arrowShown(), 3);
+  EXPECT_EQ(arrowShown(*o), 3);
   ASSERT_TRUE(o->getChildByName("dialog"));
   EXPECT_EQ(o->getChildByName("dialog")->y(), 450);
   // A step without a voice plays none.
@@ -179,14 +186,14 @@ TEST_F(UserGuidViewTest, APointerStandsOnlyForItsStepAndWhileItsTargetIsShown) {
   run("场景.弹出窗口", {rt::Value("view_gameFormation")});
   advanceWithFrames(1200);
   ASSERT_TRUE(o->boxCorner());
-  auto arrow = o->shownArrow();
+  auto arrow = shownArrow(*o);
   ASSERT_NE(arrow, nullptr);
 
   // Hidden, or inside a hidden container: neither box nor arrow, the movie stopped.
   target->setVisible(false);
   o->check();
   EXPECT_FALSE(o->boxCorner());
-  EXPECT_EQ(o->arrowShown(), 0);
+  EXPECT_EQ(arrowShown(*o), 0);
   EXPECT_FALSE(arrow->isPlaying());
   target->setVisible(true);
   o->check();
@@ -206,7 +213,7 @@ TEST_F(UserGuidViewTest, APointerStandsOnlyForItsStepAndWhileItsTargetIsShown) {
   holder->removeChild(target);
   o->check();
   EXPECT_FALSE(o->boxCorner());
-  EXPECT_EQ(o->arrowShown(), 0);
+  EXPECT_EQ(arrowShown(*o), 0);
 
   // Another step set while one is drawn: its pointer goes, though the new step has no anchor yet.
   holder->addChild(target);
@@ -216,7 +223,7 @@ TEST_F(UserGuidViewTest, APointerStandsOnlyForItsStepAndWhileItsTargetIsShown) {
   run("场景.设置引导流程", {rt::Value("1_6")});
   o->check();
   EXPECT_FALSE(o->boxCorner());
-  EXPECT_EQ(o->arrowShown(), 0);
+  EXPECT_EQ(arrowShown(*o), 0);
 }
 
 TEST_F(UserGuidViewTest, AStepWithoutAnchorDrawsNothingUntilOneIsPublished) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/MouseEvent.h"
 #include "game/model/system_temp.h"
 #include "game/net/guild.h"
 #include "game/view/alliance/AllianceBuildingBar.h"
@@ -25,7 +26,7 @@ class MyAllianceBuildingTest : public guildwar::testing::GuildFixture {
   MyAllianceBuildingTest() {
     art["art/yellowrect.png"] = {60, 60, kFrame};
     art["art/building_1.png"] = {100, 100, kPicture};
-    useTexts({{"GVATXT0087", "robot"}, {"GVATXT0088", "[%s]%s Lv%s"}, {"GVATXT0089", " blessed"}, {"398003", "Elder"}});
+    useTexts({{"GVD004070", "%s"}, {"GVATXT0087", "robot"}, {"GVATXT0088", "[%s]%s Lv%s"}, {"GVATXT0089", " blessed"}, {"398003", "Elder"}});
     rows.clear("bangpaijianzhu");
     rows.add("bangpaijianzhu", {{"id", 1}, {"name", 398011}, {"lv", 1}, {"display", 1}, {"res1", "art/building_1.png"}});
     rows.add("bangpaijianzhu", {{"id", 5}, {"name", 398013}, {"lv", 9}, {"display", 0}});
@@ -86,7 +87,6 @@ TEST_F(MyAllianceBuildingTest, PrayerCallCoolDownAndTheRobot) {
   ASSERT_NE(bless, nullptr);
   ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_BENEDICTION_LIST_RQ>(), nullptr);
   answer(ring<net::SC_PACK_GUILD_BENEDICTION_LIST_RS>({501, 0}));
-  EXPECT_FALSE(bless->isBlessing());
   EXPECT_TRUE(view::testing::named<components::DisplayButton>(*bless, "pray")->enabled());
   tapOn(*view::testing::named(*bless, "call"));
   EXPECT_EQ(toasts.back(), "GVATIP00036");
@@ -98,7 +98,6 @@ TEST_F(MyAllianceBuildingTest, PrayerCallCoolDownAndTheRobot) {
   ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_BENEDICTION_RQ>(), nullptr);
   EXPECT_EQ(sends.back().repeat, 0u);
   answer(ring<net::SC_PACK_GUILD_BENEDICTION_RS>({501, 0, guildwar::testing::GuildFixture::kMe}));
-  EXPECT_TRUE(bless->isBlessing());
   EXPECT_FALSE(view::testing::named<components::DisplayButton>(*bless, "pray")->enabled());
   EXPECT_EQ(bridges.back(), "场景.购买提示:blessHint");
 
@@ -130,8 +129,17 @@ TEST_F(MyAllianceBuildingTest, PrayerCallCoolDownAndTheRobot) {
   EXPECT_EQ(rq->miCallType, 1);
   answer(ring<net::SC_PACK_GUILD_BENEDICTION_CALL_RS>({501, 0, guildwar::testing::GuildFixture::kMe, 0}));
   EXPECT_EQ(view::services().info().user().rmb(), 2);
-  EXPECT_EQ(bless->hints()[1], "robot");
-  EXPECT_EQ(bless->hints()[0], "[Elder]M501 Lv0 blessed");
+  // A press on a taken place shows who holds it until the finger lifts.
+  auto hintAt = [&](size_t place) {
+    bless->places()[place]->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN));
+    EXPECT_TRUE(view::testing::named(*bless, "hintBox")) << place;
+    const std::string shown = view::testing::textOf(*bless, "hintBox");
+    stage->injectMouseUp(5, 5);
+    EXPECT_FALSE(view::testing::named(*bless, "hintBox")) << place;
+    return shown;
+  };
+  EXPECT_EQ(hintAt(1), "robot");
+  EXPECT_EQ(hintAt(0), "[Elder]M501 Lv0 blessed");
 }
 
 }  // namespace

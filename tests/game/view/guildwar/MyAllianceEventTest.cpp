@@ -64,8 +64,8 @@ TEST_F(MyAllianceEventTest, TabsListNewestFirstAndAVisitAfterAnotherFetchListsEa
   ASSERT_NE(log, nullptr);
   EXPECT_EQ(types(*log), (std::vector<uint32_t>{101, 100, 0, 2}));
   auto rows = log->rows();
-  EXPECT_EQ(rows[2]->rowText(), "Bob joined via Ann");
-  EXPECT_EQ(rows[0]->rowText(), "war on &lt;i&gt;Foes&lt;/i&gt;");
+  EXPECT_EQ(view::testing::textOf(*rows[2], "text"), "Bob joined via Ann");
+  EXPECT_EQ(view::testing::textOf(*rows[0], "text"), "war on <i>Foes</i>");  // a name is shown as typed, never as markup
   tapOn(*log->tabs()[1]);  // outer
   EXPECT_EQ(types(*log), (std::vector<uint32_t>{101, 100}));
   tapOn(*log->tabs()[2]);  // inner

@@ -31,7 +31,6 @@ TEST(HomeBgPointTest, AnchorsFollowThePlazaScale) {
   EXPECT_EQ(point.p(4).y, 374);  // 312 x 1.2, truncated
   EXPECT_EQ(point.p(4).x, 372);
   EXPECT_EQ(point.p(1).y, 24);
-  EXPECT_EQ(point.pointLib()[4], 312);
   EXPECT_DOUBLE_EQ(point.s(0), 1);
   EXPECT_DOUBLE_EQ(point.s(8), 0.6);
 }
@@ -40,24 +39,25 @@ TEST_F(HomeBtTest, ALockedBuildingWatchesTheLevelUntilItOpens) {
   user().setLevel(11);
   auto bt = building();
   EXPECT_EQ(bt->name(), "bt4");
-  EXPECT_EQ(bt->openLv(), 12);
-  EXPECT_FALSE(bt->watchingLevel());  // only a shown building watches
   bt->show();
   EXPECT_TRUE(asked("art/main_quanbtbg2.png"));
   EXPECT_TRUE(asked("art/main_d_bt4.png"));
   EXPECT_TRUE(asked("art/main_d_tx4.png"));
-  EXPECT_TRUE(bt->watchingLevel());
   bt->setShowEff(true);  // a locked building never moves
-  EXPECT_FALSE(bt->playEff());
+  const double rest = bt->icon()->y();
+  advanceWithFrames(340);
+  EXPECT_EQ(bt->icon()->y(), rest);
   requested.clear();
-  user().setLevel(12);
-  EXPECT_FALSE(bt->watchingLevel());
+  user().setLevel(12);  // its opening level
   EXPECT_TRUE(asked("art/main_c_tx4.png"));  // the label turns lit at once
   EXPECT_FALSE(asked("art/main_c_bt4.png"));  // the icon at the next showing
-  EXPECT_TRUE(bt->playEff());                 // the wanted hop starts
+  advanceWithFrames(340);
+  EXPECT_LT(bt->icon()->y(), rest - 20);  // the wanted hop starts
+  requested.clear();
+  user().setLevel(13);  // open: the watch has ended
+  EXPECT_FALSE(asked("art/main_c_tx4.png"));
   bt->hide();
   EXPECT_EQ(bt->numChildren(), 0);
-  EXPECT_FALSE(bt->isShow());
 }
 
 TEST_F(HomeBtTest, PlacesItsPlateIconAndLabel) {
@@ -67,7 +67,9 @@ TEST_F(HomeBtTest, PlacesItsPlateIconAndLabel) {
   user().setLevel(12);
   auto bt = building();
   bt->show();
-  EXPECT_FALSE(bt->watchingLevel());
+  requested.clear();
+  user().setLevel(13);  // an open building watches no level
+  EXPECT_FALSE(asked("art/main_c_tx4.png"));
   auto plate = view::testing::named(*bt, "plate");
   ASSERT_TRUE(plate);
   EXPECT_DOUBLE_EQ(plate->scaleX(), 0.8);
@@ -96,11 +98,9 @@ TEST_F(HomeBtTest, PressSquashesAndAHopIsNotInterrupted) {
   EXPECT_EQ(bt->icon()->y(), -5);
 
   bt->setShowEff(true);
-  ASSERT_TRUE(bt->playEff());
   advanceWithFrames(340);
   EXPECT_NEAR(bt->icon()->y(), -60, 0.5);  // the top of the jump
   bt->mouseDown();                          // refused while hopping
-  EXPECT_TRUE(bt->playEff());
   advanceWithFrames(250);
   EXPECT_NEAR(bt->icon()->y(), -5, 0.5);
   EXPECT_NEAR(bt->icon()->scaleY(), 0.8, 0.01);
@@ -115,7 +115,8 @@ TEST_F(HomeBtTest, PressSquashesAndAHopIsNotInterrupted) {
   bt->setShowEff(false);
   advanceWithFrames(300);
   EXPECT_EQ(bt->icon()->y(), -5);
-  EXPECT_FALSE(bt->playEff());
+  advanceWithFrames(3000);
+  EXPECT_EQ(bt->icon()->y(), -5);  // no hop after it is no longer wanted
 }
 
 }  // namespace

@@ -22,11 +22,13 @@ class IndexTeamTest : public HomeFixture {
     strip->remove();
     stage->removeChild(strip);
   }
+  // The icon a slot shows, found by its name.
+  std::shared_ptr<rt::DisplayObject> slotIcon(int slot) { return view::testing::named(*strip, "team" + std::to_string(slot)); }
   const cards::SmallRoleValues& values(int slot) {
-    return dynamic_cast<cards::ICardImage&>(*strip->slotIcon(slot)).values();
+    return dynamic_cast<cards::ICardImage&>(*slotIcon(slot)).values();
   }
   bool open(int slot) {
-    auto* io = dynamic_cast<rt::InteractiveObject*>(strip->slotIcon(slot).get());
+    auto* io = dynamic_cast<rt::InteractiveObject*>(slotIcon(slot).get());
     return io && io->mouseEnabled() && values(slot).showAdd && !values(slot).showCenterLock;
   }
   std::string opens() {
@@ -36,7 +38,7 @@ class IndexTeamTest : public HomeFixture {
   }
   // Near the icon's corner, on its frame (the stand-in parts leave holes elsewhere).
   void tapSlot(int slot) {
-    const rt::Point p = strip->slotIcon(slot)->localToGlobal({10, 10});
+    const rt::Point p = slotIcon(slot)->localToGlobal({10, 10});
     tapAt(p.x, p.y);
 
   }
@@ -56,8 +58,8 @@ TEST_F(IndexTeamTest, SlotsOpenByTheCapsOfTheHalfShown) {
   EXPECT_EQ(opens(), "oooxx");
   EXPECT_EQ(values(1).serverId, 11u);
   EXPECT_EQ(values(2).serverId, 12u);
-  EXPECT_EQ(strip->slotIcon(2)->x(), 142);
-  EXPECT_EQ(strip->slotIcon(5)->y(), 95);
+  EXPECT_EQ(slotIcon(2)->x(), 142);
+  EXPECT_EQ(slotIcon(5)->y(), 95);
   auto toggle = halfToggle();
   ASSERT_TRUE(toggle);
   EXPECT_EQ(toggle->x(), 582);
@@ -147,7 +149,7 @@ TEST_F(IndexTeamTest, AfterRemoveNothingRedraws) {
   user().setBcard_max(2);
   strip->show();
   strip->remove();
-  EXPECT_EQ(strip->slotIcon(1), nullptr);
+  EXPECT_EQ(slotIcon(1), nullptr);
   EXPECT_EQ(view::testing::named(*strip, "stripBg"), nullptr);
   auto toggle = halfToggle();
   ASSERT_TRUE(toggle);
@@ -155,7 +157,7 @@ TEST_F(IndexTeamTest, AfterRemoveNothingRedraws) {
   user().setBcard_max(5);
   temp().setTeamChangeMode(false);
   team().setItem1(5);
-  EXPECT_EQ(strip->slotIcon(1), nullptr);
+  EXPECT_EQ(slotIcon(1), nullptr);
   strip->show();
   EXPECT_EQ(opens(), "oxxxx");  // the bench half, as the scratch record says
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Object.h"
 #include "engine/display/Rectangle.h"
@@ -15,6 +17,7 @@
 #include "game/view/components/ITipNumber.h"
 #include "tests/game/view/home/HomeFixture.h"
 #include "tests/support/Widgets.h"
+#include "ui/display/BitmapMovie.h"
 
 namespace view::home::testing {
 namespace {
@@ -54,7 +57,6 @@ TEST_F(IndexTest, ReturnVisitsPollOnlyMoreThanFiveMinutesApart) {
   advance(300001 - (loop().now() - built));
   openHome();
   EXPECT_EQ(polls, (std::vector<std::string>{"index_repeat_run"}));
-  EXPECT_TRUE(home()->isChat());
 }
 
 TEST_F(IndexTest, InAGuildTheVisitsAlternateMailAndNewsAndStopNewIconPollsAtOnce) {
@@ -82,9 +84,8 @@ TEST_F(IndexTest, NewMailRaisesTheBadgeOnceAndAlwaysStoresTheNewestId) {
   openHome();
   auto& event = frame::g::event();
   event.runEventBridge("getted_new_message", rt::Value(0u));
-  EXPECT_FALSE(home()->hasNewMsg());
+  EXPECT_FALSE(mailBadgeShown());
   event.runEventBridge("getted_new_message", rt::Value(40u));
-  EXPECT_TRUE(home()->hasNewMsg());
   ASSERT_TRUE(mailBadgeShown());
   auto stored = [this] {
     return view::services().settings().lastMessage().asObject()->get("501").asObject()->get("msgId").toUint32();
@@ -97,22 +98,22 @@ TEST_F(IndexTest, NewMailRaisesTheBadgeOnceAndAlwaysStoresTheNewestId) {
   event.runEventBridge("getted_new_message", rt::Value(41u));  // while pending: stored, no second badge
   EXPECT_EQ(stored(), 41u);
   tapTopButton(4);
-  EXPECT_FALSE(home()->hasNewMsg());
   EXPECT_FALSE(mailBadgeShown());
   EXPECT_EQ(switches.back(), "view_messagePanel");
   openHome();
   event.runEventBridge("getted_new_message", rt::Value(41u));  // read already: no badge again
-  EXPECT_FALSE(home()->hasNewMsg());
+  EXPECT_FALSE(mailBadgeShown());
   // Leaving stops a bouncing badge and keeps it pending; the next activation shows it again.
   event.runEventBridge("getted_new_message", rt::Value(42u));
   leaveHome();
   EXPECT_FALSE(mailBadgeShown());
-  EXPECT_TRUE(home()->hasNewMsg());
   openHome();
   EXPECT_TRUE(mailBadgeShown());
   event.runEventBridge("stop_new_icon");
   EXPECT_FALSE(mailBadgeShown());
-  EXPECT_FALSE(home()->hasNewMsg());
+  leaveHome();
+  openHome();
+  EXPECT_FALSE(mailBadgeShown());  // nothing pending any more
 }
 
 TEST_F(IndexTest, PlazaFitsUnderTheStripAndCarriesTheBuildingsByItsScale) {
@@ -139,7 +140,6 @@ TEST_F(IndexTest, PlazaFitsUnderTheStripAndCarriesTheBuildingsByItsScale) {
   // Leaving gives the plaza and the buildings' pictures back.
   leaveHome();
   EXPECT_EQ(named(*index, "bg"), nullptr);
-  EXPECT_FALSE(index->building(4)->isShow());
   EXPECT_EQ(index->building(4)->parent(), nullptr);
 }
 
@@ -159,7 +159,14 @@ TEST_F(IndexTest, BuildingTapsOpenTheirScreensFromTheirLevel) {
   tapBuilding(6);  // the bag is a window
   EXPECT_EQ(toasts.size(), 1u);
   openHome();
-  ASSERT_TRUE(home()->building(1)->playEff());  // it hops: level 10 and free resets left
+  // It hops, about every 3 s: level 10 and free resets left.
+  double low = 1e9, high = -1e9;
+  for (int step = 0; step < 70; ++step) {
+    advanceWithFrames(50);
+    low = std::min(low, home()->building(1)->icon()->y());
+    high = std::max(high, home()->building(1)->icon()->y());
+  }
+  EXPECT_GT(high - low, 40);
   tapBuilding(1);
   EXPECT_EQ(switches.back(), "view_zhenfa_list");
   // A tap on the plaza away from everything only releases.
@@ -299,6 +306,9 @@ TEST_F(IndexTest, TheWorldBossEntranceIsOnTheStageAndAnswersATap) {
     SCOPED_TRACE(state);
     auto boss = named(*index, "worldBoss");
     ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(view::testing::allOf<ui::BitmapMovie>(*std::dynamic_pointer_cast<rt::DisplayObjectContainer>(boss)).empty(),
+              std::string(state) == "still");  // animated until the first tap
+    ASSERT_NE(boss, nullptr);
     const rt::Rectangle at = boss->getBounds(stage.get());
     EXPECT_GT(at.width, 0);
     EXPECT_GE(at.x, 0);
@@ -307,7 +317,6 @@ TEST_F(IndexTest, TheWorldBossEntranceIsOnTheStageAndAnswersATap) {
     tapOn(*boss);
     ASSERT_FALSE(switches.empty()) << "a tap reaches the entrance";
     EXPECT_EQ(switches.back(), "view_worldboss");
-    EXPECT_TRUE(index->worldbossClicked());
     advanceWithFrames(600);
     leaveHome();
     user().setLevel(35);  // the world boss screen, opened for real, has taken the player's record over

@@ -171,7 +171,7 @@ TEST_F(LoginFlowTest, DebugSkipsTheNoticesAndAsksForTheZoneGroupsAtOnce) {
   EXPECT_EQ(handle::ZoneVO::published()->zoneID, 30u);
   EXPECT_EQ(panel.enterLabel, "GLA00105");  // no saved account
   EXPECT_EQ(panel.accountLabel, "GLA00106");
-  EXPECT_TRUE(flow->isGetZoneList());
+  EXPECT_EQ(flow->state(), LoginFlow::State::Panel);
 }
 
 TEST_F(LoginFlowTest, TermsThenNoticeThenZoneGroupsOnce) {

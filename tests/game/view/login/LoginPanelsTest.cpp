@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/app/PlatformFacts.h"
@@ -38,6 +40,14 @@ using view::testing::named;
 // The pane a panel scrolls its rows in, found by its name.
 std::shared_ptr<ui::ScrollPaneContent> pane(const rt::DisplayObjectContainer& panel, std::string_view name) {
   return named<ui::ScrollPaneContent>(panel, name);
+}
+
+// The zone or group buttons under `area`, in reading order.
+std::vector<std::shared_ptr<ServerButton>> buttonsIn(const rt::DisplayObjectContainer& area) {
+  auto out = view::testing::allOf<ServerButton>(area);
+  std::sort(out.begin(), out.end(),
+            [](const auto& a, const auto& b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
+  return out;
 }
 
 class LoginPanelsTest : public view::testing::ComponentFixture {
@@ -103,15 +113,14 @@ TEST_F(LoginPanelsTest, OtherLoginsAndAPlatformAccount) {
   panel->setAccount(PanelAccount{"fb-1", "平台.Facebook.登录", "Rin"});
   int forms = 0;
   panel->showButtons("GLA00107", [] {}, "", [&] { ++forms; });
-  ASSERT_TRUE(panel->platformIcon());
-  EXPECT_EQ(panel->platformIcon()->name(), "art/facebook_small.png");
+  EXPECT_TRUE(named(*panel, "art/facebook_small.png"));
   EXPECT_EQ(panel->playerName()->text(), "Rin");
   auto logOut = named(*panel, "GLA00110");
   ASSERT_TRUE(logOut);
   EXPECT_EQ(named(*panel, keys::kBtnAccount), nullptr);
   click(*logOut);
   EXPECT_EQ(ran.back(), "平台.Facebook.注销");
-  EXPECT_FALSE(panel->platformIcon());
+  EXPECT_FALSE(named(*panel, "art/facebook_small.png"));
   EXPECT_TRUE(named(*panel, keys::kBtnAccount));
   EXPECT_EQ(named(*panel, "GLA00110"), nullptr);
   EXPECT_EQ(forms, 1);
@@ -140,16 +149,16 @@ TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
   auto zones = ZoneView::create(960);
   stage->addChild(zones);
   zones->setZoneData();
-  const double recommendY = zones->recommendButtons()[0]->localToGlobal({0, 0}).y;
+  const double recommendY = buttonsIn(*named<rt::DisplayObjectContainer>(*zones, "recommended"))[0]->localToGlobal({0, 0}).y;
   // ten rows of groups, 80 apart, in a view 485 high (960 - 451, less the 24 above the first row): a long drag
   // stops where the last row stands whole in view
   drag(*stage, loop(), 300, 400, -2000);
   EXPECT_EQ(pane(*zones, "groups")->content()->y(), 485 - 10 * 80);
-  const auto shown = zones->groupButtons();
+  const auto shown = buttonsIn(*pane(*zones, "groups")->content());
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back()->serverID, 30u);
   EXPECT_LE(shown.back()->localToGlobal({0, ServerButton::kHeight}).y, pane(*zones, "groups")->localToGlobal({0, 509}).y);
-  EXPECT_EQ(zones->recommendButtons()[0]->localToGlobal({0, 0}).y, recommendY);  // the recommended area is fixed
+  EXPECT_EQ(buttonsIn(*named<rt::DisplayObjectContainer>(*zones, "recommended"))[0]->localToGlobal({0, 0}).y, recommendY);  // the recommended area is fixed
   // the rebuild shown at every opening starts at the top again
   zones->setZoneData();
   EXPECT_EQ(pane(*zones, "groups")->content()->y(), 0);
@@ -223,7 +232,7 @@ TEST_F(LoginPanelsTest, TenThousandZonesMakeOnlyTheButtonsInView) {
   EXPECT_LE(pane(*zones, "groups")->content()->numChildren(), kMostButtons);
   drag(*stage, loop(), 300, 400, -400);
   EXPECT_LE(pane(*zones, "groups")->content()->numChildren(), kMostButtons);
-  const auto shown = zones->groupButtons();
+  const auto shown = buttonsIn(*pane(*zones, "groups")->content());
   ASSERT_FALSE(shown.empty());
   EXPECT_GT(shown.front()->serverID, 1u);  // the first rows left the view
   // a tap at the place of a button on show picks its group
@@ -242,7 +251,7 @@ TEST_F(LoginPanelsTest, TenThousandZonesMakeOnlyTheButtonsInView) {
   EXPECT_LE(pane(*servers, "zones")->content()->numChildren(), 12u * 3);
   drag(*stage, loop(), 300, 400, -1000);
   EXPECT_LE(pane(*servers, "zones")->content()->numChildren(), 12u * 3);
-  EXPECT_GT(servers->zoneButtons().front()->serverID, 1u);
+  EXPECT_GT(buttonsIn(*pane(*servers, "zones")->content()).front()->serverID, 1u);
   ui::MuroSkin::resetForTesting();
 }
 
@@ -301,7 +310,7 @@ TEST_F(LoginPanelsTest, AnEmptyGroupIsAskedForEachTime) {
   view->setServerData(1);
   view->setServerData(1);
   EXPECT_EQ(asked(), 2u);
-  EXPECT_TRUE(view->zoneButtons().empty());
+  EXPECT_TRUE(buttonsIn(*pane(*view, "zones")->content()).empty());
   handle::ZoneVO zone;
   zone.zoneID = 5;
   zone.zoneName = "Five";
@@ -313,12 +322,12 @@ TEST_F(LoginPanelsTest, AnEmptyGroupIsAskedForEachTime) {
   };
   view->setServerData(1);
   EXPECT_EQ(asked(), 2u);  // held zones are shown without asking
-  ASSERT_EQ(view->zoneButtons().size(), 1u);
+  ASSERT_EQ(buttonsIn(*pane(*view, "zones")->content()).size(), 1u);
   // the first zone stands 28 in and 50 below the top of the area under the header (2, 101)
-  const rt::Point at = view->zoneButtons()[0]->localToGlobal({0, 0}), area = view->localToGlobal({2, 101});
+  const rt::Point at = buttonsIn(*pane(*view, "zones")->content())[0]->localToGlobal({0, 0}), area = view->localToGlobal({2, 101});
   EXPECT_EQ(at.x - area.x, 28);
   EXPECT_EQ(at.y - area.y, 50);
-  view::testing::tapOn(*stage, *view->zoneButtons()[0]);  // an offline zone can be picked
+  view::testing::tapOn(*stage, *buttonsIn(*pane(*view, "zones")->content())[0]);  // an offline zone can be picked
   EXPECT_EQ(picks, (std::vector<std::string>{"1/5/Five"}));
 }
 
@@ -341,7 +350,9 @@ TEST_F(LoginPanelsTest, TheGuestChoiceByEdition) {
     std::vector<std::string> handed;
     form->loginCall = [&](const std::string& a, const std::string& d) { handed.push_back(a + "|" + d); };
     form->txtPwd->setText("123456");  // ignored with an empty account
-    form->onLoginClick();
+    stage->addChild(form);
+    tapOn(*form->btnLogin);
+    stage->removeChild(form);
     EXPECT_EQ(handed, (std::vector<std::string>{"|"}));
     EXPECT_EQ(sys.platform().loginMode(), c.mode);
     EXPECT_EQ(sys.userAccountList().getAll().size(), c.kept ? 1u : 0u);

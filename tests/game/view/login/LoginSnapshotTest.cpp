@@ -16,7 +16,10 @@
 #include "game/model/system_root.h"
 #include "game/view/login/CreateRolePanel.h"
 #include "game/view/login/LoginView.h"
+#include "game/view/login/ServerButton.h"
+#include "game/view/login/ZoneView.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::login {
 namespace {
@@ -162,7 +165,7 @@ TEST_F(LoginSnapshotTest, ZoneChoice) {
     view->showZoneChoice();
     auto zones = std::dynamic_pointer_cast<ZoneView>(view->getChildByName("zoneView"));
     ASSERT_NE(zones, nullptr);
-    EXPECT_EQ(zones->recentButtons().size(), 2u);  // at most two recent zones
+    EXPECT_EQ(view::testing::allOf<ServerButton>(*view::testing::named<rt::DisplayObjectContainer>(*zones, "recent")).size(), 2u);  // at most two recent zones
     auto& r = snap(std::string("login_zone_choice_") + l.name + ".png");
     // group buttons at 28 + (i mod 3) * 210 in a pane at (2, 101), rows 80 apart from y 24
     EXPECT_EQ(rgb(r, 2 + 28 + 6, 101 + 24 + 6), kGroup);

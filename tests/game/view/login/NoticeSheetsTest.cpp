@@ -24,6 +24,8 @@ class NoticeSheetsTest : public view::testing::ComponentFixture {
   static std::shared_ptr<components::DisplayButton> agree(const RuleNotice& terms) {
     return view::testing::named<components::DisplayButton>(terms, keys::kBtnAgree);
   }
+  // Whether the sheet still lays its catcher under itself, swallowing the touches that miss it.
+  static bool catching(const NoticeSheet& sheet) { return view::testing::named(sheet, "touchCatcher") != nullptr; }
   NoticeSheetsTest() {
     expectErrorLine("语言包中未获取到ID");
     auto sys = view::services().settings();
@@ -68,7 +70,7 @@ class NoticeSheetsTest : public view::testing::ComponentFixture {
 TEST_F(NoticeSheetsTest, AFailedFetchTakesTheTouchCatcherAlongAndMovesOn) {
   auto sheet = notice();
   sheet->run(container);
-  EXPECT_TRUE(sheet->catching());
+  EXPECT_TRUE(catching(*sheet));
   EXPECT_TRUE(urls.empty());  // the fetch waits for the sheet to unroll
   roll();
   ASSERT_EQ(urls.size(), 1u);
@@ -78,7 +80,7 @@ TEST_F(NoticeSheetsTest, AFailedFetchTakesTheTouchCatcherAlongAndMovesOn) {
   failures[0]();
   EXPECT_EQ(zoneAsks, 1);
   EXPECT_FALSE(sheet->parent());
-  EXPECT_FALSE(sheet->catching());  // nothing is left to swallow the player's touches
+  EXPECT_FALSE(catching(*sheet));  // nothing is left to swallow the player's touches
   EXPECT_EQ(container->numChildren(), 0);
 }
 
@@ -103,7 +105,7 @@ TEST_F(NoticeSheetsTest, EntriesArePlainTextAndAReplyAfterClosingIsIgnored) {
   sheet->close();
   roll();
   EXPECT_EQ(zoneAsks, 1);
-  EXPECT_FALSE(sheet->catching());
+  EXPECT_FALSE(catching(*sheet));
   expectErrorLine("公告处于关闭状态,忽略了上一次请求的HTTP回应");
   replies[1]("[{\"title1\":\"late\"}]");
   EXPECT_TRUE(sheet->rows().empty());
@@ -112,22 +114,22 @@ TEST_F(NoticeSheetsTest, EntriesArePlainTextAndAReplyAfterClosingIsIgnored) {
 TEST_F(NoticeSheetsTest, TermsWithoutAWebViewOpenInTheBrowserAndCanBeAgreed) {
   vars["rule_and_test"] = "\"http://t/1,http://t/2\"";
   auto terms = RuleNotice::create();
-  EXPECT_EQ(terms->pages(), (std::vector<std::string>{"http://t/1", "http://t/2"}));
   terms->run(container);
   roll();
   EXPECT_EQ(opened, (std::vector<std::string>{"http://t/1"}));
   ASSERT_TRUE(agree(*terms));
   EXPECT_TRUE(agree(*terms)->enabled());
-  terms->agree();
-  EXPECT_EQ(opened.back(), "http://t/2");
+  tapOn(*agree(*terms));
+  EXPECT_EQ(opened, (std::vector<std::string>{"http://t/1", "http://t/2"}));
   EXPECT_TRUE(terms->parent());  // the second page under the same sheet
   EXPECT_EQ(termsDone, 0);
-  terms->agree();
+  ASSERT_TRUE(agree(*terms));
+  tapOn(*agree(*terms));
   roll();
   EXPECT_TRUE(view::services().settings().ruleReaded());
   EXPECT_EQ(termsDone, 1);
   EXPECT_FALSE(terms->parent());
-  EXPECT_FALSE(terms->catching());
+  EXPECT_FALSE(catching(*terms));
   terms->run(container);  // agreed once: the step ends at once
   EXPECT_EQ(termsDone, 2);
 }

@@ -57,7 +57,6 @@ TEST_F(SkillBanner, RisesStandsAndFadesOutThenGoesBackToItsPool) {
   EXPECT_GT(banner->scaleX(), 1);
   advanceWithFrames(100);  // 730 ms: gone
   EXPECT_EQ(banner->parent(), nullptr);
-  EXPECT_FALSE(banner->showing());
   EXPECT_EQ(banner->alpha(), 1);
   EXPECT_EQ(banner->scaleX(), 1);
   EXPECT_EQ(banner->numChildren(), 0);
@@ -70,9 +69,9 @@ TEST_F(SkillBanner, AtSpeedTwoItLeavesTwiceAsSoon) {
   ui::LiteManage::setTimeScale(2);
   auto banner = SkillStartPlay::playThis(layer, {0, 0}, 500, 2);
   advanceWithFrames(250);
-  EXPECT_TRUE(banner->showing());
+  EXPECT_NE(banner->parent(), nullptr);  // on show
   advanceWithFrames(200);  // 275 ms of stand and 65 ms of exit at speed 2
-  EXPECT_FALSE(banner->showing());
+  EXPECT_EQ(banner->parent(), nullptr);
   ui::LiteManage::setTimeScale(1);
 }
 
@@ -86,8 +85,8 @@ TEST_F(SkillBanner, AStoppedReplayStillSendsItsBannersHome) {
   advanceWithFrames(560);
   ui::LiteManage::killAll();
   advanceWithFrames(400);
-  EXPECT_FALSE(early->showing());
-  EXPECT_FALSE(late->showing());
+  EXPECT_EQ(early->parent(), nullptr);
+  EXPECT_EQ(late->parent(), nullptr);
   EXPECT_EQ(layer->numChildren(), 0);
 }
 

@@ -30,8 +30,25 @@ using model::progression::DailyFacts;
 using model::progression::DailyRow;
 using view::testing::named;
 
-// The week strip, found by the name the screen gives it.
+// The week strip, found by the name the screen gives it; null while the panel shows none.
 std::shared_ptr<WeekBar> stripOf(const EverydayPanel& p) { return named<WeekBar>(p, "strip"); }
+
+// The rows the panel lists, top first.
+std::vector<std::shared_ptr<GoPrizeBar>> rowsOf(const EverydayPanel& p) {
+  std::vector<std::shared_ptr<GoPrizeBar>> out;
+  if (auto list = named<rt::DisplayObjectContainer>(p, "daily"))
+    for (int i = 0; i < list->numChildren(); ++i)
+      if (auto row = std::dynamic_pointer_cast<GoPrizeBar>(list->getChildAt(i))) out.push_back(row);
+  return out;
+}
+
+// The strip's tiles, one per column reached.
+std::vector<std::shared_ptr<rt::Bitmap>> tilesOf(const WeekBar& strip) {
+  std::vector<std::shared_ptr<rt::Bitmap>> out;
+  for (int c = 0; c < 7; ++c)
+    if (auto tile = named<rt::Bitmap>(strip, "tile" + std::to_string(c))) out.push_back(tile);
+  return out;
+}
 
 constexpr uint32_t kOpenFlag = 0xFF20C040, kDoneFlag = 0xFF808080, kTileColour = 0xFFC08020, kCurrentColour = 0xFFE0E020;
 
@@ -115,7 +132,7 @@ class EverydayPanelTest : public QuestFixture {
   }
   std::vector<int> kinds(const EverydayPanel& p) {
     std::vector<int> out;
-    for (const auto& r : p.shownRows()) out.push_back(r->kind());
+    for (const auto& r : rowsOf(p)) out.push_back(r->kind());
     return out;
   }
 };
@@ -141,15 +158,17 @@ TEST_F(EverydayPanelTest, TheStripsColumnsAtTheFirstDayBeforeItAndPastTheWeek) {
     week(c.days);
     view::services().info().user().setWholeLoginDays(c.login);
     auto p = open();
-    ASSERT_TRUE(p->stripShown());
+    ASSERT_TRUE(stripOf(*p));
     const auto& s = stripOf(*p)->strip();
     EXPECT_EQ(s.current, c.current);
-    EXPECT_EQ(stripOf(*p)->tiles().size(), c.tiles);
+    EXPECT_EQ(tilesOf(*stripOf(*p)).size(), c.tiles);
     EXPECT_EQ(s.barValue, c.barValue);
     EXPECT_EQ(s.todayShown, c.todayShown);
-    ASSERT_EQ(stripOf(*p)->weekdays().size(), 7u);
-    for (int col = 0; col < 7; ++col)
-      EXPECT_EQ(stripOf(*p)->weekdays()[static_cast<size_t>(col)]->filters().empty(), col <= c.current) << col;
+    for (int col = 0; col < 7; ++col) {
+      auto day = named<rt::Bitmap>(*stripOf(*p), "weekday" + std::to_string(col));
+      ASSERT_TRUE(day) << col;
+      EXPECT_EQ(day->filters().empty(), col <= c.current) << col;
+    }
     ::scene::closeWindow(p);
     settle();
   }
@@ -164,7 +183,7 @@ TEST_F(EverydayPanelTest, RowsFollowTheLevelAndTheGoButtonOnlyWhileOpen) {
   auto p = open();
   EXPECT_EQ(kinds(*p), (std::vector<int>{1, 5, 6, 7, 8, 9}));
   EXPECT_FALSE(named(*stripOf(*p), "go"));
-  auto arena = p->shownRows().back();
+  auto arena = rowsOf(*p).back();
   EXPECT_FALSE(arena->row().open);
   EXPECT_FALSE(named(*arena, "go"));
   ::scene::closeWindow(p);
@@ -176,7 +195,7 @@ TEST_F(EverydayPanelTest, RowsFollowTheLevelAndTheGoButtonOnlyWhileOpen) {
   p = open();
   EXPECT_EQ(kinds(*p), (std::vector<int>{1, 5, 6, 7, 8, 2, 9}));
   EXPECT_TRUE(named(*stripOf(*p), "go"));
-  arena = p->shownRows().back();
+  arena = rowsOf(*p).back();
   ASSERT_TRUE(named(*arena, "go"));
 }
 
@@ -185,12 +204,12 @@ TEST_F(EverydayPanelTest, WithoutAStripTheRowsStartAtTheTopAndTheDataFaultIsLogg
   expectErrorLine("策划数据错误");
   view::services().info().user().setLevel(20);
   auto p = open();
-  EXPECT_FALSE(p->stripShown());
-  ASSERT_EQ(p->shownRows().size(), 7u);
-  EXPECT_EQ(p->shownRows()[0]->y(), EverydayPanel::kFirstGap);
+  EXPECT_FALSE(stripOf(*p));
+  ASSERT_EQ(rowsOf(*p).size(), 7u);
+  EXPECT_EQ(rowsOf(*p)[0]->y(), EverydayPanel::kFirstGap);
   // The sect row's go button opens the sect view.
   view::services().info().indexTemp().setCur_task_view(1);
-  tapOn(*named(*p->shownRows()[5], "go"));
+  tapOn(*named(*rowsOf(*p)[5], "go"));
   EXPECT_EQ(view::services().info().indexTemp().cur_task_view(), 0);
 }
 
@@ -201,11 +220,13 @@ TEST_F(EverydayPanelTest, SnapshotOfThePanel) {
   view::services().info().user().setLevel(18);
   view::services().info().friendGift().setSwapCount(5);
   auto p = open();
-  ASSERT_EQ(stripOf(*p)->tiles().size(), 3u);
-  const rt::Rectangle reached = stripOf(*p)->tiles()[0]->getBounds(stage.get());
-  const rt::Rectangle current = stripOf(*p)->tiles()[2]->getBounds(stage.get());
-  const rt::Rectangle open = p->shownRows()[0]->getBounds(stage.get());  // power: none of three bought
-  const rt::Rectangle done = p->shownRows()[2]->getBounds(stage.get());  // swaps at the cap
+  const auto tiles = tilesOf(*stripOf(*p));
+  ASSERT_EQ(tiles.size(), 3u);
+  const rt::Rectangle reached = tiles[0]->getBounds(stage.get());
+  const rt::Rectangle current = tiles[2]->getBounds(stage.get());
+  const auto rows = rowsOf(*p);
+  const rt::Rectangle open = rows[0]->getBounds(stage.get());  // power: none of three bought
+  const rt::Rectangle done = rows[2]->getBounds(stage.get());  // swaps at the cap
   auto& r = snap("quest_everyday.png");
   auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };
   EXPECT_EQ(rgb(reached.x + 40, reached.y + 80), kTileColour & 0xFFFFFF);
@@ -213,19 +234,8 @@ TEST_F(EverydayPanelTest, SnapshotOfThePanel) {
   EXPECT_EQ(rgb(open.x + 30, open.y + 25), kOpenFlag & 0xFFFFFF);
   EXPECT_EQ(rgb(done.x + 30, done.y + 25), kDoneFlag & 0xFFFFFF);
   // What each row says: an open row its open text with what is left, a done row its done text.
-  auto said = [](const rt::DisplayObjectContainer& row) {
-    std::string out;
-    std::function<void(const rt::DisplayObject&)> look = [&](const rt::DisplayObject& o) {
-      if (auto* b = dynamic_cast<const rt::Bitmap*>(&o); b && b->bitmapData())
-        if (const auto* shown = ui::language().textLib().shownText(b->bitmapData())) out += shown->text;
-      if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
-        for (int i = 0; i < c->numChildren(); ++i) look(*c->getChildAt(i));
-    };
-    if (auto text = row.getChildByName("text")) look(*text);
-    return out;
-  };
-  EXPECT_EQ(said(*p->shownRows()[0]), "open 3");
-  EXPECT_EQ(said(*p->shownRows()[2]), "done");
+  EXPECT_EQ(view::testing::textOf(*rows[0], "text"), "open 3");
+  EXPECT_EQ(view::testing::textOf(*rows[2], "text"), "done");
 }
 
 }  // namespace

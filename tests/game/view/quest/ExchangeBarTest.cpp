@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/control/Scene.h"
 #include "game/view/quest/CircleProgress.h"
 #include "game/view/quest/GetPrizePanel.h"
 #include "game/view/quest/PrizeBar.h"
 #include "tests/game/view/quest/QuestFixture.h"
 #include "tests/support/Widgets.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::quest::testing {
 namespace {
@@ -49,8 +52,21 @@ class ExchangeBarTest : public QuestFixture {
     panel = std::dynamic_pointer_cast<GetPrizePanel>(push("view_quest_getPrizePanel"));
     settle();
     tapOn(*panel->tabButton(2));
-    auto rows = panel->exchangeRows();
+    auto rows = exchangeRows();
     return rows.empty() ? nullptr : rows[0];
+  }
+  // The exchange rows the list shows, top first.
+  std::vector<std::shared_ptr<ExchangeBar>> exchangeRows() const {
+    std::vector<std::shared_ptr<ExchangeBar>> rows;
+    for (int i = 0; i < panel->list()->content()->numChildren(); ++i)
+      if (auto row = std::dynamic_pointer_cast<ExchangeBar>(panel->list()->content()->getChildAt(i)); row && row->data())
+        rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+    return rows;
+  }
+  // A requirement's icon, by its place among the quest's needs; null for a need that shows none.
+  static std::shared_ptr<rt::DisplayObject> needIcon(const ExchangeBar& row, size_t i) {
+    return named(row, "need" + std::to_string(i));
   }
   // On the button's left part, inside the list's width.
   void tapButton(const ExchangeBar& row) {
@@ -89,7 +105,7 @@ TEST_F(ExchangeBarTest, TheStockDecidesReadinessAndTheQuestsState) {
     EXPECT_EQ(stateOf(20), c.ready ? 2u : 1u);
     ASSERT_EQ(row->needs().size(), 3u);
     EXPECT_FALSE(row->needs()[2].isShort);
-    EXPECT_FALSE(row->needIcons()[2]);  // no icon for the other kind
+    EXPECT_FALSE(needIcon(*row, 2));  // no icon for the other kind
     ::scene::closeWindow(panel);
     settle();
   }
@@ -122,7 +138,7 @@ TEST_F(ExchangeBarTest, HandingInSendsEachCardAndTheStackAndTakesThemOnAcceptanc
   EXPECT_FALSE(info.roleCard().getItem("serverId", rt::Value(3.0)));
   EXPECT_EQ(info.props().getItem("serverId", rt::Value(41.0))->count(), 3u);
   EXPECT_EQ(info.props().getItem("serverId", rt::Value(40.0))->count(), 9u);
-  EXPECT_TRUE(panel->exchangeRows().empty());  // a claimed exchange quest is no longer offered
+  EXPECT_TRUE(exchangeRows().empty());  // a claimed exchange quest is no longer offered
 }
 
 TEST_F(ExchangeBarTest, AShortRowSendsNothingAndOnlyAFragmentIconOpensTheCard) {
@@ -131,31 +147,30 @@ TEST_F(ExchangeBarTest, AShortRowSendsNothingAndOnlyAFragmentIconOpensTheCard) {
   ASSERT_TRUE(row && !row->ready());
   tapButton(*row);
   EXPECT_TRUE(sends.empty());
-  ASSERT_TRUE(row->needIcons()[0] && row->needIcons()[1]);
-  tapOn(*row->needIcons()[0]);
+  ASSERT_TRUE(needIcon(*row, 0) && needIcon(*row, 1));
+  tapOn(*needIcon(*row, 0));
   EXPECT_EQ(view::services().settings().asTemp().DisplayBigHeroCardId(), 0u);
-  tapOn(*row->needIcons()[1]);
+  tapOn(*needIcon(*row, 1));
   EXPECT_EQ(view::services().settings().asTemp().DisplayBigHeroCardId(), 1002u);
   EXPECT_TRUE(view::services().settings().asTemp().DisplayBigCardIsSP());
 }
 
-TEST(CircleProgressTest, ThePercentageAndWhenNothingShows) {
+TEST_F(ExchangeBarTest, TheRingShowsThePercentageDoneAndNothingWhenDone) {
+  useTexts({{"GGQ00026", "%s"}});
   struct Case {
     double p;
     int percent;
   } cases[] = {{0.666, 66}, {0.7, 70}, {0, 0}, {1, -1}, {1.5, -1}, {std::nan(""), -1}};
   for (const auto& c : cases) {
     auto ring = CircleProgress::create(c.p);
-    EXPECT_EQ(ring->percent(), c.percent) << c.p;
+    EXPECT_EQ(view::testing::textOf(*ring, "percent"), c.percent >= 0 ? std::to_string(c.percent) + "%" : "") << c.p;
     EXPECT_EQ(named(*ring, "overlay") != nullptr, c.percent >= 0) << c.p;
+    EXPECT_FALSE(ring->mouseEnabled());
   }
-  auto ring = CircleProgress::create(0.2);
-  ring->setProgress(1);
-  EXPECT_FALSE(named(*ring, "overlay"));
-  EXPECT_FALSE(ring->mouseEnabled());
 }
 
 TEST_F(ExchangeBarTest, ALevelGoalShowsItsRingUntilReached) {
+  useTexts({{"GGQ00026", "%s"}});
   quest(5, 0, 0, 1);
   condition(5, 2, 71, 10);
   task(5, 1);
@@ -167,7 +182,7 @@ TEST_F(ExchangeBarTest, ALevelGoalShowsItsRingUntilReached) {
     ASSERT_EQ(rows.size(), 1u);
     if (level < 10) {
       ASSERT_TRUE(named<CircleProgress>(*rows[0], "ring"));
-      EXPECT_EQ(named<CircleProgress>(*rows[0], "ring")->percent(), 70);
+      EXPECT_EQ(view::testing::textOf(*named<CircleProgress>(*rows[0], "ring"), "percent"), "70%");
     } else {
       EXPECT_FALSE(named<CircleProgress>(*rows[0], "ring"));
     }

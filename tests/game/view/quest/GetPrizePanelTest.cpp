@@ -51,6 +51,12 @@ class GetPrizePanelTest : public QuestFixture {
     settle();
     return std::dynamic_pointer_cast<GetPrizePanel>(d);
   }
+  // The task ids of the rows the selected tab shows, top first.
+  static std::vector<int32_t> shownIds(const GetPrizePanel& panel) {
+    std::vector<int32_t> ids;
+    for (const auto& row : panel.rows()) ids.push_back(row->data()->task_id());
+    return ids;
+  }
   void tapRow(const PrizeBar& row, double x) {
     const rt::Rectangle box = row.getBounds(stage.get());
     stage->injectMouseDown(box.x + x, box.y + 57);
@@ -64,13 +70,13 @@ TEST_F(GetPrizePanelTest, TabsShowTheirQuestsAndBadges) {
   auto panel = open();
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->currentTab(), 0);
-  EXPECT_EQ(panel->shownIds(), std::vector<int32_t>{1});
+  EXPECT_EQ(shownIds(*panel), std::vector<int32_t>{1});
   EXPECT_TRUE(panel->badge(0));
   EXPECT_FALSE(panel->badge(1));  // the second tab's quest is still in progress
   EXPECT_TRUE(panel->badge(2));   // an open exchange quest counts
   tapOn(*panel->tabButton(1));
   EXPECT_EQ(panel->currentTab(), 1);
-  EXPECT_EQ(panel->shownIds(), std::vector<int32_t>{9});
+  EXPECT_EQ(shownIds(*panel), std::vector<int32_t>{9});
   auto rows = panel->rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_TRUE(named(*rows[0], "go"));
@@ -90,7 +96,7 @@ TEST_F(GetPrizePanelTest, ATapOnAFinishedQuestClaimsItAndTheListFollows) {
   EXPECT_EQ(sentIds(0), std::vector<uint32_t>{1});
   answer(reply());
   EXPECT_EQ(stateOf(1), 3u);
-  EXPECT_TRUE(panel->shownIds().empty());
+  EXPECT_TRUE(shownIds(*panel).empty());
   EXPECT_FALSE(panel->badge(0));
 }
 

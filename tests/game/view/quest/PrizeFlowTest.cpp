@@ -35,7 +35,7 @@ class PrizeFlowTest : public QuestFixture {
   }
   std::shared_ptr<PrizeFlow> make() { return PrizeFlow::create(screens, lists); }
   std::shared_ptr<RecordingScreens> screens = std::make_shared<RecordingScreens>();
-  QuestLists lists = QuestLists::standalone();
+  QuestLists lists = QuestLists::of(nullptr);
 };
 
 TEST_F(PrizeFlowTest, ClaimAllPlanKeepsOrdinaryQuestsAndDropsExcludedOnes) {

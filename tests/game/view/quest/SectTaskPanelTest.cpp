@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <string>
+
 #include "game/model/info_arena.h"
 #include "game/model/info_guild.h"
 #include "game/model/rules/progression/TaskChain.h"
@@ -66,6 +70,23 @@ class SectTaskPanelTest : public QuestFixture {
     settle();
     return d;
   }
+  // The answers the quiz shows, top first, as the ids they were drawn from.
+  static std::array<int32_t, 3> answersShown(const SectTaskPanel& panel) {
+    const std::map<std::string, int32_t> ids{{"Right", 710001}, {"W1", 710002}, {"W2", 710003}};
+    std::array<int32_t, 3> out{};
+    for (size_t i = 0; i < 3; ++i) {
+      auto it = ids.find(view::testing::textOf(panel, "answer" + std::to_string(i)));
+      out[i] = it == ids.end() ? 0 : it->second;
+    }
+    return out;
+  }
+  // How many lines named `prefix` and a number from 0 the panel shows.
+  static size_t linesShown(const SectTaskPanel& panel, const std::string& prefix) {
+    size_t n = 0;
+    while (named(panel, prefix + std::to_string(n))) ++n;
+    return n;
+  }
+  std::shared_ptr<components::GameAlert> alertShown() { return view::testing::topOf<components::GameAlert>(*stage); }
   std::shared_ptr<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ> taskRq(size_t i) {
     return sends.at(i).as<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ>();
   }
@@ -173,11 +194,11 @@ TEST_F(SectTaskPanelTest, TheDaysChainStartsAndARightAnswerShowsTheNextTask) {
   EXPECT_EQ(sect().cur_task_id(), 501u);
   EXPECT_EQ(sect().sect_task_num(), 0u);  // a start ends nothing
   EXPECT_EQ(sect().cur_task_state(), 2);  // a quiz is on show
-  auto shown = panel->answers();
+  auto shown = answersShown(*panel);
   std::sort(shown.begin(), shown.end());
   EXPECT_EQ(shown, (std::array<int32_t, 3>{710001, 710002, 710003}));
   EXPECT_EQ(panel->choice(), 1);
-  EXPECT_EQ(panel->countShown(), (std::pair<int64_t, int64_t>{1, 20}));
+  EXPECT_EQ(view::testing::textOf(*panel, "count"), "1/20");
   // Pressing the second answer's band picks it; the answer button sends its id.
   const rt::Rectangle list = named(*panel, "answers")->getBounds(stage.get());
   tapAt(list.x + 100, list.y + 90);
@@ -185,7 +206,7 @@ TEST_F(SectTaskPanelTest, TheDaysChainStartsAndARightAnswerShowsTheNextTask) {
   tapOn(*named(*panel, "answer"));
   ASSERT_EQ(sends.size(), 2u);
   EXPECT_EQ(taskRq(1)->miTaskID, 501);
-  EXPECT_EQ(taskRq(1)->miParams, static_cast<uint32_t>(panel->answers()[1]));
+  EXPECT_EQ(taskRq(1)->miParams, static_cast<uint32_t>(answersShown(*panel)[1]));
   EXPECT_EQ(taskRq(1)->miGiveUp, 0u);
   answer(taskRs(502, 100));
   settle();
@@ -194,7 +215,7 @@ TEST_F(SectTaskPanelTest, TheDaysChainStartsAndARightAnswerShowsTheNextTask) {
   EXPECT_EQ(sect().cur_task_state(), 0);
   EXPECT_NE(std::find(bridges.begin(), bridges.end(), "hand_finish_task"), bridges.end());
   EXPECT_FALSE(named(*panel, "answers"));
-  ASSERT_EQ(panel->conditionLines().size(), 1u);  // the silver condition; the reward row shows no line
+  EXPECT_EQ(linesShown(*panel, "condition"), 1u);  // the silver condition; the reward row shows no line
 }
 
 TEST_F(SectTaskPanelTest, AWrongAnswerPlaysItsAnimationThenTheChainGoesOn) {
@@ -205,14 +226,15 @@ TEST_F(SectTaskPanelTest, AWrongAnswerPlaysItsAnimationThenTheChainGoesOn) {
   tapOn(*named(*panel, "answer"));
   ASSERT_EQ(sends.size(), 1u);
   answer(taskRs(502));  // an empty award: wrong
-  EXPECT_TRUE(panel->playingWrong());
+  EXPECT_TRUE(named(*panel, "wrong1"));
   tapOn(*named(*panel, "answer"));  // the buttons wait for the animation
   EXPECT_EQ(sends.size(), 1u);
   advanceWithFrames(1000);
-  EXPECT_FALSE(panel->playingWrong());
+  EXPECT_FALSE(named(*panel, "wrong1"));
+  EXPECT_FALSE(named(*panel, "wrong2"));
   EXPECT_EQ(sect().sect_task_num(), 4u);
-  EXPECT_EQ(panel->countShown(), (std::pair<int64_t, int64_t>{5, 20}));
-  ASSERT_EQ(panel->conditionLines().size(), 1u);
+  EXPECT_EQ(view::testing::textOf(*panel, "count"), "5/20");
+  EXPECT_EQ(linesShown(*panel, "condition"), 1u);
 }
 
 TEST_F(SectTaskPanelTest, TheChainEndsAtNextIdZeroAndTheCountStopsAtTheAllowance) {
@@ -221,7 +243,7 @@ TEST_F(SectTaskPanelTest, TheChainEndsAtNextIdZeroAndTheCountStopsAtTheAllowance
   sect().setSect_task_num(3);
   view::services().info().user().setGold(6000);
   auto panel = open();
-  EXPECT_EQ(panel->countShown(), (std::pair<int64_t, int64_t>{4, 3}));
+  EXPECT_EQ(view::testing::textOf(*panel, "count"), "4/3");
   sect().setCur_task_state(1);
   auto again = open();  // the label follows the state at the next build
   tapOn(*named(*again, "complete"));
@@ -258,7 +280,7 @@ TEST_F(SectTaskPanelTest, GivingUpEndsTheTaskAndTheRewardListLeavesOutMaterials)
   sect().setSect_task_num(1);
   auto panel = open();
   // Power and silver are listed in the sect view; materials never.
-  EXPECT_EQ(panel->rewardLines().size(), 2u);
+  EXPECT_EQ(linesShown(*panel, "reward"), 2u);
   tapOn(*named(*panel, "giveUp"));
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(taskRq(0)->miGiveUp, 1u);
@@ -279,15 +301,14 @@ TEST_F(SectTaskPanelTest, GuildPurchaseStoresTheQuotaOnlyOnSuccessAndAFetchRefus
   info.user().setGold(6000);
   auto panel = open(1);
   EXPECT_TRUE(sends.empty());
-  EXPECT_TRUE(panel->allDoneShown());
-  EXPECT_EQ(panel->barTextId(), "GGQ51015");
-  EXPECT_EQ(panel->coinsShown().textId, "GGL00011");  // the all-done view counts every coin
-  EXPECT_EQ(panel->coinsShown().value, 25000);
+  EXPECT_TRUE(named(*panel, "backToGuild"));  // the all-done view
+  EXPECT_EQ(view::testing::textOf(*panel, "barText"), "used");
+  EXPECT_EQ(view::testing::textOf(*panel, "coins"), "25000");  // the all-done view counts every coin
   EXPECT_EQ(info.indexTemp().alliance_already_buy(), 0);
 
   auto confirm = [&] {
     tapOn(*named(*panel, "buy"));
-    auto alert = std::dynamic_pointer_cast<components::GameAlert>(panel->purchaseAlert());
+    auto alert = alertShown();
     ASSERT_TRUE(alert);
     tapOn(*alert->button(0));
   };
@@ -301,9 +322,9 @@ TEST_F(SectTaskPanelTest, GuildPurchaseStoresTheQuotaOnlyOnSuccessAndAFetchRefus
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{0x80002799});
   EXPECT_EQ(info.indexTemp().max_alliance_task_num(), 5);
   EXPECT_EQ(info.user().gold(), 6000);
-  EXPECT_TRUE(panel->purchaseAlert());  // the confirmation stays for another try
+  ASSERT_TRUE(alertShown());  // the confirmation stays for another try
 
-  tapOn(*std::dynamic_pointer_cast<components::GameAlert>(panel->purchaseAlert())->button(0));
+  tapOn(*alertShown()->button(0));
   ASSERT_EQ(sends.size(), 2u);
   net::SC_PACK_GUILD_BUY_TASK_RS ok;
   ok.miBuyCount = 1;
@@ -312,7 +333,7 @@ TEST_F(SectTaskPanelTest, GuildPurchaseStoresTheQuotaOnlyOnSuccessAndAFetchRefus
   EXPECT_EQ(info.indexTemp().max_alliance_task_num(), 10);
   EXPECT_EQ(info.indexTemp().alliance_already_buy(), 1);
   EXPECT_EQ(info.user().gold(), 1000);
-  EXPECT_FALSE(panel->purchaseAlert());
+  EXPECT_FALSE(alertShown());
   ASSERT_EQ(sends.size(), 3u);  // the fetch of the first bought task
   EXPECT_EQ(taskRq(2)->miTaskType, 4u);
   EXPECT_EQ(taskRq(2)->miTaskID, 0);

@@ -17,6 +17,11 @@ namespace {
 
 constexpr uint32_t kTop = 0x803030, kMiddle = 0x308030, kBottom = 0x303080;
 
+// The box of card type i (0 to 4), found by its name.
+std::shared_ptr<components::CheckBox> typeBox(const PayByCard& entry, size_t i) {
+  return view::testing::named<components::CheckBox>(*entry.content(), "type" + std::to_string(i + 1));
+}
+
 // A field of the card entry, found by its name.
 std::shared_ptr<rt::TextField> cardField(std::string_view name) {
   auto content = PayByCard::o().content();
@@ -59,7 +64,6 @@ TEST_F(WebAndCardTest, WebPanelRetriesAfterAFailureAndCompletesOnceOnClose) {
   EXPECT_EQ(rgb(r, 320, (960 - 805) / 2 + 100 + 300), kMiddle);  // grown to the page's height
   verbs.clear();
   frame::g::event().runEventBridge("场景.浏览器加载失败");
-  EXPECT_FALSE(web->needWeb());
   EXPECT_EQ(recorder->alerts.size(), 1u);
   frame::g::event().runEventBridge("系统.显示浏览器");  // not wanted after the failure
   EXPECT_EQ(verbs, (std::vector<std::string>{"remove"}));
@@ -68,7 +72,8 @@ TEST_F(WebAndCardTest, WebPanelRetriesAfterAFailureAndCompletesOnceOnClose) {
   EXPECT_EQ(verbs, (std::vector<std::string>{"remove", "add", "loadUrl"}));
   frame::g::event().runEventBridge("场景.浏览器加载失败");
   EXPECT_EQ(recorder->alerts.size(), 2u);  // every failure asks again
-  web->reload();
+  ASSERT_TRUE(view::testing::named(*web, "refresh"));
+  click(*view::testing::named(*web, "refresh"));
   frame::g::event().runEventBridge("系统.显示浏览器");
   EXPECT_EQ(verbs.back(), "add");
   web->close();
@@ -107,17 +112,17 @@ TEST_F(WebAndCardTest, CardEntryStartsFreshAndSendsWhatWasTyped) {
     auto& r = snap("shop_card.png");
     const rt::Rectangle field = number->getBounds(stage.get());
     EXPECT_EQ(rgb(r, field.x + field.width - 4, field.y + field.height / 2), 0xFFFFFFu);  // the field's white ground
-    const rt::Rectangle box = entry.box(0)->getBounds(stage.get());
+    const rt::Rectangle box = typeBox(entry, 0)->getBounds(stage.get());
     EXPECT_GT(box.y, field.y + 100);  // the types below the two fields
   }
   EXPECT_TRUE(pin->displayAsPassword());
   number->setText("1234");
   pin->setText("9999");
-  click(*entry.box(4));
-  EXPECT_TRUE(entry.box(4)->checked());
-  EXPECT_FALSE(entry.box(0)->checked());
-  click(*entry.box(4));  // a tap on the checked box keeps it
-  EXPECT_TRUE(entry.box(4)->checked());
+  click(*typeBox(entry, 4));
+  EXPECT_TRUE(typeBox(entry, 4)->checked());
+  EXPECT_FALSE(typeBox(entry, 0)->checked());
+  click(*typeBox(entry, 4));  // a tap on the checked box keeps it
+  EXPECT_TRUE(typeBox(entry, 4)->checked());
   entry.confirm();
   EXPECT_EQ(card, (std::vector<std::string>{"1234", "9999", "555", "N/A"}));
   EXPECT_EQ(pin->text(), "");
@@ -125,8 +130,7 @@ TEST_F(WebAndCardTest, CardEntryStartsFreshAndSendsWhatWasTyped) {
   entry.show("556");
   settle();
   EXPECT_EQ(number->text(), "");
-  EXPECT_TRUE(entry.box(0)->checked());
-  EXPECT_EQ(entry.selectType(), "92");
+  EXPECT_TRUE(typeBox(entry, 0)->checked());
   entry.confirm();
   EXPECT_EQ(card, (std::vector<std::string>{"", "", "556", "92"}));
 }

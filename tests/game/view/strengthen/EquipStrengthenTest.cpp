@@ -44,18 +44,15 @@ class EquipStrengthenTest : public StrengthenFixture {
 TEST_F(EquipStrengthenTest, TheStepsPreviewTheCostAndTheTargetUpToTheCap) {
   auto w = open();
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->upLv(), 1u);
   EXPECT_EQ(w->preview().target, 36u);
   EXPECT_EQ(w->preview().needGold, 100);
   EXPECT_TRUE(confirmOf(*w)->enabled());
   click(*named(*w, keys::kTextPlusTen));
-  EXPECT_EQ(w->upLv(), 10u);
   EXPECT_EQ(w->preview().target, 40u);  // 35/40 with +10
   EXPECT_EQ(w->preview().needGold, 500);
   EXPECT_TRUE(confirmOf(*w)->enabled());  // silver equal to the cost
   view::services().info().user().setGold(499);
   click(*named(*w, keys::kTextPlusTen));  // a second click leaves no step
-  EXPECT_EQ(w->upLv(), 0u);
   EXPECT_EQ(w->preview().target, 35u);
   EXPECT_FALSE(confirmOf(*w)->enabled());
   click(*named(*w, keys::kTextPlusTen));

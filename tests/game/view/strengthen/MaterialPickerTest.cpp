@@ -14,6 +14,19 @@
 namespace view::strengthen::testing {
 namespace {
 
+// Whether the bitmap text named `name` under `root` draws the language pack's text of `id` with those values:
+// the same shared picture, whatever the pack holds.
+bool showsText(const rt::DisplayObjectContainer& root, std::string_view name, const std::string& id,
+                      const std::vector<rt::Value>& values = {}) {
+  auto shown = view::testing::named<rt::Bitmap>(root, name);
+  if (!shown || !shown->bitmapData()) return false;
+  auto made = ui::language().getBitmapField(id, values);
+  const bool same = made && made->bitmapData() == shown->bitmapData();
+  ui::language().removeBitmapText(made);
+  return same;
+}
+
+
 class MaterialPickerTest : public StrengthenFixture {
  protected:
   MaterialPickerTest() {
@@ -86,12 +99,14 @@ TEST_F(MaterialPickerTest, ChoosesUpToSixAndHandsThemBackOnConfirm) {
   }
   auto summary = named<SelectedInfo>(*p, "selectedInfo");
   ASSERT_TRUE(summary);
-  EXPECT_TRUE(summary->goldShort());
-
+  // The silver needed reads as short while it is more than the player holds.
+  auto goldShows = [&](const char* id, int32_t value) {
+    return showsText(*summary, "gold", id, {rt::Value(value)});
+  };
   summary->setGold(12 * 10 * 2 * 8);
-  EXPECT_FALSE(summary->goldShort());
+  EXPECT_TRUE(goldShows("GVSIN00003", 12 * 10 * 2 * 8));
   summary->setGold(12 * 10 * 2 * 8 + 1);
-  EXPECT_TRUE(summary->goldShort());
+  EXPECT_TRUE(goldShows("GVSIN00004", 12 * 10 * 2 * 8 + 1));
 
   tapOn(*std::dynamic_pointer_cast<rt::DisplayObject>(summary->getChildByName("confirm")));
   EXPECT_EQ(ids(temp().StrengthenRoleMaterialList()), (std::vector<uint32_t>{6, 5, 4, 2, 1, 3}));
@@ -106,7 +121,6 @@ TEST_F(MaterialPickerTest, SortModeListsTheSectFirstAndReturnKeepsTheList) {
   EXPECT_EQ(listed(*p).front(), 9u);
   snap("strengthen_role_picker.png");
   tapOn(*named(*p, "sort"));
-  EXPECT_EQ(p->sortType(), 1);
   EXPECT_EQ(listed(*p).back(), 9u);
   tapRow(*p, 0);
   tapOn(*std::dynamic_pointer_cast<rt::DisplayObject>(p->getChildByName("back")));

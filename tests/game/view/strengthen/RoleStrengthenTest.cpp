@@ -7,11 +7,13 @@
 #include <numbers>
 
 #include "game/model/rules/LineUp.h"
+#include "game/view/cards/CardImages.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/strengthen/MaterialPicker.h"
 #include "game/view/strengthen/RoleCardStrengthenPanel.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
 
 // fontconfig keeps its configuration for the life of the process (the text layout starts it on a thread
@@ -85,6 +87,14 @@ class RoleStrengthenTest : public StrengthenFixture {
     movies[std::string(keys::kMovieLevelUp)] = {10, 120, 60, 0xFFA040FF};
   }
   const std::vector<std::string> kShown = {"fireball", "bubbleEff", "flameEff", "shineEff", "valuePulse", "lvEff"};
+  // The materials the six slots show, by their cards' ids.
+  static std::vector<uint32_t> materialsShown(const view::strengthen::RoleCardStrengthenPanel& w) {
+    std::vector<uint32_t> ids;
+    for (int i = 0; i < 6; ++i)
+      if (auto icon = view::testing::named(w, "slot" + std::to_string(i)))
+        if (auto* card = dynamic_cast<view::cards::ICardImage*>(icon.get())) ids.push_back(card->values().serverId);
+    return ids;
+  }
   uint32_t level(uint32_t id) {
     return view::services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)))->level();
   }
@@ -93,11 +103,11 @@ class RoleStrengthenTest : public StrengthenFixture {
 TEST_F(RoleStrengthenTest, TheAutomaticChoiceThenAStrengtheningAppliesTheServersRecordOnce) {
   auto w = open();
   ASSERT_TRUE(w);
-  EXPECT_TRUE(w->materials().empty());
+  EXPECT_TRUE(materialsShown(*w).empty());
   EXPECT_TRUE(mainOf(*w)->enabled());
   pressMain(w);
   // Neither the locked card 3 nor the team card 4.
-  EXPECT_EQ(w->materials(), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(materialsShown(*w), (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(ids(temp().StrengthenRoleMaterialList()), (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(w->preview().needGold, 10 * 10 * 2 * 8);
   EXPECT_TRUE(sends.empty());
@@ -188,7 +198,7 @@ TEST_F(RoleStrengthenTest, ASuccessPlaysItsMoviesInOrderOnTheManualClock) {
   // The window shows the card as it now stands, with an empty choice, and nothing of the show is left.
   EXPECT_FALSE(w->playing());
   EXPECT_EQ(w->preview().level, 12u);
-  EXPECT_TRUE(w->materials().empty());
+  EXPECT_TRUE(materialsShown(*w).empty());
   EXPECT_TRUE(mainOf(*w)->enabled());
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(child(*w, "plus" + std::to_string(i))) << i;
   for (const auto& n : kShown) EXPECT_FALSE(child(*w, n)) << n;
@@ -392,7 +402,7 @@ TEST_F(RoleStrengthenTest, ARefusalKeepsEverythingAndAWrongReplyBringsBackTheLog
   EXPECT_EQ(level(100), 10u);
   EXPECT_EQ(view::services().info().user().gold(), 10000);
   EXPECT_TRUE(mainOf(*w)->enabled());
-  EXPECT_EQ(w->materials(), std::vector<uint32_t>{1});
+  EXPECT_EQ(materialsShown(*w), std::vector<uint32_t>{1});
 
   pressMain(w);
   ASSERT_EQ(sends.size(), 2u);
@@ -407,7 +417,7 @@ TEST_F(RoleStrengthenTest, ARefusalKeepsEverythingAndAWrongReplyBringsBackTheLog
 
 TEST_F(RoleStrengthenTest, AHandedOverCardThatMayNotBeConsumedIsDropped) {
   auto w = open({1, 3, 4, 100, 77, 2});
-  EXPECT_EQ(w->materials(), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(materialsShown(*w), (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(ids(temp().StrengthenRoleMaterialList()), (std::vector<uint32_t>{1, 2}));
 }
 

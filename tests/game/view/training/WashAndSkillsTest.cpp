@@ -270,7 +270,7 @@ TEST_F(WashAndSkillsTest, AFreeRerollIsChargedOnceItsCardAnswers) {
       frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
   ASSERT_TRUE(w);
   EXPECT_TRUE(view::testing::named<components::DisplayButton>(*w, "learn")->enabled());
-  w->onReroll();
+  tapOn(*view::testing::named(*w, "reroll"));
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 0}));
   net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS wrong;
@@ -279,7 +279,7 @@ TEST_F(WashAndSkillsTest, AFreeRerollIsChargedOnceItsCardAnswers) {
   answer(wrong);  // another card's reply changes nothing
   EXPECT_EQ(card().zhenFaSkillCanStudysId(), 6003u);
   EXPECT_EQ(count("hand_finish_task"), 0u);
-  w->onReroll();  // asked again
+  tapOn(*view::testing::named(*w, "reroll"));  // asked again
   ASSERT_EQ(sends.size(), 2u);
   net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS rs;
   rs.miCardID = 100;
@@ -290,11 +290,11 @@ TEST_F(WashAndSkillsTest, AFreeRerollIsChargedOnceItsCardAnswers) {
   EXPECT_EQ(count("hand_finish_task"), 1u);
   // A grade-5 offer asks before it is re-rolled away.
   const size_t alerts = recorder->alerts.size();
-  w->onReroll();
+  tapOn(*view::testing::named(*w, "reroll"));
   EXPECT_EQ(sends.size(), 2u);
   ASSERT_EQ(recorder->alerts.size(), alerts + 1);
   // Learning it over no current skill needs no confirmation.
-  w->onLearn();
+  tapOn(*view::testing::named(*w, "learn"));
   ASSERT_EQ(sends.size(), 3u);
   EXPECT_EQ(sent<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>()->miType, 1);
 }
@@ -307,7 +307,7 @@ TEST_F(WashAndSkillsTest, PaidRerollsFollowTheSkillPoints) {
   settle();
   auto w = std::dynamic_pointer_cast<zhenfa::ZhenfaInfoPanel>(
       frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
-  w->onReroll();  // points exactly the cost: no alert
+  tapOn(*view::testing::named(*w, "reroll"));  // points exactly the cost: no alert
   ASSERT_EQ(sends.size(), 1u);
   net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS rs;
   rs.miCardID = 100;
@@ -318,7 +318,7 @@ TEST_F(WashAndSkillsTest, PaidRerollsFollowTheSkillPoints) {
   // Short of points, the alert once; with it switched off and too little premium, the top-up prompt.
   view::services().info().setShowZhenFaAlert(1);
   view::services().info().user().setRmb(19);
-  w->onReroll();
+  tapOn(*view::testing::named(*w, "reroll"));
   EXPECT_EQ(sends.size(), 1u);
   ASSERT_FALSE(prompts.empty());
   EXPECT_EQ(prompts.back(), "alertChongZhiTip");
@@ -328,12 +328,14 @@ TEST_F(WashAndSkillsTest, LearningOverAHigherGradeAsksFirst) {
   useTexts({{"GHZ00018", "lower grade"}, {"GHZ00019", "learn a lower grade?"}});
   rows.upsert("zhengfaxiaoguo", "id", rt::Value(6004), {{"name", 1}, {"describe", 2}, {"quality", 5}});
   tablesReady();
+  card().setZhenFaSkillCanStudysId(6003);  // a skill offered: the learn button is live
   temp().setZhenfaInfoID(100);
   switchTo("view_zhenfa_info");
   settle();
   auto w = std::dynamic_pointer_cast<zhenfa::ZhenfaInfoPanel>(
       frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
   ASSERT_TRUE(w);
+  ASSERT_TRUE(view::testing::named<components::DisplayButton>(*w, "learn")->enabled());
   struct Case {
     uint32_t now, next;
     bool asks;
@@ -346,11 +348,12 @@ TEST_F(WashAndSkillsTest, LearningOverAHigherGradeAsksFirst) {
     owned.setZhenFaSkillsId(c.now);
     owned.setZhenFaSkillCanStudysId(c.next);
     const size_t sent = sends.size(), alerts = recorder->alerts.size();
-    w->onLearn();
+    tapOn(*view::testing::named(*w, "learn"));
     if (!c.asks) {
       EXPECT_EQ(recorder->alerts.size(), alerts);
       ASSERT_EQ(sends.size(), sent + 1);
       EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 1}));
+      giveUp<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>();  // ended, so the next press is the player's again
       continue;
     }
     EXPECT_EQ(sends.size(), sent);
@@ -364,11 +367,12 @@ TEST_F(WashAndSkillsTest, LearningOverAHigherGradeAsksFirst) {
     alert.yes->run();
     ASSERT_EQ(sends.size(), sent + 1);
     EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 1}));
+    giveUp<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>();
   }
   // Nothing offered: nothing to learn.
   card().setZhenFaSkillCanStudysId(0);
   const size_t sent = sends.size();
-  w->onLearn();
+  tapOn(*view::testing::named(*w, "learn"));
   EXPECT_EQ(sends.size(), sent);
 }
 

@@ -93,7 +93,6 @@ TEST_F(MessagePanelTest, ManyMailsMakeOnlyTheRowsInViewPlacedAsIfAllWereMade) {
   for (uint32_t id = 1; id <= 40; ++id)
     mail(id, 1, 0, id % 4 == 0 ? longNote : "gift");
   auto panel = open();
-  EXPECT_EQ(panel->rowCount(), 40u);
   EXPECT_LE(panel->rows().size(), 6u);  // 615 high: rows of 130 and more, plus one
   EXPECT_EQ(shownIds(*panel).front(), 40u);
   auto pane = std::dynamic_pointer_cast<ui::ScrollPaneContent>(panel->getChildByName("messages"));

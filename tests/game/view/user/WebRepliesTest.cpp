@@ -113,13 +113,13 @@ TEST_F(WebRepliesTest, TheInvitationPostsItsFormAndShowsTheTrimmedResult) {
   serve("1\n");
   auto panel = window<SpreadPanel>("view_spreadPanel");
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->resultText(), "not sent");
+  EXPECT_EQ(view::testing::textOf(*panel, "result"), "not sent");
   view::testing::named<rt::TextField>(*panel, "input")->setText(" AB 12 ");
   tapOn(*view::testing::named(*panel, "ok"));
   EXPECT_EQ(view::testing::named<rt::TextField>(*panel, "input")->text(), "");
-  ASSERT_TRUE(pump([&] { return panel->resultText() != "not sent"; }));
-  EXPECT_EQ(panel->resultText(), "accepted");
-  EXPECT_EQ(panel->resultFormat(), "GGS90003");
+  ASSERT_TRUE(pump([&] { return view::testing::textOf(*panel, "result") != "not sent"; }));
+  EXPECT_EQ(view::testing::textOf(*panel, "result"), "accepted");
+  EXPECT_EQ(view::testing::textIdOf(*view::testing::named(*panel, "result")), "GGS90003");
   const std::string form = bodies_.front();
   EXPECT_NE(form.find("number=AB12"), std::string::npos) << form;
   EXPECT_NE(form.find("gid=3"), std::string::npos) << form;
@@ -128,8 +128,8 @@ TEST_F(WebRepliesTest, TheInvitationPostsItsFormAndShowsTheTrimmedResult) {
   serve("<html>oops</html>");
   view::testing::named<rt::TextField>(*panel, "input")->setText("X");
   tapOn(*view::testing::named(*panel, "ok"));
-  ASSERT_TRUE(pump([&] { return panel->resultText() == "network"; }));
-  EXPECT_EQ(panel->resultFormat(), "GGS90004");
+  ASSERT_TRUE(pump([&] { return view::testing::textOf(*panel, "result") == "network"; }));
+  EXPECT_EQ(view::testing::textIdOf(*view::testing::named(*panel, "result")), "GGS90004");
 }
 
 TEST_F(WebRepliesTest, TheGuideListIsFetchedOnceAndAnArticleOpens) {
