@@ -195,7 +195,8 @@ std::string_view Amf3Reader::readBytes(size_t count) {
   return out;
 }
 
-inline std::string_view Amf3Reader::readStringView() {
+// Inlined by force: the loops over members call it once a member, and a call costs more than its body.
+[[gnu::always_inline]] inline std::string_view Amf3Reader::readStringView() {
   const uint32_t header = readU29();
   if (header & 1) return readInlineString(header >> 1);
   const uint32_t index = header >> 1;
@@ -415,15 +416,31 @@ Value Amf3Reader::readObject() {
   // that does not, the object makes its own shape and each key is searched for.
   bool onStart = traits->sealedUnique;
   const size_t keysFrom = keys_.size();
+  // The keys are recorded for the end, where a shape of this object's own takes them as its spellings.
+  // Leading keys that are the last object's spellings, one for one, are not: they are copied from there
+  // only when the first key that is not comes, or the object leaves its start shape.
+  size_t unrecorded = 0;
+  bool recording = false;
+  const auto startRecording = [&] {
+    if (recording) return;
+    recording = true;
+    const auto from = last->spelled.begin() + static_cast<std::ptrdiff_t>(sealedCount);
+    keys_.insert(keys_.end(), from, from + static_cast<std::ptrdiff_t>(unrecorded));
+  };
   for (;;) {
     const std::string_view key = readStringView();
     if (key.empty()) break;
-    keys_.push_back(key);
     const size_t at = object->size();
     if (onStart && object->nextOn(on, at)) {
       const auto& spelled = last->spelled;
-      if ((at < spelled.size() && spelled[at].data() == key.data() && spelled[at].size() == key.size()) ||
-          on->names[at] == key) {
+      const bool spelledSo = at < spelled.size() && spelled[at].data() == key.data() && spelled[at].size() == key.size();
+      if (spelledSo && !recording && at == sealedCount + unrecorded) {
+        ++unrecorded;
+      } else {
+        startRecording();
+        keys_.push_back(key);
+      }
+      if (spelledSo || on->names[at] == key) {
         if (readScalarInto(object->values())) continue;
         Value v = readValue();
         if (object->nextOn(on, at)) {
@@ -434,6 +451,9 @@ Value Amf3Reader::readObject() {
         setMember(*object, key, std::move(v));
         continue;
       }
+    } else {
+      startRecording();
+      keys_.push_back(key);
     }
     onStart = false;
     Value v = readValue();
@@ -444,6 +464,7 @@ Value Amf3Reader::readObject() {
   const Object::Shape* made = object->shape();
   if (made != on && made && made->names.size() >= sealedCount &&
       std::equal(traits->sealed.begin(), traits->sealed.end(), made->names.begin())) {
+    startRecording();
     last->shape = object->shapeRef();
     auto& spelled = last->spelled;
     spelled.clear();
