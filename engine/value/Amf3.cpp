@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "engine/value/Array.h"
 #include "engine/value/ByteArray.h"
@@ -107,31 +109,81 @@ Amf3Reader::Amf3Reader(std::span<const uint8_t> data, const Amf3ReadOptions& opt
 
 Amf3Reader::~Amf3Reader() = default;
 
-void Amf3Reader::fail(std::string_view what) const {
-  throw DecodeFailure{dataLoss("AMF3 {} at offset {}", what, pos_)};
+void Amf3Reader::raise(Status status) {
+  holdEverything();
+  throw DecodeFailure{std::move(status)};
 }
 
-void Amf3Reader::truncated(size_t count) const {
-  throw DecodeFailure{
-      dataLoss("AMF3 data truncated: {} bytes needed at offset {}, {} left", count, pos_, data_.size() - pos_)};
+void Amf3Reader::fail(std::string_view what) { raise(dataLoss("AMF3 {} at offset {}", what, pos_)); }
+
+void Amf3Reader::truncated(size_t count) {
+  raise(dataLoss("AMF3 data truncated: {} bytes needed at offset {}, {} left", count, pos_, data_.size() - pos_));
 }
 
-void Amf3Reader::overspent() const {
-  fail(fmt::format("references expand to more than {} bytes of text", copyBudget_));
+void Amf3Reader::overspent() { fail(fmt::format("references expand to more than {} bytes of text", copyBudget_)); }
+
+void Amf3Reader::tooMany(uint64_t count, const char* what) {
+  raise(dataLoss("AMF3 {} count {} exceeds the {} bytes left at offset {}", what, count, data_.size() - pos_, pos_));
 }
 
-void Amf3Reader::tooMany(uint64_t count, const char* what) const {
-  throw DecodeFailure{
-      dataLoss("AMF3 {} count {} exceeds the {} bytes left at offset {}", what, count, data_.size() - pos_, pos_)};
-}
-
-void Amf3Reader::badReference(const char* table, uint32_t index, size_t size) const {
+void Amf3Reader::badReference(const char* table, uint32_t index, size_t size) {
   fail(fmt::format("{} reference {} of {}", table, index, size));
+}
+
+namespace {
+
+template <typename T>
+constexpr Value::Kind kindOfContainer() {
+  if constexpr (std::is_same_v<T, Object>) return Value::Kind::Object;
+  else if constexpr (std::is_same_v<T, Array>) return Value::Kind::Array;
+  else return Value::Kind::Dictionary;
+}
+
+}  // namespace
+
+template <typename T>
+void Amf3Reader::made(const std::shared_ptr<T>& container) {
+  Made entry{container.get(), kNotHeld, kindOfContainer<T>()};
+  if (holding_ > 0 || holdingAll_) {
+    entry.held = static_cast<uint32_t>(held_.size());
+    held_.emplace_back(container);
+  }
+  objects_.push_back(entry);
+}
+
+void Amf3Reader::madeHeld(Value value) {
+  objects_.push_back(Made{nullptr, static_cast<uint32_t>(held_.size()), value.kind()});
+  held_.push_back(std::move(value));
+}
+
+Value Amf3Reader::objectRef(uint32_t index) {
+  if (index >= objects_.size()) badReference("object", index, objects_.size());
+  const Made& entry = objects_[index];
+  if (entry.held != kNotHeld) return held_[entry.held];
+  // Alive: whatever the graph let go of is held.
+  switch (entry.kind) {
+    case Value::Kind::Object: return static_cast<Object*>(entry.address)->shared_from_this();
+    case Value::Kind::Array: return static_cast<Array*>(entry.address)->shared_from_this();
+    default: return static_cast<Dictionary*>(entry.address)->shared_from_this();
+  }
+}
+
+void Amf3Reader::holdEverything() {
+  holdingAll_ = true;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    if (objects_[i].held != kNotHeld) continue;
+    Value shared = objectRef(static_cast<uint32_t>(i));
+    objects_[i].held = static_cast<uint32_t>(held_.size());
+    held_.push_back(std::move(shared));
+  }
 }
 
 Result<Value> Amf3Reader::read() {
   strings_.clear();
   objects_.clear();
+  held_.clear();
+  holding_ = 0;
+  holdingAll_ = false;
   traits_.clear();
   keys_.clear();
   // Tables of rows hold about one object per 30 bytes: room for that many up front saves regrowing the
@@ -152,13 +204,15 @@ Result<Value> Amf3Reader::read() {
 }
 
 void Amf3Reader::releasePartialGraph() {
-  for (Value& made : objects_) {
+  // Everything made is held by now (raise() saw to it).
+  for (Value& made : held_) {
     if (Object* o = made.asObject()) o->clear();
     else if (Array* a = made.asArray()) {
       a->clear();
       if (Object* associative = a->associative()) associative->clear();
     } else if (Dictionary* d = made.asDictionary()) d->clear();
   }
+  held_.clear();
   objects_.clear();
 }
 
@@ -218,16 +272,19 @@ std::string Amf3Reader::readString() {
 
 void Amf3Reader::setMember(Object& object, std::string_view key, Value value) {
   const Object::Shape* before = object.shape();
-  object.set(key, std::move(value));
+  // As Object::set, but a value given before under the key is held: the object table may name it.
+  const size_t used = object.size();
+  const bool next = before && used < before->names.size() && before->names[used] == key;
+  if (Value* present = next ? nullptr : object.find(key)) {
+    object.written();
+    hold(std::exchange(*present, std::move(value)));
+  } else {
+    object.setNew(key, std::move(value));
+  }
   spend(key.size());
   // Off a shared shape the object took its own copy of the names.
   if (const Object::Shape* after = object.shape(); before && after != before)
     for (const std::string& name : after->names) spend(name.size());
-}
-
-const Value& Amf3Reader::objectRef(uint32_t index) const {
-  if (index >= objects_.size()) badReference("object", index, objects_.size());
-  return objects_[index];
 }
 
 Value Amf3Reader::readMarker(uint8_t marker) {
@@ -304,7 +361,7 @@ Value Amf3Reader::readXml(bool document) {
   if (!(header & 1)) return objectRef(header >> 1);
   const std::string_view text = readBytes(header >> 1);
   Value v = Xml::create(std::string(text), document ? Xml::Flavor::Document : Xml::Flavor::E4x);
-  objects_.push_back(v);
+  madeHeld(v);
   return v;
 }
 
@@ -312,7 +369,7 @@ Value Amf3Reader::readDate() {
   const uint32_t header = readU29();
   if (!(header & 1)) return objectRef(header >> 1);
   Value v = Date::create(readDouble());
-  objects_.push_back(v);
+  madeHeld(v);
   return v;
 }
 
@@ -321,7 +378,7 @@ Value Amf3Reader::readByteArray() {
   if (!(header & 1)) return objectRef(header >> 1);
   const std::string_view bytes = readBytes(header >> 1);
   Value v = ByteArray::create(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-  objects_.push_back(v);
+  madeHeld(v);
   return v;
 }
 
@@ -330,7 +387,7 @@ Value Amf3Reader::readArray() {
   if (!(header & 1)) return objectRef(header >> 1);
   const uint32_t dense = header >> 1;
   auto array = Array::create();
-  objects_.push_back(array);
+  made(array);
   for (;;) {
     const std::string_view key = readStringView();
     if (key.empty()) break;
@@ -383,10 +440,13 @@ Value Amf3Reader::readObject() {
     if (it == options_.externals.end()) fail(fmt::format("externalizable class \"{}\" is not registered", traits->className));
     // The external reader may read nested objects; reserve this object's slot first.
     const size_t slot = objects_.size();
-    objects_.emplace_back();
+    madeHeld(Value());
     const std::string className = traits->className;
+    // The external reader may let go of what it reads: all of it is held.
+    ++holding_;
     Value v = it->second(*this, className);
-    objects_[slot] = v;
+    --holding_;
+    held_[objects_[slot].held] = v;
     return v;
   }
   // The traits stay where they are while nested reads add more (a deque), and so do their Last entries.
@@ -396,7 +456,7 @@ Value Amf3Reader::readObject() {
   const Object::ShapeRef& start = last ? last->shape : traits->shape;
   const Object::Shape* on = start.get();
   auto object = Object::createOn(start, last ? std::max(sealedCount, last->count) : sealedCount);
-  objects_.push_back(object);
+  made(object);
   if (traits->sealedUnique) {
     for (size_t i = 0; i < sealedCount; ++i) {
       if (object->nextOn(on, i) && readScalarInto(object->values())) continue;
@@ -487,7 +547,7 @@ Value Amf3Reader::readVector(uint8_t marker) {
   const uint32_t count = header >> 1;
   const bool fixed = readU8() != 0;
   auto array = Array::create();
-  objects_.push_back(array);
+  made(array);
   auto& items = array->items();
   switch (marker) {
     case kVectorInt:
@@ -527,10 +587,14 @@ Value Amf3Reader::readDictionary() {
   const bool weak = readU8() != 0;
   checkCount(count, 2, "dictionary");
   auto dict = Dictionary::create(weak ? Dictionary::Keys::Weak : Dictionary::Keys::Strong);
-  objects_.push_back(dict);
+  made(dict);
   for (uint32_t i = 0; i < count; ++i) {
     Value key = readValue();
-    dict->set(key, readValue());
+    Value value = readValue();
+    // Held: a weak dictionary keeps no key alive, and a key given twice lets its first value go.
+    hold(Value(key));
+    hold(Value(value));
+    dict->set(key, std::move(value));
   }
   return dict;
 }
