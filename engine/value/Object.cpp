@@ -28,7 +28,8 @@ struct RoomAllocator {
     *placed = reinterpret_cast<Value*>(block + head(n));
     return reinterpret_cast<T*>(block);
   }
-  void deallocate(T* p, size_t n) noexcept { ::operator delete(p, head(n) + room * sizeof(Value)); }
+  // Unsized: clang 14 declares no sized delete unless told to.
+  void deallocate(T* p, size_t) noexcept { ::operator delete(p); }
   template <typename U>
   friend bool operator==(const RoomAllocator& a, const RoomAllocator<U>& b) {
     return a.room == b.room;

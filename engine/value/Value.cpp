@@ -32,9 +32,8 @@ SharedText* SharedText::make(std::string_view text) {
 }
 
 void SharedText::destroy() noexcept {
-  const size_t bytes = sizeof(SharedText) + size_;
   this->~SharedText();
-  ::operator delete(this, bytes);
+  ::operator delete(this);
 }
 
 }  // namespace internal
