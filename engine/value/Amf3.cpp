@@ -484,6 +484,7 @@ Value Amf3Reader::readObject() {
   const auto startRecording = [&] {
     if (recording) return;
     recording = true;
+    if (unrecorded == 0) return;  // spelled may be empty
     const auto from = last->spelled.begin() + static_cast<std::ptrdiff_t>(sealedCount);
     keys_.insert(keys_.end(), from, from + static_cast<std::ptrdiff_t>(unrecorded));
   };
