@@ -13,31 +13,35 @@ const std::string& emptyText() {
   return empty;
 }
 
-// Allocates a shared object's block with room for `room` values after it, and tells where that room is:
-// a decoded row and its values are one allocation, not two.
+// The block being made by createOn(): its room in values, and where that room starts once allocated.
+struct PendingRoom {
+  uint32_t room = 0;
+  Value* placed = nullptr;
+};
+thread_local PendingRoom pending;
+
+// Allocates a shared object's block with room for pending.room values after it, and tells where that
+// room is: a decoded row and its values are one allocation, not two. Holds no state, so the block keeps
+// none for it.
 template <typename T>
 struct RoomAllocator {
   using value_type = T;
-  RoomAllocator(uint32_t room, Value** placed) noexcept : room(room), placed(placed) {}
+  RoomAllocator() = default;
   template <typename U>
-  RoomAllocator(const RoomAllocator<U>& other) noexcept : room(other.room), placed(other.placed) {}
+  RoomAllocator(const RoomAllocator<U>&) noexcept {}
 
   static constexpr size_t head(size_t n) { return (n * sizeof(T) + alignof(Value) - 1) / alignof(Value) * alignof(Value); }
   T* allocate(size_t n) {
-    auto* block = static_cast<char*>(::operator new(head(n) + room * sizeof(Value)));
-    *placed = reinterpret_cast<Value*>(block + head(n));
+    auto* block = static_cast<char*>(::operator new(head(n) + pending.room * sizeof(Value)));
+    pending.placed = reinterpret_cast<Value*>(block + head(n));
     return reinterpret_cast<T*>(block);
   }
   // Unsized: clang 14 declares no sized delete unless told to.
   void deallocate(T* p, size_t) noexcept { ::operator delete(p); }
   template <typename U>
-  friend bool operator==(const RoomAllocator& a, const RoomAllocator<U>& b) {
-    return a.room == b.room;
+  friend bool operator==(const RoomAllocator&, const RoomAllocator<U>&) {
+    return true;
   }
-
-  uint32_t room;
-  // Read only while the block is allocated.
-  Value** placed;
 };
 
 }  // namespace
@@ -137,9 +141,9 @@ std::shared_ptr<Object> Object::createOn(const ShapeRef& shape, size_t room) {
     object = create();
     object->entries_.values_.reserve(room);
   } else {
-    Value* placed = nullptr;
     const auto capacity = static_cast<uint32_t>(room);
-    object = std::allocate_shared<Object>(RoomAllocator<Object>(capacity, &placed), RoomKey{}, &placed, capacity);
+    pending.room = capacity;
+    object = std::allocate_shared<Object>(RoomAllocator<Object>(), RoomKey{}, &pending.placed, capacity);
   }
   object->entries_.shape_ = shape;
   return object;
