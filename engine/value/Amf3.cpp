@@ -143,12 +143,15 @@ constexpr Value::Kind kindOfContainer() {
 
 template <typename T>
 void Amf3Reader::made(const std::shared_ptr<T>& container) {
-  Made entry{container.get(), kNotHeld, kindOfContainer<T>()};
+  // Filled in place: an entry built aside and copied in was read back whole right after its narrow
+  // fields were written, which the processor cannot forward.
+  Made& entry = objects_.emplace_back();
+  entry.address = container.get();
+  entry.kind = kindOfContainer<T>();
   if (holding_ > 0 || holdingAll_) {
     entry.held = static_cast<uint32_t>(held_.size());
     held_.emplace_back(container);
   }
-  objects_.push_back(entry);
 }
 
 void Amf3Reader::madeHeld(Value value) {
@@ -189,6 +192,9 @@ Result<Value> Amf3Reader::read() {
   // Tables of rows hold about one object per 30 bytes: room for that many up front saves regrowing the
   // reference table, whose moves cost more than its slack.
   objects_.reserve(std::min<size_t>((data_.size() - pos_) / 32, size_t{1} << 16));
+  // And about one string: each regrowth of a large table is also a large allocation, which makes the
+  // allocator sort through every small block freed before it.
+  strings_.reserve(std::min<size_t>((data_.size() - pos_) / 32, size_t{1} << 16));
   depth_ = 0;
   copied_ = 0;
   const size_t start = pos_;
