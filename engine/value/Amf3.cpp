@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "engine/value/Array.h"
 #include "engine/value/ByteArray.h"
@@ -107,36 +109,92 @@ Amf3Reader::Amf3Reader(std::span<const uint8_t> data, const Amf3ReadOptions& opt
 
 Amf3Reader::~Amf3Reader() = default;
 
-void Amf3Reader::fail(std::string_view what) const {
-  throw DecodeFailure{dataLoss("AMF3 {} at offset {}", what, pos_)};
+void Amf3Reader::raise(Status status) {
+  holdEverything();
+  throw DecodeFailure{std::move(status)};
 }
 
-void Amf3Reader::truncated(size_t count) const {
-  throw DecodeFailure{
-      dataLoss("AMF3 data truncated: {} bytes needed at offset {}, {} left", count, pos_, data_.size() - pos_)};
+void Amf3Reader::fail(std::string_view what) { raise(dataLoss("AMF3 {} at offset {}", what, pos_)); }
+
+void Amf3Reader::truncated(size_t count) {
+  raise(dataLoss("AMF3 data truncated: {} bytes needed at offset {}, {} left", count, pos_, data_.size() - pos_));
 }
 
-void Amf3Reader::overspent() const {
-  fail(fmt::format("references expand to more than {} bytes of text", copyBudget_));
+void Amf3Reader::overspent() { fail(fmt::format("references expand to more than {} bytes of text", copyBudget_)); }
+
+void Amf3Reader::tooMany(uint64_t count, const char* what) {
+  raise(dataLoss("AMF3 {} count {} exceeds the {} bytes left at offset {}", what, count, data_.size() - pos_, pos_));
 }
 
-void Amf3Reader::tooMany(uint64_t count, const char* what) const {
-  throw DecodeFailure{
-      dataLoss("AMF3 {} count {} exceeds the {} bytes left at offset {}", what, count, data_.size() - pos_, pos_)};
-}
-
-void Amf3Reader::badReference(const char* table, uint32_t index, size_t size) const {
+void Amf3Reader::badReference(const char* table, uint32_t index, size_t size) {
   fail(fmt::format("{} reference {} of {}", table, index, size));
+}
+
+namespace {
+
+template <typename T>
+constexpr Value::Kind kindOfContainer() {
+  if constexpr (std::is_same_v<T, Object>) return Value::Kind::Object;
+  else if constexpr (std::is_same_v<T, Array>) return Value::Kind::Array;
+  else return Value::Kind::Dictionary;
+}
+
+}  // namespace
+
+template <typename T>
+void Amf3Reader::made(const std::shared_ptr<T>& container) {
+  // Filled in place: an entry built aside and copied in was read back whole right after its narrow
+  // fields were written, which the processor cannot forward.
+  Made& entry = objects_.emplace_back();
+  entry.address = container.get();
+  entry.kind = kindOfContainer<T>();
+  if (holding_ > 0 || holdingAll_) {
+    entry.held = static_cast<uint32_t>(held_.size());
+    held_.emplace_back(container);
+  }
+}
+
+void Amf3Reader::madeHeld(Value value) {
+  objects_.push_back(Made{nullptr, static_cast<uint32_t>(held_.size()), value.kind()});
+  held_.push_back(std::move(value));
+}
+
+Value Amf3Reader::objectRef(uint32_t index) {
+  if (index >= objects_.size()) badReference("object", index, objects_.size());
+  const Made& entry = objects_[index];
+  if (entry.held != kNotHeld) return held_[entry.held];
+  // Alive: whatever the graph let go of is held.
+  switch (entry.kind) {
+    case Value::Kind::Object: return static_cast<Object*>(entry.address)->shared_from_this();
+    case Value::Kind::Array: return static_cast<Array*>(entry.address)->shared_from_this();
+    default: return static_cast<Dictionary*>(entry.address)->shared_from_this();
+  }
+}
+
+void Amf3Reader::holdEverything() {
+  holdingAll_ = true;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    if (objects_[i].held != kNotHeld) continue;
+    Value shared = objectRef(static_cast<uint32_t>(i));
+    objects_[i].held = static_cast<uint32_t>(held_.size());
+    held_.push_back(std::move(shared));
+  }
 }
 
 Result<Value> Amf3Reader::read() {
   strings_.clear();
   objects_.clear();
+  held_.clear();
+  holding_ = 0;
+  holdingAll_ = false;
   traits_.clear();
   keys_.clear();
   // Tables of rows hold about one object per 30 bytes: room for that many up front saves regrowing the
   // reference table, whose moves cost more than its slack.
   objects_.reserve(std::min<size_t>((data_.size() - pos_) / 32, size_t{1} << 16));
+  // And about one string: each regrowth of a large table is also a large allocation, which makes the
+  // allocator sort through every small block freed before it.
+  strings_.reserve(std::min<size_t>((data_.size() - pos_) / 32, size_t{1} << 16));
   depth_ = 0;
   copied_ = 0;
   const size_t start = pos_;
@@ -152,13 +210,15 @@ Result<Value> Amf3Reader::read() {
 }
 
 void Amf3Reader::releasePartialGraph() {
-  for (Value& made : objects_) {
+  // Everything made is held by now (raise() saw to it).
+  for (Value& made : held_) {
     if (Object* o = made.asObject()) o->clear();
     else if (Array* a = made.asArray()) {
       a->clear();
       if (Object* associative = a->associative()) associative->clear();
     } else if (Dictionary* d = made.asDictionary()) d->clear();
   }
+  held_.clear();
   objects_.clear();
 }
 
@@ -195,7 +255,8 @@ std::string_view Amf3Reader::readBytes(size_t count) {
   return out;
 }
 
-inline std::string_view Amf3Reader::readStringView() {
+// Inlined by force: the loops over members call it once a member, and a call costs more than its body.
+[[gnu::always_inline]] inline std::string_view Amf3Reader::readStringView() {
   const uint32_t header = readU29();
   if (header & 1) return readInlineString(header >> 1);
   const uint32_t index = header >> 1;
@@ -217,16 +278,19 @@ std::string Amf3Reader::readString() {
 
 void Amf3Reader::setMember(Object& object, std::string_view key, Value value) {
   const Object::Shape* before = object.shape();
-  object.set(key, std::move(value));
+  // As Object::set, but a value given before under the key is held: the object table may name it.
+  const size_t used = object.size();
+  const bool next = before && used < before->names.size() && before->names[used] == key;
+  if (Value* present = next ? nullptr : object.find(key)) {
+    object.written();
+    hold(std::exchange(*present, std::move(value)));
+  } else {
+    object.setNew(key, std::move(value));
+  }
   spend(key.size());
   // Off a shared shape the object took its own copy of the names.
   if (const Object::Shape* after = object.shape(); before && after != before)
     for (const std::string& name : after->names) spend(name.size());
-}
-
-const Value& Amf3Reader::objectRef(uint32_t index) const {
-  if (index >= objects_.size()) badReference("object", index, objects_.size());
-  return objects_[index];
 }
 
 Value Amf3Reader::readMarker(uint8_t marker) {
@@ -303,7 +367,7 @@ Value Amf3Reader::readXml(bool document) {
   if (!(header & 1)) return objectRef(header >> 1);
   const std::string_view text = readBytes(header >> 1);
   Value v = Xml::create(std::string(text), document ? Xml::Flavor::Document : Xml::Flavor::E4x);
-  objects_.push_back(v);
+  madeHeld(v);
   return v;
 }
 
@@ -311,7 +375,7 @@ Value Amf3Reader::readDate() {
   const uint32_t header = readU29();
   if (!(header & 1)) return objectRef(header >> 1);
   Value v = Date::create(readDouble());
-  objects_.push_back(v);
+  madeHeld(v);
   return v;
 }
 
@@ -320,7 +384,7 @@ Value Amf3Reader::readByteArray() {
   if (!(header & 1)) return objectRef(header >> 1);
   const std::string_view bytes = readBytes(header >> 1);
   Value v = ByteArray::create(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-  objects_.push_back(v);
+  madeHeld(v);
   return v;
 }
 
@@ -329,7 +393,7 @@ Value Amf3Reader::readArray() {
   if (!(header & 1)) return objectRef(header >> 1);
   const uint32_t dense = header >> 1;
   auto array = Array::create();
-  objects_.push_back(array);
+  made(array);
   for (;;) {
     const std::string_view key = readStringView();
     if (key.empty()) break;
@@ -382,10 +446,13 @@ Value Amf3Reader::readObject() {
     if (it == options_.externals.end()) fail(fmt::format("externalizable class \"{}\" is not registered", traits->className));
     // The external reader may read nested objects; reserve this object's slot first.
     const size_t slot = objects_.size();
-    objects_.emplace_back();
+    madeHeld(Value());
     const std::string className = traits->className;
+    // The external reader may let go of what it reads: all of it is held.
+    ++holding_;
     Value v = it->second(*this, className);
-    objects_[slot] = v;
+    --holding_;
+    held_[objects_[slot].held] = v;
     return v;
   }
   // The traits stay where they are while nested reads add more (a deque), and so do their Last entries.
@@ -395,7 +462,7 @@ Value Amf3Reader::readObject() {
   const Object::ShapeRef& start = last ? last->shape : traits->shape;
   const Object::Shape* on = start.get();
   auto object = Object::createOn(start, last ? std::max(sealedCount, last->count) : sealedCount);
-  objects_.push_back(object);
+  made(object);
   if (traits->sealedUnique) {
     for (size_t i = 0; i < sealedCount; ++i) {
       if (object->nextOn(on, i) && readScalarInto(object->values())) continue;
@@ -415,15 +482,32 @@ Value Amf3Reader::readObject() {
   // that does not, the object makes its own shape and each key is searched for.
   bool onStart = traits->sealedUnique;
   const size_t keysFrom = keys_.size();
+  // The keys are recorded for the end, where a shape of this object's own takes them as its spellings.
+  // Leading keys that are the last object's spellings, one for one, are not: they are copied from there
+  // only when the first key that is not comes, or the object leaves its start shape.
+  size_t unrecorded = 0;
+  bool recording = false;
+  const auto startRecording = [&] {
+    if (recording) return;
+    recording = true;
+    if (unrecorded == 0) return;  // spelled may be empty
+    const auto from = last->spelled.begin() + static_cast<std::ptrdiff_t>(sealedCount);
+    keys_.insert(keys_.end(), from, from + static_cast<std::ptrdiff_t>(unrecorded));
+  };
   for (;;) {
     const std::string_view key = readStringView();
     if (key.empty()) break;
-    keys_.push_back(key);
     const size_t at = object->size();
     if (onStart && object->nextOn(on, at)) {
       const auto& spelled = last->spelled;
-      if ((at < spelled.size() && spelled[at].data() == key.data() && spelled[at].size() == key.size()) ||
-          on->names[at] == key) {
+      const bool spelledSo = at < spelled.size() && spelled[at].data() == key.data() && spelled[at].size() == key.size();
+      if (spelledSo && !recording && at == sealedCount + unrecorded) {
+        ++unrecorded;
+      } else {
+        startRecording();
+        keys_.push_back(key);
+      }
+      if (spelledSo || on->names[at] == key) {
         if (readScalarInto(object->values())) continue;
         Value v = readValue();
         if (object->nextOn(on, at)) {
@@ -434,6 +518,9 @@ Value Amf3Reader::readObject() {
         setMember(*object, key, std::move(v));
         continue;
       }
+    } else {
+      startRecording();
+      keys_.push_back(key);
     }
     onStart = false;
     Value v = readValue();
@@ -444,6 +531,7 @@ Value Amf3Reader::readObject() {
   const Object::Shape* made = object->shape();
   if (made != on && made && made->names.size() >= sealedCount &&
       std::equal(traits->sealed.begin(), traits->sealed.end(), made->names.begin())) {
+    startRecording();
     last->shape = object->shapeRef();
     auto& spelled = last->spelled;
     spelled.clear();
@@ -466,7 +554,7 @@ Value Amf3Reader::readVector(uint8_t marker) {
   const uint32_t count = header >> 1;
   const bool fixed = readU8() != 0;
   auto array = Array::create();
-  objects_.push_back(array);
+  made(array);
   auto& items = array->items();
   switch (marker) {
     case kVectorInt:
@@ -506,10 +594,14 @@ Value Amf3Reader::readDictionary() {
   const bool weak = readU8() != 0;
   checkCount(count, 2, "dictionary");
   auto dict = Dictionary::create(weak ? Dictionary::Keys::Weak : Dictionary::Keys::Strong);
-  objects_.push_back(dict);
+  made(dict);
   for (uint32_t i = 0; i < count; ++i) {
     Value key = readValue();
-    dict->set(key, readValue());
+    Value value = readValue();
+    // Held: a weak dictionary keeps no key alive, and a key given twice lets its first value go.
+    hold(Value(key));
+    hold(Value(value));
+    dict->set(key, std::move(value));
   }
   return dict;
 }

@@ -71,7 +71,8 @@ class Amf3Reader {
     need(1);
     return data_[pos_++];
   }
-  uint32_t readU29() {
+  // Inlined by force: every value, member name and reference starts with one.
+  [[gnu::always_inline]] uint32_t readU29() {
     // Most headers, lengths and references fit in one byte.
     if (pos_ < data_.size() && !(data_[pos_] & 0x80)) return data_[pos_++];
     return readLongU29();
@@ -87,26 +88,28 @@ class Amf3Reader {
 
  private:
   struct Traits;
-  [[noreturn]] void fail(std::string_view what) const;
-  void need(size_t count) const {
+  // Every failure leaves through here: what was made so far is held, so it can be taken apart.
+  [[noreturn]] void raise(Status status);
+  [[noreturn]] void fail(std::string_view what);
+  void need(size_t count) {
     if (count > data_.size() - pos_) truncated(count);
   }
-  [[noreturn]] void truncated(size_t count) const;
+  [[noreturn]] void truncated(size_t count);
   uint32_t readLongU29();
-  [[noreturn]] void badReference(const char* table, uint32_t index, size_t size) const;
+  [[noreturn]] void badReference(const char* table, uint32_t index, size_t size);
   std::string_view readStringView();
   std::string_view readInlineString(uint32_t length);
-  void checkCount(uint64_t count, size_t bytesEach, const char* what) const {
+  void checkCount(uint64_t count, size_t bytesEach, const char* what) {
     // Each element takes at least bytesEach bytes, so a larger count cannot be honest.
     if (count * bytesEach > data_.size() - pos_) tooMany(count, what);
   }
-  [[noreturn]] void tooMany(uint64_t count, const char* what) const;
+  [[noreturn]] void tooMany(uint64_t count, const char* what);
   // Accounts for text copied out of the input; fails past the budget.
   void spend(size_t bytes) {
     copied_ += bytes;
     if (copied_ > copyBudget_) overspent();
   }
-  [[noreturn]] void overspent() const;
+  [[noreturn]] void overspent();
   Value readMarker(uint8_t marker);
   // Builds a value that nests nothing (a scalar or a string) in place at the end of out; false, having
   // read nothing, for any other.
@@ -119,7 +122,18 @@ class Amf3Reader {
   Value readByteArray();
   Value readVector(uint8_t marker);
   Value readDictionary();
-  const Value& objectRef(uint32_t index) const;
+  Value objectRef(uint32_t index);
+  // Enters a value read whole into the object table: containers by address (the graph holds them), the
+  // rest held here.
+  template <typename T>
+  void made(const std::shared_ptr<T>& container);
+  void madeHeld(Value value);
+  // Keeps a value the graph lets go of before the read ends (a member given twice), as the table may
+  // still name it.
+  void hold(Value&& value) {
+    if (value.isReference()) held_.push_back(std::move(value));
+  }
+  void holdEverything();
   // Sets a member off its shape's order, charging the text it copies.
   void setMember(Object& object, std::string_view key, Value value);
   void releasePartialGraph();
@@ -131,7 +145,21 @@ class Amf3Reader {
   size_t copied_ = 0;
   size_t copyBudget_;
   std::vector<std::string_view> strings_;
-  std::vector<Value> objects_;
+  // The object table. A container the graph holds is entered by address only, so the table costs no
+  // reference count, neither while the graph is built nor when the read ends; whatever the graph might
+  // let go of before then is held in held_.
+  struct Made {
+    void* address = nullptr;
+    uint32_t held = kNotHeld;
+    Value::Kind kind = Value::Kind::Undefined;
+  };
+  static constexpr uint32_t kNotHeld = ~uint32_t{0};
+  std::vector<Made> objects_;
+  std::vector<Value> held_;
+  // Everything made is held from here on: inside an external reader (which may drop what it read), and
+  // after a failure (an external reader may go on past one).
+  size_t holding_ = 0;
+  bool holdingAll_ = false;
   // Dynamic member names of the objects being read, as the input spells them, innermost last.
   std::vector<std::string_view> keys_;
   // A deque: an object being read keeps its traits while nested reads add more.

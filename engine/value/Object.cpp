@@ -1,5 +1,9 @@
 #include "engine/value/Object.h"
 
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
 namespace rt {
 
 namespace {
@@ -9,7 +13,104 @@ const std::string& emptyText() {
   return empty;
 }
 
+// The block being made by createOn(): its room in values, and where that room starts once allocated.
+struct PendingRoom {
+  uint32_t room = 0;
+  Value* placed = nullptr;
+};
+thread_local PendingRoom pending;
+
+// Allocates a shared object's block with room for pending.room values after it, and tells where that
+// room is: a decoded row and its values are one allocation, not two. Holds no state, so the block keeps
+// none for it.
+template <typename T>
+struct RoomAllocator {
+  using value_type = T;
+  RoomAllocator() = default;
+  template <typename U>
+  RoomAllocator(const RoomAllocator<U>&) noexcept {}
+
+  static constexpr size_t head(size_t n) { return (n * sizeof(T) + alignof(Value) - 1) / alignof(Value) * alignof(Value); }
+  T* allocate(size_t n) {
+    auto* block = static_cast<char*>(::operator new(head(n) + pending.room * sizeof(Value)));
+    pending.placed = reinterpret_cast<Value*>(block + head(n));
+    return reinterpret_cast<T*>(block);
+  }
+  // Unsized: clang 14 declares no sized delete unless told to.
+  void deallocate(T* p, size_t) noexcept { ::operator delete(p); }
+  template <typename U>
+  friend bool operator==(const RoomAllocator&, const RoomAllocator<U>&) {
+    return true;
+  }
+};
+
 }  // namespace
+
+Object::Values::Values(const Values& other) {
+  reserve(other.size_);
+  for (const Value& v : other) new (data_ + size_++) Value(v);
+}
+
+Object::Values::Values(Values&& other) noexcept {
+  if (!other.borrowed_) {
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = other.capacity_;
+    other.capacity_ = 0;
+    return;
+  }
+  // The other's room stays with its object.
+  reserve(other.size_);
+  for (Value& v : other) new (data_ + size_++) Value(std::move(v));
+  other.clear();
+}
+
+Object::Values& Object::Values::operator=(const Values& other) {
+  if (this != &other) {
+    // Through a copy: other's values may hold what holds this list.
+    Values copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+Object::Values& Object::Values::operator=(Values&& other) noexcept {
+  if (this == &other) return *this;
+  clear();
+  if (!other.borrowed_) {
+    if (!borrowed_) ::operator delete(data_);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = other.capacity_;
+    other.capacity_ = 0;
+    borrowed_ = false;
+    return *this;
+  }
+  reserve(other.size_);
+  for (Value& v : other) new (data_ + size_++) Value(std::move(v));
+  other.clear();
+  return *this;
+}
+
+void Object::Values::grow(size_t wanted) {
+  const size_t capacity = std::max<size_t>({wanted, size_t{capacity_} * 2, 4});
+  if (capacity > (size_t{1} << 31) - 1) throw std::length_error("object values");
+  auto* fresh = static_cast<Value*>(::operator new(capacity * sizeof(Value)));
+  for (uint32_t i = 0; i < size_; ++i) {
+    new (fresh + i) Value(std::move(data_[i]));
+    data_[i].~Value();
+  }
+  if (!borrowed_) ::operator delete(data_);
+  data_ = fresh;
+  capacity_ = static_cast<uint32_t>(capacity);
+  borrowed_ = false;
+}
+
+void Object::Values::erase(const Value* at) {
+  const size_t from = static_cast<size_t>(at - data_);
+  for (size_t i = from; i + 1 < size_; ++i) data_[i] = std::move(data_[i + 1]);
+  data_[--size_].~Value();
+}
 
 void Object::Shape::indexLast() {
   if (!index.empty()) {
@@ -35,15 +136,21 @@ Object::ShapeRef Object::makeShape(std::string className, std::vector<std::strin
 }
 
 std::shared_ptr<Object> Object::createOn(const ShapeRef& shape, size_t room) {
-  auto object = create();
+  std::shared_ptr<Object> object;
+  if (room == 0 || room > kMaxRoom) {
+    object = create();
+    object->entries_.values_.reserve(room);
+  } else {
+    const auto capacity = static_cast<uint32_t>(room);
+    pending.room = capacity;
+    object = std::allocate_shared<Object>(RoomAllocator<Object>(), RoomKey{}, &pending.placed, capacity);
+  }
   object->entries_.shape_ = shape;
-  object->entries_.values_.reserve(room);
   return object;
 }
 
 std::shared_ptr<Object> Object::create(std::initializer_list<Entry> entries) {
-  auto object = create();
-  object->reserve(entries.size());
+  auto object = createOn(ShapeRef(), entries.size());
   for (const auto& [key, value] : entries) object->set(key, value);
   return object;
 }
@@ -122,7 +229,7 @@ bool Object::remove(std::string_view key) {
   Shape& shape = ownShape();
   if (!shape.index.empty()) shape.index.erase(shape.index.find(key));
   shape.names.erase(shape.names.begin() + static_cast<std::ptrdiff_t>(at));
-  entries_.values_.erase(entries_.values_.begin() + static_cast<std::ptrdiff_t>(at));
+  entries_.values_.erase(entries_.values_.begin() + at);
   if (shape.index.empty()) return true;
   if (shape.names.size() <= kLinearLimit) {
     shape.index.clear();

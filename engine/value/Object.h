@@ -28,6 +28,66 @@ class Amf3Reader;
 
 class Object : public std::enable_shared_from_this<Object>, public internal::CycleNode {
   struct Shape;
+  // The values of an object. One made with room (decoded rows, createLike) keeps them in the object's own
+  // block, right after it, until they outgrow it; a copy keeps its values on the heap.
+  class Values {
+   public:
+    Values() = default;
+    Values(const Values& other);
+    Values(Values&& other) noexcept;
+    Values& operator=(const Values& other);
+    Values& operator=(Values&& other) noexcept;
+    ~Values() {
+      clear();
+      if (!borrowed_) ::operator delete(data_);
+    }
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Value* data() { return data_; }
+    const Value* data() const { return data_; }
+    Value* begin() { return data_; }
+    Value* end() { return data_ + size_; }
+    const Value* begin() const { return data_; }
+    const Value* end() const { return data_ + size_; }
+    Value& operator[](size_t i) { return data_[i]; }
+    const Value& operator[](size_t i) const { return data_[i]; }
+
+    void reserve(size_t wanted) {
+      if (wanted > capacity_) grow(wanted);
+    }
+    template <typename... A>
+    Value& emplace_back(A&&... args) {
+      if (size_ == capacity_) {
+        // The new value may come from this list: made before the storage moves.
+        Value item(std::forward<A>(args)...);
+        grow(size_ + 1);
+        return *new (data_ + size_++) Value(std::move(item));
+      }
+      return *new (data_ + size_++) Value(std::forward<A>(args)...);
+    }
+    void push_back(Value&& value) { emplace_back(std::move(value)); }
+    void erase(const Value* at);
+    void clear() {
+      while (size_ > 0) data_[--size_].~Value();
+    }
+
+   private:
+    friend class Object;
+    // Takes `capacity` unbuilt values in memory that outlives this list; only while it is empty and unused.
+    void adopt(Value* room, uint32_t capacity) {
+      data_ = room;
+      capacity_ = capacity;
+      borrowed_ = true;
+    }
+    void grow(size_t wanted);
+
+    Value* data_ = nullptr;
+    uint32_t size_ = 0;
+    uint32_t capacity_ : 31 = 0;
+    // data_ is the room after the object, not the heap's.
+    bool borrowed_ : 1 = false;
+  };
   // Holds a shape; the count is not atomic, as the runtime's objects live on one thread.
   class ShapeRef {
    public:
@@ -103,10 +163,19 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
     friend class internal::CycleCollector;
     const std::string* keys() const;
     ShapeRef shape_;
-    std::vector<Value> values_;
+    Values values_;
   };
 
   Object() : CycleNode(Kind::Object) {}
+  // Made by createOn(): `room` (filled in as the block is allocated) is where the object's first values go.
+  struct RoomKey {
+   private:
+    friend class Object;
+    RoomKey() = default;
+  };
+  Object(RoomKey, Value* const* room, uint32_t capacity) : CycleNode(Kind::Object) {
+    entries_.values_.adopt(*room, capacity);
+  }
   Object(const Object& other) = default;
   Object& operator=(const Object& other) = default;
   ~Object() { unlinkCycleNode(); }
@@ -175,6 +244,8 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
   // costs less than a hashed index of one node per key; the index is built past this size.
   static constexpr size_t kLinearLimit = 32;
   static constexpr size_t kNotFound = static_cast<size_t>(-1);
+  // Values kept in the object's own block at most; a larger object keeps them on the heap from the start.
+  static constexpr size_t kMaxRoom = 4096;
 
   // A shape of this class name and these distinct names; for decoders.
   static ShapeRef makeShape(std::string className, std::vector<std::string> names);
@@ -192,7 +263,7 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
     written();
     entries_.values_.push_back(std::move(value));
   }
-  std::vector<Value>& values() { return entries_.values_; }
+  Values& values() { return entries_.values_; }
   const Shape* shape() const { return entries_.shape_.get(); }
   const ShapeRef& shapeRef() const { return entries_.shape_; }
 

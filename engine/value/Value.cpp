@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -20,23 +22,36 @@
 
 namespace rt {
 
+namespace internal {
+
+SharedText* SharedText::make(std::string_view text) {
+  void* block = ::operator new(sizeof(SharedText) + text.size());
+  auto* shared = new (block) SharedText(text.size());
+  std::memcpy(static_cast<char*>(block) + sizeof(SharedText), text.data(), text.size());
+  return shared;
+}
+
+void SharedText::destroy() noexcept {
+  this->~SharedText();
+  ::operator delete(this);
+}
+
+}  // namespace internal
+
+// Texts are handled inline; these see functions and references only.
 void Value::copyOwned(const Value& other) {
-  if (kind_ == Kind::String) new (&string_) std::string(other.string_);
-  else if (kind_ == Kind::Function) new (&function_) Function(other.function_);
+  if (kind_ == Kind::Function) new (&function_) Function(other.function_);
   else new (&ref_) std::shared_ptr<void>(other.ref_);
 }
 
 void Value::moveOwned(Value& other) noexcept {
-  if (kind_ == Kind::String) new (&string_) std::string(std::move(other.string_));
-  else if (kind_ == Kind::Function) new (&function_) Function(std::move(other.function_));
+  if (kind_ == Kind::Function) new (&function_) Function(std::move(other.function_));
   else new (&ref_) std::shared_ptr<void>(std::move(other.ref_));
 }
 
 void Value::destroyOwned() noexcept {
-  using std::string;
   using Ref = std::shared_ptr<void>;
-  if (kind_ == Kind::String) string_.~string();
-  else if (kind_ == Kind::Function) function_.~Function();
+  if (kind_ == Kind::Function) function_.~Function();
   else ref_.~Ref();
 }
 
@@ -63,7 +78,7 @@ bool Value::toBoolean() const {
       const double d = number_;
       return d != 0 && !std::isnan(d);
     }
-    case Kind::String: return !string_.empty();
+    case Kind::String: return textSize_ != 0;
     case Kind::Object:
     case Kind::Array:
     case Kind::Dictionary:
@@ -84,7 +99,7 @@ double Value::toNumber() const {
     case Kind::Int: return int_;
     case Kind::Uint: return uint_;
     case Kind::Number: return number_;
-    case Kind::String: return stringToNumber(string_);
+    case Kind::String: return stringToNumber(text());
     case Kind::Date: return asDate()->time();
     case Kind::Object:
     case Kind::Array:
@@ -124,7 +139,7 @@ struct ArrayJoin {
     for (size_t i = 0; i < items.size() && !cut; ++i) {
       if (i) out += ',';
       if (const Array* inner = items[i].asArray()) join(*inner);
-      else if (const std::string* text = items[i].asString()) out += *text;
+      else if (const auto text = items[i].asString()) out += *text;
       else if (!items[i].isNullish()) out += items[i].toString();
       if (out.size() > Value::kMaxValueText) {
         out.resize(Value::kMaxValueText);
@@ -152,7 +167,7 @@ std::string Value::toString() const {
     case Kind::Int: return std::to_string(int_);
     case Kind::Uint: return std::to_string(uint_);
     case Kind::Number: return numberToString(number_);
-    case Kind::String: return string_;
+    case Kind::String: return std::string(text());
     case Kind::Object: return "[object Object]";
     case Kind::Array: return joinArray(*asArray());
     case Kind::Dictionary: return "[object Dictionary]";
@@ -193,7 +208,7 @@ bool Value::strictEquals(const Value& other) const {
     case Kind::Undefined:
     case Kind::Null: return true;
     case Kind::Boolean: return bool_ == other.bool_;
-    case Kind::String: return string_ == other.string_;
+    case Kind::String: return text() == other.text();
     case Kind::Function: return function_ == other.function_;
     default: return address() == other.address();  // references: identity
   }

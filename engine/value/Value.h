@@ -4,10 +4,17 @@
 // native objects. Copying a Value copies the reference, so both copies reach the same object; deepClone() copies.
 //
 // Scalars, strings and references convert into a Value implicitly; getting them out uses named accessors
-// (asObject() is a pointer or null) and the platform's coercions (toNumber(), toInt32(), toString() ...).
+// (asObject() is a pointer or null, asString() a view or none) and the platform's coercions (toNumber(),
+// toInt32(), toString() ...).
+//
+// A Value takes 24 bytes: a text of up to 16 bytes is kept inside it, a longer one in a block of its own
+// that the copies share (texts never change in place).
 
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,6 +30,28 @@ class Dictionary;
 class ByteArray;
 class Date;
 class Xml;
+
+namespace internal {
+
+// A text too long to keep inside a Value, shared by the Value's copies; its bytes follow it.
+class SharedText {
+ public:
+  static SharedText* make(std::string_view text);
+  std::string_view view() const { return {reinterpret_cast<const char*>(this + 1), size_}; }
+  void retain() { refs_.fetch_add(1, std::memory_order_relaxed); }
+  void release() noexcept {
+    if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+  }
+
+ private:
+  explicit SharedText(size_t size) : size_(size) {}
+  void destroy() noexcept;
+  // Atomic: a text copied on two threads at once (a loader's result, a log line) stays counted right.
+  std::atomic<uint32_t> refs_{1};
+  size_t size_;
+};
+
+}  // namespace internal
 
 struct Undefined {
   friend bool operator==(Undefined, Undefined) { return true; }
@@ -56,17 +85,23 @@ class Value {
   static constexpr size_t kMaxValueText = size_t{1} << 20;
 
   Value() noexcept : raw_(0), kind_(Kind::Undefined) {}
-  // Scalars copy and free without a branch into the held kinds; the rest go out of line.
+  // Scalars and texts copy and free without a call; the rest go out of line.
   Value(const Value& other) : kind_(other.kind_) {
-    if (owns()) copyOwned(other);
-    else raw_ = other.raw_;
+    if (!owns()) raw_ = other.raw_;
+    else if (kind_ == Kind::String) copyText(other);
+    else copyOwned(other);
   }
   // A moved-from text stays an empty text, a moved-from reference a null one of its kind.
   Value(Value&& other) noexcept : kind_(other.kind_) {
-    if (!owns()) raw_ = other.raw_;
-    else if (kind_ == Kind::String) new (&string_) std::string(std::move(other.string_));
-    else if (holdsRef()) new (&ref_) std::shared_ptr<void>(std::move(other.ref_));
-    else moveOwned(other);
+    if (!owns()) {
+      raw_ = other.raw_;
+    } else if (kind_ == Kind::String) {
+      takeText(other);
+    } else if (holdsRef()) {
+      new (&ref_) std::shared_ptr<void>(std::move(other.ref_));
+    } else {
+      moveOwned(other);
+    }
   }
   Value& operator=(const Value& other) {
     if (!owns() && !other.owns()) {
@@ -91,11 +126,14 @@ class Value {
     return *new (this) Value(std::move(taken));
   }
   ~Value() {
-    using std::string;
     using Ref = std::shared_ptr<void>;
-    if (kind_ == Kind::String) string_.~string();
-    else if (holdsRef()) ref_.~Ref();
-    else if (owns()) destroyOwned();
+    if (kind_ == Kind::String) {
+      if (textSize_ == kSharedText) text_->release();
+    } else if (holdsRef()) {
+      ref_.~Ref();
+    } else if (owns()) {
+      destroyOwned();
+    }
   }
   Value(Undefined) noexcept : Value() {}
   Value(Null) noexcept : raw_(0), kind_(Kind::Null) {}
@@ -107,9 +145,9 @@ class Value {
   // Wider integers become numbers, as the platform's arithmetic would.
   Value(int64_t i) noexcept : Value(static_cast<double>(i)) {}
   Value(uint64_t u) noexcept : Value(static_cast<double>(u)) {}
-  Value(const char* s) : Value(std::string(s)) {}
-  Value(std::string s) : kind_(Kind::String) { new (&string_) std::string(std::move(s)); }
-  Value(std::string_view s) : kind_(Kind::String) { new (&string_) std::string(s); }
+  Value(const char* s) : Value(std::string_view(s)) {}
+  Value(const std::string& s) : Value(std::string_view(s)) {}
+  Value(std::string_view s) : kind_(Kind::String) { setText(s); }
   Value(std::shared_ptr<Object> o) { setRef(std::move(o)); }
   Value(std::shared_ptr<Array> a) { setRef(std::move(a)); }
   Value(std::shared_ptr<Dictionary> d) { setRef(std::move(d)); }
@@ -142,8 +180,12 @@ class Value {
   // Any reference kind (Object onwards).
   bool isReference() const { return kind() >= Kind::Object; }
 
+  // The text, or none when the Value holds another kind. The view lasts as long as this Value, unchanged.
+  std::optional<std::string_view> asString() const {
+    if (kind_ != Kind::String) return std::nullopt;
+    return text();
+  }
   // Pointer to the held thing, or null when the Value holds another kind.
-  const std::string* asString() const { return kind_ == Kind::String ? &string_ : nullptr; }
   Object* asObject() const { return getPtr<Object>(); }
   Array* asArray() const { return getPtr<Array>(); }
   Dictionary* asDictionary() const { return getPtr<Dictionary>(); }
@@ -198,6 +240,39 @@ class Value {
  private:
   static std::string joinArray(const Array& array);
 
+  // A text of at most this many bytes is kept inside the Value.
+  static constexpr size_t kInPlaceText = 16;
+  static constexpr uint8_t kSharedText = 0xFF;
+  std::string_view text() const {
+    return textSize_ == kSharedText ? text_->view() : std::string_view(inPlace_, textSize_);
+  }
+  void setText(std::string_view s) {
+    if (s.size() <= kInPlaceText) {
+      // Filled whole, so a copy of all 16 bytes reads none that was never written.
+      std::memset(inPlace_, 0, kInPlaceText);
+      if (!s.empty()) std::memcpy(inPlace_, s.data(), s.size());
+      textSize_ = static_cast<uint8_t>(s.size());
+    } else {
+      text_ = internal::SharedText::make(s);
+      textSize_ = kSharedText;
+    }
+  }
+  void copyText(const Value& other) {
+    textSize_ = other.textSize_;
+    if (textSize_ == kSharedText) {
+      text_ = other.text_;
+      text_->retain();
+    } else {
+      std::memcpy(inPlace_, other.inPlace_, kInPlaceText);
+    }
+  }
+  void takeText(Value& other) noexcept {
+    textSize_ = other.textSize_;
+    if (textSize_ == kSharedText) text_ = other.text_;
+    else std::memcpy(inPlace_, other.inPlace_, kInPlaceText);
+    other.textSize_ = 0;
+  }
+
   // Kinds from String on hold something with a destructor.
   bool owns() const { return kind_ >= Kind::String; }
   bool holdsRef() const { return kind_ >= Kind::Object && kind_ != Kind::Function; }
@@ -245,11 +320,15 @@ class Value {
     int32_t int_;
     uint32_t uint_;
     double number_;
-    std::string string_;
+    // A text of kind String: in place when textSize_ says its size, else shared.
+    char inPlace_[kInPlaceText];
+    internal::SharedText* text_;
     // Every reference kind, as the pointer its kind names (a NativeObject* for natives).
     std::shared_ptr<void> ref_;
     Function function_;
   };
+  // For kind String only: the size of the text in place, or kSharedText.
+  uint8_t textSize_ = 0;
   Kind kind_;
 };
 

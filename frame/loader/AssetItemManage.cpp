@@ -28,7 +28,7 @@ LogSource source() { return LogSource::ofClass("frame.loader.AssetItemManage"); 
 // The bytes of a content value: a byte array, or a text's UTF-8 bytes.
 std::vector<uint8_t> bytesOf(const rt::Value& data) {
   if (const rt::ByteArray* b = data.asByteArray()) return b->bytes();
-  if (const std::string* s = data.asString()) return {s->begin(), s->end()};
+  if (const auto s = data.asString()) return {s->begin(), s->end()};
   return {};
 }
 
@@ -307,7 +307,7 @@ std::shared_ptr<AssetClass> AssetItemManage::getAssetLibData(const std::string& 
   auto asset = getAssetItem(info, useName);
   if (!asset) return nullptr;
   // Every package is the program itself: its classes are the registry's.
-  const std::string* marker = asset->data.asString();
+  const auto marker = asset->data.asString();
   const bool root = (marker && *marker == kRootMarker) ||
                     (frame_.bridge().hasSwfRoot() && asset->data == frame_.bridge().swfRoot());
   if (!root) return nullptr;

@@ -21,7 +21,7 @@ void Item::setFileData(const rt::Value& data) {
 bool Item::inFarmer() const { return frame().loader().farm().heldByWorker(*this); }
 
 bool Item::isComplete() const {
-  const auto* text = file_->data.asString();
+  const auto text = file_->data.asString();
   if (file_->data.isNullish() || (text && *text == kRootMarker)) {
     for (const auto& asset : assetList_)
       if (asset->data.isNullish()) return false;

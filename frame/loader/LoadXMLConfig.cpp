@@ -45,7 +45,7 @@ void LoadXMLConfig::listLoaded(const std::string& url) {
   auto& assets = loader.asset().asset();
   rt::Result<rt::XmlNode> parsed = rt::invalidArgument("asset list {} holds no text", url);
   if (auto asset = assets.getAssetItem(url)) {
-    if (const std::string* text = asset->data.asString()) parsed = rt::parseXml(stripByteOrderMark(*text));
+    if (const auto text = asset->data.asString()) parsed = rt::parseXml(stripByteOrderMark(std::string(*text)));
   }
   loader.asset().file().removeFileUrl(url);
   assets.delAssetItem(url);

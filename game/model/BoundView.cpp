@@ -86,8 +86,8 @@ rt::Value BoundView::read(size_t i) const {
 
 std::string BoundView::readText(size_t i) const {
   const rt::Value v = read(i);
-  const std::string* s = v.asString();
-  return s ? *s : std::string();
+  const auto s = v.asString();
+  return s ? std::string(*s) : std::string();
 }
 
 std::shared_ptr<rt::Array> BoundView::readArray(size_t i) const {

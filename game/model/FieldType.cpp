@@ -8,7 +8,7 @@ namespace model {
 
 double fieldNumber(const rt::Value& v) {
   if (v.isNullish()) return 0;
-  if (const std::string* s = v.asString()) return rt::stringToNumber(*s);
+  if (const auto s = v.asString()) return rt::stringToNumber(*s);
   return v.toNumber();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "game/model/FieldType.h"
 
@@ -9,7 +10,7 @@ namespace model {
 namespace {
 
 // The next code point of UTF-8 text, advancing i; a broken byte reads as itself.
-char32_t nextCodePoint(const std::string& s, size_t& i) {
+char32_t nextCodePoint(std::string_view s, size_t& i) {
   const auto b = static_cast<unsigned char>(s[i]);
   int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
   char32_t cp = extra == 3 ? b & 0x07 : extra == 2 ? b & 0x0F : extra == 1 ? b & 0x1F : b;
@@ -21,7 +22,7 @@ char32_t nextCodePoint(const std::string& s, size_t& i) {
 // Code points above the 16-bit plane sort as their lead surrogate does.
 uint32_t firstUnit(char32_t cp) { return cp >= 0x10000 ? 0xD800 + ((cp - 0x10000) >> 10) : cp; }
 
-int compareUtf16(const std::string& a, const std::string& b) {
+int compareUtf16(std::string_view a, std::string_view b) {
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
     const char32_t ca = nextCodePoint(a, i), cb = nextCodePoint(b, j);

@@ -10,8 +10,8 @@ rt::Value RowView::read(size_t i) const {
 
 std::string RowView::readText(size_t i) const {
   const rt::Value v = read(i);
-  const std::string* s = v.asString();
-  return s ? *s : std::string();
+  const auto s = v.asString();
+  return s ? std::string(*s) : std::string();
 }
 
 rt::Value RowView::get(std::string_view column) const {

@@ -123,7 +123,7 @@ rt::Value fromText(std::string_view document, bool ignoreNamespace, bool changeC
 
 rt::Value XMLToObject::to(const rt::Value& document, bool ignoreNamespace, bool changeCode) {
   if (const rt::Xml* xml = document.asXml()) return fromText(xml->text(), ignoreNamespace, changeCode);
-  if (const std::string* text = document.asString()) return fromText(*text, ignoreNamespace, changeCode);
+  if (const auto text = document.asString()) return fromText(*text, ignoreNamespace, changeCode);
   return rt::Value::null();
 }
 

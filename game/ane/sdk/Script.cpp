@@ -23,7 +23,7 @@ int64_t heldWhole(const rt::Value& v) {
 }
 
 Outcome outcomeOf(const rt::Value& v) {
-  const std::string text = v.isString() ? *v.asString() : "";
+  const std::string text(v.isString() ? *v.asString() : "");
   if (text == "failure" || text == "fail") return Outcome::Failure;
   if (text == "cancel") return Outcome::Cancel;
   if (text == "never") return Outcome::Never;

@@ -10,7 +10,7 @@ namespace ane::tables {
 
 std::string dataText(const rt::Value& data) {
   if (data.isNullish()) return "";
-  if (data.isString()) return *data.asString();
+  if (data.isString()) return std::string(*data.asString());
   if (data.isObject() || data.isArray()) {
     auto text = rt::jsonStringify(data);
     return text.ok() ? text.value() : "";

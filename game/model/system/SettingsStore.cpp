@@ -59,7 +59,7 @@ void SettingsStore::restore() {
   tree_ = stored.deepClone().objectRef();
   for (rt::Object* entry : accountEntries(*tree_)) {
     const rt::Value secret = entry->get(kSecret);
-    const std::string* text = secret.asString();
+    const auto text = secret.asString();
     if (!text || !SecretBox::isSealed(*text)) continue;  // an older clear text is sealed at the next save
     auto plain = box_.unseal(*text, kSecretContext);
     if (plain.ok()) {
@@ -76,7 +76,7 @@ rt::Status SettingsStore::save() {
   auto copy = rt::Value(tree_).deepClone().objectRef();
   for (rt::Object* entry : accountEntries(*copy)) {
     const rt::Value secret = entry->get(kSecret);
-    const std::string* text = secret.asString();
+    const auto text = secret.asString();
     if (!text || text->empty()) continue;
     RT_ASSIGN_OR_RETURN(std::string sealed, box_.seal(*text, kSecretContext));
     entry->set(kSecret, std::move(sealed));

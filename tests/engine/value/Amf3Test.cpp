@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/ByteArray.h"
@@ -280,6 +283,59 @@ TEST(Amf3, ExternalizableObjectsNeedARegisteredReader) {
   auto read = amf3Decode(bytes, options);
   ASSERT_TRUE(read.ok()) << read.status().toString();
   EXPECT_EQ(read->toString(), "5");
+}
+
+// A value read earlier stays referable after the graph lets go of it: a member or dictionary key given
+// twice, a weak dictionary's key, what an external reader reads and drops. Every prefix of each input
+// must fail and leave no container alive.
+TEST(Amf3, ValuesTheGraphLetsGoOfStayReferable) {
+  const std::string alias = "game.Ext";
+  Bytes external = {0x09, 0x05, 0x01, 0x0A, 0x07, static_cast<uint8_t>(alias.size() << 1 | 1)};
+  external.insert(external.end(), alias.begin(), alias.end());
+  external.insert(external.end(), {0x0A, 0x0B, 0x01, 0x03, 'x', 0x04, 0x01, 0x01, 0x0A, 0x04});
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    // The referenced object, found in what was decoded.
+    std::function<Value(const Value&)> referenced;
+  };
+  const auto second = [](const Value& v) { return v.asArray()->get(1); };
+  const Case cases[] = {
+      {"member given twice", {0x0A, 0x0B, 0x01, 0x03, 'a', 0x0A, 0x01, 0x03, 'x', 0x04, 0x01, 0x01,
+                              0x00, 0x04, 0x02, 0x03, 'b', 0x0A, 0x02, 0x01},
+       [](const Value& v) { return v.asObject()->get("b"); }},
+      {"associative member given twice", {0x09, 0x03, 0x03, 'k', 0x0A, 0x0B, 0x01, 0x03, 'x', 0x04, 0x01, 0x01,
+                                          0x00, 0x04, 0x01, 0x01, 0x0A, 0x02},
+       [](const Value& v) { return v.asArray()->get(0); }},
+      {"dictionary key given twice", {0x09, 0x05, 0x01, 0x11, 0x05, 0x00, 0x06, 0x03, 'k', 0x0A, 0x0B, 0x01, 0x03,
+                                      'x', 0x04, 0x01, 0x01, 0x06, 0x00, 0x04, 0x05, 0x0A, 0x04},
+       second},
+      {"weak dictionary key", {0x09, 0x05, 0x01, 0x11, 0x03, 0x01, 0x0A, 0x0B, 0x01, 0x03, 'x', 0x04, 0x01, 0x01,
+                               0x04, 0x07, 0x0A, 0x04},
+       second},
+      {"dropped by an external reader", external, second},
+  };
+  Amf3ReadOptions options;
+  options.externals[alias] = [](Amf3Reader& reader, const std::string&) {
+    reader.readValue();
+    return Value(7);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t before = liveContainerCount();
+    {
+      auto read = amf3Decode(c.bytes, options);
+      ASSERT_TRUE(read.ok()) << read.status().toString();
+      const Value found = c.referenced(*read);
+      ASSERT_TRUE(found.isObject());
+      EXPECT_EQ(found.asObject()->get("x"), Value(1));
+    }
+    for (size_t n = 0; n < c.bytes.size(); ++n) {
+      auto cut = amf3Decode(std::span<const uint8_t>(c.bytes.data(), n), options);
+      EXPECT_FALSE(cut.ok()) << n;
+    }
+    EXPECT_EQ(liveContainerCount(), before);
+  }
 }
 
 TEST(Amf3, HostileInputGivesDataLossWithTheOffset) {

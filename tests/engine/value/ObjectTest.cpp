@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,36 @@ TEST(ObjectShape, ACopyOfTheEntriesIsASnapshot) {
   EXPECT_EQ(o->entries().back().second, Value(3));
   EXPECT_EQ(o->entries()[1].first, "c");
   EXPECT_TRUE(Object::create()->entries().empty());
+}
+
+// Objects made alike keep their first values in their own block: whatever outlives the object, and whatever
+// grows or replaces its values, must hold its own copies.
+TEST(ObjectShape, ValuesKeptBesideTheObjectLeaveWithIt) {
+  auto model = Object::create({{"a", 1}, {"b", "text long enough to need its own storage"}});
+  auto made = Object::createLike(*model);
+  made->set("a", 2);
+  made->set("b", model->get("b"));
+  const Object::Entries snapshot = made->entries();
+  const std::weak_ptr<Object> watcher = made;
+  auto copy = made->clone();
+  made.reset();
+  EXPECT_TRUE(watcher.expired());
+  EXPECT_EQ(snapshot.size(), 2u);
+  EXPECT_EQ(snapshot[1].second, model->get("b"));
+  EXPECT_EQ(text(*copy), "{a=2 b=text long enough to need its own storage }");
+
+  // Past its room, and assigned over with more and with fewer values than it had room for.
+  auto grown = Object::createLike(*model);
+  for (int i = 0; i < 9; ++i) grown->set("k" + std::to_string(i), i);
+  EXPECT_EQ(grown->get("k8"), Value(8));
+  auto assigned = Object::createLike(*model);
+  assigned->set("a", 5);
+  *assigned = *grown;
+  EXPECT_EQ(assigned->size(), 9u);
+  *assigned = *Object::create({{"z", 1}});
+  EXPECT_EQ(text(*assigned), "{z=1 }");
+  EXPECT_TRUE(grown->remove("k0"));
+  EXPECT_EQ(grown->entries().front().first, "k1");
 }
 
 // Past the linear limit the shape keeps a hashed index, shared too: an object using fewer of the shape's

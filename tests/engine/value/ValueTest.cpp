@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/base/RuntimeLog.h"
 #include "engine/value/Array.h"
@@ -208,7 +212,7 @@ TEST(ValueEquality, LooseAndStrictTables) {
 // Copies, moves and assignments of every kind, including a value assigned from inside what it holds.
 TEST(ValueLifetime, CopyMoveAndAssignKeepEveryKind) {
   const std::vector<Value> kinds = {Value(), Value(nullptr), Value(true), Value(-7), Value(7u), Value(2.5),
-                                    Value(std::string(40, 'x')), Value(Object::create({{"n", 1}})),
+                                    Value("short"), Value(std::string(40, 'x')), Value(Object::create({{"n", 1}})),
                                     Value(Array::create({1})), Value(Dictionary::create()),
                                     Value(ByteArray::create(std::vector<uint8_t>{1})), Value(Date::create(3)),
                                     Value(Xml::create("<x/>", Xml::Flavor::Document)),
@@ -246,6 +250,33 @@ TEST(ValueLifetime, CopyMoveAndAssignKeepEveryKind) {
   nested = std::move(*nested.asObject()->find("inner"));
   ASSERT_NE(nested.asArray(), nullptr);
   EXPECT_EQ(nested.asArray()->get(0), Value(5));
+}
+
+// Short texts live inside the Value and long ones are shared by its copies: either way each copy reads the
+// same bytes for as long as it lives, whatever happens to the others.
+TEST(ValueText, EveryCopyKeepsItsBytes) {
+  const std::string texts[] = {"", "a", std::string(15, 'b'), std::string(16, 'c'), std::string(17, 'd'),
+                               std::string("nul\0inside", 10), "火焰战士的第1234张卡牌"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.size());
+    auto original = std::make_unique<Value>(text);
+    ASSERT_TRUE(original->asString());
+    EXPECT_EQ(*original->asString(), text);
+    const Value copy = *original;
+    Value assigned = 1;
+    assigned = *original;
+    Value moved = std::move(*original);
+    EXPECT_EQ(original->asString(), std::optional<std::string_view>(""));
+    original.reset();
+    const Value* copies[] = {&copy, &assigned, &moved};
+    for (const Value* v : copies) {
+      EXPECT_EQ(v->toString(), text);
+      EXPECT_EQ(v->toBoolean(), !text.empty());
+      EXPECT_TRUE(v->strictEquals(Value(text)));
+    }
+  }
+  EXPECT_FALSE(Value(std::string(17, 'd')).strictEquals(Value(std::string(16, 'd'))));
+  EXPECT_FALSE(Value(1).asString());
 }
 
 TEST(ValueDeepClone, CopiesEveryKindAndKeepsSharingAndCycles) {
