@@ -101,23 +101,23 @@ GListBase::Place& GListBase::append(const std::shared_ptr<GFileBase>& node) {
   setSlot(*node, base_ + list_.size());
   list_.push_back(node);
   places_.push_back(place);
-  byPath_[node->path] = node;
+  byPath_.set(node->path, node);
   if (indexed_) {
-    if (!node->md5.empty()) byMd5_[node->md5] = node;
-    if (!node->name.empty()) byName_[node->name] = node;
+    if (!node->md5.empty()) byMd5_.set(node->md5, node);
+    if (!node->name.empty()) byName_.set(node->name, node);
   }
   return places_.back();
 }
 
 bool GListBase::push(const std::shared_ptr<GFileBase>& node) {
   if (!node || node->path.empty() || node->md5.empty()) return false;
-  if (byPath_.count(node->path)) {
+  if (byPath_.contains(node->path)) {
     frame::g::log().pushLog(this, frame::LogType::_ErrorLog, kDuplicatePathLog);
     return false;
   }
-  if (auto it = indexed_ ? byMd5_.find(node->md5) : byMd5_.end(); it != byMd5_.end()) {
+  if (const auto* held = indexed_ ? byMd5_.find(node->md5) : nullptr) {
     frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
-                            "文件" + node->path + "已有MD5相同的文件" + it->second->path + ",但是已经添加这个文件!");
+                            "文件" + node->path + "已有MD5相同的文件" + (*held)->path + ",但是已经添加这个文件!");
   }
   node->parent = sharedAs(this);
   node->isBuilder = isBuilder;
@@ -171,14 +171,10 @@ void GListBase::remove(const std::shared_ptr<GFileBase>& node) {
   list_[at] = nullptr;
   ++holes_;
   while (firstLive_ < list_.size() && !list_[firstLive_]) ++firstLive_;
-  auto drop = [&](auto& index, const std::string& key) {
-    auto found = index.find(key);
-    if (found != index.end() && found->second == node) index.erase(found);
-  };
-  drop(byPath_, node->path);
+  byPath_.eraseIf(node->path, node.get());
   if (indexed_) {
-    drop(byMd5_, node->md5);
-    drop(byName_, node->name);
+    byMd5_.eraseIf(node->md5, node.get());
+    byName_.eraseIf(node->name, node.get());
   }
   if (!looseOffsets_.empty()) looseOffsets_.erase(node.get());
   // Closing up when half the places are empty keeps removes constant time on average.
@@ -233,20 +229,20 @@ std::shared_ptr<GFileBase> lastWith(const std::vector<std::shared_ptr<GFileBase>
 }  // namespace
 
 std::shared_ptr<GFileBase> GListBase::getPath(const std::string& p) const {
-  auto it = byPath_.find(p);
-  return it == byPath_.end() ? nullptr : it->second;
+  const auto* held = byPath_.find(p);
+  return held ? *held : nullptr;
 }
 
 std::shared_ptr<GFileBase> GListBase::getMD5(const std::string& m) const {
   if (!indexed_) return m.empty() ? nullptr : lastWith(list_, m, &GFileBase::md5);
-  auto it = byMd5_.find(m);
-  return it == byMd5_.end() ? nullptr : it->second;
+  const auto* held = byMd5_.find(m);
+  return held ? *held : nullptr;
 }
 
 std::shared_ptr<GFileBase> GListBase::getName(const std::string& n) const {
   if (!indexed_) return n.empty() ? nullptr : lastWith(list_, n, &GFileBase::name);
-  auto it = byName_.find(n);
-  return it == byName_.end() ? nullptr : it->second;
+  const auto* held = byName_.find(n);
+  return held ? *held : nullptr;
 }
 
 std::vector<std::shared_ptr<GFileBase>> GListBase::getPathFuzzy(const std::string& prefix) const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "lib/file/GFileBase.h"
+#include "lib/file/internal/ChildIndex.h"
 
 namespace lib {
 
@@ -114,9 +115,9 @@ class GListBase : public GFileBase {
   size_t offsetCount() const { return childCount() + looseOffsets_.size(); }
   // Children in order, with null in the places of removed children until list() closes them up.
   mutable std::vector<std::shared_ptr<GFileBase>> list_;
-  std::unordered_map<std::string, std::shared_ptr<GFileBase>> byPath_;
-  std::unordered_map<std::string, std::shared_ptr<GFileBase>> byMd5_;
-  std::unordered_map<std::string, std::shared_ptr<GFileBase>> byName_;
+  internal::ChildIndex byPath_;
+  internal::ChildIndex byMd5_;
+  internal::ChildIndex byName_;
 
  private:
   struct Place {
