@@ -130,6 +130,24 @@ TEST_F(GFileNodeTest, SoftCacheReclaimsOldestUnderBudget) {
   EXPECT_TRUE(b->isComplete());
 }
 
+// An object's members that carry bytes count in the budget: records of an icon's pixels would otherwise
+// count as a few members each and be kept without bound.
+TEST_F(GFileNodeTest, SoftCacheCountsTheBytesAnObjectCarries) {
+  SoftCache::setBudget(100000);
+  std::vector<std::shared_ptr<GFileBase>> icons;
+  for (int i = 0; i < 10; ++i) {
+    auto record = rt::Object::create();
+    record->set("w", 95);
+    record->set("img", rt::Value(bytesOf(Bytes(36100))));
+    icons.push_back(GFileBase::create());
+    icons.back()->setObj(rt::Value(record));
+  }
+  EXPECT_LE(SoftCache::heldBytes(), 100000u);
+  EXPECT_EQ(SoftCache::heldCount(), 2u);
+  EXPECT_TRUE(icons.back()->isComplete());
+  EXPECT_FALSE(icons.front()->isComplete());
+}
+
 TEST_F(GFileNodeTest, ListWithTwoChildrenMatchesHandWrittenBytes) {
   // Child heads: plain nodes with only path "a" / "b", md5 "m1"/"m2", isRecover false.
   auto childHead = [](char p, char m) {
