@@ -1,5 +1,6 @@
 #include "game/app/SmallIconCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -251,9 +252,13 @@ std::shared_ptr<ui::BitmapSprite> SmallIconCache::imageOf(const std::string& key
   const rt::Value held = store_->getPathObj(key);
   auto object = held.objectRef();
   if (!object) return nullptr;
+  if (built_.size() >= sweepAt_) {
+    std::erase_if(built_, [](const auto& entry) { return entry.second.second.expired(); });
+    sweepAt_ = std::max<size_t>(64, built_.size() * 2);
+  }
   auto& slot = built_[key];
   auto alive = slot.first.lock();
-  std::shared_ptr<lib::BitmapDataItem> item = slot.second;
+  std::shared_ptr<lib::BitmapDataItem> item = slot.second.lock();
   if (alive != object || !item || !item->bitmapData() || !item->bitmapData()->valid()) {
     // A reused store is read from the device: every icon must be of today's side and carry its pixels,
     // else it is refused and the next start builds the cache again.

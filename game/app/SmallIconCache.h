@@ -121,7 +121,11 @@ class SmallIconCache : public IconCache, public std::enable_shared_from_this<Sma
   bool stepping_ = false;
   bool stepAgain_ = false;
   rt::Function job_;
-  std::unordered_map<std::string, std::pair<std::weak_ptr<void>, std::shared_ptr<lib::BitmapDataItem>>> built_;
+  // The bitmap made for each icon shown, while a sprite shows it, with the decoded object it was made from.
+  // Held weakly: an icon off the display keeps only its decoded object, which the soft cache budgets, so a
+  // long session does not keep a bitmap for every item it ever showed.
+  std::unordered_map<std::string, std::pair<std::weak_ptr<void>, std::weak_ptr<lib::BitmapDataItem>>> built_;
+  size_t sweepAt_ = 64;  // built_'s size at which its spent entries are dropped
 };
 
 }  // namespace app

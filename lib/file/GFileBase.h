@@ -19,6 +19,7 @@
 //   auto copy = lib::GFileBase::create();
 //   copy->setByte(file);                     // copy->obj() holds the bytes again
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -107,6 +108,16 @@ class GFileBase : public rt::NativeObject {
   rt::Value strong_;
   SoftHolder weak_;
   bool isRecover_ = true;
+
+ private:
+  friend class GListBase;
+  // Where the list that holds this node keeps it, so that list finds the child's place without a look-up.
+  // One list holds it here at a time; another list holding the node as well keeps it in a map of its own.
+  struct ListSlot {
+    const GListBase* list = nullptr;
+    size_t at = 0;
+  };
+  ListSlot slot_;
 };
 
 }  // namespace lib

@@ -46,7 +46,8 @@ struct ListFold {
 }  // namespace internal
 
 GListBase::GListBase() { type = GFileType::listBase; }
-GListBase::~GListBase() = default;
+// A child that outlives its list must not name it: another list may come to stand at the same address.
+GListBase::~GListBase() { releaseSlots(); }
 
 std::shared_ptr<GListBase> GListBase::createPathIndexed() {
   auto list = create();
@@ -54,35 +55,69 @@ std::shared_ptr<GListBase> GListBase::createPathIndexed() {
   return list;
 }
 
+std::optional<size_t> GListBase::slotOf(const GFileBase& node) const {
+  if (node.slot_.list == this) return node.slot_.at - base_;
+  if (otherSlots_.empty()) return std::nullopt;
+  auto it = otherSlots_.find(&node);
+  if (it == otherSlots_.end()) return std::nullopt;
+  return it->second - base_;
+}
+
+void GListBase::setSlot(GFileBase& node, size_t at) const {
+  if (node.slot_.list == this) {
+    node.slot_.at = at;
+  } else if (auto it = otherSlots_.find(&node); it != otherSlots_.end()) {
+    it->second = at;
+  } else if (!node.slot_.list) {
+    node.slot_.list = this;
+    node.slot_.at = at;
+  } else {
+    otherSlots_.emplace(&node, at);
+  }
+}
+
+void GListBase::dropSlot(GFileBase& node) {
+  if (node.slot_.list == this) node.slot_.list = nullptr;
+  else if (!otherSlots_.empty()) otherSlots_.erase(&node);
+}
+
+void GListBase::releaseSlots() {
+  for (const auto& child : list_)
+    if (child && child->slot_.list == this) child->slot_.list = nullptr;
+  otherSlots_.clear();
+}
+
 GListBase::Place& GListBase::append(const std::shared_ptr<GFileBase>& node) {
-  auto [it, added] = places_.try_emplace(node.get());
-  Place& place = it->second;
-  place.at = base_ + list_.size();
-  place.verParts = VersionCompare::parts(node->ver);
-  if (added && !looseOffsets_.empty()) {
+  Place place;
+  if (auto held = slotOf(*node)) {
+    place = places_[*held];  // pushed again: its recorded offset stays
+  } else if (!looseOffsets_.empty()) {
     if (auto loose = looseOffsets_.find(node.get()); loose != looseOffsets_.end()) {
       place.offset = loose->second;
       looseOffsets_.erase(loose);
     }
   }
+  place.verParts = VersionCompare::parts(node->ver);
+  setSlot(*node, base_ + list_.size());
   list_.push_back(node);
-  byPath_[node->path] = node;
+  places_.push_back(place);
+  byPath_.set(node->path, node);
   if (indexed_) {
-    if (!node->md5.empty()) byMd5_[node->md5] = node;
-    if (!node->name.empty()) byName_[node->name] = node;
+    if (!node->md5.empty()) byMd5_.set(node->md5, node);
+    if (!node->name.empty()) byName_.set(node->name, node);
   }
-  return place;
+  return places_.back();
 }
 
 bool GListBase::push(const std::shared_ptr<GFileBase>& node) {
   if (!node || node->path.empty() || node->md5.empty()) return false;
-  if (byPath_.count(node->path)) {
+  if (byPath_.contains(node->path)) {
     frame::g::log().pushLog(this, frame::LogType::_ErrorLog, kDuplicatePathLog);
     return false;
   }
-  if (auto it = indexed_ ? byMd5_.find(node->md5) : byMd5_.end(); it != byMd5_.end()) {
+  if (const auto* held = indexed_ ? byMd5_.find(node->md5) : nullptr) {
     frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
-                            "文件" + node->path + "已有MD5相同的文件" + it->second->path + ",但是已经添加这个文件!");
+                            "文件" + node->path + "已有MD5相同的文件" + (*held)->path + ",但是已经添加这个文件!");
   }
   node->parent = sharedAs(this);
   node->isBuilder = isBuilder;
@@ -92,8 +127,10 @@ bool GListBase::push(const std::shared_ptr<GFileBase>& node) {
   if (!fold_) {
     // After a head read: the children's vers as read now, and their md5s.
     fold_ = std::make_unique<internal::ListFold>();
-    for (const auto& child : list()) {
-      auto& place = places_[child.get()];
+    const auto& children = list();
+    for (size_t i = 0; i < children.size(); ++i) {
+      const auto& child = children[i];
+      auto& place = places_[i];
       place.verParts = VersionCompare::parts(child->ver);
       for (size_t i = 0; i < 3; ++i) fold_->sum[i] += place.verParts[i];
       fold_->addMd5(*child);
@@ -122,25 +159,22 @@ void GListBase::refreshSummary() {
 
 void GListBase::remove(const std::shared_ptr<GFileBase>& node) {
   if (!node) return;
-  auto place = places_.find(node.get());
-  if (place == places_.end() || list_[place->second.at - base_] != node) return;
-  const size_t at = place->second.at - base_;
+  const auto held = slotOf(*node);
+  if (!held || list_[*held] != node) return;
+  const size_t at = *held;
   if (fold_) {
-    for (size_t i = 0; i < 3; ++i) fold_->sum[i] -= place->second.verParts[i];
+    for (size_t i = 0; i < 3; ++i) fold_->sum[i] -= places_[at].verParts[i];
     md5Stale_ = true;
   }
-  places_.erase(place);
+  dropSlot(*node);
+  places_[at] = Place{};
   list_[at] = nullptr;
   ++holes_;
   while (firstLive_ < list_.size() && !list_[firstLive_]) ++firstLive_;
-  auto drop = [&](auto& index, const std::string& key) {
-    auto found = index.find(key);
-    if (found != index.end() && found->second == node) index.erase(found);
-  };
-  drop(byPath_, node->path);
+  byPath_.eraseIf(node->path, node.get());
   if (indexed_) {
-    drop(byMd5_, node->md5);
-    drop(byName_, node->name);
+    byMd5_.eraseIf(node->md5, node.get());
+    byName_.eraseIf(node->name, node.get());
   }
   if (!looseOffsets_.empty()) looseOffsets_.erase(node.get());
   // Closing up when half the places are empty keeps removes constant time on average.
@@ -153,6 +187,7 @@ void GListBase::compact() const {
     // Only the front was taken (the free blocks are reused first freed, first used): the places move by
     // one base, without touching each child's.
     list_.erase(list_.begin(), list_.begin() + static_cast<std::ptrdiff_t>(firstLive_));
+    places_.erase(places_.begin(), places_.begin() + static_cast<std::ptrdiff_t>(firstLive_));
     base_ += firstLive_;
     holes_ = 0;
     firstLive_ = 0;
@@ -162,11 +197,15 @@ void GListBase::compact() const {
   size_t out = 0;
   for (size_t i = 0; i < list_.size(); ++i) {
     if (!list_[i]) continue;
-    places_[list_[i].get()].at = out;
-    if (out != i) list_[out] = std::move(list_[i]);
+    setSlot(*list_[i], out);
+    if (out != i) {
+      list_[out] = std::move(list_[i]);
+      places_[out] = places_[i];
+    }
     ++out;
   }
   list_.resize(out);
+  places_.resize(out);
   holes_ = 0;
   firstLive_ = 0;
 }
@@ -190,20 +229,20 @@ std::shared_ptr<GFileBase> lastWith(const std::vector<std::shared_ptr<GFileBase>
 }  // namespace
 
 std::shared_ptr<GFileBase> GListBase::getPath(const std::string& p) const {
-  auto it = byPath_.find(p);
-  return it == byPath_.end() ? nullptr : it->second;
+  const auto* held = byPath_.find(p);
+  return held ? *held : nullptr;
 }
 
 std::shared_ptr<GFileBase> GListBase::getMD5(const std::string& m) const {
   if (!indexed_) return m.empty() ? nullptr : lastWith(list_, m, &GFileBase::md5);
-  auto it = byMd5_.find(m);
-  return it == byMd5_.end() ? nullptr : it->second;
+  const auto* held = byMd5_.find(m);
+  return held ? *held : nullptr;
 }
 
 std::shared_ptr<GFileBase> GListBase::getName(const std::string& n) const {
   if (!indexed_) return n.empty() ? nullptr : lastWith(list_, n, &GFileBase::name);
-  auto it = byName_.find(n);
-  return it == byName_.end() ? nullptr : it->second;
+  const auto* held = byName_.find(n);
+  return held ? *held : nullptr;
 }
 
 std::vector<std::shared_ptr<GFileBase>> GListBase::getPathFuzzy(const std::string& prefix) const {
@@ -220,24 +259,25 @@ void GListBase::reGetVer() {
 }
 
 std::optional<uint32_t> GListBase::offsetOf(const GFileBase& child) const {
-  if (auto it = places_.find(&child); it != places_.end()) return it->second.offset;
+  if (auto at = slotOf(child)) return places_[*at].offset;
   if (auto it = looseOffsets_.find(&child); it != looseOffsets_.end()) return it->second;
   return std::nullopt;
 }
 
 void GListBase::setOffset(const GFileBase& child, uint32_t offset, uint32_t extent) {
-  if (auto it = places_.find(&child); it != places_.end()) {
-    it->second.offset = offset;
-    it->second.extent = extent;
+  if (auto at = slotOf(child)) {
+    places_[*at].offset = offset;
+    places_[*at].extent = extent;
   } else {
     looseOffsets_[&child] = offset;
   }
 }
 
 std::optional<GListBase::Record> GListBase::recordOf(const GFileBase& child) const {
-  if (auto it = places_.find(&child); it != places_.end()) {
-    if (!it->second.offset) return std::nullopt;
-    return Record{*it->second.offset, it->second.extent};
+  if (auto at = slotOf(child)) {
+    const Place& place = places_[*at];
+    if (!place.offset) return std::nullopt;
+    return Record{*place.offset, place.extent};
   }
   if (auto it = looseOffsets_.find(&child); it != looseOffsets_.end()) return Record{it->second, 0};
   return std::nullopt;
@@ -357,6 +397,7 @@ void GListBase::disposeObj() {
 void GListBase::clearChildren() {
   fold_.reset();
   md5Stale_ = false;
+  releaseSlots();
   list_.clear();
   places_.clear();
   holes_ = 0;
@@ -370,7 +411,9 @@ void GListBase::clearChildren() {
 
 void GListBase::dispose() {
   compact();
+  releaseSlots();
   auto children = std::move(list_);
+  list_.clear();
   for (const auto& child : children) child->disposeObj();
   for (const auto& child : children) child->dispose();
   clearChildren();

@@ -5,7 +5,9 @@
 // start of the uncompressed list body. The store (GFile) is a list whose head and body live in files.
 //
 // Children are held strongly by the list and point back at it weakly. Look-ups by path, md5 and name are
-// constant time; getPathFuzzy walks the list.
+// constant time; getPathFuzzy walks the list. A child's place (its version parts and body offset) stands in
+// a vector beside the children, and the child itself keeps its index there, so removing a child or
+// recording its offset touches no hash map.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "lib/file/GFileBase.h"
+#include "lib/file/internal/ChildIndex.h"
 
 namespace lib {
 
@@ -61,7 +64,7 @@ class GListBase : public GFileBase {
 
   // The children in order. Removed places are closed up here first (linear once after removes).
   const std::vector<std::shared_ptr<GFileBase>>& list() const;
-  size_t childCount() const { return places_.size(); }
+  size_t childCount() const { return list_.size() - holes_; }
   // The first child in list order for which `match` holds, without closing up removed places; scanning
   // starts past the removed places at the front.
   template <typename Match>
@@ -105,28 +108,37 @@ class GListBase : public GFileBase {
   // Calls fn(node, offset) for every recorded offset, in no set order.
   template <typename Fn>
   void forEachOffset(Fn&& fn) const {
-    for (const auto& [node, place] : places_)
-      if (place.offset) fn(*node, *place.offset);
+    for (size_t i = firstLive_; i < list_.size(); ++i)
+      if (list_[i] && places_[i].offset) fn(*list_[i], *places_[i].offset);
     for (const auto& [node, offset] : looseOffsets_) fn(*node, offset);
   }
-  size_t offsetCount() const { return places_.size() + looseOffsets_.size(); }
+  size_t offsetCount() const { return childCount() + looseOffsets_.size(); }
   // Children in order, with null in the places of removed children until list() closes them up.
   mutable std::vector<std::shared_ptr<GFileBase>> list_;
-  std::unordered_map<std::string, std::shared_ptr<GFileBase>> byPath_;
-  std::unordered_map<std::string, std::shared_ptr<GFileBase>> byMd5_;
-  std::unordered_map<std::string, std::shared_ptr<GFileBase>> byName_;
+  internal::ChildIndex byPath_;
+  internal::ChildIndex byMd5_;
+  internal::ChildIndex byName_;
 
  private:
   struct Place {
-    size_t at = 0;                       // index in list_ plus base_
     std::array<uint32_t, 3> verParts{};  // the ver counted in the running sums
     std::optional<uint32_t> offset;      // the recorded body offset
     uint32_t extent = 0;                 // the record's length there, when known
   };
   Place& append(const std::shared_ptr<GFileBase>& node);
   void compact() const;
+  // The index in list_ of a child; none for a node that is not one.
+  std::optional<size_t> slotOf(const GFileBase& node) const;
+  // Records the child's slot here: its list_ index plus base_.
+  void setSlot(GFileBase& node, size_t at) const;
+  void dropSlot(GFileBase& node);
+  // Every child forgets its slot here (the list is emptied or goes).
+  void releaseSlots();
 
-  mutable std::unordered_map<const GFileBase*, Place> places_;
+  // One place per entry of list_, at the same index.
+  mutable std::vector<Place> places_;
+  // The slots (index plus base_) of children whose own slot another list holds: a node in two lists.
+  mutable std::unordered_map<const GFileBase*, size_t> otherSlots_;
   // Offsets recorded for nodes that are not children (yet).
   std::unordered_map<const GFileBase*, uint32_t> looseOffsets_;
   mutable size_t holes_ = 0;

@@ -46,7 +46,13 @@ size_t SoftHolder::estimateBytes(const rt::Value& value) {
   if (const rt::ByteArray* b = value.asByteArray()) return b->length() + 64;
   if (const auto* bd = value.asNative<rt::BitmapData>())
     return static_cast<size_t>(bd->width()) * static_cast<size_t>(bd->height()) * 4 + 64;
-  if (const rt::Object* o = value.asObject()) return 64 + o->size() * 64;
+  if (const rt::Object* o = value.asObject()) {
+    // Bytes or pixels in a member (an icon record's pixels) are most of such an object.
+    size_t bytes = 64 + o->size() * 64;
+    for (const auto& [key, member] : o->entries())
+      if (member.asByteArray() || member.asNative<rt::BitmapData>()) bytes += estimateBytes(member);
+    return bytes;
+  }
   if (const rt::Array* a = value.asArray()) return 64 + a->size() * 32;
   return 256;
 }

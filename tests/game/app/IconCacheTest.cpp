@@ -223,6 +223,22 @@ TEST_F(IconCacheTest, LookUpsGiveTheIconAtNinetyFiveDesignPixelsOrNullWithTheRea
   EXPECT_TRUE(logged("[通知:策划]在cardEquip表中未找到ID为99信息"));
 }
 
+// An icon's bitmap lives while a sprite shows it; once none does, the cache keeps only the decoded record,
+// and the icon is made again from it when asked.
+TEST_F(IconCacheTest, AnIconOffTheDisplayKeepsNoBitmap) {
+  auto equips = equip();
+  drain();
+  auto icon = equips->getImage(1);
+  ASSERT_TRUE(icon && icon->item());
+  std::weak_ptr<rt::BitmapData> shown = icon->item()->bitmapData();
+  ui::BitmapSprite::recover(icon);
+  icon.reset();
+  EXPECT_TRUE(shown.expired());
+  auto again = equips->getImage(1);
+  ASSERT_TRUE(again && again->item() && again->item()->bitmapData());
+  EXPECT_EQ(again->item()->bitmapData()->getPixel32(47, 47), 0xFF445566u);
+}
+
 // The big images of the next steps are read ahead, each once, so their decodings run side by side: every
 // image a step takes was read before that step, the first ones all before the first is taken.
 TEST_F(IconCacheTest, TheNextStepsImagesAreReadAheadOnceEach) {

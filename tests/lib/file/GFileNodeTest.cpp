@@ -130,6 +130,24 @@ TEST_F(GFileNodeTest, SoftCacheReclaimsOldestUnderBudget) {
   EXPECT_TRUE(b->isComplete());
 }
 
+// An object's members that carry bytes count in the budget: records of an icon's pixels would otherwise
+// count as a few members each and be kept without bound.
+TEST_F(GFileNodeTest, SoftCacheCountsTheBytesAnObjectCarries) {
+  SoftCache::setBudget(100000);
+  std::vector<std::shared_ptr<GFileBase>> icons;
+  for (int i = 0; i < 10; ++i) {
+    auto record = rt::Object::create();
+    record->set("w", 95);
+    record->set("img", rt::Value(bytesOf(Bytes(36100))));
+    icons.push_back(GFileBase::create());
+    icons.back()->setObj(rt::Value(record));
+  }
+  EXPECT_LE(SoftCache::heldBytes(), 100000u);
+  EXPECT_EQ(SoftCache::heldCount(), 2u);
+  EXPECT_TRUE(icons.back()->isComplete());
+  EXPECT_FALSE(icons.front()->isComplete());
+}
+
 TEST_F(GFileNodeTest, ListWithTwoChildrenMatchesHandWrittenBytes) {
   // Child heads: plain nodes with only path "a" / "b", md5 "m1"/"m2", isRecover false.
   auto childHead = [](char p, char m) {
@@ -315,6 +333,61 @@ TEST_F(GFileNodeTest, OffsetsFollowTheirChildren) {
   std::vector<std::pair<std::string, std::optional<uint32_t>>> got;
   for (const auto& c : read->list()) got.emplace_back(c->path, read->offsetOf(*c));
   EXPECT_EQ(got, (decltype(got){{"p3", 300u}, {"p7", 700u}, {"p6", 0u}}));
+}
+
+// A child keeps its place in each list that holds it, whichever list took it first, through removes that
+// close up places, and after the first list has gone: a list never reads another's offsets or order.
+TEST_F(GFileNodeTest, AChildInSeveralListsKeepsItsPlaceInEach) {
+  auto make = [](const std::string& path) {
+    auto n = GFileBase::create();
+    n->path = path;
+    n->md5 = "m" + path;
+    return n;
+  };
+  auto shared = make("s");
+  auto first = GListBase::create();
+  auto second = GListBase::create();
+  std::vector<std::shared_ptr<GFileBase>> others;
+  for (int i = 0; i < 6; ++i) {
+    others.push_back(make("o" + std::to_string(i)));
+    second->push(others.back());
+    second->setOffset(*others.back(), static_cast<uint32_t>(10 + i));
+  }
+  first->push(make("f0"));
+  first->push(shared);
+  first->setOffset(*shared, 1);
+  second->push(shared);
+  second->setOffset(*shared, 2);
+  second->push(make("last"));
+  for (int i : {1, 3, 4}) second->remove(others[static_cast<size_t>(i)]);  // the places close up around it
+  second->list();
+  EXPECT_EQ(first->offsetOf(*shared), 1u);
+  EXPECT_EQ(second->offsetOf(*shared), 2u);
+  EXPECT_EQ(second->offsetOf(*others[5]), 15u);
+
+  first.reset();  // the list that took it first goes; a new one may stand where it stood
+  auto third = GListBase::create();
+  for (const auto* path : {"t0", "t1"}) {
+    third->push(make(path));
+    third->setOffset(*third->getPath(path), 30);
+  }
+  EXPECT_EQ(third->offsetOf(*shared), std::nullopt);
+  third->push(shared);
+  EXPECT_EQ(third->offsetOf(*shared), std::nullopt);
+  third->setOffset(*shared, 3);
+  third->remove(third->getPath("t0"));
+  third->list();
+  EXPECT_EQ(third->offsetOf(*shared), 3u);
+  EXPECT_EQ(second->offsetOf(*shared), 2u);
+  second->remove(shared);
+  EXPECT_EQ(second->offsetOf(*shared), std::nullopt);
+  EXPECT_EQ(second->getPath("s"), nullptr);
+  EXPECT_EQ(third->getPath("s"), shared);
+  std::vector<std::string> paths;
+  for (const auto& c : second->list()) paths.push_back(c->path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"o0", "o2", "o5", "last"}));
+  third->remove(shared);
+  EXPECT_EQ(third->childCount(), 1u);  // t1
 }
 
 TEST_F(GFileNodeTest, ListRecordLongerThanBodyIsRefused) {
