@@ -50,11 +50,13 @@ namespace view {
 
 // A handler made by ViewObject::tap: callable with the caller's arguments or with none (a member that
 // takes none, or takes bound values, is called without them), and an rt::Function listener as well, which
-// hands the handler the event when it takes one. It does nothing once its object has gone.
-template <typename Make>
+// hands the handler the event when it takes one, or, for a member of typed parameters (a bridge's texts),
+// the arguments converted as every bound member's are. It does nothing once its object has gone.
+template <typename Make, typename Listener = std::nullptr_t>
 class Tap {
  public:
-  Tap(std::weak_ptr<rt::NativeObject> alive, Make make) : alive_(std::move(alive)), make_(std::move(make)) {}
+  Tap(std::weak_ptr<rt::NativeObject> alive, Make make, Listener listener = {})
+      : alive_(std::move(alive)), make_(std::move(make)), listener_(std::move(listener)) {}
 
   template <typename... X>
   void operator()(X&&... args) const {
@@ -77,15 +79,21 @@ class Tap {
 
   // The listener form: `dispatcher->addEventListener(type, tap(&Panel::onEvent))`.
   operator rt::Function() const {  // NOLINT(google-explicit-constructor): where a listener is wanted
-    return rt::makeFunction([t = *this](rt::Args args) -> rt::Value {
-      t(args);
-      return rt::Value();
-    });
+    if constexpr (!std::is_same_v<Listener, std::nullptr_t>) {
+      auto self = alive_.lock();
+      return self ? listener_(self) : rt::Function();
+    } else {
+      return rt::makeFunction([t = *this](rt::Args args) -> rt::Value {
+        t(args);
+        return rt::Value();
+      });
+    }
   }
 
  private:
   std::weak_ptr<rt::NativeObject> alive_;
   Make make_;  // the object's handler, bound to it for one call
+  Listener listener_;  // a typed member's listener, made from the living object
 };
 
 // Widgets shown together and redrawn together (a task's whole content, a row of values): a member of the
@@ -172,7 +180,18 @@ class ViewObject {
         return Tap<decltype(make)>(std::move(alive), std::move(make));
       } else {
         auto make = [handler](rt::NativeObject& self) { return std::bind_front(handler, &asMember<Class>(self)); };
-        return Tap<decltype(make)>(std::move(alive), std::move(make));
+        using Call = decltype(make(std::declval<rt::NativeObject&>()));
+        if constexpr (std::is_invocable_v<Call, rt::Args> || std::is_invocable_v<Call, const rt::Value&> ||
+                      std::is_invocable_v<Call>) {
+          return Tap<decltype(make)>(std::move(alive), std::move(make));
+        } else {
+          // Generic, so a member whose parameters come from no argument (a row's tap) is bound only
+          // where a listener is asked for.
+          auto listener = [handler](const auto& self) {
+            return rt::bindWeak(std::shared_ptr<Class>(self, &asMember<Class>(*self)), handler);
+          };
+          return Tap<decltype(make), decltype(listener)>(std::move(alive), std::move(make), std::move(listener));
+        }
       }
     } else {
       static_assert(sizeof...(A) == 0, "values are bound to member functions only");

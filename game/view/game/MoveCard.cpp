@@ -77,31 +77,31 @@ void MoveCard::listenForPress(bool on) {
 }
 
 void MoveCard::setSizeId(uint32_t position) {
-  auto host = thisParent_.lock();
+  auto formation = host();
   if (position < 6) {
     setX(kAnchors[position][0]);
     setY(kAnchors[position][1]);
-    if (host) {
-      host->showLevel(position, info_ ? std::optional<uint32_t>(info_->level()) : std::nullopt);
-      host->addChild(sharedAs(this));
+    if (formation) {
+      formation->showLevel(position, info_ ? std::optional<uint32_t>(info_->level()) : std::nullopt);
+      formation->addChild(sharedAs(this));
     }
   } else {
     if (auto p = parent()) p->removeChild(sharedAs(this));
-    if (host && host->hasTB() && host->hastb() && position <= 8) host->setBenchServerId(position - 5, serverId);
+    if (formation && formation->hasTB() && formation->hastb() && position <= 8) formation->setBenchServerId(position - 5, serverId);
   }
   sizeId_ = position;
 }
 
 void MoveCard::drogGo() {
-  auto host = thisParent_.lock();
-  if (!host || dragging_) return;
+  auto formation = host();
+  if (!formation || dragging_) return;
   dragging_ = true;
-  host->addChild(sharedAs(this));
+  formation->addChild(sharedAs(this));
   listenForPress(false);
   auto self = sharedAs(this);
   release_ = frame::g::event().addListener(rt::Value(self), rt::MouseEvent::MOUSE_UP,
                                            tap(&MoveCard::drogOver));
-  if (auto root = host->stage()) {
+  if (auto root = formation->stage()) {
     rootUp_ = frame::g::event().addListener(rt::Value(root), rt::MouseEvent::MOUSE_UP,
                                             tap(&MoveCard::drogOver));
     rootLeave_ = frame::g::event().addListener(rt::Value(root), rt::Event::MOUSE_LEAVE,
@@ -109,15 +109,15 @@ void MoveCard::drogGo() {
   }
   follow_ = frame::g::event().addEnterFrame(tap(&MoveCard::follow));
   if (sizeId_ < 6) {
-    host->showLevel(sizeId_, std::nullopt);
-    host->showFrame(sizeId_, true);
+    formation->showLevel(sizeId_, std::nullopt);
+    formation->showFrame(sizeId_, true);
   }
 }
 
 void MoveCard::follow() {
-  auto host = thisParent_.lock();
-  if (!host) return;
-  const double x = std::floor(host->mouseX()), y = std::floor(host->mouseY());
+  auto formation = host();
+  if (!formation) return;
+  const double x = std::floor(formation->mouseX()), y = std::floor(formation->mouseY());
   if (x != this->x()) setX(x);
   if (y != this->y()) setY(y);
 }
@@ -130,17 +130,17 @@ void MoveCard::drogOver() {
   release_.reset();
   rootUp_.reset();
   rootLeave_.reset();
-  auto host = thisParent_.lock();
-  if (!host) return;
-  const double px = host->mouseX(), py = host->mouseY();
-  const uint32_t candidates = host->hasTB() ? 9 : 6;
+  auto formation = host();
+  if (!formation) return;
+  const double px = formation->mouseX(), py = formation->mouseY();
+  const uint32_t candidates = formation->hasTB() ? 9 : 6;
   for (uint32_t t = 0; t < candidates; ++t) {
     if (std::hypot(px - kAnchors[t][0], py - kAnchors[t][1]) < kDropRadius) {
-      host->moveTo(*this, t);
+      formation->moveTo(*this, t);
       return;
     }
   }
-  host->userDataToCard();
+  formation->userDataToCard();
 }
 
 }  // namespace view::game

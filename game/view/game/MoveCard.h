@@ -63,6 +63,8 @@ class MoveCard : public rt::Sprite, public ViewObject {
   void listenForPress(bool on);
   void follow();
 
+  // The formation it is dragged over, held weakly: a press may end after the formation has gone.
+  std::shared_ptr<GameFormation> host() const { return thisParent_.lock(); }
   std::weak_ptr<GameFormation> thisParent_;
   std::optional<::model::InfoRoleCardModel> info_;
   std::shared_ptr<rt::DisplayObject> icon_;

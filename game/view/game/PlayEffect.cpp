@@ -132,12 +132,11 @@ void PlayEffect::start(bool first) {
   if (attack_ != enemy_) toTop(*attack_);
 
   if (!steps_[0]) {
-    auto self = shared_from_this();
-    steps_ = {rt::bindWeak(self, &PlayEffect::fireBanner),      rt::bindWeak(self, &PlayEffect::fireLocus),
-              rt::bindWeak(self, &PlayEffect::fireAttackMove),  rt::bindWeak(self, &PlayEffect::fireAttackSkill),
-              rt::bindWeak(self, &PlayEffect::fireAttackSound), rt::bindWeak(self, &PlayEffect::fireNumber),
-              rt::bindWeak(self, &PlayEffect::fireEnemyMove),   rt::bindWeak(self, &PlayEffect::fireEnemySkill),
-              rt::bindWeak(self, &PlayEffect::fireEnemySound),  rt::bindWeak(self, &PlayEffect::fireScreen)};
+    std::weak_ptr<PlayEffect> weak = weak_from_this();
+    for (size_t step = 0; step < kSteps; ++step)
+      steps_[step] = rt::makeFunction([weak, step] {
+        if (auto self = weak.lock()) self->fire(static_cast<Step>(step));
+      });
   }
   const auto& row = *e;
   const uint32_t type = row.attackMoveType;
@@ -205,19 +204,27 @@ void PlayEffect::act(Step step) {
   }
 }
 
-StepDone PlayEffect::motionDone(bool attacker) {
-  std::weak_ptr<PlayEffect> weak = weak_from_this();
-  const uint64_t generation = generation_;
-  return [weak, generation, attacker] {
+template <typename F>
+StepDone PlayEffect::thisRun(F then) {
+  return [weak = weak_from_this(), generation = generation_, then = std::move(then)] {
     auto self = weak.lock();
-    if (!self || self->generation_ != generation) return;
-    if (!self->game_ || !self->game_->isPlay()) {
-      self->recycleCheck();
-      return;
-    }
-    (attacker ? self->attackDone_ : self->enemyDone_) = true;
-    self->endOfMotions();
+    if (self && self->generation_ == generation) then(*self);
   };
+}
+
+template <typename F>
+StepDone PlayEffect::thisFight(F then) {
+  return thisRun([then = std::move(then)](PlayEffect& self) {
+    if (!self.game_ || !self.game_->isPlay()) self.recycleCheck();
+    else then(self);
+  });
+}
+
+StepDone PlayEffect::motionDone(bool attacker) {
+  return thisFight([attacker](PlayEffect& self) {
+    (attacker ? self.attackDone_ : self.enemyDone_) = true;
+    self.endOfMotions();
+  });
 }
 
 void PlayEffect::attackMove() {
@@ -384,28 +391,13 @@ void PlayEffect::handOver() {
     runBack();
     return;
   }
-  std::weak_ptr<PlayEffect> weak = weak_from_this();
-  const uint64_t generation = generation_;
-  next->complete = [weak, generation] {
-    auto self = weak.lock();
-    if (self && self->generation_ == generation) self->runBack();
-  };
+  next->complete = thisRun([](PlayEffect& self) { self.runBack(); });
   next->run();
 }
 
 void PlayEffect::runBack() {
   const uint32_t type = e ? e->attackMoveType : 0;
-  std::weak_ptr<PlayEffect> weak = weak_from_this();
-  const uint64_t generation = generation_;
-  auto done = [weak, generation] {
-    auto self = weak.lock();
-    if (!self || self->generation_ != generation) return;
-    if (!self->game_ || !self->game_->isPlay()) {
-      self->recycleCheck();
-      return;
-    }
-    self->finish();
-  };
+  auto done = thisFight([](PlayEffect& self) { self.finish(); });
   if (e && attack_ && game_ && game_->isPlay()) {
     switch (type) {
       case 2: game_->move(Motion::WalkBack, *attack_, enemy_, 0, done); return;

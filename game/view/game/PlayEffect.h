@@ -83,16 +83,12 @@ class PlayEffect : public std::enable_shared_from_this<PlayEffect> {
   void start(bool first);
   void schedule(Step step, uint32_t offset);
   void fire(Step step);
-  void fireBanner() { fire(Banner); }
-  void fireLocus() { fire(Locus); }
-  void fireAttackMove() { fire(AttackMove); }
-  void fireAttackSkill() { fire(AttackSkill); }
-  void fireAttackSound() { fire(AttackSound); }
-  void fireNumber() { fire(Number); }
-  void fireEnemyMove() { fire(EnemyMove); }
-  void fireEnemySkill() { fire(EnemySkill); }
-  void fireEnemySound() { fire(EnemySound); }
-  void fireScreen() { fire(Screen); }
+  // A callback of this run of the effect: it does nothing once the effect has gone or runs again.
+  template <typename F>
+  StepDone thisRun(F then);
+  // The same, and once the fight has stopped it only lets the effect go back to its pool.
+  template <typename F>
+  StepDone thisFight(F then);
   void act(Step step);
 
   void attackMove();

@@ -4,7 +4,7 @@
 //
 // EXAMPLE:
 //   start_ = PlayGameStart::create(host);
-//   start_->play(wave, [weak] { if (auto self = weak.lock()) self->firstRound(); });
+//   start_->play(wave, then);   // `then` runs once, after the burst, if the replay still stands
 //
 // Its tweens run on the tween service directly, so the banner takes the same time at every battle speed.
 // A missing animation is left out: the missing sweeps still take their time, a missing burst counts as

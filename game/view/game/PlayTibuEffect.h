@@ -6,7 +6,7 @@
 //
 // EXAMPLE:
 //   auto entry = std::make_shared<PlayTibuEffect>(host, card, slot);
-//   entry->run([weak] { if (auto self = weak.lock()) self->nextAction(); });
+//   entry->run(next);   // `next` goes on with the replay's actions
 //
 // The animation runs at trunc(8 × battle speed) frames a second and the timer at
 // trunc(1000 / (8 × speed) × 15 × 0.6) ms: 1,125 ms at speed 1, 562 at 2, 375 at 3.

@@ -100,7 +100,7 @@ void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp
     makePicture(false);
   }
   setHasBlood(hasBlood_);
-  if (auto layer = cardDisplay_.lock()) layer->addChild(sharedAs(this));
+  if (auto layer = cardLayer()) layer->addChild(sharedAs(this));
 }
 
 void WarCard::preparePicture() {
@@ -334,7 +334,7 @@ void WarCard::showOpen(bool on) {
 
 void WarCard::canDrag(bool on) {
   draggable_ = on;
-  auto layer = cardDisplay_.lock();
+  auto layer = cardLayer();
   if (on) {
     setMouseEnabled(true);
     setMouseChildren(false);
@@ -365,7 +365,7 @@ void WarCard::drogGo() {
   auto root = stage();
   if (!root || isDrog_) return;
   isDrog_ = true;
-  if (auto layer = cardDisplay_.lock()) layer->setChildIndex(sharedAs(this), layer->numChildren() - 1);
+  if (auto layer = cardLayer()) layer->setChildIndex(sharedAs(this), layer->numChildren() - 1);
   press_.reset();
   rootUp_ = frame::g::event().addListener(rt::Value(root), rt::MouseEvent::MOUSE_UP,
                                           tap(&WarCard::drogOver));
@@ -376,7 +376,7 @@ void WarCard::drogGo() {
 
 void WarCard::follow() {
   auto root = stage();
-  auto layer = cardDisplay_.lock();
+  auto layer = cardLayer();
   if (!root || !layer) return;
   const rt::Point p = layer->globalToLocal(rt::Point(root->mouseX(), root->mouseY()));
   const double x = std::trunc(p.x), y = std::trunc(p.y);
@@ -394,7 +394,7 @@ void WarCard::drogOver() {
     press_ = frame::g::event().addListener(rt::Value(sharedAs(this)), rt::MouseEvent::MOUSE_DOWN,
                                            tap(&WarCard::onPress));
   auto root = stage();
-  auto layer = cardDisplay_.lock();
+  auto layer = cardLayer();
   std::optional<uint32_t> target;
   if (root && layer) {
     const rt::Point p = layer->globalToLocal(rt::Point(root->mouseX(), root->mouseY()));

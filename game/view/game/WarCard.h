@@ -124,6 +124,8 @@ class WarCard : public rt::Sprite, public ViewObject {
   void dropPicture();
   void makePicture(bool under);
 
+  // The fight's card layer, held weakly: the card may outlive the fight's display.
+  std::shared_ptr<rt::Sprite> cardLayer() const { return cardDisplay_.lock(); }
   std::weak_ptr<rt::Sprite> cardDisplay_;
   std::function<void(uint32_t)> refill_;
   std::shared_ptr<ui::BitmapSprite> card_;

@@ -62,12 +62,9 @@ UserGuidView::~UserGuidView() = default;
 
 void UserGuidView::registerBridges() {
   // Made before the stage adds the overlay and kept for its whole life, so not in the screen's bag.
-  auto self = std::static_pointer_cast<UserGuidView>(shared_from_this());
-  rt::Value owner(self);
+  rt::Value owner(shared_from_this());
   auto& event = frame::g::event();
-  auto on = [&](std::string_view key, auto member) {
-    bridges_.push_back(event.addEventBridge(owner, key, rt::bindWeak(self, member)));
-  };
+  auto on = [&](std::string_view key, auto member) { bridges_.push_back(event.addEventBridge(owner, key, tap(member))); };
   on(keys::kSetGuideFlow, &UserGuidView::setFlow);
   on(keys::kShowGuide, &UserGuidView::showGuide);
   on(keys::kCloseGuide, &UserGuidView::closeGuide);

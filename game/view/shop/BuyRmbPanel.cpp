@@ -84,7 +84,7 @@ void BuyRmbPanel::moduleInit() {
   setBannerType(PanelBanner::ONE);
   setShowMiddleBg(true);
   // The store adapters hand purchases to these, also from a later screen object: the first stays.
-  appHandler_ = rt::bindWeak(self(), &BuyRmbPanel::appReceipt);
+  appHandler_ = tap(&BuyRmbPanel::appReceipt);
   googleHandler_ = tap(&BuyRmbPanel::googleRecord);
   auto& bridge = frame::g::bridge();
   if (bridge.getObjByName(keys::kAppReceiptHandler, false).isNullish())
@@ -355,7 +355,7 @@ void BuyRmbPanel::handOrder(const std::string& order) {
   // The T store adapter answers through this once the store purchase succeeded.
   if (h.kind == rules::HandOver::Kind::TStore && !tstore_.active())
     tstore_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kTStoreVerify,
-                                               rt::bindWeak(self(), &BuyRmbPanel::tstoreVerify));
+                                               tap(&BuyRmbPanel::tstoreVerify));
   switch (h.kind) {
     case rules::HandOver::Kind::Bridge:
     case rules::HandOver::Kind::Sms:
@@ -369,7 +369,7 @@ void BuyRmbPanel::handOrder(const std::string& order) {
     case rules::HandOver::Kind::PrepaidCard:
       if (!card_.active())
         card_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kCardPay,
-                                                 rt::bindWeak(self(), &BuyRmbPanel::cardPay));
+                                                 tap(&BuyRmbPanel::cardPay));
       PayByCard::o().show(order);
       break;
     case rules::HandOver::Kind::MiddlewarePage:

@@ -34,6 +34,7 @@ class Sheet : public rt::Sprite, public ViewObject {
   std::function<void(int)> ignoringArgument() { return tap(&Sheet::onPlain); }
   rt::Function listener() { return tap(&Sheet::onEvent); }
   rt::Function plainListener() { return tap(&Sheet::onPlain); }
+  rt::Function typedListener() { return tap(&Sheet::onTexts); }
   std::function<void()> lambda() {
     return tap([h = &heard] { h->push_back("lambda"); });
   }
@@ -44,6 +45,7 @@ class Sheet : public rt::Sprite, public ViewObject {
  private:
   void onPlain() { heard.push_back("plain"); }
   void onValue(int v) { heard.push_back("value " + std::to_string(v)); }
+  void onTexts(const std::string& key, int count) { heard.push_back(key + " " + std::to_string(count)); }
   void onEvent(const rt::Value& event) {
     auto* e = event.asNative<rt::Event>();
     heard.push_back(e ? "event " + e->type() : "no event");
@@ -65,6 +67,10 @@ TEST(ViewObjectTapTest, EachFormCallsItsMemberAndNothingOnceTheObjectHasGone) {
        "event ping"},
       {"a listener of no argument", [f = sheet->plainListener()] { f.call(rt::Value(rt::Event::create("ping"))); },
        "plain"},
+      {"a listener of typed parameters, given a bridge's arguments",
+       [f = sheet->typedListener()] { f.call(rt::Value("ticket"), rt::Value("12")); }, "ticket 12"},
+      {"a listener of typed parameters, given too few", [f = sheet->typedListener()] { f.call(rt::Value("t")); },
+       "t 0"},
       {"a lambda", sheet->lambda(), "lambda"},
   };
   for (const auto& c : cases) {
