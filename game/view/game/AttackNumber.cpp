@@ -95,12 +95,7 @@ void AttackNumber::addNumber(RoundBoard& game, int32_t num, bool crit, rt::Point
     n->begin();
     return;
   }
-  std::weak_ptr<AttackNumber> weak = n;
-  const uint64_t generation = n->generation_;
-  lib::TimePointRun::addOffset(offset / game.playSpeed(), [weak, generation] {
-    auto self = weak.lock();
-    if (self && self->generation_ == generation) self->begin();
-  });
+  lib::TimePointRun::addOffset(offset / game.playSpeed(), n->thisShowing([](AttackNumber& self) { self.begin(); }));
 }
 
 void AttackNumber::begin() {
@@ -113,12 +108,7 @@ void AttackNumber::begin() {
     if (lq_ != 0) affect_->blood().setRage(affect_->blood().rage() + lq_);
   }
   if (auto layer = game_->numberLayer()) layer->addChild(view_);
-  std::weak_ptr<AttackNumber> weak = weak_from_this();
-  const uint64_t generation = generation_;
-  const rt::TweenCallback done = [weak, generation] {
-    auto self = weak.lock();
-    if (self && self->generation_ == generation) self->remove();
-  };
+  const rt::TweenCallback done = thisShowing([](AttackNumber& self) { self.remove(); });
   const auto& v = view_;
   if (game_->simpleDisplay()) {
     v->setX(end_.x);

@@ -39,6 +39,14 @@ class AttackNumber : public std::enable_shared_from_this<AttackNumber> {
   int32_t num() const { return num_; }
 
  private:
+  // A callback of this showing: it does nothing once the number has gone or shows another hit.
+  template <typename F>
+  auto thisShowing(F then) {
+    return [weak = weak_from_this(), generation = generation_, then = std::move(then)] {
+      auto self = weak.lock();
+      if (self && self->generation_ == generation) then(*self);
+    };
+  }
   void begin();
   void remove();
 

@@ -74,29 +74,22 @@ void PlayGameGound::playBatch() {
   batch_.clear();
   auto players = runningPlayers_;
   running_ = int(players.size());
-  const uint64_t generation = generation_;
-  std::weak_ptr<PlayGameGound> weakSelf = keep;
-  auto over = [weakSelf, generation] {
-    auto self = weakSelf.lock();
-    if (!self || generation != self->generation_) return;
-    self->buffComplete_ = true;
-    if (self->buffRunOver) {
-      auto call = self->buffRunOver;  // may be replaced while it runs
+  auto over = thisRound([](PlayGameGound& self) {
+    self.buffComplete_ = true;
+    if (self.buffRunOver) {
+      auto call = self.buffRunOver;  // may be replaced while it runs
       call();
     }
-  };
+  });
   if (players.empty()) {
     logRecord("无 Buff");
     over();
     return;
   }
-  std::weak_ptr<PlayGameGound> weak = keep;
   for (auto& entry : players) {
-    entry.second->run([weak, generation, over] {
-      auto self = weak.lock();
-      if (!self || self->generation_ != generation) return;
-      if (--self->running_ <= 0) over();
-    });
+    entry.second->run(thisRound([over](PlayGameGound& self) {
+      if (--self.running_ <= 0) over();
+    }));
   }
 }
 
@@ -113,12 +106,7 @@ void PlayGameGound::step() {
     return;
   }
   inStep_ = true;
-  const uint64_t generation = generation_;
-  std::weak_ptr<PlayGameGound> weak = keep;
-  auto next = [weak, generation] {
-    auto self = weak.lock();
-    if (self && self->generation_ == generation) self->step();
-  };
+  auto next = thisRound([](PlayGameGound& self) { self.step(); });
   ++index_;
   while (size_t(index_) < actionCount()) {
     auto action = actionAt(index_);
@@ -193,12 +181,7 @@ std::shared_ptr<PlayGameItemAction> PlayGameGound::takeAction() {
 }
 
 void PlayGameGound::benchEntry(const ::game::net::Stru_COMBAT_ACTION& action) {
-  const uint64_t generation = generation_;
-  std::weak_ptr<PlayGameGound> weak = weak_from_this();
-  auto next = [weak, generation] {
-    auto self = weak.lock();
-    if (self && self->generation_ == generation) self->step();
-  };
+  auto next = thisRound([](PlayGameGound& self) { self.step(); });
   auto skip = [&](const std::string& why) {
     logError("[战斗:通知后端][回合:" + std::to_string(game_.roundId()) + "][动作:" + std::to_string(index_) + "]替补入场跳过:" +
              why);

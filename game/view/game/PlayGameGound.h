@@ -32,6 +32,14 @@ class PlayGameGound : public std::enable_shared_from_this<PlayGameGound> {
   int actionIndex() const { return index_; }
 
  private:
+  // A callback of this round: it does nothing once the ground has gone or moved on to another round.
+  template <typename F>
+  auto thisRound(F then) {
+    return [weak = weak_from_this(), generation = generation_, then = std::move(then)] {
+      auto self = weak.lock();
+      if (self && self->generation_ == generation) then(*self);
+    };
+  }
   void step();
   void playBatch();
   void collect(const std::shared_ptr<::game::net::Stru_COMBAT_ACTION>& action);

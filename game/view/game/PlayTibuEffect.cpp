@@ -44,7 +44,6 @@ void PlayTibuEffect::run(std::function<void()> method) {
       if (auto m = weak.lock()) m->dispose();
     }));
   }
-  std::weak_ptr<PlayTibuEffect> self = weak_from_this();
   auto* loop = frame::g::loopOrNull();
   if (!loop) {
     enter();
@@ -52,7 +51,6 @@ void PlayTibuEffect::run(std::function<void()> method) {
   }
   // The entry keeps itself until its timer has fired.
   timer_ = loop->setTimeout(entryDelayMs(speed), [keep = shared_from_this()] { keep->enter(); });
-  (void)self;
 }
 
 void PlayTibuEffect::enter() {
