@@ -520,21 +520,42 @@ void BitmapData::colorTransform(const Rectangle& rect, const ColorTransform& tra
 
 Rectangle BitmapData::getColorBoundsRect(uint32_t mask, uint32_t color, bool findColor) const {
   if (!usable("getColorBoundsRect")) return {};
+  // Pixels are stored premultiplied; alpha is the same either way, so a mask of alpha alone (a text or a
+  // picture trimmed to what it draws) compares the stored pixels without converting each.
+  const bool alphaOnly = (mask & 0x00FFFFFFu) == 0;
+  const uint32_t want = color & mask;
+  auto hit = [&](uint32_t stored) {
+    const uint32_t argb = alphaOnly ? stored : unpremultiply(stored);
+    return ((argb & mask) == want) == findColor;
+  };
+  auto rowAt = [&](int y) { return data_ + static_cast<size_t>(y) * stride_; };
+  auto rowHits = [&](int y) {
+    const uint32_t* row = rowAt(y);
+    for (int x = 0; x < width_; ++x)
+      if (hit(row[x])) return true;
+    return false;
+  };
+  int y0 = 0;
+  while (y0 < height_ && !rowHits(y0)) ++y0;
+  if (y0 == height_) return {};
+  int y1 = height_ - 1;
+  while (y1 > y0 && !rowHits(y1)) --y1;
+  // Each row only needs looking at outside the columns already found.
   int x0 = width_;
-  int y0 = height_;
   int x1 = -1;
-  int y1 = -1;
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      const bool same = (unpremultiply(pixelAt(x, y)) & mask) == (color & mask);
-      if (same != findColor) continue;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x);
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y);
-    }
+  for (int y = y0; y <= y1; ++y) {
+    const uint32_t* row = rowAt(y);
+    for (int x = 0; x < x0; ++x)
+      if (hit(row[x])) {
+        x0 = x;
+        break;
+      }
+    for (int x = width_ - 1; x > x1; --x)
+      if (hit(row[x])) {
+        x1 = x;
+        break;
+      }
   }
-  if (x1 < 0) return {};
   return {double(x0), double(y0), double(x1 - x0 + 1), double(y1 - y0 + 1)};
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/RuntimeLog.h"
@@ -183,6 +184,46 @@ TEST(BitmapData, ColorBoundsRectFindsAndExcludes) {
   EXPECT_EQ(bd->getColorBoundsRect(0xFFFFFFFF, 0, false), Rectangle(2, 3, 4, 2));
   EXPECT_EQ(bd->getColorBoundsRect(0xFFFFFFFF, 0xFF00FF00, true), Rectangle());
   EXPECT_EQ(bd->getColorBoundsRect(0xFF000000, 0, true), Rectangle(0, 0, 10, 10));
+}
+
+// The bounds against a look at every pixel, over shapes whose edges lie in different rows and columns
+// (a ring, one pixel at a corner, scattered half-transparent pixels) and with colour masks too.
+TEST(BitmapData, ColorBoundsRectMatchesEveryPixelLookedAt) {
+  auto everyPixel = [](const BitmapData& bd, uint32_t mask, uint32_t color, bool find) {
+    int x0 = bd.width(), y0 = bd.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < bd.height(); ++y)
+      for (int x = 0; x < bd.width(); ++x)
+        if (((bd.getPixel32(x, y) & mask) == (color & mask)) == find) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    return x1 < 0 ? Rectangle() : Rectangle(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+  };
+  std::vector<std::shared_ptr<BitmapData>> shapes;
+  auto ring = BitmapData::create(9, 7, true, 0);
+  ring->fillRect({1, 1, 7, 5}, 0xFF0000FF);
+  ring->fillRect({2, 2, 5, 3}, 0);
+  shapes.push_back(ring);
+  auto corner = BitmapData::create(6, 5, true, 0);
+  corner->setPixel32(5, 4, 0x80FF8040);
+  shapes.push_back(corner);
+  auto scattered = BitmapData::create(13, 11, true, 0);
+  uint32_t seed = 7;
+  for (int i = 0; i < 12; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    scattered->setPixel32(int(seed >> 8) % 13, int(seed >> 16) % 11, 0x40000000u | (seed & 0xFFFFFF));
+  }
+  shapes.push_back(scattered);
+  shapes.push_back(BitmapData::create(4, 4, true, 0));  // nothing drawn
+  const struct {
+    uint32_t mask, color;
+    bool find;
+  } asks[] = {{0xFF000000, 0, false}, {0xFF000000, 0xFF000000, true}, {0xFFFFFFFF, 0, false},
+              {0x00FF0000, 0x00FF0000, true}, {0xFF0000FF, 0xFF0000FF, true}};
+  for (size_t s = 0; s < shapes.size(); ++s)
+    for (const auto& a : asks) {
+      SCOPED_TRACE(testing::Message() << "shape " << s << " mask " << std::hex << a.mask << " color " << a.color);
+      EXPECT_EQ(shapes[s]->getColorBoundsRect(a.mask, a.color, a.find), everyPixel(*shapes[s], a.mask, a.color, a.find));
+    }
 }
 
 TEST(BitmapData, CopyChannelScrollCloneAndHitTest) {
