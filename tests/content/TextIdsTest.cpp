@@ -71,7 +71,7 @@ TEST(TextIdsTest, EveryTextIdTheProgramShowsHasTextsInEveryLanguage) {
             (std::vector<std::string>{"zh_cn", "zh_tw", "ko_kr", "vi_vn", "th_th", "ja_jp", "id_id"}));
   std::set<std::string> missing;
   for (const auto& lit : testing::programLiterals(testing::sourceRoot()))
-    if (isTextId(lit) && !table.has(lit.text)) missing.insert(lit.text + " (" + lit.where + ")");
+    if (isTextId(lit) && !table.hasTexts(lit.text)) missing.insert(lit.text + " (" + lit.where + ")");
   EXPECT_TRUE(missing.empty()) << "text ids without texts in content/language/texts.json:\n"
                                << [&] {
                                     std::string all;

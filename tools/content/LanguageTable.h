@@ -25,6 +25,11 @@ class LanguageTable {
 
   const std::vector<std::string>& languages() const { return languages_; }
   bool has(const std::string& id) const { return entries_.count(id) != 0; }
+  // A style alone draws nothing: an id the program shows needs texts, "%s" where it only styles values.
+  bool hasTexts(const std::string& id) const {
+    auto it = entries_.find(id);
+    return it != entries_.end() && !it->second.texts.empty();
+  }
   std::vector<std::string> ids() const;
 
   // The pack object of one language, as the language loader reads it from a data pack: font, format,

@@ -56,7 +56,7 @@ void ChangeName::moduleInit() {
   confirm_->setIco("art/icon_s_rmb.png");
   confirm_->setX(kConfirmX);
   confirm_->setY(kButtonsY);
-  confirm_->mouseListener(rt::makeFunction(tap(&ChangeName::confirm)));
+  confirm_->mouseListener(tap(&ChangeName::confirm));
   addChild(confirm_);
   cancel_ = kit::button(*this, {.name = "cancel", .x = kCancelX, .y = kButtonsY, .text = keys::kTextCancel,
                                 .skin = kit::Skin::YELLOW_1, .onTap = tap(&ChangeName::close)});
