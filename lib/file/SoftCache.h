@@ -2,7 +2,7 @@
 // Keeps recently used decoded objects (tables, images) alive under a memory budget, so that an object held
 // "weakly" by its node is not dropped the moment its last user lets go and read from disk again. Objects
 // are kept in least-recently-used order; when the kept bytes pass the budget the oldest go first, and
-// collect() drops everything (tests, memory warnings). Class-wide, one thread.
+// collect() drops everything (tests). Class-wide, one thread.
 
 #include <cstddef>
 #include <list>
@@ -13,7 +13,9 @@ namespace lib {
 
 class SoftCache {
  public:
-  static constexpr size_t kDefaultBudget = size_t{64} << 20;
+  // Sized for a phone: a long session's pictures not on screen stay under it, and a screen's own pictures
+  // (a few MB) are far below it, so opening a screen again seldom decodes anything.
+  static constexpr size_t kDefaultBudget = size_t{32} << 20;
 
   // Keeps `ref` (estimated at `bytes`) as the most recently used object; keeping it again refreshes it.
   static void keep(std::shared_ptr<void> ref, size_t bytes);

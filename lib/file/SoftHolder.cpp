@@ -20,7 +20,8 @@ void SoftHolder::set(const rt::Value& value) {
   if (!value.isReference() || value.isFunction())
     throw HolderError("vars必须是一个对象的引用,不能是一个值!");
   std::shared_ptr<void> ref = frame::identityOf(value);
-  if (ref == identity_.lock()) {
+  std::shared_ptr<void> previous = identity_.lock();
+  if (ref == previous) {
     SoftCache::touch(ref.get());
     return;
   }
@@ -28,6 +29,8 @@ void SoftHolder::set(const rt::Value& value) {
   weak_->setValue(value);
   identity_ = ref;
   SoftCache::keep(std::move(ref), estimateBytes(value));
+  // The object replaced can no longer be handed out from here; kept, it would only take the budget.
+  if (previous) SoftCache::forget(previous.get());
 }
 
 rt::Value SoftHolder::get() const {
@@ -38,8 +41,12 @@ rt::Value SoftHolder::get() const {
 }
 
 void SoftHolder::clear() {
+  std::shared_ptr<void> held = identity_.lock();
   if (weak_) DictValue::recover(std::exchange(weak_, nullptr));
   identity_.reset();
+  // An object let go (moved to a strong holder, or a bitmap whose pixels were freed) is not kept for this
+  // holder any longer: counted in the budget, it would push out objects that can still be handed out.
+  if (held) SoftCache::forget(held.get());
 }
 
 size_t SoftHolder::estimateBytes(const rt::Value& value) {
