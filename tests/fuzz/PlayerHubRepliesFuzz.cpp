@@ -8,6 +8,7 @@
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "game/model/rules/UserRules.h"
+#include "game/model/rules/WebReplies.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -30,7 +31,7 @@ void checkStrings(const rt::Value& v, int depth) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quietRuntimeLog();
   const std::string text(fuzz::textOf(data, size));
-  if (auto parsed = model::rules::user::parseWithBreaks(text)) checkStrings(*parsed, 0);
+  if (auto parsed = model::rules::parseWithBreaks(text)) checkStrings(*parsed, 0);
   const std::string id = model::rules::user::invitationResultId(text);
   if (id != "GGSreturnNetError") {
     if (id.size() > 9 + 16) std::abort();

@@ -6,15 +6,11 @@
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
+#include "game/model/rules/WebReplies.h"
 
 namespace model::rules::login {
 
 namespace {
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 
 // Decodes one UTF-8 sequence at `at`; a broken byte counts as one character of its own value.
 uint32_t nextCodePoint(std::string_view text, size_t& at) {
@@ -147,14 +143,6 @@ std::string noticeAddress(std::string_view noticeUrl, std::string_view os, std::
   return out + "type/" + std::string(mode) + "/";
 }
 
-std::string noticeLineBreaks(std::string_view text) {
-  std::string out(text);
-  replaceAll(out, "\n\r", "<br>");
-  replaceAll(out, "\n", "<br>");
-  replaceAll(out, "\r", "<br>");
-  return out;
-}
-
 std::string noticePlainText(std::string_view content) {
   std::string out;
   for (size_t at = 0; at < content.size();) {
@@ -179,9 +167,9 @@ std::string noticePlainText(std::string_view content) {
 }
 
 std::optional<std::vector<NoticeEntry>> parseNoticeEntries(std::string_view text) {
-  auto parsed = rt::jsonParse(text);
-  if (!parsed.ok()) return std::nullopt;
-  auto array = parsed.value().arrayRef();
+  auto parsed = parseWithBreaks(text);
+  if (!parsed) return std::nullopt;
+  auto array = parsed->arrayRef();
   if (!array) return std::nullopt;
   std::vector<NoticeEntry> out;
   for (const auto& v : array->items()) {

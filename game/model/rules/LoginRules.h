@@ -87,15 +87,14 @@ FormResult checkPasswordForm(std::string_view account, std::string_view current,
 // The start-up notice's address.
 std::string noticeAddress(std::string_view noticeUrl, std::string_view os, std::string_view pt, int32_t gameId,
                           std::string_view mode);
-// "\n\r", then "\n", then "\r" become "<br>".
-std::string noticeLineBreaks(std::string_view text);
 // The body as plain text: every "<br>" (any case, with or without a slash) becomes a line feed; nothing else
 // in it is markup.
 std::string noticePlainText(std::string_view content);
 struct NoticeEntry {
   std::string title, content, createTime;
 };
-// The entries of a JSON reply with a non-empty title1, in order; none when the text is not a JSON array.
+// The entries of a JSON reply with a non-empty title1, in order, their line breaks as "<br>"
+// (model::rules::parseWithBreaks); none when the text is not a JSON array.
 std::optional<std::vector<NoticeEntry>> parseNoticeEntries(std::string_view text);
 
 // The terms pages of the client variable: one leading and one trailing double quote dropped, split at ",".

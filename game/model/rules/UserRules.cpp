@@ -56,36 +56,6 @@ std::string_view trimWhite(std::string_view s) {
   return s;
 }
 
-std::string breaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      out += "<br>";
-      ++i;
-    } else if (c == '\n' || c == '\r') {
-      out += "<br>";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-rt::Value convertBreaks(const rt::Value& v) {
-  if (v.isString()) return rt::Value(breaks(v.toString()));
-  if (rt::Array* a = v.asArray()) {
-    for (size_t i = 0; i < a->size(); ++i) a->set(i, convertBreaks(a->get(i)));
-    return v;
-  }
-  if (rt::Object* o = v.asObject()) {
-    for (const auto& [key, value] : std::vector(o->entries().begin(), o->entries().end()))
-      o->set(key, convertBreaks(value));
-  }
-  return v;
-}
-
 }  // namespace
 
 namespace {
@@ -296,14 +266,6 @@ std::string stripSpaces(std::string_view text) {
   for (char c : text)
     if (c != ' ') out += c;
   return out;
-}
-
-std::optional<rt::Value> parseWithBreaks(std::string_view body) {
-  try {
-    return convertBreaks(frame::g::jsonGetObj(body));
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
 }
 
 NoticeAddress noticeAddress(std::string_view base, std::string_view os, std::string_view pt, std::optional<uint32_t> zone,

@@ -138,9 +138,6 @@ std::string stripSpaces(std::string_view text);
 
 // --- Notices and guides ---
 
-// Parses a JSON reply and then turns the line breaks inside its string values into "<br>" (CRLF as one);
-// nothing when the body is not JSON.
-std::optional<rt::Value> parseWithBreaks(std::string_view body);
 
 struct NoticeAddress {
   std::string url;

@@ -160,10 +160,9 @@ void ShouyeNotice::onReply(const std::string& text) {
     logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeEmpty));
     return;
   }
-  const std::string withBreaks = rules::noticeLineBreaks(text);
-  const auto entries = rules::parseNoticeEntries(withBreaks);
+  const auto entries = rules::parseNoticeEntries(text);
   if (!entries) {
-    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeBad) + withBreaks);
+    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeBad) + text);
     return;
   }
   logLine(frame::LogType::_Ordinary, "获取了 " + std::to_string(entries->size()) + " 条公告");

@@ -17,6 +17,7 @@
 #include "game/view/login/LoginKeys.h"
 #include "game/view/user/UserKeys.h"
 #include "game/model/rules/UserRules.h"
+#include "game/model/rules/WebReplies.h"
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -166,7 +167,7 @@ void NoticeBoard::onReply(const std::string& body) {
     return;
   }
   // Parsed first, so pretty-printed JSON reads; the line breaks inside texts become "<br>" afterwards.
-  const auto parsed = rules::parseWithBreaks(body);
+  const auto parsed = model::rules::parseWithBreaks(body);
   if (!parsed) {
     log(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeBad) + body);
     close();

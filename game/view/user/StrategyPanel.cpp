@@ -17,6 +17,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/user/UserKeys.h"
 #include "game/model/rules/UserRules.h"
+#include "game/model/rules/WebReplies.h"
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -123,7 +124,7 @@ void StrategyPanel::onGetMessageComplete(const std::string& body) {
   }
   // Parsed first, so pretty-printed JSON reads; line breaks inside the texts become "<br>" afterwards.
   articles_.clear();
-  if (auto parsed = rules::parseWithBreaks(body))
+  if (auto parsed = model::rules::parseWithBreaks(body))
     if (const rt::Array* list = parsed->asArray())
       for (size_t i = 0; i < list->size(); ++i)
         if (list->get(i).asObject()) articles_.push_back(list->get(i));

@@ -123,8 +123,7 @@ TEST(LoginRulesTest, NoticeAddress) {
   EXPECT_EQ(noticeAddress("http://n/", "and", "", 7, "json"), "http://n/type/json/");
 }
 
-TEST(LoginRulesTest, NoticeLineBreaksAndPlainBody) {
-  EXPECT_EQ(noticeLineBreaks("a\n\rb\nc\rd\r\ne"), "a<br>b<br>c<br>d<br><br>e");
+TEST(LoginRulesTest, NoticePlainBody) {
   EXPECT_EQ(noticePlainText("one<br>two<BR/>three<br />four"), "one\ntwo\nthree\nfour");
   // nothing else is markup: tags and entities reach the player as typed
   EXPECT_EQ(noticePlainText("<b>x</b> &amp; <a href='y'>"), "<b>x</b> &amp; <a href='y'>");
@@ -140,6 +139,11 @@ TEST(LoginRulesTest, NoticeJson) {
   auto untitled = parseNoticeEntries(R"([{"content1":"x"},{"title1":""}])");
   ASSERT_TRUE(untitled);
   EXPECT_TRUE(untitled->empty());
+  // laid out over lines, with breaks inside its texts: it reads, each break one "<br>"
+  auto laidOut = parseNoticeEntries("[\r\n  {\"title1\": \"A\",\n   \"content1\": \"x\\r\\ny\\n\\rz\"}\n]\n");
+  ASSERT_TRUE(laidOut);
+  ASSERT_EQ(laidOut->size(), 1u);
+  EXPECT_EQ((*laidOut)[0].content, "x<br>y<br>z");
   auto two = parseNoticeEntries(R"([{"title1":"A","content1":"a<br>b","createTime":"2024"},{"title1":"B","other":1}])");
   ASSERT_TRUE(two);
   ASSERT_EQ(two->size(), 2u);

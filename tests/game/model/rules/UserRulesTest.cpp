@@ -250,15 +250,6 @@ TEST(Invitation, ResultIdsAreTrimmedAndChecked) {
   EXPECT_EQ(stripSpaces(" ab c "), "abc");
 }
 
-TEST(NoticeReplies, PrettyPrintedJsonParsesAndBreaksInStringsBecomeBr) {
-  auto parsed = parseWithBreaks("[\r\n  {\"title\": \"A\", \"content\": \"x\\r\\ny\\nz\"}\n]\n");
-  ASSERT_TRUE(parsed.has_value());
-  const rt::Array* rows = parsed->asArray();
-  ASSERT_NE(rows, nullptr);
-  ASSERT_EQ(rows->size(), 1u);
-  EXPECT_EQ(rows->get(0).asObject()->get("content").toString(), "x<br>y<br>z");
-  EXPECT_FALSE(parseWithBreaks("not json").has_value());
-}
 
 TEST(NoticeReplies, AddressByWebSettings) {
   EXPECT_EQ(noticeAddress("http://h/n/", "linux", "dev", 7, "1", "json").url,
