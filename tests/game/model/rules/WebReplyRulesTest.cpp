@@ -9,7 +9,7 @@
 namespace model::rules {
 namespace {
 
-TEST(WebReplies, EachLineBreakIsOneBr) {
+TEST(WebReplyRules, EachLineBreakIsOneBr) {
   const struct {
     const char* text;
     const char* shown;
@@ -22,7 +22,7 @@ TEST(WebReplies, EachLineBreakIsOneBr) {
   for (const auto& c : cases) EXPECT_EQ(htmlLineBreaks(c.text), c.shown) << testing::PrintToString(c.text);
 }
 
-TEST(WebReplies, AReplyLaidOutOverLinesParsesAndItsTextsGetBr) {
+TEST(WebReplyRules, AReplyLaidOutOverLinesParsesAndItsTextsGetBr) {
   auto parsed = parseWithBreaks("[\r\n  {\"title\": \"A\", \"content\": \"x\\r\\ny\\nz\", \"rows\": [\"p\\nq\"]}\n]\n");
   ASSERT_TRUE(parsed.has_value());
   const rt::Array* rows = parsed->asArray();
