@@ -257,6 +257,18 @@ bool isCaptionedPicture(const rt::DisplayObject& o, const rt::Rectangle& whole) 
   return picture && caption;
 }
 
+// A picture a text stands on (a counter's box, a name's plate) though the text is not its child: the text's
+// letters lie on it. No larger than a quarter of the stage, where a screen's ground begins.
+bool isTextGround(const rt::DisplayObject& o, const std::vector<ShownText>& texts, const rt::Rectangle& whole) {
+  if (!isPicture(o)) return false;
+  const rt::Rectangle box = o.getBounds(nullptr);
+  if (box.width * box.height > whole.width * whole.height / 4) return false;
+  return std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) {
+    const rt::Rectangle core{t.drawn.x + kSlack, t.drawn.y + kSlack, t.drawn.width - 2 * kSlack, t.drawn.height - 2 * kSlack};
+    return t.object.get() != &o && core.width > 0 && core.height > 0 && box.containsRect(core);
+  });
+}
+
 // Where a widget is drawn: a shared button by its face and its label, as its hit area may be larger.
 rt::Rectangle drawnBox(const rt::DisplayObject& o) {
   auto* button = dynamic_cast<const view::components::BaseButton*>(&o);
@@ -464,13 +476,15 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
       inButton = dynamic_cast<const view::components::BaseButton*>(p.get()) != nullptr;
     const bool widget = &o != screen.root.get() && !isList && !inButton &&
                         (dynamic_cast<const view::components::BaseButton*>(&o) || answersTaps(o) || rows.count(&o) ||
-                         isCaptionedPicture(o, whole) || dynamic_cast<const view::cards::IBigCardImage*>(&o));
+                         isCaptionedPicture(o, whole) || isTextGround(o, texts, whole) ||
+                         dynamic_cast<const view::cards::IBigCardImage*>(&o));
     if (widget && std::none_of(pastEdge.begin(), pastEdge.end(), [&](const rt::DisplayObject* p) { return within(o, *p); })) {
       const rt::Rectangle seen = drawnBox(o).intersection(clip);
       const bool ground = seen.x <= whole.x + kEdgeSlack && seen.right() >= whole.right() - kEdgeSlack &&
                           seen.y <= whole.y + kEdgeSlack && seen.bottom() >= whole.bottom() - kEdgeSlack;
       const rt::Rectangle onStage = seen.intersection(whole);
-      if (!ground && !onStage.isEmpty() &&
+      // A widget thinner than the slack is judged whole.
+      if (!ground && !onStage.isEmpty() && !whole.containsRect(seen) &&
           !whole.containsRect({seen.x + kEdgeSlack, seen.y + kEdgeSlack, seen.width - 2 * kEdgeSlack,
                                seen.height - 2 * kEdgeSlack})) {
         pastEdge.push_back(&o);

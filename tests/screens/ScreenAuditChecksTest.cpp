@@ -317,6 +317,13 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
          t.screen->addChild(plate);
        },
        "past the stage's edge", "planted/plate"},
+      {"a counter's box past the edge, its counter standing on it",
+       [](T& t) {
+         t.useArt("art/detailBg.png", {616, 44, 0xFF203020});
+         view::kit::picture(*t.screen, {.name = "counterBox", .x = 380, .y = 860, .art = "art/detailBg.png"});
+         t.text("counter", 400, 868, "11/52");
+       },
+       "past the stage's edge", "planted/counterBox"},
       {"a card's picture past the edge",
        [](T& t) {
          auto card = view::cards::createBigRoleIcon({});
@@ -451,6 +458,18 @@ TEST_F(ScreenAuditChecks, ABareCornerOfAFaceIsNoPartOfTheButton) {
   badge->graphics().drawRect(box.x - 6, box.bottom() - 9, box.width / 2 + 12, 14);
   badge->graphics().endFill();
   EXPECT_NE(all(of("covered by badge")), "");
+}
+
+// A picture past the edge with no text on it is a decoration running off the stage; the same picture a text
+// stands on is a widget the player reads, and it is judged whole.
+TEST_F(ScreenAuditChecks, APictureIsJudgedAtTheEdgeOnlyWithATextOnIt) {
+  clean();
+  art["art/cloud.png"] = {300, 60, 0xFF606080};
+  view::kit::picture(*screen, {.name = "cloud", .x = 450, .y = 860, .art = "art/cloud.png"});
+  frames(2);
+  EXPECT_EQ(all(findings()), "");
+  text("note", 470, 868, "云");
+  EXPECT_EQ(all(of("past the stage's edge")).rfind("planted/cloud", 0), 0u) << all(findings());
 }
 
 TEST_F(ScreenAuditChecks, AListThePlayerHasNoEntriesForMayStandEmpty) {
