@@ -270,6 +270,7 @@ TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
   ASSERT_TRUE(materialBar);
   EXPECT_FALSE(named(*materialBar, "count"));  // the total only
   EXPECT_TRUE(named(*materialBar, "total"));
+  EXPECT_TRUE(named(*materialBar, "totalLabel"));
   tick(*w, 41);
   EXPECT_EQ(totalOn(*materialBar), "84");
   pressBar(*w, "sell");
