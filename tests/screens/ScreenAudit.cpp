@@ -49,6 +49,10 @@ constexpr std::array<std::string_view, 4> kWayBackLabels = {"GLT0000031", "GZD00
 constexpr std::array<std::string_view, 13> kWayBackNames = {"back", "return", "close", "cancel", "ok", "confirm",
                                                             "exit", "fanhui", "guanbi", "GLT0000031", "GZD00007",
                                                             "GZD00009", "GVABT1002"};
+// A button's face this much under a picture or a text drawn over it is hidden from the eye.
+constexpr double kHiddenShare = 0.5;
+// The points across and down a face at which a picture over it is looked at.
+constexpr int kHiddenGrid = 8;
 // Widgets may reach this far past the stage's edge before they count as past it.
 constexpr double kEdgeSlack = 2;
 // Where a finger rests on a button: its middle, its corners this far in, and the middles of its edges as far in.
@@ -253,6 +257,18 @@ bool isCaptionedPicture(const rt::DisplayObject& o, const rt::Rectangle& whole) 
   return picture && caption;
 }
 
+// A picture a text stands on (a counter's box, a name's plate) though the text is not its child: the text's
+// letters lie on it. No larger than a quarter of the stage, where a screen's ground begins.
+bool isTextGround(const rt::DisplayObject& o, const std::vector<ShownText>& texts, const rt::Rectangle& whole) {
+  if (!isPicture(o)) return false;
+  const rt::Rectangle box = o.getBounds(nullptr);
+  if (box.width * box.height > whole.width * whole.height / 4) return false;
+  return std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) {
+    const rt::Rectangle core{t.drawn.x + kSlack, t.drawn.y + kSlack, t.drawn.width - 2 * kSlack, t.drawn.height - 2 * kSlack};
+    return t.object.get() != &o && core.width > 0 && core.height > 0 && box.containsRect(core);
+  });
+}
+
 // Where a widget is drawn: a shared button by its face and its label, as its hit area may be larger.
 rt::Rectangle drawnBox(const rt::DisplayObject& o) {
   auto* button = dynamic_cast<const view::components::BaseButton*>(&o);
@@ -403,6 +419,23 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
   };
   std::vector<ShownList> lists;
   std::vector<const rt::DisplayObject*> pastEdge;
+  // What is drawn, in the order it is drawn: the pictures and texts with where their pixels stand, and the
+  // shared buttons with their faces.
+  struct Drawn {
+    const rt::DisplayObject* object;
+    std::string path;
+    rt::Rectangle box;
+    const rt::Bitmap* picture = nullptr;  // a picture hides where its pixels are opaque, a text by its letters' box
+    bool text = true;
+  };
+  std::vector<Drawn> drawnAbove;
+  struct Faced {
+    const rt::DisplayObject* button;
+    std::string path;
+    rt::Rectangle face;
+    size_t drawnBefore;  // how many pictures and texts were drawn before it
+  };
+  std::vector<Faced> buttonFaces;
   // Clipped by the screen's masks only: what reaches past the stage shows as such.
   walk(*screen.root, nameOf(*screen.root), {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o,
                                                                        const std::string& path, const rt::Rectangle& clip) {
@@ -426,6 +459,11 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
       }
     }
     if (isWayBack(o)) wayBack = true;
+    if (auto* f = dynamic_cast<const rt::TextField*>(&o); f && !f->text().empty())
+      drawnAbove.push_back({&o, path, letters(*f).intersection(clip)});
+    if (auto* b = dynamic_cast<const rt::Bitmap*>(&o); b && b->bitmapData() && b->bitmapData()->valid())
+      if (const rt::Rectangle ink = b->bitmapData()->getColorBoundsRect(0xFF000000, 0, false); !ink.isEmpty())
+        drawnAbove.push_back({&o, path, toStage(o, ink).intersection(clip), textOf(o) ? nullptr : b, textOf(o).has_value()});
 
     // What a player taps or reads reaches past the stage's edge: a button, a row, a picture with its caption, a
     // card's big picture.
@@ -438,13 +476,15 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
       inButton = dynamic_cast<const view::components::BaseButton*>(p.get()) != nullptr;
     const bool widget = &o != screen.root.get() && !isList && !inButton &&
                         (dynamic_cast<const view::components::BaseButton*>(&o) || answersTaps(o) || rows.count(&o) ||
-                         isCaptionedPicture(o, whole) || dynamic_cast<const view::cards::IBigCardImage*>(&o));
+                         isCaptionedPicture(o, whole) || isTextGround(o, texts, whole) ||
+                         dynamic_cast<const view::cards::IBigCardImage*>(&o));
     if (widget && std::none_of(pastEdge.begin(), pastEdge.end(), [&](const rt::DisplayObject* p) { return within(o, *p); })) {
       const rt::Rectangle seen = drawnBox(o).intersection(clip);
       const bool ground = seen.x <= whole.x + kEdgeSlack && seen.right() >= whole.right() - kEdgeSlack &&
                           seen.y <= whole.y + kEdgeSlack && seen.bottom() >= whole.bottom() - kEdgeSlack;
       const rt::Rectangle onStage = seen.intersection(whole);
-      if (!ground && !onStage.isEmpty() &&
+      // A widget thinner than the slack is judged whole.
+      if (!ground && !onStage.isEmpty() && !whole.containsRect(seen) &&
           !whole.containsRect({seen.x + kEdgeSlack, seen.y + kEdgeSlack, seen.width - 2 * kEdgeSlack,
                                seen.height - 2 * kEdgeSlack})) {
         pastEdge.push_back(&o);
@@ -465,6 +505,7 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
     const bool faced = face && shows(*face) && face->bitmapData() && face->bitmapData()->valid();
     const rt::Rectangle box = (faced ? face->getBounds(nullptr) : o.getBounds(nullptr)).intersection(clip).intersection(whole);
     if (box.isEmpty()) return;
+    buttonFaces.push_back({&o, path, box, drawnAbove.size()});
     std::vector<std::pair<std::shared_ptr<rt::InteractiveObject>, std::string>> covers;
     for (const TapPoint& at : kTapPoints) {
       const double x = pointOn(box, at.across), y = pointOn(box, at.down, false);
@@ -482,6 +523,35 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
     for (const auto& [target, where] : covers)
       out.push_back({path, "covered by " + nameOf(*target) + " of the same screen", "at its " + where});
   });
+  // A picture or a text drawn over most of a button's face hides it from the eye, whether or not it takes the
+  // taps there; the button's own parts are drawn on it on purpose.
+  for (const Faced& b : buttonFaces)
+    for (size_t i = b.drawnBefore; i < drawnAbove.size(); ++i) {
+      const Drawn& d = drawnAbove[i];
+      if (within(*d.object, *b.button)) continue;
+      const rt::Rectangle over = d.box.intersection(b.face);
+      if (over.isEmpty()) continue;
+      // Letters on a button's face that are not its own read as part of its label, or cut across it.
+      if (d.text && over.width > 2 * kSlack && over.height > 2 * kSlack)
+        out.push_back({d.path, "drawn over " + b.path, measure("%.0f x %.0f px of its face", over.width, over.height)});
+      double share = over.width * over.height / (b.face.width * b.face.height);
+      if (d.picture) {
+        // The share of a grid over the face where the picture's pixels are opaque: a ring around a button
+        // draws the eye to it and hides nothing.
+        int hidden = 0;
+        for (int row = 0; row < kHiddenGrid; ++row)
+          for (int column = 0; column < kHiddenGrid; ++column) {
+            const rt::Point at{b.face.x + b.face.width * (column + 0.5) / kHiddenGrid,
+                               b.face.y + b.face.height * (row + 0.5) / kHiddenGrid};
+            if (!d.box.contains(at.x, at.y)) continue;
+            const rt::Point p = d.picture->globalToLocal(at);
+            hidden += (d.picture->bitmapData()->getPixel32(int(std::floor(p.x)), int(std::floor(p.y))) >> 24) >= kOpaque;
+          }
+        share = double(hidden) / (kHiddenGrid * kHiddenGrid);
+      }
+      if (share >= kHiddenShare)
+        out.push_back({b.path, "hidden under " + d.path, measure("%.0f%% of its face", share * 100, 0)});
+    }
   // The largest list is the screen's main one: empty, while the player has entries for it, it shows nothing of them.
   const auto main = std::max_element(lists.begin(), lists.end(),
                                      [](const ShownList& a, const ShownList& b) { return a.area < b.area; });

@@ -5,7 +5,8 @@
 // A finding names the widget (its path of names from the screen down) and what is wrong with it:
 // markup or a format code shown, a text cut by its field, two texts drawn over each other, a text off the
 // stage, a text that does not stand out from what is behind it, a button that answers no taps, no way back,
-// a bottom bar under the screen, a tap that lands on another widget than the one under the finger, a text
+// a bottom bar under the screen, a tap that lands on another widget than the one under the finger, a button
+// hidden under a picture or a text drawn over most of it (whether or not that takes the taps), a text
 // drawn smaller than a phone reads, a button's label off its button's centre or smaller than the buttons' size,
 // a widget a player taps or reads (a card's big picture too) reaching past the stage's edge, a list showing one
 // row twice, a screen opened with its main list empty.
@@ -68,7 +69,8 @@ inline constexpr double kLeastTextSize = 18;
 std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& root);
 
 // The findings of the display tree (markup, cut, overlap, off the stage, dead buttons, no way back, the bar,
-// taps reaching another widget, button labels, widgets past the edge, doubled rows, an empty main list).
+// taps reaching another widget, buttons hidden under what is drawn over them, button labels, widgets past the
+// edge, doubled rows, an empty main list).
 std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen);
 
 // The texts whose letters do not stand out from what is behind them: `shown` is the frame as drawn,

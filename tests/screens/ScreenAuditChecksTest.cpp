@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
@@ -178,6 +179,8 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
     for (int i = 0; i < n; ++i) advanceWithFrames(17);
   }
 
+  void useArt(const std::string& path, const Art& picture) { art[path] = picture; }
+
   std::shared_ptr<rt::Sprite> screen = rt::Sprite::create();
   std::vector<std::string> rows_;
   bool hasEntries = true, distinctRows = true;
@@ -222,6 +225,38 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
        "text too small", "planted/cost"},
       {"a dead button", [](T& t) { t.button("dead", 320, 420, "BUY", false); }, "a button that answers no taps",
        "planted/dead"},
+      {"a back arrow hidden under a picture that takes no touch",
+       [](T& t) {
+         t.useArt("art/scroll.png", {200, 120, 0xFF806040});
+         auto back = t.screen->getChildByName("back");
+         auto scroll = view::kit::picture(*t.screen, {.name = "scroll", .x = back->x() - 60, .y = back->y() - 60,
+                                                      .art = "art/scroll.png"});
+         scroll->setName("scroll");
+       },
+       "hidden under planted/scroll", "planted/back"},
+      {"a button hidden under a text drawn over it",
+       [](T& t) {
+         auto b = t.button("under", 320, 420);
+         const rt::Rectangle face = b->background()->getBounds(nullptr);
+         auto banner = t.text("banner", face.x - 4, face.y - 4, "限时特惠", face.width + 8, 0);
+         banner->setHeight(face.height + 8);
+         banner->setDefaultTextFormat(rt::TextFormat({}, face.height));
+         banner->setText("限时特惠");
+       },
+       "hidden under planted/banner", "planted/under"},
+      {"a price under one button reaching into the next, in a layer that takes no touch",
+       [](T& t) {
+         auto first = t.button("first", 320, 420);
+         t.button("next", 320, 480);
+         auto layer = rt::Sprite::create();
+         layer->setName("prices");
+         layer->setMouseEnabled(false);
+         layer->setMouseChildren(false);
+         t.screen->addChild(layer);
+         const rt::Rectangle face = first->background()->getBounds(nullptr);
+         t.drawn("price", "BUY", face.x + 20, face.bottom() - 4, layer.get());
+       },
+       "drawn over planted/next", "planted/prices/price"},
       {"a covered button",
        [](T& t) {
          t.button("under", 320, 420);
@@ -282,6 +317,13 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
          t.screen->addChild(plate);
        },
        "past the stage's edge", "planted/plate"},
+      {"a counter's box past the edge, its counter standing on it",
+       [](T& t) {
+         t.useArt("art/detailBg.png", {616, 44, 0xFF203020});
+         view::kit::picture(*t.screen, {.name = "counterBox", .x = 380, .y = 860, .art = "art/detailBg.png"});
+         t.text("counter", 400, 868, "11/52");
+       },
+       "past the stage's edge", "planted/counterBox"},
       {"a card's picture past the edge",
        [](T& t) {
          auto card = view::cards::createBigRoleIcon({});
@@ -367,6 +409,32 @@ TEST_F(ScreenAuditChecks, AButtonsOwnPartsAndANoTouchLayerCoverNothing) {
   EXPECT_NE(all(of("covered by price")), "");
 }
 
+// What is drawn over a button hides it only over most of its face, and only when drawn above it: a badge on
+// a corner, a ring around it that draws the eye, a ground drawn before it and the button's own icon and label
+// hide nothing.
+TEST_F(ScreenAuditChecks, APictureHidesAButtonOnlyOverMostOfItsFaceAndAboveIt) {
+  clean();
+  art["art/badge.png"] = {40, 40, 0xFFE03020};
+  art["art/ground.png"] = {300, 200, 0xFF303030};
+  auto b = button("under", 320, 420);
+  const rt::Rectangle face = b->background()->getBounds(nullptr);
+  auto badge = view::kit::picture(*screen, {.name = "badge", .x = face.right() - 30, .y = face.y - 10, .art = "art/badge.png"});
+  auto ground = view::kit::picture(*screen, {.name = "ground", .x = face.x - 50, .y = face.y - 50, .art = "art/ground.png"});
+  screen->addChildAt(ground, 0);
+  auto rim = rt::BitmapData::create(static_cast<int>(face.width) + 20, static_cast<int>(face.height) + 20, true, 0xFFE0C040);
+  rim->fillRect({8, 8, face.width + 4, face.height + 4}, 0);
+  auto ring = rt::Bitmap::create(rim);
+  ring->setName("ring");
+  ring->setX(face.x - 10);
+  ring->setY(face.y - 10);
+  screen->addChild(ring);
+  frames(2);
+  EXPECT_EQ(all(of("hidden under")), "");
+  // The same ground drawn above the button hides it.
+  screen->addChild(ground);
+  EXPECT_EQ(of("hidden under planted/ground").size(), 1u) << all(findings());
+}
+
 // A face bare at its corners (a round arrow) is not there for a finger: a widget over a bare corner covers
 // nothing, the same widget reaching to the face's edge does.
 TEST_F(ScreenAuditChecks, ABareCornerOfAFaceIsNoPartOfTheButton) {
@@ -390,6 +458,18 @@ TEST_F(ScreenAuditChecks, ABareCornerOfAFaceIsNoPartOfTheButton) {
   badge->graphics().drawRect(box.x - 6, box.bottom() - 9, box.width / 2 + 12, 14);
   badge->graphics().endFill();
   EXPECT_NE(all(of("covered by badge")), "");
+}
+
+// A picture past the edge with no text on it is a decoration running off the stage; the same picture a text
+// stands on is a widget the player reads, and it is judged whole.
+TEST_F(ScreenAuditChecks, APictureIsJudgedAtTheEdgeOnlyWithATextOnIt) {
+  clean();
+  art["art/cloud.png"] = {300, 60, 0xFF606080};
+  view::kit::picture(*screen, {.name = "cloud", .x = 450, .y = 860, .art = "art/cloud.png"});
+  frames(2);
+  EXPECT_EQ(all(findings()), "");
+  text("note", 470, 868, "云");
+  EXPECT_EQ(all(of("past the stage's edge")).rfind("planted/cloud", 0), 0u) << all(findings());
 }
 
 TEST_F(ScreenAuditChecks, AListThePlayerHasNoEntriesForMayStandEmpty) {

@@ -429,6 +429,13 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     for (const auto& row : shownRows<rt::DisplayObject>(*window->list()))
       tapAt(*row, view::sale::SaleRoleCard::kListWidth / 2, view::sale::SaleRoleCard::kRowHeight / 3);
   }
+  // The sale window's material tab tapped: its own strip takes the card strip's place.
+  void materialTab(const std::shared_ptr<rt::DisplayObject>& screen) {
+    auto window = std::dynamic_pointer_cast<view::sale::SaleRoleCard>(screen);
+    if (!window || !window->tabButton(2)) return;
+    tapMiddle(*window->tabButton(2));
+    frames(10);
+  }
   // A name longer than a guild's typed into the founding window's name field, as the keyboard leaves it.
   void longName(const std::shared_ptr<rt::DisplayObject>& screen) {
     auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
@@ -597,6 +604,7 @@ const Way kWays[] = {
     {.item = "view_DecomposeComponent", .reach = P},
     {.item = "view_saleRoleCard"},
     {.item = "view_saleRoleCard", .state = "ticked", .then = &A::tickForSale},
+    {.item = "view_saleRoleCard", .state = "materials", .then = &A::materialTab},
     {.item = "view_saleComponents", .reach = P},
     {.item = "view_materialPanel", .reach = M},
     {.item = "view_materialComponent", .reach = P},

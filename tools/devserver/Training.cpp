@@ -1,20 +1,25 @@
 // The development server's card training: attribute points added (43) and washed (206), the equipment of a
 // card changed in one batch (39) and formation skills re-rolled and learned (69); a blessing cool-down is
-// cleared by the friend screens' answer. The sample player keeps every change. The server's own rules stand
-// under the sample's "training" key: the potential a card starts with, the honour of a press, the premium
-// price of a blessing, the friend's rest, the wash prices, the re-roll prices and the formation skills a
-// re-roll offers.
+// cleared by the friend screens' answer. The sample player keeps every change. A press costs the honour of the
+// attribute's total, by the client's own card rule over the content's card rows, so the server charges what
+// the window shows. The server's own rules stand under the sample's "training" key: the potential a card
+// starts with, the premium price of a blessing, the friend's rest, the wash prices, the re-roll prices and the
+// formation skills a re-roll offers.
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/read_card.h"
+#include "game/model/rules/Training.h"
 #include "game/net/card.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -84,6 +89,14 @@ void fill(net::Stru_CARD_COMBAT_BASE_INFO& out, const rt::Object& info) {
   out.miPotential = static_cast<int16_t>(info.get("miPotential").toInt32());
 }
 
+// The honour a press on `attr` costs: the attribute's total on the card, none when the card's type has no row.
+std::optional<int64_t> pressCost(const DevServer& server, const rt::Object& card, const rt::Object& info, uint8_t attr) {
+  const model::RoleCardModel_ArrayLib types(rowObjects(at(server.tables(), "cardRole")));
+  const auto type = types.getItem("card_id", rt::Value(card.get("miCardTypeID").toNumber()));
+  if (!type) return std::nullopt;
+  return model::rules::training::totalAt(*type, attr, card.get("miCardLv").toUint32(), info.get(kFields[attr - 1]).toInt32());
+}
+
 std::vector<uint32_t> idsOf(const rt::Value& list) {
   std::vector<uint32_t> out;
   if (const rt::Array* a = list.asArray())
@@ -119,15 +132,15 @@ void answerTraining(DevServer& server) {
         }
         rt::Object* info = baseInfo(*card, sample);
         const int64_t potential = wholeNumber(info->get("miPotential"));
-        const int64_t honour = rule(sample, "honourPerPress", 100);
+        const auto honour = pressCost(server, *card, *info, rq.miPropertyBit);
         const int64_t price = premium ? rule(sample, "premiumPrice", 10) : 0;
         rt::Object* p = player(sample);
-        if (potential <= 0 || !p || p->get("miHonour").toNumber() < static_cast<double>(honour) ||
+        if (potential <= 0 || !p || !honour || p->get("miHonour").toNumber() < static_cast<double>(*honour) ||
             p->get("miMoney").toNumber() < static_cast<double>(price)) {
           rs.miResult = kRefused;
           return;
         }
-        charge(sample, "miHonour", honour);
+        charge(sample, "miHonour", *honour);
         charge(sample, "miMoney", price);
         // The gain: the least of the blessing's range, plus one for a friend's blessing.
         const int64_t gain = std::min<int64_t>(potential, 1 + (premium ? 1 : 0) + (withFriend ? 1 : 0));

@@ -8,6 +8,7 @@
 #include "engine/value/Array.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
+#include "game/model/rules/Training.h"
 #include "game/model/rules/cards/CardRules.h"
 
 namespace model::rules {
@@ -28,10 +29,6 @@ struct Bonus {
 
 // Real arithmetic, fraction dropped; valid data gives no negative value, invalid data is held at 0.
 uint32_t stored(double v) { return rt::clampedWholeNumber<uint32_t>(std::trunc(v)); }
-
-double attribute(double base, double growth, uint32_t level, int32_t points) {
-  return base + growth * level / 10.0 + points;
-}
 
 std::optional<PassiveSkillModel> passive(const ReadModel& read, uint32_t id) {
   return read.skillPassive().getItem("id", static_cast<double>(id));
@@ -72,10 +69,10 @@ void updateCard(InfoRoleCardModel& card, const game::net::Stru_CARD_DISPLAY_INFO
   card.setPstr(points.miStr);
   card.setPotential(static_cast<uint32_t>(std::max(0, points.miPotential)));
   const uint32_t level = s.miCardLv;
-  card.setStr(stored(attribute(t->Cstr(), t->CstrAdd(), level, points.miStr)));
-  card.setMagic(stored(attribute(t->Cint(), t->CintAdd(), level, points.miMagic)));
-  card.setPhy(stored(attribute(t->Cphy(), t->CphyAdd(), level, points.miPhy)));
-  card.setAgi(stored(attribute(t->Cagi(), t->CagiAdd(), level, points.miAgi)));
+  card.setStr(training::totalAt(*t, 1, level, points.miStr));
+  card.setMagic(training::totalAt(*t, 2, level, points.miMagic));
+  card.setPhy(training::totalAt(*t, 3, level, points.miPhy));
+  card.setAgi(training::totalAt(*t, 4, level, points.miAgi));
 
   Bonus equip;
   std::vector<uint32_t> slots(kEquipSlots, 0);

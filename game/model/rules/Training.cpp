@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Numbers.h"
+
 namespace model::rules::training {
 
 uint32_t totalOf(const InfoRoleCardModel& card, uint8_t attr) {
@@ -56,6 +58,10 @@ double baseValue(const RoleCardModel& row, uint8_t attr, uint32_t level) {
     default: break;
   }
   return base + growth * level / 10;
+}
+
+uint32_t totalAt(const RoleCardModel& row, uint8_t attr, uint32_t level, int32_t trained) {
+  return rt::clampedWholeNumber<uint32_t>(std::trunc(baseValue(row, attr, level) + trained));
 }
 
 GainRange gainRange(bool friendBlessing, bool premiumBlessing) {

@@ -28,6 +28,8 @@ void setTrained(InfoRoleCardModel& card, uint8_t attr, int32_t value);
 int32_t trainedIn(const game::net::Stru_CARD_COMBAT_BASE_INFO& info, uint8_t attr);
 // Base + growth x level / 10, its fraction kept.
 double baseValue(const RoleCardModel& row, uint8_t attr, uint32_t level);
+// The attribute's total on a card of that type and level: the whole part of its base value and its trained part.
+uint32_t totalAt(const RoleCardModel& row, uint8_t attr, uint32_t level, int32_t trained);
 
 // --- Adding points ---------------------------------------------------------------------------------------
 struct GainRange {

@@ -26,11 +26,11 @@ namespace rules = model::rules::training;
 
 namespace {
 constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 240, kBackX = 40, kBackY = 130, kTitleY = 88;
-constexpr double kCentreX = 320, kBigX = 60, kBigY = 185, kBigW = 180, kBigH = 230, kLabelX = 60, kValueX = 170;
-constexpr double kCostDY = 28;
-// The blessing box stands under the honour row.
-constexpr double kRangeY = 700, kBlessingX = 40, kBlessingY = 770, kBlessingW = 560, kBlessingH = 160;
-constexpr double kFriendTabX = 200, kRmbTabX = 400, kToggleY = 800, kPriceDX = 30, kPriceDY = 60;
+constexpr double kCentreX = 320;
+using namespace layout;
+// The gain range and the blessing box stand under the buttons, the box ending above a 960 stage's bottom bar.
+constexpr double kRangeY = kBelowButtons, kBlessingX = 40, kBlessingY = kRangeY + 30, kBlessingW = 560, kBlessingH = 160;
+constexpr double kFriendTabX = 200, kRmbTabX = 400, kToggleY = kBlessingY + 30, kRmbPriceDX = 30, kRmbPriceDY = 60;
 constexpr double kPulseSeconds = 0.4, kPulseScale = 3;
 
 std::vector<model::FriendModel> friends() { return services().info().friendList().getAll(); }
@@ -70,23 +70,21 @@ void AddPointPanel::moduleInit() {
                               .onTap = tap(&AddPointPanel::doReturn)});
   kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextAddTitle, .centred = true});
   for (size_t i = 0; i < 4; ++i) {
-    const double y = kRowsY + kRowGap * static_cast<double>(i);
-    kit::label(*this, {.x = kLabelX, .y = y, .text = keys::kTextAttrTitles[i]});
+    kit::label(*this, {.x = kLabelX, .y = rowY(i), .text = keys::kTextAttrTitles[i]});
     auto b = components::DisplayIcoButton::create();
     b->setName("attr" + std::to_string(i + 1));
     b->setText(std::string(keys::kTextAttrButtons[i]), kit::Skin::YELLOW_3);
     b->setIco(std::string(keys::kPicAddIcon));
     b->hideNum();
-    b->setX(kButtonX);
-    b->setY(y);
+    b->setX(buttonX(i));
+    b->setY(buttonY(i));
     const uint8_t attr = static_cast<uint8_t>(i + 1);
     b->mouseListener(tap(&AddPointPanel::sendAdd, attr));
     addChild(b);
     buttons_[i] = b;
   }
-  texts_ = textLayer(*this);
-  kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 4, .text = keys::kTextPotential});
-  kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 5, .text = keys::kTextHonour});
+  kit::label(*this, {.x = kLabelX, .y = rowY(4), .text = keys::kTextPotential});
+  kit::label(*this, {.x = kLabelX, .y = rowY(5), .text = keys::kTextHonour});
   components::registerNineRect(keys::kPicBlessingBg, 9, 14, 22, 23);
   if ((blessingBg_ = components::getNineRect(keys::kPicBlessingBg, kBlessingW, kBlessingH))) {
     blessingBg_->setName("blessingBg");
@@ -101,7 +99,7 @@ void AddPointPanel::moduleInit() {
   friendSlot_ = rt::Sprite::create();
   friendSlot_->setName("friendSlot");
   friendSlot_->setX(kFriendSlotX);
-  friendSlot_->setY(kFriendSlotY);
+  friendSlot_->setY(kBlessingY + kFriendSlotDY);
   friendSlot_->addEventListener(rt::MouseEvent::CLICK, tap(&AddPointPanel::onClickFriend));
   addChild(friendSlot_);
   // A price the client cannot read would be charged by the server unseen: no premium blessing then.
@@ -129,8 +127,8 @@ void AddPointPanel::moduleAddStage() {
       rmbTab_ = toggle(*this, "premiumToggle", keys::kTextPremiumToggle, keys::kPicRmbUp, keys::kPicRmbOn, kRmbTabX, kToggleY);
       rmbTab_->setOnMouseClick(tap(&AddPointPanel::cacleRange));
       kit::picture(*this, {.name = "premiumPicture", .x = kRmbTabX - 40, .y = kToggleY, .art = keys::kPicRmb});
-      rmbIcon_ = kit::picture(*this, {.name = "premiumIcon", .x = kRmbTabX, .y = kToggleY + kPriceDY, .art = keys::kPicRmbIcon});
-      priceText_ = kit::label(*this, {.name = "price", .x = kRmbTabX + kPriceDX, .y = kToggleY + kPriceDY,
+      rmbIcon_ = kit::picture(*this, {.name = "premiumIcon", .x = kRmbTabX, .y = kToggleY + kRmbPriceDY, .art = keys::kPicRmbIcon});
+      priceText_ = kit::label(*this, {.name = "price", .x = kRmbTabX + kRmbPriceDX, .y = kToggleY + kRmbPriceDY,
                                       .text = keys::kTextPrice, .values = {rt::Value(static_cast<double>(*costRmb_))}});
     } else if (!rmbTab_->parent()) {
       addChild(rmbTab_);
@@ -183,17 +181,16 @@ void AddPointPanel::drawValues(int highlight, bool honourPlain) {
   if (!card) return;
   for (size_t i = 0; i < 4; ++i) {
     const uint8_t attr = static_cast<uint8_t>(i + 1);
-    const double y = kRowsY + kRowGap * static_cast<double>(i);
     const double total = rules::totalOf(*card, attr);
-    shown(values_[i], kit::label(*this, {.name = "value" + std::to_string(attr), .x = kValueX, .y = y,
+    shown(values_[i], kit::label(*this, {.name = "value" + std::to_string(attr), .x = kValueX, .y = rowY(i),
                                          .text = highlight == attr ? keys::kTextChanged : keys::kTextValue,
                                          .values = {rt::Value(total)}}));
-    shown(costs_[i], kit::label(*texts_, {.name = "cost" + std::to_string(attr), .x = kButtonX, .y = y + kCostDY,
-                                        .text = keys::kTextCost, .values = {rt::Value(total)}}));
+    shown(costs_[i], kit::label(*this, {.name = "cost" + std::to_string(attr), .x = buttonX(i), .y = buttonY(i) + kPriceDY,
+                                        .text = keys::kTextCost, .values = {rt::Value(total)}, .centred = true}));
   }
-  shown(potential_, kit::label(*this, {.name = "potential", .x = kValueX, .y = kRowsY + kRowGap * 4, .text = keys::kTextValue,
+  shown(potential_, kit::label(*this, {.name = "potential", .x = kValueX, .y = rowY(4), .text = keys::kTextValue,
                                        .values = {rt::Value(static_cast<double>(card->potential()))}}));
-  shown(honour_, kit::label(*this, {.name = "honour", .x = kValueX, .y = kRowsY + kRowGap * 5,
+  shown(honour_, kit::label(*this, {.name = "honour", .x = kValueX, .y = rowY(5),
                                     .text = honourPlain ? keys::kTextValue : keys::kTextHonourValue,
                                     .values = {rt::Value(static_cast<double>(services().info().user().honor()))}}));
 }

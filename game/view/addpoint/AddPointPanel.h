@@ -31,7 +31,7 @@ class AddPointPanel : public BgViewSprite {
   static std::shared_ptr<AddPointPanel> create() { return std::shared_ptr<AddPointPanel>(new AddPointPanel()); }
 
   // Layout.
-  static constexpr double kButtonX = 460, kRowsY = 430, kRowGap = 60, kFriendSlotX = 90, kFriendSlotY = 830;
+  static constexpr double kFriendSlotX = 90, kFriendSlotDY = 50;
 
   bool locked() const { return locked_; }
   std::optional<int64_t> price() const { return costRmb_; }
@@ -72,7 +72,6 @@ class AddPointPanel : public BgViewSprite {
   int highlight_ = 0;
   std::array<std::shared_ptr<components::DisplayIcoButton>, 4> buttons_;
   std::array<std::shared_ptr<ui::BitmapText>, 4> values_, costs_;
-  std::shared_ptr<rt::Sprite> texts_;
   std::shared_ptr<ui::BitmapText> potential_, honour_, range_;
   std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<components::TabBtnComponent> friendTab_, rmbTab_;

@@ -88,13 +88,4 @@ void applyTrained(uint32_t serverId, const game::net::Stru_CARD_COMBAT_BASE_INFO
   handle::RoleCardCount::updateCard(*card);
 }
 
-std::shared_ptr<rt::Sprite> textLayer(rt::DisplayObjectContainer& parent) {
-  auto layer = rt::Sprite::create();
-  layer->setName("texts");
-  layer->setMouseEnabled(false);
-  layer->setMouseChildren(false);
-  parent.addChild(layer);
-  return layer;
-}
-
 }  // namespace view::addpoint

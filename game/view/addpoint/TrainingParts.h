@@ -19,6 +19,21 @@
 
 namespace view::addpoint {
 
+// Where the adding and the washing windows place their parts, within the height a 640 x 960 stage leaves above
+// its bottom bar: the card at the top left, its six label-value rows beside it, the four attribute buttons two
+// by two under it (placed by their centres), each with its price centred under it.
+namespace layout {
+inline constexpr double kBigX = 60, kBigY = 185, kBigW = 180, kBigH = 230;
+inline constexpr double kLabelX = 280, kValueX = 390, kRowsY = 195, kRowGap = 38;
+inline constexpr double kButtonsX[] = {180, 460};
+inline constexpr double kButtonsY = 460, kButtonGap = 92, kPriceDY = 32;
+inline constexpr double rowY(size_t row) { return kRowsY + kRowGap * static_cast<double>(row); }
+inline constexpr double buttonX(size_t attr) { return kButtonsX[attr % 2]; }
+inline constexpr double buttonY(size_t attr) { return kButtonsY + kButtonGap * static_cast<double>(attr / 2); }
+// Under the buttons and their prices.
+inline constexpr double kBelowButtons = kButtonsY + kButtonGap + kPriceDY + 30;
+}  // namespace layout
+
 std::optional<model::InfoRoleCardModel> ownedCard(uint32_t serverId);
 std::optional<model::RoleCardModel> cardRow(uint32_t planId);
 
@@ -40,9 +55,6 @@ using TrainedParts = std::array<int32_t, 4>;
 TrainedParts trainedParts(uint32_t serverId);
 // The attributes whose trained part differs between `before` and a reply's card.
 std::array<bool, 4> movedParts(const TrainedParts& before, const game::net::Stru_CARD_COMBAT_BASE_INFO& after);
-// A layer on top of `parent` for the texts that stand over its buttons (a price under one button reaches
-// into the next): it takes no touches, so a tap through it reaches the button beneath.
-std::shared_ptr<rt::Sprite> textLayer(rt::DisplayObjectContainer& parent);
 // Puts a reply's trained parts and potential on the owned card, in the order the server applies them.
 void applyTrained(uint32_t serverId, const game::net::Stru_CARD_COMBAT_BASE_INFO& after);
 

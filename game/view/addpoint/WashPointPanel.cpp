@@ -25,12 +25,13 @@ namespace rules = model::rules::training;
 
 namespace {
 constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 200, kBackX = 40, kBackY = 130, kTitleY = 88;
-constexpr double kCentreX = 320, kBigX = 60, kBigY = 185, kBigW = 180, kBigH = 230, kLabelX = 60, kValueX = 170;
-constexpr double kButtonX = 460;
-constexpr double kRowsY = 430, kRowGap = 60, kPriceDY = 28, kTabsX = 53, kTabsY = 790, kTabsW = 533, kTabsH = 138;
-constexpr double kOneTabX = 150, kTenTabX = 380, kTabY = 830, kCaptionY = 760, kPulseSeconds = 0.4, kPulseScale = 3;
-// The incense burner stands right of the card; its smoke rises from the burner's mouth.
-constexpr double kBurnerX = 440, kBurnerY = 250, kSmokeX = 455, kSmokeY = 150;
+constexpr double kCentreX = 320;
+using namespace layout;
+// The caption and the tabs stand under the buttons, the tabs' panel ending above a 960 stage's bottom bar.
+constexpr double kCaptionY = kBelowButtons, kTabsX = 53, kTabsY = kCaptionY + 30, kTabsW = 533, kTabsH = 138;
+constexpr double kOneTabX = 150, kTenTabX = 380, kTabY = kTabsY + 40, kPulseSeconds = 0.4, kPulseScale = 3;
+// The incense burner stands right of the card's values; its smoke rises from the burner's mouth.
+constexpr double kBurnerX = 500, kBurnerY = 250, kSmokeX = 515, kSmokeY = 150;
 constexpr int kSmokeFps = 6;
 
 }  // namespace
@@ -47,21 +48,19 @@ void WashPointPanel::moduleInit() {
                               .onTap = tap(&WashPointPanel::doReturn)});
   kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextWashTitle, .centred = true});
   for (size_t i = 0; i < 4; ++i) {
-    const double y = kRowsY + kRowGap * static_cast<double>(i);
-    kit::label(*this, {.x = kLabelX, .y = y, .text = keys::kTextAttrTitles[i]});
+    kit::label(*this, {.x = kLabelX, .y = rowY(i), .text = keys::kTextAttrTitles[i]});
     auto b = components::DisplayIcoButton::create();
     b->setName("wash" + std::to_string(i + 1));
     b->hideNum();
-    b->setX(kButtonX);
-    b->setY(y);
+    b->setX(buttonX(i));
+    b->setY(buttonY(i));
     const uint8_t attr = static_cast<uint8_t>(i + 1);
     b->mouseListener(tap(&WashPointPanel::onWash, attr));
     addChild(b);
     buttons_[i] = b;
   }
-  texts_ = textLayer(*this);
-  kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 4, .text = keys::kTextPotential});
-  kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 5, .text = keys::kTextHonour});
+  kit::label(*this, {.x = kLabelX, .y = rowY(4), .text = keys::kTextPotential});
+  kit::label(*this, {.x = kLabelX, .y = rowY(5), .text = keys::kTextHonour});
   components::registerNineRect(keys::kPicBlessingBg, 9, 14, 22, 23);
   if (auto panel = components::getNineRect(keys::kPicBlessingBg, kTabsW, kTabsH)) {
     panel->setName("tabsBg");
@@ -165,13 +164,13 @@ void WashPointPanel::drawValues(int highlight, bool honourPlain) {
   for (size_t i = 0; i < 4; ++i) {
     const uint8_t attr = static_cast<uint8_t>(i + 1);
     shown(values_[i], kit::label(*this, {.name = "value" + std::to_string(attr), .x = kValueX,
-                                         .y = kRowsY + kRowGap * static_cast<double>(i),
+                                         .y = rowY(i),
                                          .text = highlight == attr ? keys::kTextChanged : keys::kTextValue,
                                          .values = {rt::Value(static_cast<double>(rules::totalOf(*card, attr)))}}));
   }
-  shown(potential_, kit::label(*this, {.name = "potential", .x = kValueX, .y = kRowsY + kRowGap * 4, .text = keys::kTextValue,
+  shown(potential_, kit::label(*this, {.name = "potential", .x = kValueX, .y = rowY(4), .text = keys::kTextValue,
                                        .values = {rt::Value(static_cast<double>(card->potential()))}}));
-  shown(honour_, kit::label(*this, {.name = "honour", .x = kValueX, .y = kRowsY + kRowGap * 5,
+  shown(honour_, kit::label(*this, {.name = "honour", .x = kValueX, .y = rowY(5),
                                     .text = honourPlain ? keys::kTextValue : keys::kTextHonourValue,
                                     .values = {rt::Value(static_cast<double>(services().info().user().honor()))}}));
 }
@@ -207,9 +206,9 @@ void WashPointPanel::calcCost() {
     const std::string_view text = c.kind == rules::WashKind::None ? keys::kTextWashNoPrice
                                   : rmb < static_cast<double>(c.price) ? keys::kTextWashPriceShort
                                                                         : keys::kTextWashPrice;
-    shown(priceTexts_[i], kit::label(*texts_, {.name = "price" + std::to_string(attr), .x = kButtonX,
-                                               .y = kRowsY + kRowGap * static_cast<double>(i) + kPriceDY, .text = text,
-                                               .values = {rt::Value(static_cast<double>(c.price))}}));
+    shown(priceTexts_[i], kit::label(*this, {.name = "price" + std::to_string(attr), .x = buttonX(i),
+                                             .y = buttonY(i) + kPriceDY, .text = text,
+                                             .values = {rt::Value(static_cast<double>(c.price))}, .centred = true}));
   }
   if (locked_) setBtnStatus(false);
 }

@@ -64,7 +64,6 @@ class WashPointPanel : public BgViewSprite {
   std::array<model::rules::training::WashCost, 4> costs_{};
   std::array<std::shared_ptr<components::DisplayIcoButton>, 4> buttons_;
   std::array<std::shared_ptr<ui::BitmapText>, 4> values_, priceTexts_;
-  std::shared_ptr<rt::Sprite> texts_;
   std::shared_ptr<ui::BitmapText> potential_, honour_, caption_;
   std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<components::SelectGroup> group_;

@@ -26,7 +26,8 @@ namespace rules = model::progression::guildwar;
 namespace {
 
 constexpr double kBannerX = 10, kBannerY = 10, kTextX = 120, kTopY = 16, kBottomY = 64, kRightX = 300;
-constexpr double kAttackX = 525, kAttackY = 57, kLootSpacing = 10;
+// The attack button stands below the loot estimate of the top line, which reaches over its left part.
+constexpr double kAttackX = 525, kAttackY = 72, kLootSpacing = 10;
 
 int32_t levelMax(uint32_t level, int32_t (model::AllianceLvModel::*column)() const) {
   auto tables = services().read();

@@ -245,7 +245,14 @@ void VXStage::modleChooes(const std::string& item, bool topMask) {
 
 void VXStage::arriveAfterAway(const std::shared_ptr<rt::DisplayObject>& screen, bool topMask) {
   away_ = false;
-  if (built_) setBars(screen);
+  if (built_) {
+    setBars(screen);
+    // The bars were raised: the centre stands over them again, the windows and the tutorial over all, as
+    // every application of the flags leaves them (a bar over the module hid its lowest buttons).
+    if (child_->parent().get() == this) addChild(child_);
+    addChild(win_);
+    addChild(guideLayer_);
+  }
   child_->setY(topMask ? 0 : kTopHeight);
   add_ = screen;
   forgetPending(screen);

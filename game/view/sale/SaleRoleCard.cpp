@@ -35,7 +35,10 @@ namespace view::sale {
 namespace {
 using model::rules::SaleKind;
 constexpr double kBackX = 40, kBackY = 50, kTabY = 140, kTabX[] = {130, 320, 510}, kShade = 150, kBarY = 150;
-constexpr double kCounterX = 380, kCounterLess = 250, kValuableY = 0;
+// The middle panel runs from 110 below the top to 160 above the bottom; the counter box, as wide as the panel,
+// stands at its foot, the counter at its left and the silver at its right.
+constexpr double kMiddleY = 110, kMiddleLess = 160, kBoxMargin = 4, kCounterX = 20, kSilverLess = 170, kValuableY = 0;
+constexpr double kCounterHeight = 44, kTextDY = 8, kCoinDY = 6, kCoinDX = 40;
 constexpr uint32_t kEquipKind = 2, kMaterialKind = 3;
 
 rt::Value id(uint32_t v) { return rt::Value(static_cast<double>(v)); }
@@ -145,7 +148,8 @@ void SaleRoleCard::moduleInit() {
   setShowMiddleBg(true);
   setBannerType(PanelBanner::THREE);
   const double height = services().settings().stageHeight();
-  redrawMidbg(height - 110 - 160);
+  redrawMidbg(height - kMiddleY - kMiddleLess);
+  if (auto mid = middleBg()) mid->setY(kMiddleY);
   shade_ = rt::Shape::create();
   shade_->setName("shade");
   shade_->graphics().beginFill(0, 0.6);
@@ -190,9 +194,9 @@ void SaleRoleCard::moduleInit() {
 void SaleRoleCard::moduleAddStage() {
   auto sessionVars = services().info().sessionVars();
   const uint32_t type = model::rules::saleTab(sessionVars);
-  // The list ends above the counter box, which stood over its last rows (and their buttons).
-  const double listHeight = std::min(services().settings().stageHeight() - kListLess - kListY + 110,
-                                     services().settings().stageHeight() - kCounterLess - kListY);
+  // The list ends above the counter box, which would stand over its last rows (and their buttons).
+  const double listHeight = std::min(services().settings().stageHeight() - kListLess,
+                                     counterTop() - kBoxMargin - kListY);
   if (!list_)
     shown(list_, kit::list<SaleComponents>(*this, {.name = "list", .rect = {kListX, kListY, kListWidth, listHeight},
                                                    .rowHeight = kRowHeight, .release = "reomoveIcon",
@@ -208,9 +212,10 @@ void SaleRoleCard::moduleAddStage() {
   onBridge(keys::kRoleCardChanged, &SaleRoleCard::reSetCardList);
   onBridge(keys::kEquipCardChanged, &SaleRoleCard::reSetCardList);
   watch(services().allInfo(), keys::kGoldPath, &SaleRoleCard::changeGold);
-  const double height = services().settings().stageHeight();
-  shown(counterBox_, kit::picture(*this, {.name = "counterBox", .x = kCounterX, .y = height - kCounterLess, .art = keys::kPicCounter}));
-  shown(coin_, kit::picture(*this, {.name = "silverIcon", .x = kCounterX + 10, .y = height - kCounterLess + 40, .art = keys::kPicCoin}));
+  shown(counterBox_, kit::picture(*this, {.name = "counterBox", .x = middleX(), .y = counterTop(), .art = keys::kPicCounter}));
+  shown(coin_, counterBox_ ? kit::picture(*this, {.name = "silverIcon", .x = boxRight() - kSilverLess - kCoinDX,
+                                                  .y = counterTop() + kCoinDY, .art = keys::kPicCoin})
+                           : nullptr);
   updateBagCount();
   changeGold();
 }
@@ -403,6 +408,14 @@ void SaleRoleCard::changeNumAndPrice() {
   else cardButtons_->updateView(total, count, type);
 }
 
+double SaleRoleCard::middleX() const { return middleBg() ? middleBg()->x() : 0; }
+
+double SaleRoleCard::counterTop() const {
+  return services().settings().stageHeight() - kMiddleLess - kBoxMargin - kCounterHeight;
+}
+
+double SaleRoleCard::boxRight() const { return counterBox_ ? counterBox_->x() + counterBox_->width() : 0; }
+
 void SaleRoleCard::updateBagCount() {
   const uint32_t type = tab();
   auto read = services().read();
@@ -420,12 +433,12 @@ void SaleRoleCard::updateBagCount() {
       if (p.type() == kEquipKind) ++n;
     text = std::to_string(n) + "/" + std::to_string(equipLimit(info, *read));
   }
-  shown(counter_, kit::label(*this, {.name = "counter", .x = counterBox_->x() + 20, .y = counterBox_->y() + 8,
+  shown(counter_, kit::label(*this, {.name = "counter", .x = counterBox_->x() + kCounterX, .y = counterBox_->y() + kTextDY,
                                      .text = keys::kTextCounter, .values = {rt::Value(text)}}));
 }
 
 void SaleRoleCard::changeGold() {
-  shown(silver_, counterBox_ ? kit::label(*this, {.name = "silver", .x = counterBox_->x() + 50, .y = counterBox_->y() + 48,
+  shown(silver_, counterBox_ ? kit::label(*this, {.name = "silver", .x = boxRight() - kSilverLess, .y = counterBox_->y() + kTextDY,
                                                   .text = keys::kTextCounter,
                                                   .values = {rt::Value(static_cast<double>(services().info().user().gold()))}})
                              : nullptr);

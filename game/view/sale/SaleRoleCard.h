@@ -67,6 +67,10 @@ class SaleRoleCard : public BgViewSprite {
   void quick(model::rules::QuickSelect button);
   void changeNumAndPrice();
   void updateBagCount();
+  // Where the counter box stands: the middle panel's left edge, the top of the box at the panel's foot, its right.
+  double middleX() const;
+  double counterTop() const;
+  double boxRight() const;
   void changeGold();
   void reSetCardList();
   void doSale();

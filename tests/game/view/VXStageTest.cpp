@@ -64,7 +64,7 @@ TEST_F(VXStageTest, ModuleSwitchSlidesSwapsAndCleansUpFiveFramesLater) {
 }
 
 // A switch that waits for the server: the old module slides out meanwhile, and the answered module comes in
-// as soon as the old one is out, whether the answer came during the slide or after it.
+// as soon as the old one is out, whether the answer came during the slide or after it, over the bars.
 TEST_F(VXStageTest, AModuleSlidAwayIsReplacedOnceOutByTheSwitchThatFollows) {
   struct Case {
     const char* name;
@@ -90,6 +90,9 @@ TEST_F(VXStageTest, AModuleSlidAwayIsReplacedOnceOutByTheSwitchThatFollows) {
     }
     EXPECT_EQ(frames, c.swappedAt);
     EXPECT_EQ(b->activations, activations + 1);
+    // The bars shown for the new module stand under the centre, as after any switch.
+    ASSERT_TRUE(endBar && endBar->parent() == main);
+    EXPECT_GT(main->getChildIndex(main->centreLayer()), main->getChildIndex(endBar));
     // The slide in, 0.2 s.
     stepFrames(5);
     EXPECT_EQ(main->centreLayer()->x(), 0);

@@ -13,6 +13,7 @@
 #include "tests/game/view/bag/BagFixture.h"
 #include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::bag::testing {
 namespace {
@@ -269,6 +270,7 @@ TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
   ASSERT_TRUE(materialBar);
   EXPECT_FALSE(named(*materialBar, "count"));  // the total only
   EXPECT_TRUE(named(*materialBar, "total"));
+  EXPECT_TRUE(named(*materialBar, "totalLabel"));
   tick(*w, 41);
   EXPECT_EQ(totalOn(*materialBar), "84");
   pressBar(*w, "sell");
@@ -313,6 +315,31 @@ TEST_F(SaleRoleCardTest, ATickChangesTheValuesAndATabTheLabels) {
   EXPECT_NE(named(*bar, "totalLabel"), label);
   EXPECT_EQ(totalOn(*bar), "0");
   EXPECT_EQ(countOn(*bar), "0");
+}
+
+// The counter box is the middle panel's width: it stands at the panel's foot, under the list, with the counter
+// and the silver inside it, all within the stage.
+TEST_F(SaleRoleCardTest, TheCounterBoxStandsAtTheFootOfTheMiddlePanel) {
+  art["art/detailBg.png"] = {616, 44};  // the pack's size
+  art["art/icon_s_gold.png"] = {32, 32};
+  useTexts({{"GGS00001", "%s"}});  // a text pack: a field without one draws its whole box
+  auto w = open();
+  auto box = named(*w, "counterBox"), counter = named(*w, "counter"), silver = named(*w, "silver"),
+       coin = named(*w, "silverIcon");
+  ASSERT_TRUE(box && counter && silver && coin && w->middleBg() && w->list());
+  const rt::Rectangle whole{0, 0, 640, 960}, panel = w->middleBg()->getBounds(stage.get());
+  const rt::Rectangle boxed = box->getBounds(stage.get());
+  EXPECT_EQ(panel.y, 110);
+  EXPECT_EQ(panel.bottom(), 960 - 160);
+  EXPECT_TRUE(whole.containsRect(boxed)) << boxed.x << " to " << boxed.right();
+  EXPECT_TRUE(panel.containsRect(boxed));
+  for (const auto& part : {counter, silver, coin}) {
+    SCOPED_TRACE(part->name());
+    EXPECT_TRUE(boxed.containsRect(part->getBounds(stage.get())));
+  }
+  EXPECT_TRUE(counter->getBounds(stage.get()).intersection(silver->getBounds(stage.get())).isEmpty());
+  // The list's view, not its rows scrolled out of it.
+  EXPECT_LE(w->list()->localToGlobal({0, w->list()->config.contentHeight().toNumber()}).y, boxed.y);
 }
 
 TEST_F(SaleRoleCardTest, Snapshot) {

@@ -390,9 +390,13 @@ namespace view::bangzhan {
 namespace {
 
 // The row's text columns are its own: the base row's right-picture place must not move them onto the
-// attack button. Each starts left of it with room for a few characters (the fixture's texts are not
-// drawn at their real widths, so only where they start is held).
+// attack button. Each starts left of it, and drawn at its real width (texts of a pack, the button at the
+// pack's size) none reaches onto the button's face: the loot estimate of the top line runs over the button's
+// left part.
 TEST_F(WaiwuPanelTest, ATargetRowsTextsStartLeftOfItsAttackButton) {
+  art["art/btn_jingong.png"] = {80, 30};
+  useTexts({{"BZ000018", "寒山寺"}, {"BZ000019", "等级：%s"}, {"BZ000020", "帮主：%s"}, {"BZ000021", "成员：%s/%s"},
+            {"BZ000022", "可掠夺：%s"}});
   open();
   answer(state(false));
   switchTo("view_bangpailist");
@@ -409,12 +413,13 @@ TEST_F(WaiwuPanelTest, ATargetRowsTextsStartLeftOfItsAttackButton) {
   const auto& row = *targets->rows().front();
   auto attack = view::testing::named(row, "attack");
   ASSERT_NE(attack, nullptr);
-  const double buttonLeft = attack->getBounds(&row).x;
-  constexpr double kRoom = 50;
+  const rt::Rectangle face = attack->getBounds(&row);
+  ASSERT_GT(face.height, 0);
   for (const char* name : {"name", "level", "master", "members", "loot"}) {
     auto text = view::testing::named(row, name);
     ASSERT_NE(text, nullptr) << name;
-    EXPECT_LE(text->x() + kRoom, buttonLeft) << name;
+    EXPECT_LT(text->x(), face.x) << name;
+    EXPECT_TRUE(text->getBounds(&row).intersection(face).isEmpty()) << name;
   }
 }
 

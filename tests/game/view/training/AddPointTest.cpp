@@ -42,6 +42,7 @@ class AddPointTest : public TrainingFixture {
     view::services().info().user().setRmb(50);
     auto team = view::services().info().team();
     model::rules::setSlotCard(team, 6, 103);  // the bench comes before the others
+    useTrainingTexts();
   }
   std::shared_ptr<AddPointPanel> open(uint32_t card = 100) {
     temp().setAddPointServerID(card);
@@ -215,10 +216,15 @@ TEST_F(AddPointTest, WithoutThePriceRowThereIsNoPremiumBlessing) {
   EXPECT_FALSE(named(*w, "premiumToggle"));
 }
 
-// The cost under each button reaches into the next button; with no text pack its picture is the field's
-// whole box. Either way a tap on a button's middle reaches the button.
-TEST_F(AddPointTest, EachAttributeButtonTakesATapThroughTheCostAbove) {
+// Each cost stands under its own button, clear of the others, and the window, its blessing box with the
+// premium toggle and its price too, stands above the bottom bar of a 640 x 960 stage; every button takes its taps.
+TEST_F(AddPointTest, EachCostStandsUnderItsButtonAndTheWindowAboveTheBottomBar) {
+  art["art/addpointfriendbtn.png"] = {80, 30};  // the pack's sizes
+  art["art/addpointrmbbtn.png"] = {80, 30};
+  view::services().info().user().setVip(2);
   auto w = open();
+  expectButtonsAndPricesFit(*w, "attr", "cost", {"range", "blessingBg", "friendSlot", "friendToggle", "premiumToggle",
+                                                  "price", "honour"});
   for (int attr = 1; attr <= 4; ++attr) {
     SCOPED_TRACE(attr);
     press(*w, attr);
@@ -235,7 +241,6 @@ TEST_F(AddPointTest, EachAttributeButtonTakesATapThroughTheCostAbove) {
 TEST_F(AddPointTest, TheCardAndTheBlessingBoxLeaveTheBackArrowAndTheHonourInView) {
   for (int tier = 1; tier <= 6; ++tier) art["art/card_big_kuang_" + std::to_string(tier) + ".png"] = {190, 250};
   art["art/bt_back.png"] = {32, 32};  // the pack's sizes
-  useTexts({{"GHX00109", "%s"}});  // a text pack: a field without one draws its whole box
   auto w = open();
   auto big = named(*w, "big"), back = named(*w, "back"), honour = named(*w, "honour"), box = named(*w, "blessingBg");
   ASSERT_TRUE(big && back && honour && box);
@@ -256,8 +261,9 @@ TEST_F(AddPointTest, Snapshot) {
   auto friendToggle = named(*w, "friendToggle");
   ASSERT_TRUE(friendToggle);
   const auto toggle = friendToggle->localToGlobal({0, 0});
-  const auto second = named(*w, "attr2")->localToGlobal({0, 0});
-  EXPECT_GT(second.y, button.y);  // the buttons stand one under the other
+  const auto beside = named(*w, "attr2")->localToGlobal({0, 0}), under = named(*w, "attr3")->localToGlobal({0, 0});
+  EXPECT_GT(beside.x, button.x);  // the buttons stand two by two
+  EXPECT_GT(under.y, button.y);
   EXPECT_EQ(r.pixel(static_cast<int>(toggle.x) + 50, static_cast<int>(toggle.y) + 50), 0xFFE02080u);  // the friend toggle
   EXPECT_NE(r.pixel(static_cast<int>(toggle.x) + 50, static_cast<int>(toggle.y) - 40), 0xFFE02080u);  // the panel above it
   EXPECT_EQ(r.pixel(static_cast<int>(button.x) + 35, static_cast<int>(button.y)), 0xFF20E020u);  // the first button's sign

@@ -9,6 +9,7 @@
 #include "game/net/card.h"
 #include "tests/support/GameServer.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -29,6 +30,13 @@ DevServer::Player samplePlayer() {
 
 class TrainingServerTest : public ::testing::Test {
  protected:
+  TrainingServerTest() {
+    // A press costs the attribute's total, from the content's card rows as the client shows it.
+    const char* root = std::getenv("CLIENT_SOURCE_DIR");
+    auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+    EXPECT_TRUE(tables.ok()) << tables.status().toString();
+    if (tables.ok()) server_.setTables(std::move(tables).value());
+  }
   template <typename Rs, typename Rq>
   Rs ask(Rq rq) {
     auto body = rq.getByte();
@@ -59,7 +67,8 @@ class TrainingServerTest : public ::testing::Test {
   DevServer server_{samplePlayer()};
 };
 
-TEST_F(TrainingServerTest, APointIsAddedForHonourAndKept) {
+// The sample's first card shows strength 14 and magic 12 (its type's row at its level); the player has 1200 honour.
+TEST_F(TrainingServerTest, APointIsAddedForTheHonourOfItsTotalAndKept) {
   net::CS_PACK_PLAYER_CARD_CULTIVATE_RQ rq;
   rq.miCardID = 50001;
   rq.miPropertyBit = 1;
@@ -67,10 +76,22 @@ TEST_F(TrainingServerTest, APointIsAddedForHonourAndKept) {
   EXPECT_EQ(rs.miResult, 0u);
   EXPECT_EQ(rs.moCardCambatBaseInfo->miStr, 1);
   EXPECT_EQ(rs.moCardCambatBaseInfo->miPotential, 29);
-  EXPECT_EQ(rs.miHonour, 1100u);
+  EXPECT_EQ(rs.miHonour, 1200u - 14);
   EXPECT_EQ(at(card(50001)->get("moCardCambatBaseInfo"), "miStr").toNumber(), 1);
+  // The next press on strength costs its new total; magic its own.
+  EXPECT_EQ(ask<net::SC_PACK_PLAYER_CARD_CULTIVATE_RS>(rq).miHonour, 1200u - 14 - 15);
+  rq.miPropertyBit = 2;
+  EXPECT_EQ(ask<net::SC_PACK_PLAYER_CARD_CULTIVATE_RS>(rq).miHonour, 1200u - 14 - 15 - 12);
   rq.miPropertyBit = 5;
   EXPECT_NE((ask<net::SC_PACK_PLAYER_CARD_CULTIVATE_RS>(rq).miResult), 0u);
+  // Honour short of the total by one: refused, nothing taken.
+  at(server_.sample(), "player").asObject()->set("miHonour", 12);
+  rq.miPropertyBit = 2;
+  EXPECT_NE((ask<net::SC_PACK_PLAYER_CARD_CULTIVATE_RS>(rq).miResult), 0u);
+  EXPECT_EQ(at(at(server_.sample(), "player"), "miHonour").toNumber(), 12);
+  rq.miPropertyBit = 1;
+  at(server_.sample(), "player").asObject()->set("miHonour", 16);
+  EXPECT_EQ(ask<net::SC_PACK_PLAYER_CARD_CULTIVATE_RS>(rq).miHonour, 0u);
   // Washed back at the normal price.
   net::CS_PACK_PLAYER_WASH_POINT_RQ wash;
   wash.miCardId = 50001;
@@ -78,8 +99,8 @@ TEST_F(TrainingServerTest, APointIsAddedForHonourAndKept) {
   wash.miPointCount = 1;
   const auto washed = ask<net::SC_PACK_PLAYER_WASH_POINT_RS>(wash);
   EXPECT_EQ(washed.miResult, 0u);
-  EXPECT_EQ(washed.moCardCambatBaseInfo->miStr, 0);
-  EXPECT_EQ(washed.moCardCambatBaseInfo->miPotential, 30);
+  EXPECT_EQ(washed.moCardCambatBaseInfo->miStr, 2);
+  EXPECT_EQ(washed.moCardCambatBaseInfo->miPotential, 27);
 }
 
 TEST_F(TrainingServerTest, AChangeTakesTheItemFromItsWearer) {

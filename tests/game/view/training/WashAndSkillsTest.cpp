@@ -46,6 +46,7 @@ class WashAndSkillsTest : public TrainingFixture {
     view::services().info().user().setRmb(100);
     vars["ResetArmySkillPointUse"] = "50";
     vars["ResetArmySkillMoneyUse"] = "20";
+    useTrainingTexts();
   }
   model::InfoRoleCardModel card(uint32_t id = 100) {
     return *view::services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
@@ -97,6 +98,7 @@ TEST_F(WashAndSkillsTest, TheWashOffersNormalSpecialOrNoneAndSendsItsPoints) {
   // A special wash on the ten tab: confirmed first, one point, and the one tab chosen.
   tapOn(*washOf(2));
   EXPECT_EQ(sends.size(), 1u);
+  ASSERT_FALSE(recorder->alerts.empty());
   ASSERT_TRUE(recorder->alerts.back().yes);
   recorder->alerts.back().yes->run();
   ASSERT_EQ(sends.size(), 2u);
@@ -104,14 +106,18 @@ TEST_F(WashAndSkillsTest, TheWashOffersNormalSpecialOrNoneAndSendsItsPoints) {
   EXPECT_TRUE(view::testing::named<components::TabBtnComponent>(*w, addpoint::keys::kTextWashOne)->selected());
 }
 
-// The price under each button reaches into the next button; with no text pack its picture is the field's
-// whole box. Either way a finger on a button's middle reaches the button: a normal wash sends, a special one
-// asks first, and the one with nothing to wash is reached but stays disabled.
-TEST_F(WashAndSkillsTest, EachWashButtonTakesATapThroughThePriceAbove) {
+// Each price stands under its own button, clear of the others, and the window, its tabs too, above the bottom
+// bar of a 640 x 960 stage. A finger on a button reaches it: a normal wash sends, a special one asks first, and
+// the one with nothing to wash is reached but stays disabled.
+TEST_F(WashAndSkillsTest, EachPriceStandsUnderItsButtonAndEachButtonTakesItsTaps) {
+  art["art/addpointfriendbtn.png"] = {80, 30};  // the pack's sizes
+  art["art/addpointrmbbtn.png"] = {80, 30};
   view::services().info().user().setRmb(200);
   temp().setAddPointServerID(100);
   auto w = window<addpoint::WashPointPanel>("view_washpoint");
   ASSERT_TRUE(w);
+  expectButtonsAndPricesFit(*w, "wash", "price", {"tabsBg", "caption", "honour", addpoint::keys::kTextWashOne.data(),
+                                                   addpoint::keys::kTextWashTen.data()});
   // The normal wash's reply takes one point of strength and leaves the rest as it was.
   net::SC_PACK_PLAYER_WASH_POINT_RS washed;
   washed.moCardCambatBaseInfo->miStr = 2;
