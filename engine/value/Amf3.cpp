@@ -336,8 +336,9 @@ Value Amf3Reader::readMarker(uint8_t marker) {
   }
 }
 
+// Inlined by force: it runs once a member, and the call cost more than its cases.
 template <typename Values>
-bool Amf3Reader::readScalarInto(Values& out) {
+[[gnu::always_inline]] inline bool Amf3Reader::readScalarInto(Values& out) {
   need(1);
   switch (data_[pos_]) {
     case kUndefined: ++pos_; out.emplace_back(); return true;
@@ -355,7 +356,9 @@ bool Amf3Reader::readScalarInto(Values& out) {
       ++pos_;
       const std::string_view s = readStringView();
       spend(s.size());
-      out.emplace_back(s);
+      // Far enough from the end of the input to read a short text's full width.
+      if (reinterpret_cast<const uint8_t*>(s.data()) + 16 <= data_.data() + data_.size()) out.emplace_back(Value::InBuffer{s});
+      else out.emplace_back(s);
       return true;
     }
     default: return false;
