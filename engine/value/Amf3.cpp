@@ -497,6 +497,28 @@ Value Amf3Reader::readObject() {
     const auto from = last->spelled.begin() + static_cast<std::ptrdiff_t>(sealedCount);
     keys_.insert(keys_.end(), from, from + static_cast<std::ptrdiff_t>(unrecorded));
   };
+  // A row like the last: each key a one-byte reference to the string the last object had at its place. Those
+  // are taken here, with the value built in place where it is a scalar; the loop below goes on from the
+  // first key that is not.
+  while (onStart) {
+    const size_t at = object->size();
+    if (at != sealedCount + unrecorded || !object->nextOn(on, at) || at >= last->spelled.size() || pos_ >= data_.size())
+      break;
+    const uint8_t header = data_[pos_];
+    if ((header & 0x81) || (header >> 1) >= strings_.size()) break;
+    const std::string_view key = strings_[header >> 1];
+    if (key.data() != last->spelled[at].data() || key.size() != last->spelled[at].size()) break;
+    ++pos_;
+    ++unrecorded;
+    if (readScalarInto(object->values())) continue;
+    Value v = readValue();
+    if (object->nextOn(on, at)) {
+      object->appendNext(std::move(v));
+      continue;
+    }
+    onStart = false;
+    setMember(*object, key, std::move(v));
+  }
   for (;;) {
     const std::string_view key = readStringView();
     if (key.empty()) break;
