@@ -258,6 +258,8 @@ std::string_view Amf3Reader::readBytes(size_t count) {
 // Inlined by force: the loops over members call it once a member, and a call costs more than its body.
 [[gnu::always_inline]] inline std::string_view Amf3Reader::readStringView() {
   const uint32_t header = readU29();
+  // The empty string ends every object's members: no call for it.
+  if (header == 1) return {reinterpret_cast<const char*>(data_.data() + pos_), 0};
   if (header & 1) return readInlineString(header >> 1);
   const uint32_t index = header >> 1;
   if (index >= strings_.size()) badReference("string", index, strings_.size());
