@@ -96,11 +96,13 @@ struct Amf3Reader::Traits {
     // key that is the same string reference is the same name, without comparing the text.
     std::vector<std::string_view> spelled;
   };
-  std::deque<Last> last;
+  // Each in a block of its own, so it stays where it is while more are added.
+  std::vector<std::unique_ptr<Last>> last;
   Last& lastAt(size_t depth) {
-    for (Last& l : last)
-      if (l.depth == depth) return l;
-    return last.emplace_back(Last{depth, shape, sealed.size(), sealedUnique ? sealed : std::vector<std::string_view>{}});
+    for (const auto& l : last)
+      if (l->depth == depth) return *l;
+    return *last.emplace_back(std::make_unique<Last>(
+        Last{depth, shape, sealed.size(), sealedUnique ? sealed : std::vector<std::string_view>{}}));
   }
 };
 
@@ -420,7 +422,7 @@ Value Amf3Reader::readObject() {
   if (!(header & 2)) {
     const uint32_t index = header >> 2;
     if (index >= traits_.size()) badReference("traits", index, traits_.size());
-    traits = &traits_[index];
+    traits = traits_[index].get();
   } else {
     Traits t;
     t.externalizable = (header & 4) != 0;
@@ -444,7 +446,7 @@ Value Amf3Reader::readObject() {
       }
       if (!t.className.empty() || !names.empty()) t.shape = Object::makeShape(t.className, std::move(names));
     }
-    traits = &traits_.emplace_back(std::move(t));
+    traits = traits_.emplace_back(std::make_unique<Traits>(std::move(t))).get();
   }
   if (traits->externalizable) {
     auto it = options_.externals.find(traits->className);
@@ -460,7 +462,7 @@ Value Amf3Reader::readObject() {
     held_[objects_[slot].held] = v;
     return v;
   }
-  // The traits stay where they are while nested reads add more (a deque), and so do their Last entries.
+  // The traits stay where they are while nested reads add more, and so do their Last entries.
   const size_t sealedCount = traits->sealed.size();
   checkCount(sealedCount, 1, "sealed value");
   Traits::Last* last = traits->dynamic ? &traits->lastAt(depth_) : nullptr;
