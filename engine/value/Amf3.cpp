@@ -504,24 +504,27 @@ Value Amf3Reader::readObject() {
   // A row like the last: each key a one-byte reference to the string the last object had at its place. Those
   // are taken here, with the value built in place where it is a scalar; the loop below goes on from the
   // first key that is not.
-  while (onStart) {
-    const size_t at = object->size();
-    if (at != sealedCount + unrecorded || !object->nextOn(on, at) || at >= last->spelled.size() || pos_ >= data_.size())
+  if (onStart && object->nextOn(on, sealedCount)) {
+    // Neither the start shape's names nor the last object's spellings change while this object is read:
+    // a nested read is deeper, so it starts on another.
+    const size_t spelled = std::min(last->spelled.size(), on->names.size());
+    for (size_t at = sealedCount; at < spelled && pos_ < data_.size(); ++at) {
+      const uint8_t header = data_[pos_];
+      if ((header & 0x81) || (header >> 1) >= strings_.size()) break;
+      const std::string_view key = strings_[header >> 1];
+      if (key.data() != last->spelled[at].data() || key.size() != last->spelled[at].size()) break;
+      ++pos_;
+      ++unrecorded;
+      if (readScalarInto(object->values())) continue;
+      Value v = readValue();
+      if (object->nextOn(on, at)) {
+        object->appendNext(std::move(v));
+        continue;
+      }
+      onStart = false;
+      setMember(*object, key, std::move(v));
       break;
-    const uint8_t header = data_[pos_];
-    if ((header & 0x81) || (header >> 1) >= strings_.size()) break;
-    const std::string_view key = strings_[header >> 1];
-    if (key.data() != last->spelled[at].data() || key.size() != last->spelled[at].size()) break;
-    ++pos_;
-    ++unrecorded;
-    if (readScalarInto(object->values())) continue;
-    Value v = readValue();
-    if (object->nextOn(on, at)) {
-      object->appendNext(std::move(v));
-      continue;
     }
-    onStart = false;
-    setMember(*object, key, std::move(v));
   }
   for (;;) {
     const std::string_view key = readStringView();
