@@ -38,7 +38,8 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
     Values& operator=(const Values& other);
     Values& operator=(Values&& other) noexcept;
     ~Values() {
-      clear();
+      // Nothing reaches a list that goes (its object is gone), so its size need not follow each value out.
+      for (Value* v = data_ + size_; v != data_;) (--v)->~Value();
       if (!borrowed_) ::operator delete(data_);
     }
 
