@@ -360,8 +360,9 @@ template <typename Values>
       ++pos_;
       const std::string_view s = readStringView();
       spend(s.size());
-      // Far enough from the end of the input to read a short text's full width.
-      if (reinterpret_cast<const uint8_t*>(s.data()) + 16 <= data_.data() + data_.size()) out.emplace_back(Value::InBuffer{s});
+      // Every text views the input; far enough from its end, a short one is read at its full width.
+      const size_t from = static_cast<size_t>(reinterpret_cast<const uint8_t*>(s.data()) - data_.data());
+      if (data_.size() - from >= 16) out.emplace_back(Value::InBuffer{s});
       else out.emplace_back(s);
       return true;
     }
