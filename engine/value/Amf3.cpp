@@ -96,11 +96,13 @@ struct Amf3Reader::Traits {
     // key that is the same string reference is the same name, without comparing the text.
     std::vector<std::string_view> spelled;
   };
-  std::deque<Last> last;
+  // Each in a block of its own, so it stays where it is while more are added.
+  std::vector<std::unique_ptr<Last>> last;
   Last& lastAt(size_t depth) {
-    for (Last& l : last)
-      if (l.depth == depth) return l;
-    return last.emplace_back(Last{depth, shape, sealed.size(), sealedUnique ? sealed : std::vector<std::string_view>{}});
+    for (const auto& l : last)
+      if (l->depth == depth) return *l;
+    return *last.emplace_back(std::make_unique<Last>(
+        Last{depth, shape, sealed.size(), sealedUnique ? sealed : std::vector<std::string_view>{}}));
   }
 };
 
@@ -258,6 +260,8 @@ std::string_view Amf3Reader::readBytes(size_t count) {
 // Inlined by force: the loops over members call it once a member, and a call costs more than its body.
 [[gnu::always_inline]] inline std::string_view Amf3Reader::readStringView() {
   const uint32_t header = readU29();
+  // The empty string ends every object's members: no call for it.
+  if (header == 1) return {reinterpret_cast<const char*>(data_.data() + pos_), 0};
   if (header & 1) return readInlineString(header >> 1);
   const uint32_t index = header >> 1;
   if (index >= strings_.size()) badReference("string", index, strings_.size());
@@ -336,8 +340,9 @@ Value Amf3Reader::readMarker(uint8_t marker) {
   }
 }
 
+// Inlined by force: it runs once a member, and the call cost more than its cases.
 template <typename Values>
-bool Amf3Reader::readScalarInto(Values& out) {
+[[gnu::always_inline]] inline bool Amf3Reader::readScalarInto(Values& out) {
   need(1);
   switch (data_[pos_]) {
     case kUndefined: ++pos_; out.emplace_back(); return true;
@@ -355,7 +360,10 @@ bool Amf3Reader::readScalarInto(Values& out) {
       ++pos_;
       const std::string_view s = readStringView();
       spend(s.size());
-      out.emplace_back(s);
+      // Every text views the input; far enough from its end, a short one is read at its full width.
+      const size_t from = static_cast<size_t>(reinterpret_cast<const uint8_t*>(s.data()) - data_.data());
+      if (data_.size() - from >= 16) out.emplace_back(Value::InBuffer{s});
+      else out.emplace_back(s);
       return true;
     }
     default: return false;
@@ -415,7 +423,7 @@ Value Amf3Reader::readObject() {
   if (!(header & 2)) {
     const uint32_t index = header >> 2;
     if (index >= traits_.size()) badReference("traits", index, traits_.size());
-    traits = &traits_[index];
+    traits = traits_[index].get();
   } else {
     Traits t;
     t.externalizable = (header & 4) != 0;
@@ -439,7 +447,7 @@ Value Amf3Reader::readObject() {
       }
       if (!t.className.empty() || !names.empty()) t.shape = Object::makeShape(t.className, std::move(names));
     }
-    traits = &traits_.emplace_back(std::move(t));
+    traits = traits_.emplace_back(std::make_unique<Traits>(std::move(t))).get();
   }
   if (traits->externalizable) {
     auto it = options_.externals.find(traits->className);
@@ -455,7 +463,7 @@ Value Amf3Reader::readObject() {
     held_[objects_[slot].held] = v;
     return v;
   }
-  // The traits stay where they are while nested reads add more (a deque), and so do their Last entries.
+  // The traits stay where they are while nested reads add more, and so do their Last entries.
   const size_t sealedCount = traits->sealed.size();
   checkCount(sealedCount, 1, "sealed value");
   Traits::Last* last = traits->dynamic ? &traits->lastAt(depth_) : nullptr;
@@ -494,6 +502,31 @@ Value Amf3Reader::readObject() {
     const auto from = last->spelled.begin() + static_cast<std::ptrdiff_t>(sealedCount);
     keys_.insert(keys_.end(), from, from + static_cast<std::ptrdiff_t>(unrecorded));
   };
+  // A row like the last: each key a one-byte reference to the string the last object had at its place. Those
+  // are taken here, with the value built in place where it is a scalar; the loop below goes on from the
+  // first key that is not.
+  if (onStart && object->nextOn(on, sealedCount)) {
+    // Neither the start shape's names nor the last object's spellings change while this object is read:
+    // a nested read is deeper, so it starts on another.
+    const size_t spelled = std::min(last->spelled.size(), on->names.size());
+    for (size_t at = sealedCount; at < spelled && pos_ < data_.size(); ++at) {
+      const uint8_t header = data_[pos_];
+      if ((header & 0x81) || (header >> 1) >= strings_.size()) break;
+      const std::string_view key = strings_[header >> 1];
+      if (key.data() != last->spelled[at].data() || key.size() != last->spelled[at].size()) break;
+      ++pos_;
+      ++unrecorded;
+      if (readScalarInto(object->values())) continue;
+      Value v = readValue();
+      if (object->nextOn(on, at)) {
+        object->appendNext(std::move(v));
+        continue;
+      }
+      onStart = false;
+      setMember(*object, key, std::move(v));
+      break;
+    }
+  }
   for (;;) {
     const std::string_view key = readStringView();
     if (key.empty()) break;

@@ -18,7 +18,6 @@
 // searched.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -162,8 +161,8 @@ class Amf3Reader {
   bool holdingAll_ = false;
   // Dynamic member names of the objects being read, as the input spells them, innermost last.
   std::vector<std::string_view> keys_;
-  // A deque: an object being read keeps its traits while nested reads add more.
-  std::deque<Traits> traits_;
+  // Each in a block of its own: an object being read keeps its traits while nested reads add more.
+  std::vector<std::unique_ptr<Traits>> traits_;
 };
 
 // Builds the bytes of AMF3 values. Each write() starts fresh reference tables, as each writeObject() call

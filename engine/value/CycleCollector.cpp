@@ -12,9 +12,15 @@ namespace internal {
 
 namespace {
 
-struct NodeList {
+// Where every container links itself in and out: plain data, set before anything runs and never torn down,
+// so linking checks no guard, even for a container freed at exit after the collector's lists.
+struct Links {
   CycleNode* head = nullptr;
   size_t count = 0;
+};
+constinit Links links;
+
+struct NodeList {
   bool collecting = false;
   // A pass's working lists, their room kept for the next pass (one runs every few seconds).
   std::vector<CycleNode*> work;
@@ -35,22 +41,20 @@ CycleNode::CycleNode(const CycleNode& other) noexcept : kind_(other.kind_) { lin
 CycleNode::~CycleNode() { unlinkCycleNode(); }
 
 void CycleNode::link() noexcept {
-  NodeList& list = nodes();
-  next_ = list.head;
+  next_ = links.head;
   if (next_) next_->prev_ = this;
-  list.head = this;
-  ++list.count;
+  links.head = this;
+  ++links.count;
   linked_ = true;
 }
 
 void CycleNode::unlinkCycleNode() noexcept {
   if (!linked_) return;
-  NodeList& list = nodes();
   if (prev_) prev_->next_ = next_;
-  else list.head = next_;
+  else links.head = next_;
   if (next_) next_->prev_ = prev_;
   prev_ = next_ = nullptr;
-  --list.count;
+  --links.count;
   linked_ = false;
 }
 
@@ -128,16 +132,16 @@ size_t CycleCollector::run() {
   if (list.collecting) return 0;
   list.collecting = true;
 
-  for (CycleNode* n = list.head; n; n = n->next_) {
+  for (CycleNode* n = links.head; n; n = n->next_) {
     n->internalRefs_ = 0;
     n->reachable_ = false;
   }
-  for (CycleNode* n = list.head; n; n = n->next_) forEachChild(n, [](CycleNode* child) { ++child->internalRefs_; });
+  for (CycleNode* n = links.head; n; n = n->next_) forEachChild(n, [](CycleNode* child) { ++child->internalRefs_; });
 
   // Roots: containers with holders the containers' values do not account for (or none that share them).
   std::vector<CycleNode*>& work = list.work;
   work.clear();
-  for (CycleNode* n = list.head; n; n = n->next_) {
+  for (CycleNode* n = links.head; n; n = n->next_) {
     const long count = holders(n);
     if (count == 0 || count > static_cast<long>(n->internalRefs_)) {
       n->reachable_ = true;
@@ -158,7 +162,7 @@ size_t CycleCollector::run() {
   // Hold the garbage while emptying it, so nothing is freed under the walk; freeing happens at the end.
   std::vector<CycleNode*>& emptying = list.emptying;
   emptying.clear();
-  for (CycleNode* n = list.head; n; n = n->next_)
+  for (CycleNode* n = links.head; n; n = n->next_)
     if (!n->reachable_) emptying.push_back(n);
   if (emptying.empty()) {
     list.collecting = false;
@@ -180,6 +184,6 @@ size_t CycleCollector::run() {
 
 size_t collectCycles() { return internal::CycleCollector::run(); }
 
-size_t liveContainerCount() { return internal::nodes().count; }
+size_t liveContainerCount() { return internal::links.count; }
 
 }  // namespace rt

@@ -38,7 +38,8 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
     Values& operator=(const Values& other);
     Values& operator=(Values&& other) noexcept;
     ~Values() {
-      clear();
+      // Nothing reaches a list that goes (its object is gone), so its size need not follow each value out.
+      for (Value* v = data_ + size_; v != data_;) (--v)->~Value();
       if (!borrowed_) ::operator delete(data_);
     }
 
@@ -56,14 +57,11 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
     void reserve(size_t wanted) {
       if (wanted > capacity_) grow(wanted);
     }
+    // Inlined by force where there is room: a decoder fills each row's values through it.
     template <typename... A>
-    Value& emplace_back(A&&... args) {
-      if (size_ == capacity_) {
-        // The new value may come from this list: made before the storage moves.
-        Value item(std::forward<A>(args)...);
-        grow(size_ + 1);
-        return *new (data_ + size_++) Value(std::move(item));
-      }
+    [[gnu::always_inline]] Value& emplace_back(A&&... args) {
+      if (size_ == capacity_) [[unlikely]]
+        return emplaceGrowing(std::forward<A>(args)...);
       return *new (data_ + size_++) Value(std::forward<A>(args)...);
     }
     void push_back(Value&& value) { emplace_back(std::move(value)); }
@@ -81,6 +79,13 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
       borrowed_ = true;
     }
     void grow(size_t wanted);
+    template <typename... A>
+    [[gnu::noinline]] Value& emplaceGrowing(A&&... args) {
+      // The new value may come from this list: made before the storage moves.
+      Value item(std::forward<A>(args)...);
+      grow(size_ + 1);
+      return *new (data_ + size_++) Value(std::move(item));
+    }
 
     Value* data_ = nullptr;
     uint32_t size_ = 0;

@@ -11,6 +11,7 @@
 // that the copies share (texts never change in place).
 
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -148,6 +149,33 @@ class Value {
   Value(const char* s) : Value(std::string_view(s)) {}
   Value(const std::string& s) : Value(std::string_view(s)) {}
   Value(std::string_view s) : kind_(Kind::String) { setText(s); }
+  // A text inside a buffer that holds at least 16 readable bytes from its start (a decoder's input): a short
+  // one is copied in fixed-width moves, with no call.
+  struct InBuffer {
+    std::string_view text;
+  };
+  explicit Value(InBuffer s) : kind_(Kind::String) {
+    const size_t size = s.text.size();
+    if (size > kInPlaceText) {
+      text_ = internal::SharedText::make(s.text);
+      textSize_ = kSharedText;
+      return;
+    }
+    uint64_t lo, hi;
+    std::memcpy(&lo, s.text.data(), 8);
+    std::memcpy(&hi, s.text.data() + 8, 8);
+    // The bytes past the text are zeroed, as setText leaves them.
+    if (size < 8) {
+      lo = std::endian::native == std::endian::little ? lo & ((uint64_t{1} << (size * 8)) - 1) : lo & ~(~uint64_t{0} >> (size * 8));
+      hi = 0;
+    } else if (size < 16) {
+      const size_t tail = size - 8;
+      hi = std::endian::native == std::endian::little ? hi & ((uint64_t{1} << (tail * 8)) - 1) : hi & ~(~uint64_t{0} >> (tail * 8));
+    }
+    std::memcpy(inPlace_, &lo, 8);
+    std::memcpy(inPlace_ + 8, &hi, 8);
+    textSize_ = static_cast<uint8_t>(size);
+  }
   Value(std::shared_ptr<Object> o) { setRef(std::move(o)); }
   Value(std::shared_ptr<Array> a) { setRef(std::move(a)); }
   Value(std::shared_ptr<Dictionary> d) { setRef(std::move(d)); }

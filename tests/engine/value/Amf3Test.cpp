@@ -65,6 +65,28 @@ TEST(Amf3, ScalarsMatchHandWrittenBytes) {
   EXPECT_TRUE(std::signbit(decodeOk({0x05, 0x80, 0, 0, 0, 0, 0, 0, 0}).toNumber()));
 }
 
+// A short text is copied out of the input at its full width where enough input follows, and byte by byte at the
+// end: every length around the in-place limit comes back whole either way.
+TEST(Amf3, TextsAroundTheInPlaceLimitDecodeWholeAnywhereInTheInput) {
+  for (size_t n = 0; n <= 18; ++n) {
+    SCOPED_TRACE(n);
+    std::string text, last;
+    for (size_t i = 0; i < n; ++i) {
+      text += static_cast<char>('a' + i);
+      last += static_cast<char>('A' + i);
+    }
+    // The member has the padding after it; the array's last item ends the input.
+    auto row = Object::create({{"t", text}, {"pad", std::string(20, '.')}});
+    const Bytes bytes = amf3Encode(Array::create({row, last}));
+    ASSERT_EQ(bytes.back(), n ? 'A' + n - 1 : 0x01);
+    const Value back = decodeOk(bytes);
+    ASSERT_NE(back.asArray(), nullptr);
+    EXPECT_EQ(back.asArray()->get(0).asObject()->get("t"), Value(text));
+    const Value copy = back.asArray()->get(1);
+    EXPECT_EQ(copy, Value(last));
+  }
+}
+
 TEST(Amf3, NumbersOutsideTheIntegerRangeBecomeDoubles) {
   struct Case {
     const char* name;
