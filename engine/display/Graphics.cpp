@@ -186,10 +186,7 @@ void Graphics::add(Command command) {
 }
 
 void Graphics::beginFill(uint32_t color, double alpha) {
-  FillStyle f;
-  f.color = color & 0xFFFFFF;
-  f.alpha = std::isnan(alpha) ? 1 : std::clamp(alpha, 0.0, 1.0);
-  add(BeginFill{std::move(f)});
+  add(BeginSolid{color & 0xFFFFFF, std::isnan(alpha) ? 1 : std::clamp(alpha, 0.0, 1.0)});
 }
 
 void Graphics::beginGradientFill(GradientType type, GradientColors colors, GradientValues alphas,
@@ -199,7 +196,7 @@ void Graphics::beginGradientFill(GradientType type, GradientColors colors, Gradi
   f.kind = FillStyle::Kind::Gradient;
   f.gradient = {type, std::move(colors), std::move(alphas), std::move(ratios), matrix, spread, interpolation,
                 focalPointRatio};
-  add(BeginFill{std::move(f)});
+  add(BeginFill{std::make_shared<const FillStyle>(std::move(f))});
 }
 
 void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat, bool smooth) {
@@ -209,7 +206,7 @@ void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix&
   f.bitmapMatrix = matrix;
   f.repeat = repeat;
   f.smooth = smooth;
-  add(BeginFill{std::move(f)});
+  add(BeginFill{std::make_shared<const FillStyle>(std::move(f))});
 }
 
 void Graphics::endFill() { add(EndFill{}); }
@@ -230,7 +227,7 @@ void Graphics::lineStyle(double thickness, uint32_t color, double alpha, bool pi
     s.miterLimit = miterLimit;
     line_ = s;
   }
-  add(SetLine{line_});
+  add(SetLine{line_ ? std::make_shared<const LineStyle>(*line_) : nullptr});
 }
 
 void Graphics::lineGradientStyle(GradientType type, GradientColors colors, GradientValues alphas,
@@ -239,7 +236,7 @@ void Graphics::lineGradientStyle(GradientType type, GradientColors colors, Gradi
   if (!line_) return;
   line_->gradient = GradientStyle{type,   std::move(colors), std::move(alphas), std::move(ratios), matrix,
                                   spread, interpolation,     focalPointRatio};
-  add(SetLine{line_});
+  add(SetLine{std::make_shared<const LineStyle>(*line_)});
 }
 
 void Graphics::moveTo(double x, double y) { add(MoveTo{x, y}); }
@@ -408,13 +405,19 @@ const std::vector<Graphics::Layer>& Graphics::layers() const {
                q->x + 2.0 / 3 * (q->cx - q->x), q->y + 2.0 / 3 * (q->cy - q->y), q->x, q->y});
     } else if (const auto* c = std::get_if<CubicTo>(&command)) {
       segment({PathOp::Kind::Cubic, c->c1x, c->c1y, c->c2x, c->c2y, c->x, c->y});
+    } else if (const auto* solid = std::get_if<BeginSolid>(&command)) {
+      flush();
+      current.fill.emplace();
+      current.fill->color = solid->color;
+      current.fill->alpha = solid->alpha;
     } else if (const auto* f = std::get_if<BeginFill>(&command)) {
       flush();
-      current.fill = f->style;
+      current.fill = *f->style;
     } else if (std::holds_alternative<EndFill>(command)) {
       flush();
     } else if (const auto* s = std::get_if<SetLine>(&command)) {
-      line = s->style;
+      if (s->style) line = *s->style;
+      else line.reset();
       if (line) current.strokes.push_back(takeRun(*line));
       strokeOpen = false;
     }

@@ -146,14 +146,20 @@ class Graphics : public NativeObject {
   struct CubicTo {
     double c1x, c1y, c2x, c2y, x, y;
   };
+  // A drawing keeps every command, so a command stays small: a solid fill inline, any other fill and a line
+  // style out of line (a dotted line of a hundred rectangles would otherwise cost its size in styles).
+  struct BeginSolid {
+    uint32_t color;
+    double alpha;
+  };
   struct BeginFill {
-    FillStyle style;
+    std::shared_ptr<const FillStyle> style;
   };
   struct EndFill {};
   struct SetLine {
-    std::optional<LineStyle> style;
+    std::shared_ptr<const LineStyle> style;  // null: lines off
   };
-  using Command = std::variant<MoveTo, LineTo, CurveTo, CubicTo, BeginFill, EndFill, SetLine>;
+  using Command = std::variant<MoveTo, LineTo, CurveTo, CubicTo, BeginSolid, BeginFill, EndFill, SetLine>;
 
  public:
   // The commands grouped for painting: each layer is one fill and the lines drawn with it. Exposed for the

@@ -95,11 +95,10 @@ void GoPrizeBar::updateView() {
   if (!line_) {
     line_ = rt::Shape::create();
     line_->setName("separator");
-    for (double x = 0; x < kLineWidth; x += 5) {
-      line_->graphics().beginFill(0xFFFFFF, 0.6);
-      line_->graphics().drawRect(x, kLineY, 3, 1);
-      line_->graphics().endFill();
-    }
+    // One fill for all the dashes: they do not overlap, and the bar stays one layer to draw.
+    line_->graphics().beginFill(0xFFFFFF, 0.6);
+    for (double x = 0; x < kLineWidth; x += 5) line_->graphics().drawRect(x, kLineY, 3, 1);
+    line_->graphics().endFill();
   }
   addChild(line_);
 }
