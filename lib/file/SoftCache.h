@@ -13,9 +13,10 @@ namespace lib {
 
 class SoftCache {
  public:
-  // Sized for a phone: a long session's pictures not on screen stay under it, and a screen's own pictures
-  // (a few MB) are far below it, so opening a screen again seldom decodes anything.
-  static constexpr size_t kDefaultBudget = size_t{32} << 20;
+  // Sized for a phone: the pictures and movies no screen shows stay under it, while a screen's own (a few
+  // MB) are far below it, so going back to a screen seldom decodes anything (a screen tour of every screen
+  // takes no longer than with 32 MB; at 16 it decodes again and takes a tenth longer).
+  static constexpr size_t kDefaultBudget = size_t{24} << 20;
 
   // Keeps `ref` (estimated at `bytes`) as the most recently used object; keeping it again refreshes it.
   static void keep(std::shared_ptr<void> ref, size_t bytes);

@@ -397,6 +397,21 @@ TEST_F(InstalledTreeTest, ThePageArrowsAreMoviesOfTheDataPack) {
   }
 }
 
+// A picture or movie no screen shows may be let go and read again; tables, texts and sounds are read once
+// and kept. Every picture held for good would make a long session keep every picture it ever showed.
+TEST_F(InstalledTreeTest, PicturesAndMoviesAreReclaimableAndTheRestIsKept) {
+  size_t pictures = 0, kept = 0;
+  for (const auto& entry : pack_->list()) {
+    const std::string& path = entry->path;
+    const std::string extension = fs::path(path).extension().string();
+    const bool picture = extension == ".png" || extension == ".jpg" || extension == ".as3Movie";
+    EXPECT_EQ(entry->isRecover(), picture) << path;
+    (picture ? pictures : kept) += 1;
+  }
+  EXPECT_GT(pictures, 0u);
+  EXPECT_GT(kept, 0u);
+}
+
 // A picture path is installed as a file (assets/img of the kit) or shipped as a bitmap entry of the data pack.
 class PictureCheck : public InstalledTreeTest {
  protected:

@@ -138,6 +138,10 @@ std::shared_ptr<lib::GListBase> arrowPackage(const std::vector<uint8_t>& bytes, 
   return package;
 }
 
+bool reclaimable(const std::string& extension) {
+  return extension == "png" || extension == "jpg" || extension == "as3Movie";
+}
+
 // The node kind of a packed file by its extension.
 std::shared_ptr<lib::GFileBase> nodeFor(const std::string& extension, const std::vector<uint8_t>& bytes,
                                         const std::string& name) {
@@ -266,7 +270,9 @@ size_t packStore(const fs::path& headFile, const fs::path& bodyFile, const fs::p
     entry->md5 = rt::md5Hex(std::span<const uint8_t>(bytes));
     entry->sourceLength = static_cast<uint32_t>(bytes.size());
     entry->isBuilder = true;
-    entry->setIsRecover(false);
+    // Pictures and movies may be let go once no screen shows them and read again when one does; the rest
+    // (tables, texts, sounds) is read once and kept.
+    entry->setIsRecover(reclaimable(extension));
     entry->sourceByte = rt::ByteArray::create(std::move(bytes));
     if (!pack->push(entry)) throw std::runtime_error(rel + ": a second entry with this path or content");
     entry->isBuilder = true;
