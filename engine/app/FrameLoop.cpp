@@ -5,6 +5,9 @@
 #include <chrono>
 #include <exception>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/base/Check.h"
 #include "engine/app/WallClock.h"
@@ -25,6 +28,11 @@ FrameLoop::FrameLoop(std::shared_ptr<Clock> clock, double frameRate)
   nextCycleCollection_ = clock_->nowMs() + kCycleCollectionMs;
   wallEpochMs_ = systemEpochMs();
   wallAnchorMs_ = clock_->nowMs();
+#if defined(__GLIBC__)
+  // Whole free pages inside the heap as well as at its top: a long session's freed pictures lie between
+  // blocks still in use.
+  returnFreeMemory = [] { ::malloc_trim(0); };
+#endif
 }
 
 FrameLoop::~FrameLoop() { *alive_ = false; }
@@ -171,7 +179,17 @@ void FrameLoop::runFrame() {
   phase_ = FramePhase::Idle;
   ++frameCount_;
   collectCyclesWhenDue();
+  returnFreeMemoryWhenAsked();
   lap(FramePhase::Idle);
+}
+
+void FrameLoop::returnFreeMemoryWhenAsked() {
+  if (!freeMemoryAsked_) return;
+  const double t = now();
+  if (t < nextFreeMemory_) return;
+  nextFreeMemory_ = t + kFreeMemoryMs;
+  freeMemoryAsked_ = false;
+  if (returnFreeMemory) returnFreeMemory();
 }
 
 void FrameLoop::collectCyclesWhenDue() {

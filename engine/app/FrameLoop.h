@@ -81,6 +81,13 @@ class FrameLoop {
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // Asks that the free memory the allocator keeps go back to the system between two frames (a screen has
+  // closed and let go of what it showed). Done at most once every kFreeMemoryMs of loop time: a request
+  // within that time waits for it.
+  void returnFreeMemorySoon() { freeMemoryAsked_ = true; }
+  // What returns it: the allocator's trim where it has one. Replaceable for tests.
+  std::function<void()> returnFreeMemory;
+
   // True when something is posted or a time-out is due now.
   bool hasPendingWork() const;
   // Milliseconds until the next timer is due, or a negative number when none is armed.
@@ -104,6 +111,7 @@ class FrameLoop {
   void runPosted();
   // Frees unreachable value cycles every kCycleCollectionMs of loop time, between frames.
   void collectCyclesWhenDue();
+  void returnFreeMemoryWhenAsked();
   void removePhaseCallback(FramePhase phase, uint64_t id);
   void removeTimer(uint64_t id);
   Subscription addTimer(double delayMs, double interval, std::function<void()> callback);
@@ -113,6 +121,9 @@ class FrameLoop {
   uint64_t frameCount_ = 0;
   static constexpr double kCycleCollectionMs = 10000;
   double nextCycleCollection_ = 0;
+  static constexpr double kFreeMemoryMs = 1000;
+  double nextFreeMemory_ = 0;
+  bool freeMemoryAsked_ = false;
   FramePhase phase_ = FramePhase::Idle;
   bool quitRequested_ = false;
   uint64_t nextId_ = 1;

@@ -313,6 +313,7 @@ void VXStage::cleanUpFrame() {
     if (auto p = m->parent()) p->removeChild(m);
     tweens().killTweensOf(m, rt::KillMode::JumpToEnd);
   }
+  if (!done.empty()) frame::g::loop().returnFreeMemorySoon();
 }
 
 // ---- windows ----
@@ -369,6 +370,7 @@ void VXStage::clearWin(const std::shared_ptr<rt::DisplayObject>& window) {
   if (auto p = window->parent()) p->removeChild(window);
   auto* v = asView(window);
   if (v) v->delStage();
+  frame::g::loop().returnFreeMemorySoon();
   // An alert leaves the bars as they are, unless it put them away itself: a dead screen would stay behind.
   if (v && v->isAlert && v->showTop && v->showEnd && v->showCenter) return;
   if (win_->numChildren() > 0)
@@ -383,6 +385,7 @@ void VXStage::clearAllWin() {
     auto window = win_->children().front();
     win_->removeChild(window);
     if (auto* v = asView(window)) v->delStage();
+    frame::g::loop().returnFreeMemorySoon();
   }
   if (auto m = module()) speedSet(m);
 }

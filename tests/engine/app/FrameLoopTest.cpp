@@ -151,6 +151,28 @@ TEST(PlatformFacts, OsTextCanBeSetForTests) {
   EXPECT_GT(memoryInUse(), 0u);
 }
 
+// Closing screens ask for it many times; the allocator's trim walks the whole heap, so it runs between frames
+// and at most once a second, and a request within that second is not lost.
+TEST_F(FrameLoopTest, FreeMemoryGoesBackBetweenFramesAtMostOnceASecond) {
+  int returned = 0;
+  loop().returnFreeMemory = [&] { ++returned; };
+  loop().runFrame();
+  EXPECT_EQ(returned, 0) << "nothing asked";
+  loop().returnFreeMemorySoon();
+  loop().returnFreeMemorySoon();
+  loop().runFrame();
+  EXPECT_EQ(returned, 1);
+  loop().runFrame();
+  EXPECT_EQ(returned, 1) << "asked once, returned once";
+  loop().returnFreeMemorySoon();
+  advanceWithFrames(900);
+  EXPECT_EQ(returned, 1) << "within the second";
+  advanceWithFrames(200);
+  EXPECT_EQ(returned, 2) << "the waiting request, once the second is over";
+  advanceWithFrames(2000);
+  EXPECT_EQ(returned, 2);
+}
+
 }  // namespace
 }  // namespace rt
 

@@ -305,6 +305,25 @@ TEST_F(VXStageTest, CloseAllTakesEveryWindowOffAndTheModuleDecides) {
   EXPECT_TRUE(endShown());
 }
 
+// What a screen let go of as it left goes back to the system between frames: after a module's clean-up and
+// after a window closes, not while screens only open.
+TEST_F(VXStageTest, AScreenLeavingAsksForTheFreeMemoryToGoBack) {
+  int returned = 0;
+  frame::g::loop().returnFreeMemory = [&] { ++returned; };
+  switchTo("modA");
+  settle();
+  push("full");
+  settle();
+  EXPECT_EQ(returned, 0);
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");
+  settle();
+  EXPECT_EQ(returned, 1) << "the window closed";
+  switchTo("modB");
+  settle();
+  settle();  // the clean-up comes within a second of the last return, and waits for it
+  EXPECT_EQ(returned, 2) << "the old module cleaned up";
+}
+
 TEST_F(VXStageTest, TopMaskPutsTheCentreLayerAtTheTop) {
   switchTo("modA", true);
   EXPECT_EQ(main->centreLayer()->y(), 0);
