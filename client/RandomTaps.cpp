@@ -54,17 +54,17 @@ void RandomTaps::tap() {
   if (tapped_ % options_.reportEvery == 0 || finished()) note();
 }
 
-// "taps: taps=N seconds=.. screens=.. top=.. rssMb=.. heapMb=.. freeMb=.." with the resident memory, the heap
-// in use and the freed memory the allocator keeps.
+// "taps: taps=N seconds=.. screens=.. top=.. rssMb=.. heapMb=.. freeMb=.. cacheMb=.." with the resident memory,
+// the heap in use, the freed memory the allocator keeps and the soft cache's share of the heap.
 void RandomTaps::note() {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
   const MemoryUse use = memoryUse();
   const std::string top = options_.topScreen ? options_.topScreen() : std::string();
   char line[256];
   std::snprintf(line, sizeof(line),
-                "taps: taps=%lu seconds=%.0f screens=%zu top=%s rssMb=%.1f heapMb=%.1f freeMb=%.1f",
+                "taps: taps=%lu seconds=%.0f screens=%zu top=%s rssMb=%.1f heapMb=%.1f freeMb=%.1f cacheMb=%.1f",
                 static_cast<unsigned long>(tapped_), seconds, seen_.size(), top.empty() ? "-" : top.c_str(),
-                use.rssMb, use.heapMb, use.freeMb);
+                use.rssMb, use.heapMb, use.freeMb, use.cacheMb);
   reportLine(report_, line);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/base/RuntimeLog.h"
+#include "lib/file/SoftCache.h"
 
 namespace client {
 
@@ -17,6 +18,7 @@ struct MemoryUse {
   double rssMb = 0;   // 0 where /proc is not there
   double heapMb = 0;  // the allocator's blocks in use, its own mappings included
   double freeMb = 0;  // freed blocks the allocator keeps for the next use, resident once touched
+  double cacheMb = 0;  // what the soft cache keeps, by its own count (part of the heap; some of it on screen too)
 };
 
 inline MemoryUse memoryUse() {
@@ -28,7 +30,8 @@ inline MemoryUse memoryUse() {
   const struct mallinfo2 heap = ::mallinfo2();
   return {.rssMb = static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20),
           .heapMb = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
-          .freeMb = static_cast<double>(heap.fordblks) / (1 << 20)};
+          .freeMb = static_cast<double>(heap.fordblks) / (1 << 20),
+          .cacheMb = static_cast<double>(lib::SoftCache::heldBytes()) / (1 << 20)};
 }
 
 // Logs `line` and adds it to `report` when that is open, flushed, so a run cut short keeps what it wrote.

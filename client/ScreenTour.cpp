@@ -97,12 +97,13 @@ void ScreenTour::leave() {
   noteRound();
 }
 
-// "tour: round=N rssMb=.. heapMb=.." with the resident memory and the allocator's bytes in use.
+// "tour: round=N rssMb=.. heapMb=.. cacheMb=.." with the resident memory, the allocator's bytes in use and the
+// soft cache's share of them.
 void ScreenTour::noteRound() {
   const MemoryUse use = memoryUse();
   char line[128];
-  std::snprintf(line, sizeof(line), "tour: round=%u screens=%zu rssMb=%.1f heapMb=%.1f", round_, std::size(kScreens),
-                use.rssMb, use.heapMb);
+  std::snprintf(line, sizeof(line), "tour: round=%u screens=%zu rssMb=%.1f heapMb=%.1f cacheMb=%.1f", round_,
+                std::size(kScreens), use.rssMb, use.heapMb, use.cacheMb);
   reportLine(report_, line);
 }
 
