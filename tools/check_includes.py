@@ -52,9 +52,9 @@ ALLOWED = {
     "game/view": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "game/view/prize": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "game/view/cards": ["engine/", "lib/", "frame/", "ui/", "game/"],
-    # The program; its scripted road reads the player's models and the tutorial anchors, and its screen tour
-    # opens screens by the typed scene calls.
-    "client": ["engine/", "frame/", "game/app", "game/ane", "game/view", "game/model", "game/control"],
+    # The program; its scripted road reads the player's models and the tutorial anchors, its screen tour
+    # opens screens by the typed scene calls, and its memory reports read the soft cache's count.
+    "client": ["engine/", "frame/", "lib/file", "game/app", "game/ane", "game/view", "game/model", "game/control"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
 }
