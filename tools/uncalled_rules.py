@@ -10,6 +10,11 @@ build:
     python3 tools/uncalled_rules.py --count [build/dev]  # the count only
 
 A function reached only through a vtable or a table of function pointers counts as reached.
+
+An inline function of a header that nothing in the program uses is in no object at all, so the headers are
+read too: a function defined in a library header counts as reached when its name, called (`name(`) or taken
+(`::name`, `&name`), stands anywhere in the program's sources besides its own definition. Names are matched
+as words, so a name another function shares counts as called: that part errs low, never high.
 """
 
 import argparse
@@ -21,6 +26,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 LIBRARY = ("game/model/rules/", "game/model/system/")
 NOT_PROGRAM = ("tests/", "bench/", "tools/")
+PROGRAM_DIRS = ("game", "client", "frame", "ui", "engine", "lib")
 
 FUNC = re.compile(r"^[0-9a-f]+ <(.+)>:$")
 SECTION = re.compile(r"^Disassembly of section (.+):$")
@@ -108,6 +114,57 @@ def references(path):
     return edges
 
 
+def strip_comments(text):
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
+    text = re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', text)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+# A definition: a name, its parameters, qualifiers, then the body's brace.
+DEFINITION = re.compile(r"\b(~?\w+)\s*\(([^;{}()]|\([^;{}()]*\))*\)\s*(?:const\s*)?(?:noexcept\s*)?"
+                        r"(?:override\s*)?(?:->\s*[\w:<>]+\s*)?\{")
+NOT_FUNCTIONS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "operator", "requires"}
+
+
+def inline_functions():
+    """(header, name) of every function a library header defines (free inline or in-class)."""
+    out = []
+    for top in LIBRARY:
+        for root, _, files in os.walk(os.path.join(ROOT, top)):
+            for f in sorted(files):
+                if not f.endswith(".h"):
+                    continue
+                path = os.path.join(root, f)
+                text = strip_comments(open(path, encoding="utf-8", errors="replace").read())
+                classes = set(re.findall(r"\b(?:class|struct)\s+(\w+)", text))
+                for m in DEFINITION.finditer(text):
+                    name = m.group(1)
+                    # A definition follows its return type; a member initialiser follows ":" or ",".
+                    before = text[: m.start()].rstrip()[-1:]
+                    if not (before.isalnum() or before in "_>*&"):
+                        continue
+                    if name in NOT_FUNCTIONS or name in classes or name.startswith("~"):
+                        continue
+                    out.append((os.path.relpath(path, ROOT), name))
+    return out
+
+
+def program_uses():
+    """How often each word is used as a function (called or taken) across the program's sources."""
+    counts = {}
+    use = re.compile(r"(?:::|&)\s*(\w+)\b|\b(\w+)\s*\(")
+    for top in PROGRAM_DIRS:
+        for root, _, files in os.walk(os.path.join(ROOT, top)):
+            for f in files:
+                if not f.endswith((".h", ".cpp")):
+                    continue
+                text = strip_comments(open(os.path.join(root, f), encoding="utf-8", errors="replace").read())
+                for m in use.finditer(text):
+                    name = m.group(1) or m.group(2)
+                    counts[name] = counts.get(name, 0) + 1
+    return counts
+
+
 def demangle(names):
     if not names:
         return {}
@@ -183,11 +240,21 @@ def main():
                 todo.append(m)
 
     # Inline functions count when the library's own headers declare them: by their namespaces.
-    own = ("model::rules::", "model::cards::", "model::progression::")
+    own = ("model::rules::", "model::cards::", "model::progression::", "model::shop::")
     inline = demangle(sorted(library_inline - reached))
     unreached = sorted(library_globals - reached) + [n for n, d in inline.items() if d.startswith(own)]
     names = demangle(unreached)
-    shown = sorted({names[n] for n in unreached if is_rule(names[n])})
+    shown = {names[n] for n in unreached if is_rule(names[n])}
+    # A header's own definitions: each is used once by its definition, and once more by a declaration the
+    # header makes apart from it.
+    uses = program_uses()
+    defined = {}
+    for header, name in inline_functions():
+        defined[(header, name)] = defined.get((header, name), 0) + 1
+    for (header, name), times in defined.items():
+        if uses.get(name, 0) <= times and not any(n.split("(", 1)[0].endswith("::" + name) for n in shown):
+            shown.add(header + ": " + name + " (inline)")
+    shown = sorted(shown)
     if not args.count:
         for n in shown:
             print(n)

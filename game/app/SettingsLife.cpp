@@ -65,12 +65,12 @@ std::string maskedIdentifier(std::string_view id) {
 void checkStoredMac(model::SystemModel& sys, model::InfoModel& info, const std::function<std::string()>& deviceMac) {
   const std::string stored = sys.MAC();
   if (usableMac(stored)) return;
+  // Saved credentials are tied to the device they were saved on: without a usable stored address that tie
+  // cannot be shown, so they go, also when the device gives no usable address either (then at every start).
+  model::dropSavedCredentials(sys);
+  info.setAccountID(0);
   std::string device = deviceMac ? deviceMac() : std::string();
   if (!usableMac(device)) device.clear();
-  if (!device.empty()) {
-    model::dropSavedCredentials(sys);
-    info.setAccountID(0);
-  }
   sys.setMAC(device);
   frame::g::log().pushLog(logSource(), frame::LogType::_UserAction, "MAC:" + maskedIdentifier(device));
 }

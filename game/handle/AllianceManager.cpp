@@ -32,7 +32,6 @@ using namespace game::net;
 using Callback = AllianceManager::Callback;
 
 constexpr RequestOptions kGuildSend{.repeat = 2, .alertOnFailure = true};
-constexpr int64_t kDismissPeriodDefault = 259200;
 constexpr int64_t kFightRecoverDefault = 300;
 constexpr uint32_t kServerPages = 50;
 constexpr uint32_t kBeKicked = 0x80004E76u;
@@ -246,7 +245,7 @@ void AllianceManager::fillGuild(model::AllianceModel& guild, const Stru_CL_GUILD
     case GuildForm::Listed: {
       guild.setIsCD(false);
       // The time left before dismissal; a dissolution time past the period is no time left, not a wrap.
-      const int64_t period = clientVar(keys::kAllianceDismissTime, kDismissPeriodDefault);
+      const int64_t period = clientVar(keys::kAllianceDismissTime, model::progression::kDismissPeriodDefault);
       const int64_t left = period - static_cast<int64_t>(record.miGuildDissolutionTime);
       guild.setDismissTime(static_cast<uint32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<uint32_t>::max())));
       guild.setBeAttackId(record.miHitAttackGuildId);

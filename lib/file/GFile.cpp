@@ -1,6 +1,7 @@
 #include "lib/file/GFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 #include <vector>
 
@@ -346,20 +347,19 @@ void GFile::getWritePosition(const std::shared_ptr<GFileBase>& node) {
   const uint64_t need = uint64_t{stored.size()} + 4;
   if (need > UINT32_MAX) throw GFileError("record of " + node->path + " past 4 GiB");
   if (useBlank) {
-    // The smallest block that holds the record; space freed since the last committed head is still what
-    // that head points at, so it is not among them.
+    // The first block in free-list order that holds the record; space freed since the last committed head
+    // is still what that head points at, so it is not open yet.
     auto& blocks = fitting();
-    if (const auto* fit = blocks.fit(static_cast<uint32_t>(need))) {
-      auto blank = *fit;
-      const uint32_t at = blank->start;
+    if (const auto place = blocks.first(static_cast<uint32_t>(need))) {
+      GBlank& blank = blocks.at(*place);
+      const uint32_t at = blank.start;
       writeRecord(at, stored);
-      blocks.takeFit(blank->length);
-      if (blank->length > need) {
-        blank->start += static_cast<uint32_t>(need);
-        blank->length -= static_cast<uint32_t>(need);
-        blocks.add(blank);
+      if (blank.length > need) {
+        blank.start += static_cast<uint32_t>(need);
+        blank.length -= static_cast<uint32_t>(need);
+        blocks.shrunk(*place);
       } else {
-        blankList->remove(blank);
+        blankList->remove(blocks.take(*place));
         blanksSeen_ = blankList->childCount();
       }
       setOffset(*node, at, static_cast<uint32_t>(need));
@@ -390,7 +390,7 @@ void GFile::clear(const std::shared_ptr<GFileBase>& node) {
       blank->ver = node->ver;
       blank->start = record->offset;
       blank->length = static_cast<uint32_t>(length);
-      if (blankList->push(blank)) pending_.push_back(blank);
+      if (blankList->push(blank)) fitting_.add(std::move(blank), false);
       blanksSeen_ = blankList->childCount();
     }
   }
@@ -440,61 +440,103 @@ void GFile::writeHeadFile() {
     else rt::fileStep("remove");
   }
   // The committed head no longer names the freed records: their space may now be reused.
-  auto& blocks = fitting();
-  for (auto& blank : pending_) blocks.add(std::move(blank));
+  fitting().openPending();
+}
+
+void GFile::FreeBlocks::add(std::shared_ptr<GBlank> blank, bool open) {
+  if (places_.size() == leaves_) rebuild();
+  const size_t place = places_.size();
+  places_.push_back({std::move(blank), open});
+  if (open) ++open_;
+  else pending_.push_back(place);
+  set(place);
+}
+
+void GFile::FreeBlocks::openPending() {
+  for (size_t place : pending_) {
+    places_[place].open = true;
+    ++open_;
+    set(place);
+  }
   pending_.clear();
 }
 
-void GFile::FreeBlocks::add(std::shared_ptr<GBlank> blank) {
-  const uint32_t length = blank->length;
-  byLength_[length].blocks.push_back(std::move(blank));
-  ++count_;
+std::optional<size_t> GFile::FreeBlocks::first(uint32_t need) const {
+  if (leaves_ == 0 || longest_[1] < need) return std::nullopt;
+  size_t node = 1;
+  while (node < leaves_) node = longest_[2 * node] >= need ? 2 * node : 2 * node + 1;
+  return node - leaves_;
 }
 
-const std::shared_ptr<GBlank>* GFile::FreeBlocks::fit(uint32_t need) const {
-  auto it = byLength_.lower_bound(need);
-  return it == byLength_.end() ? nullptr : &it->second.blocks[it->second.head];
+void GFile::FreeBlocks::shrunk(size_t place) { set(place); }
+
+std::shared_ptr<GBlank> GFile::FreeBlocks::take(size_t place) {
+  auto blank = std::move(places_[place].blank);
+  places_[place].open = false;
+  --open_;
+  set(place);
+  return blank;
 }
 
-void GFile::FreeBlocks::takeFit(uint32_t length) {
-  auto it = byLength_.find(length);
-  if (it == byLength_.end()) return;
-  Queue& queue = it->second;
-  queue.blocks[queue.head++].reset();
-  --count_;
-  if (queue.head == queue.blocks.size()) {
-    byLength_.erase(it);
-  } else if (queue.head * 2 > queue.blocks.size()) {
-    // The taken places are closed up once they are half the queue, so a long queue holds no more than twice
-    // its blocks.
-    queue.blocks.erase(queue.blocks.begin(), queue.blocks.begin() + static_cast<std::ptrdiff_t>(queue.head));
-    queue.head = 0;
-  }
+std::vector<std::shared_ptr<GBlank>> GFile::FreeBlocks::pendingBlocks() const {
+  std::vector<std::shared_ptr<GBlank>> out;
+  out.reserve(pending_.size());
+  for (size_t place : pending_) out.push_back(places_[place].blank);
+  return out;
 }
 
 void GFile::FreeBlocks::clear() {
-  byLength_.clear();
-  count_ = 0;
+  places_.clear();
+  pending_.clear();
+  longest_.clear();
+  leaves_ = 0;
+  open_ = 0;
+}
+
+void GFile::FreeBlocks::set(size_t place) {
+  const Place& p = places_[place];
+  size_t node = leaves_ + place;
+  longest_[node] = p.open && p.blank ? p.blank->length : 0;
+  for (node /= 2; node >= 1; node /= 2) longest_[node] = std::max(longest_[2 * node], longest_[2 * node + 1]);
+}
+
+void GFile::FreeBlocks::rebuild() {
+  // Taken places are dropped, so the tree holds at most twice the blocks still held, and a rebuild comes
+  // only after as many adds as it keeps: adding stays constant time on average.
+  std::vector<Place> kept;
+  std::vector<size_t> pending;
+  kept.reserve(places_.size() + 1);
+  for (auto& p : places_) {
+    if (!p.blank) continue;
+    if (!p.open) pending.push_back(kept.size());
+    kept.push_back(std::move(p));
+  }
+  places_ = std::move(kept);
+  pending_ = std::move(pending);
+  leaves_ = std::bit_ceil(std::max<size_t>(16, 2 * places_.size()));
+  longest_.assign(2 * leaves_, 0);
+  for (size_t i = 0; i < places_.size(); ++i)
+    if (places_[i].open) longest_[leaves_ + i] = places_[i].blank->length;
+  for (size_t node = leaves_ - 1; node >= 1; --node)
+    longest_[node] = std::max(longest_[2 * node], longest_[2 * node + 1]);
 }
 
 GFile::FreeBlocks& GFile::fitting() {
   if (blankList->childCount() == blanksSeen_) return fitting_;
-  fitting_.clear();
   std::unordered_set<const GBlank*> pending;
-  for (const auto& blank : pending_) pending.insert(blank.get());
-  std::vector<std::shared_ptr<GBlank>> stillPending;
+  for (const auto& blank : fitting_.pendingBlocks()) pending.insert(blank.get());
+  fitting_.clear();
   for (const auto& node : blankList->list()) {
     auto blank = std::dynamic_pointer_cast<GBlank>(node);
     if (!blank) continue;
-    if (pending.count(blank.get())) stillPending.push_back(blank);
-    else fitting_.add(blank);
+    const bool open = !pending.count(blank.get());
+    fitting_.add(std::move(blank), open);
   }
-  pending_ = std::move(stillPending);
   blanksSeen_ = blankList->childCount();
   return fitting_;
 }
 
-size_t GFile::reusableBlankCount() { return fitting().size(); }
+size_t GFile::reusableBlankCount() { return fitting().open(); }
 
 void GFile::writeFile() {
   // The new body is built before the file is truncated: an entry that is not in builder mode keeps the
@@ -546,7 +588,6 @@ void GFile::writeFile() {
   body_.setPath(bodyFile_.path, bodyFile_.writable);
   // The old free blocks described the old body file.
   blankList->dispose();
-  pending_.clear();
   fitting_.clear();
   blanksSeen_ = blankList->childCount();
   writeBlank();
@@ -576,7 +617,6 @@ void GFile::finishRewrite(const std::filesystem::path& body, const std::filesyst
 void GFile::dispose() {
   GListBase::dispose();
   blankList->dispose();
-  pending_.clear();
   fitting_.clear();
   blanksSeen_ = static_cast<size_t>(-1);
   body_.close();

@@ -17,8 +17,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,8 +77,8 @@ class GFile : public GListBase, public IGFile {
 
   // Eager load: decodes the entries with an asset name or autoLoader and publishes the named ones.
   void getBodyInfo(bool useAsync = true);
-  // Writes the node's body as a record: into the smallest free block it fits (useBlank), else at the end.
-  // Among blocks of one length the first freed is used first.
+  // Writes the node's body as a record: into the first free block in free-list order that holds it
+  // (useBlank), else at the end.
   void getWritePosition(const std::shared_ptr<GFileBase>& node);
   // Frees the entry's space (reusable once the next head is committed) and removes the entry.
   void clear(const std::shared_ptr<GFileBase>& node);
@@ -92,7 +92,7 @@ class GFile : public GListBase, public IGFile {
   // The native path of the file resolved last, as messages name it.
   const std::string& nativePath() const { return nativePath_; }
   // Blocks freed since the last committed head; not reused yet.
-  size_t pendingBlankCount() const { return pending_.size(); }
+  size_t pendingBlankCount() const { return fitting_.pending(); }
   // Free blocks that may be reused now.
   size_t reusableBlankCount();
 
@@ -115,36 +115,50 @@ class GFile : public GListBase, public IGFile {
   // Reads the record at the node's offset; null (logged and reported) when damaged.
   std::shared_ptr<CustomByteArray> readRecord(const GFileBase& node, bool raise);
   void writeRecord(uint32_t offset, std::span<const uint8_t> stored);
-  // Reusable free blocks by length, blocks of one length in the order they were added. The shortest that
-  // holds a record is found in the logarithm of the number of distinct lengths, and a store's records are
-  // mostly of few lengths, so freeing and reusing many blocks stays linear in their number.
+  // The free blocks in free-list order, each open (reusable) or pending, under a tree of the longest open
+  // block of every range of places: the first open block in list order that holds a record is found in
+  // the logarithm of the list's length, and shrinking or taking one is as cheap.
   class FreeBlocks {
    public:
-    void add(std::shared_ptr<GBlank> blank);
-    // The first added of the shortest blocks of at least `need` bytes, left in place; null when none.
-    const std::shared_ptr<GBlank>* fit(uint32_t need) const;
-    // Takes out the block fit() gave, its length unchanged since.
-    void takeFit(uint32_t length);
-    size_t size() const { return count_; }
+    // Appends a block after every block held: blocks are added in free-list order.
+    void add(std::shared_ptr<GBlank> blank, bool open);
+    // Every pending block becomes reusable.
+    void openPending();
+    // The place of the first open block of at least `need` bytes in list order; none when no block holds it.
+    std::optional<size_t> first(uint32_t need) const;
+    GBlank& at(size_t place) { return *places_[place].blank; }
+    // The block at that place was shortened.
+    void shrunk(size_t place);
+    // Takes the block out of its place.
+    std::shared_ptr<GBlank> take(size_t place);
+    std::vector<std::shared_ptr<GBlank>> pendingBlocks() const;
+    size_t open() const { return open_; }
+    size_t pending() const { return pending_.size(); }
     void clear();
 
    private:
-    struct Queue {
-      std::vector<std::shared_ptr<GBlank>> blocks;
-      size_t head = 0;  // blocks before it were taken
+    struct Place {
+      std::shared_ptr<GBlank> blank;  // null once taken
+      bool open = false;
     };
-    std::map<uint32_t, Queue> byLength_;
-    size_t count_ = 0;
+    void set(size_t place);
+    // Drops the taken places and makes room for at least one more.
+    void rebuild();
+
+    std::vector<Place> places_;
+    std::vector<size_t> pending_;   // places of the pending blocks
+    std::vector<uint32_t> longest_;  // the tree: node 1 is the root, node n's children 2n and 2n + 1
+    size_t leaves_ = 0;              // places the tree has room for, a power of two
+    size_t open_ = 0;
   };
 
-  // The blocks of blankList that are not pending, by length; built again when blankList was changed
-  // other than through this store.
+  // The blocks of blankList, in its order; built again when blankList was changed other than through this
+  // store.
   FreeBlocks& fitting();
 
   internal::BodyFile body_;
   Resolved bodyFile_;
   std::string nativePath_;
-  std::vector<std::shared_ptr<GBlank>> pending_;
   FreeBlocks fitting_;
   // blankList's child count when fitting_ was last brought in line with it.
   size_t blanksSeen_ = static_cast<size_t>(-1);

@@ -9,6 +9,7 @@
 
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/home/Index.h"
 #include "game/view/mainstage/MenuTop.h"
 #include "game/view/quest/GetPrizePanel.h"
@@ -29,6 +30,13 @@ TEST_F(QuestScreensTest, AFinishedQuestIsClaimedFromTheTopBar) {
   runUntil([&] { return (panel = onStage<view::quest::GetPrizePanel>()) && !panel->rows().empty(); }, kRoadFrames);
   ASSERT_TRUE(panel && !panel->rows().empty()) << "the reward screen's quests";
   settled(*panel);
+  // The claim-all stands beside the return button, its round art whole on the stage.
+  auto claimAll = view::testing::named<view::components::DisplayButton>(*panel, "claimAll");
+  ASSERT_TRUE(claimAll);
+  EXPECT_EQ(claimAll->x(), 590);
+  EXPECT_EQ(claimAll->y(), 37);
+  ASSERT_TRUE(claimAll->background());
+  EXPECT_GE(claimAll->background()->getBounds(&shell_->stage()).y, 0);
   std::shared_ptr<view::quest::PrizeBar> finished;
   for (const auto& r : panel->rows())
     if (r->isOpen() && !finished) finished = r;

@@ -1,7 +1,8 @@
 // Data-pack store: opening a store of 10,000 entries, reading 1,000 entries by path, and packing 50 MB.
 // Then how the store scales with its entry count: a patch replacing a tenth of the entries, writes reusing
-// freed blocks, one remove-and-push round on a list node, and clearing every entry, each at 1k and 10k (and
-// up to 60k, as a list holds at most 65,535 children) so the growth per tenfold shows.
+// freed blocks (first fit in free-list order, some past blocks too short), one remove-and-push round on a
+// list node, and clearing every entry, each at 1k and 10k (and up to 60k, as a list holds at most 65,535
+// children) so the growth per tenfold shows.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -224,6 +225,42 @@ BENCHMARK(BM_StoreWritesReusingFreedBlocks)->Arg(1000)->Arg(10000)->Arg(60000)->
 
 void BM_StoreWritesIntoLargerFreedBlocks(benchmark::State& state) { storeWritesReusingFreedBlocks(state, 28); }
 BENCHMARK(BM_StoreWritesIntoLargerFreedBlocks)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// Freed blocks of 16 and 64 bytes in turn, then n / 2 records of 32 bytes: each passes the short blocks
+// (and the full ones) before the first that holds it, so a scan of the list from its front would grow with
+// the square of n.
+void BM_StoreWritesPastShortFreedBlocks(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Sandbox box;
+  double growth = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(rt::Directories::current().storage / "round");
+    auto store = lib::GFile::create("round/h.bin", "round/b.bin", false, "round/f.bin");
+    for (int i = 0; i < n; ++i) place(*store, versioned(fmt::format("f{}", i), "1.0.0", i % 2 ? 60 : 12));
+    store->writeHeadFile();
+    for (int i = 0; i < n; ++i) store->clear(store->getPath(fmt::format("f{}", i)));
+    store->writeHeadFile();
+    store->useBlank = true;
+    const uint32_t before = store->bodyLength;
+    std::vector<std::shared_ptr<lib::GFileBase>> fresh;
+    for (int i = 0; i < n / 2; ++i) {
+      fresh.push_back(versioned(fmt::format("g{}", i), "1.0.0", 28));
+      store->push(fresh.back());
+      fresh.back()->isBuilder = true;
+    }
+    state.ResumeTiming();
+    for (const auto& node : fresh) store->getWritePosition(node);
+    growth = static_cast<double>(store->bodyLength) / before;
+    state.PauseTiming();
+    fresh.clear();
+    store.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * (n / 2));
+  state.counters["body_growth"] = growth;
+}
+BENCHMARK(BM_StoreWritesPastShortFreedBlocks)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 // One round on a list node of n entries: remove a child, push a new one (the summary recomputed).
 void BM_ListRemovePushRound(benchmark::State& state) {

@@ -7,11 +7,12 @@
 #include <optional>
 #include <string_view>
 
+#include "game/model/rules/progression/ClientVars.h"
+
 namespace model::rules {
 
 inline constexpr size_t kGuildApplyMax = 5;
 inline constexpr int64_t kGuildJoinCdDefault = 28800;
-inline constexpr int64_t kGuildDismissDefault = 259200;
 inline constexpr size_t kGuildDeclarationMax = 100;
 inline constexpr size_t kGuildNameMax = 5;
 inline constexpr uint32_t kGuildRankPage = 10;
@@ -29,9 +30,9 @@ struct ApplyFacts {
   size_t applications = 0;
   bool applied = false;
   int64_t joinCd = kGuildJoinCdDefault;
-  int64_t dismissTime = kGuildDismissDefault;
+  int64_t dismissTime = progression::kDismissPeriodDefault;
   int64_t joinCdSetting = kGuildJoinCdDefault;
-  int64_t dismissSetting = kGuildDismissDefault;
+  int64_t dismissSetting = progression::kDismissPeriodDefault;
 };
 ApplyCheck applyCheck(const ApplyFacts& facts);
 // The whole waiting period in hours, as the cooldown prompt states it.

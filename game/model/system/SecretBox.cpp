@@ -39,7 +39,6 @@ rt::Result<SecretBox> SecretBox::open(const rt::SafePath& keyFile) {
   if (!stored.ok() && stored.status().code() != rt::StatusCode::NotFound) return stored.status();
   if (!fillRandom(box.key_.data(), box.key_.size())) return rt::unavailable("no random source for {}", keyFile.display());
   RT_RETURN_IF_ERROR(rt::writeFile(keyFile, box.key_, {.mode = rt::WriteMode::Atomic, .permissions = 0600}));
-  box.madeKey_ = true;
   return box;
 }
 

@@ -37,13 +37,9 @@ class SecretBox {
   rt::Result<std::string> unseal(std::string_view sealed, std::string_view context) const;
   static bool isSealed(std::string_view text) { return text.substr(0, kPrefix.size()) == kPrefix; }
 
-  // True when open() had to make the key (any earlier sealed secret is then unreadable).
-  bool madeKey() const { return madeKey_; }
-
  private:
   SecretBox() = default;
   std::array<uint8_t, kKeySize> key_{};
-  bool madeKey_ = false;
 };
 
 // Fills `out` from the system's random source; false when it is unavailable.

@@ -39,7 +39,7 @@ AllianceDetail::AllianceDetail() = default;
 
 void AllianceDetail::moduleInit() {
   joinCd_ = services().clientVarInteger(keys::kVarJoinCd).value_or(model::rules::kGuildJoinCdDefault);
-  dismissPeriod_ = services().clientVarInteger(keys::kVarDismissTime).value_or(model::rules::kGuildDismissDefault);
+  dismissPeriod_ = services().clientVarInteger(keys::kVarDismissTime).value_or(model::progression::kDismissPeriodDefault);
   popupFrame(*this, kWidth, kHeight, keys::kTextDetailTitle, tap(&AllianceDetail::close));
 }
 

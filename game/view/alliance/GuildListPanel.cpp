@@ -57,7 +57,7 @@ GuildListPanel::GuildListPanel() = default;
 void GuildListPanel::moduleInit() {
   hint_ = ui::language().getString(keys::kTextSearchHint, {});
   joinCd_ = services().clientVarInteger(keys::kVarJoinCd).value_or(model::rules::kGuildJoinCdDefault);
-  dismissTime_ = services().clientVarInteger(keys::kVarDismissTime).value_or(model::rules::kGuildDismissDefault);
+  dismissTime_ = services().clientVarInteger(keys::kVarDismissTime).value_or(model::progression::kDismissPeriodDefault);
 }
 
 void GuildListPanel::buildList(std::string_view titleId, double listHeight) {

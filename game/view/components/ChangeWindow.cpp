@@ -7,6 +7,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/model/rules/progression/ClientVars.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentKeys.h"
 
@@ -27,22 +28,13 @@ bool ChangeWindow::safeName(const std::string& name) {
 }
 
 std::vector<std::string> ChangeWindow::parseNames(const std::string& value) {
-  std::string v = value;
-  if (!v.empty() && v.front() == '"') v.erase(0, 1);
-  if (!v.empty() && v.back() == '"') v.pop_back();
   std::vector<std::string> out;
-  if (v.empty()) return out;
-  size_t start = 0;
-  while (true) {
-    size_t comma = v.find(',', start);
-    std::string name = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+  for (auto& name : model::progression::parseList(value)) {
     if (safeName(name)) {
-      out.push_back(name);
+      out.push_back(std::move(name));
     } else if (!name.empty()) {
       frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, "广告牌文件名不可用: " + name);
     }
-    if (comma == std::string::npos) break;
-    start = comma + 1;
   }
   return out;
 }

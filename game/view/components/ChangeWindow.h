@@ -43,8 +43,8 @@ class ChangeWindow : public rt::Sprite, public ViewObject {
   ChangeWindow() = default;
 
  private:
-  // The file names of a client-variable value: optional outer double quotes, then a comma list. Names that
-  // could leave the art folder ("..", a leading "/", a NUL) are dropped.
+  // The file names of a client-variable list. Empty names, and names that could leave the art folder ("..",
+  // a leading "/", a NUL), are dropped.
   static std::vector<std::string> parseNames(const std::string& value);
   void load(const std::string& varName);
   void schedule();

@@ -297,14 +297,15 @@ void ImperialPanel::draw() {
 void ImperialPanel::decideStart() {
   services().playSound(keys::kSoundButton, keys::kSoundGroup);
   auto exam = services().info().exam();
-  switch (startState()) {
+  const auto start = startState();
+  switch (start) {
     case rules::ExamStart::Free:
       action("本次使用免费次数答题");
-      exam.setExamType(0);
+      exam.setExamType(rules::examWay(start));
       return leaveTo(keys::kItemSelect);
     case rules::ExamStart::Paid:
       action("本次使用元宝答题");
-      exam.setExamType(1);
+      exam.setExamType(rules::examWay(start));
       return leaveTo(keys::kItemSelect);
     case rules::ExamStart::PaidShort: {
       action("人民币不够,不能用元宝答题");

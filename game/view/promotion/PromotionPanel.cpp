@@ -15,6 +15,7 @@
 #include "game/handle/Request.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/progression/PackRules.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/view/Lang.h"
@@ -227,7 +228,7 @@ void PromotionPanel::shareCallBack() {
   auto activity = services().info().activity();
   const ShareBefore before{activity.share_task_num(), activity.share_task_state()};
   activity.setShare_task_num(before.num + 1);
-  if (activity.share_task_num() == 1) {
+  if (model::progression::afterShare(before.num != 0) == model::progression::AfterShare::SendCompletion) {
     activity.setShare_task_state(2);
     sendClaim(shareId_, before);
   } else {

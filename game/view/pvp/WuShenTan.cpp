@@ -15,6 +15,7 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/info_copy.h"
+#include "game/model/rules/progression/PackRules.h"
 #include "game/model/rules/progression/TableRules.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_root.h"
@@ -172,7 +173,7 @@ void WuShenTan::onList() {
   const std::string name = groupName(own.groupID());
   if (read) {
     if (auto gift = model::progression::arenaRewardPack(read->wushentanjiangli(), static_cast<int32_t>(own.groupID()),
-                                                        static_cast<int32_t>(own.rank()) - 1)) {
+                                                        model::progression::tableRank(static_cast<int32_t>(own.rank())))) {
       shown(rewardText_, kit::label(*this, {.name = "rewardText", .x = kListX + kRewardTextX,
                                             .y = (strip_ ? strip_->y() : 0) + kStripTextY, .text = keys::kTextReward,
                                             .values = {rt::Value(handle::AwardDataManager::getGiftString(*gift))}}));

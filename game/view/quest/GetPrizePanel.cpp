@@ -77,7 +77,7 @@ GetPrizePanel::GetPrizePanel() {
 void GetPrizePanel::moduleInit() {
   kit::button(*this, {.name = "back", .x = kBackX, .y = kButtonY, .skin = kit::Skin::RETURN_BUTTON,
                       .onTap = tap(&GetPrizePanel::close)});
-  claimAll_ = kit::button(*this, {.name = "claimAll", .x = kClaimAllX, .y = kClaimAllY, .text = keys::kTextClaimAll,
+  claimAll_ = kit::button(*this, {.name = "claimAll", .x = kClaimAllX, .y = kButtonY, .text = keys::kTextClaimAll,
                                   .skin = kit::Skin::BTN_ROUND, .onTap = tap(&GetPrizePanel::claimAll)});
   model::GuideAnchors::the().put(kAnchorClaimAll, {.disp = claimAll_, .x = -33, .y = -33, .width = 66, .height = 66,
                                                    .arrx = 0, .arry = 66, .arrdir = 3, .guanyiny = 450});

@@ -36,8 +36,6 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
  public:
   static std::shared_ptr<GetPrizePanel> create();
   static constexpr double kListX = 15, kListTop = 125, kClaimAllX = 590, kButtonY = 37, kBackX = 47;
-  // The claim-all button's round art is taller than the return button's: it stands lower, whole on the stage.
-  static constexpr double kClaimAllY = 57;
   static constexpr double kTabX = 60, kTabY = 90, kTabSpacing = 175;
 
   void redraw() override;

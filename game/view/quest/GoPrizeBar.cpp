@@ -15,6 +15,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/progression/TaskChain.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CopyKeys.h"
@@ -54,7 +55,7 @@ model::progression::DailyFacts GoPrizeBar::facts() {
       f.powerAllowed = vip->power_num();
   f.powerBought = user.buyedPowerNum();
   f.sectDone = info.sect().sect_task_num();
-  f.sectCap = s.clientVarInteger(keys::kVarSectCount).value_or(20);
+  f.sectCap = model::progression::sectAllowance(s.clientVarInteger(keys::kVarSectCount));
   f.examUsed = info.exam().FreeNum();
   f.examFree = s.clientVarInteger("ImperialFree").value_or(1);
   f.formationResets = user.FreeResetArmySkillCount();

@@ -58,7 +58,7 @@ int64_t chainEnded(ChainView view) {
 
 int64_t chainCap(ChainView view) {
   if (view == ChainView::Guild) return services().info().indexTemp().max_alliance_task_num();
-  return std::max<int64_t>(0, services().clientVarInteger(keys::kVarSectCount).value_or(20));
+  return model::progression::sectAllowance(services().clientVarInteger(keys::kVarSectCount));
 }
 
 ChainOutcome applyTaskReply(ChainView view, int64_t current, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs,

@@ -87,8 +87,9 @@ TEST_F(SettingsLifeTest, StoredMacCheck) {
       {"valid stored MAC stays, device not asked", "0x1a2b3c4d5e6f", nullptr, "0x1a2b3c4d5e6f", false},
       {"all zeros is fake: device MAC taken", "0x000000000000", "0x1a2b3c4d5e70", "0x1a2b3c4d5e70", true},
       {"too short", "0x1a2b", "0x1a2b3c4d5e70", "0x1a2b3c4d5e70", true},
-      {"no readable device MAC keeps the login", "", "", "", false},
-      {"unusable device MAC keeps the login", "", "0x000000000000", "", false},
+      // Nothing shows the saved login is this device's: it goes at every start.
+      {"no readable device MAC", "", "", "", true},
+      {"unusable device MAC", "", "0x000000000000", "", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

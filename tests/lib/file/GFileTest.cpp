@@ -231,30 +231,65 @@ TEST_F(GFileTest, RecordsOfTheFreedSizeFillTheFreedBlocks) {
     EXPECT_EQ(objBytes(s->getPathObj("new" + std::to_string(i))), Bytes(64, static_cast<uint8_t>(i)));
 }
 
-TEST_F(GFileTest, ARecordGoesIntoTheSmallestBlockItFits) {
+// Free blocks are taken first-fit in free-list order, a shortened block keeping its place in the list.
+TEST_F(GFileTest, ARecordGoesIntoTheFirstBlockItFitsInFreeListOrder) {
+  // Blocks of 100, 20 and 50 bytes (records with their length words), freed in that order.
+  auto setUp = [&](const std::string& dir) {
+    auto s = GFile::create(dir + "/h.bin", dir + "/b.bin", false, dir + "/f.bin");
+    s->useBlank = true;
+    std::vector<std::shared_ptr<GFileBase>> freed;
+    for (size_t size : {96u, 16u, 46u}) {
+      freed.push_back(entry("old" + std::to_string(size), Bytes(size)));
+      place(*s, freed.back());
+    }
+    s->writeHeadFile();
+    for (const auto& n : freed) s->clear(n);
+    s->writeBlank();
+    s->writeHeadFile();
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::vector<size_t> sizes;      // record bodies written in turn
+    std::vector<uint32_t> offsets;  // where each goes
+    std::vector<std::pair<uint32_t, uint32_t>> left;  // the free list after, start and length
+  };
+  const Case cases[] = {
+      // The 50-byte block would fit exactly, but the first block in the list holds it.
+      {"first block holds it", {46}, {0}, {{50, 50}, {100, 20}, {120, 50}}},
+      // The shortened first block is still first: it fills before the later blocks are touched.
+      {"shortened block keeps its place", {46, 46}, {0, 50}, {{100, 20}, {120, 50}}},
+      // The last record passes the two blocks that are now too short for it.
+      {"past blocks too short", {16, 46, 46}, {0, 20, 120}, {{70, 30}, {100, 20}}},
+      {"none holds it", {97}, {170}, {{0, 100}, {100, 20}, {120, 50}}},
+  };
+  int round = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = setUp("r" + std::to_string(round++));
+    for (size_t i = 0; i < c.sizes.size(); ++i) {
+      auto n = entry("new" + std::to_string(i), Bytes(c.sizes[i]));
+      place(*s, n);
+      EXPECT_EQ(s->offsetOf(*n), c.offsets[i]) << "record " << i;
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> left;
+    for (const auto& node : s->blankList->list()) {
+      auto block = std::dynamic_pointer_cast<GBlank>(node);
+      left.emplace_back(block->start, block->length);
+    }
+    EXPECT_EQ(left, c.left);
+  }
+}
+
+// Blocks the store did not free itself (entered into its list) are found in their place too.
+TEST_F(GFileTest, ABlockEnteredFromOutsideTheStoreIsFound) {
   auto s = open();
   s->useBlank = true;
-  // Records of 30, 10 and 20 bytes with their length words, freed in that order.
-  auto a = entry("a", Bytes(26));
-  auto b = entry("b", Bytes(6));
-  auto c = entry("c", Bytes(16));
-  for (const auto& n : {a, b, c}) place(*s, n);
-  s->writeHeadFile();
-  for (const auto& n : {a, b, c}) s->clear(n);
-  s->writeBlank();
-  s->writeHeadFile();
-  auto d = entry("d", Bytes(10));  // 14 bytes: the 20-byte block, not the first one
-  place(*s, d);
-  EXPECT_EQ(s->offsetOf(*d), 40u);
-  auto e = entry("e", Bytes(30));  // 34 bytes: no block holds it
-  place(*s, e);
-  EXPECT_EQ(s->offsetOf(*e), 60u);
-  // A block entered from outside the store is found too.
+  s->bodyLength = 250;
   auto outside = GBlank::create();
   outside->path = outside->md5 = "outside";
   outside->start = 200;
   outside->length = 50;
-  s->bodyLength = 250;
   s->blankList->push(outside);
   auto f = entry("f", Bytes(40));
   place(*s, f);

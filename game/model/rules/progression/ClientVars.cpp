@@ -21,7 +21,8 @@ const std::unordered_map<std::string_view, int64_t>& integerDefaults() {
       {"gCardupgradeFactor", 3}, {"bCardupgradeFactor", 8}, {"pCardupgradeFactor", 10},
       {"oCardupgradeFactor", 10}, {"AllianceCreateLv", 15}, {"AllianceCreateSilver", 5000000},
       {"AllianceCreateGold", 400}, {"AllianceGoldReward", 1000}, {"AllianceJionCD", 28800},
-      {"AllianceDismissTime", 259200}, {"AllianceSendGoldCD", 259200}, {"AllianceFightRecover", 300},
+      {"AllianceDismissTime", kDismissPeriodDefault}, {"AllianceSendGoldCD", kSendGoldCdDefault},
+      {"AllianceFightRecover", 300},
       {"AllianceFightMax", 3}, {"blessRoborCost", 5}, {"sectCount", 20}, {"ImperialFree", 1},
       {"ImperialRmb", 2}, {"ImperialRmbNum", 100}, {"ImperialRmbAnswer", 5}, {"ImperialRmbVipLevel", 3},
       {"ImperialTime", 7200}, {"ImperialMaxTitles", 12}, {"ImperialPrizeID", 3}, {"changeNameRmb", 288},
@@ -50,10 +51,28 @@ int64_t parseInteger(std::string_view text) {
   return rt::wholeNumberOr<int64_t>(d, 0);
 }
 
+std::vector<std::string> parseList(std::string_view text) {
+  if (!text.empty() && text.front() == '"') text.remove_prefix(1);
+  if (!text.empty() && text.back() == '"') text.remove_suffix(1);
+  std::vector<std::string> out;
+  if (text.empty()) return out;
+  while (true) {
+    const size_t comma = text.find(',');
+    out.emplace_back(text.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return out;
+}
+
 std::optional<int64_t> integerDefault(std::string_view key) {
   auto it = integerDefaults().find(key);
   if (it == integerDefaults().end()) return std::nullopt;
   return it->second;
+}
+
+int64_t orDefault(std::string_view key, std::optional<int64_t> reading) {
+  return reading ? *reading : integerDefault(key).value_or(0);
 }
 
 std::optional<std::string> ClientVars::text(std::string_view key) const {

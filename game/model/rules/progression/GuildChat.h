@@ -30,8 +30,6 @@ class ChatClock {
   }
   double delay() const { return delay_; }
   void resetDelay() { delay_ = kFirstDelayMs; }
-  double lastSend() const { return lastSend_; }
-  double lockSend() const { return lockSend_; }
 
  private:
   double delay_ = kFirstDelayMs, lastSend_ = 0, lockSend_ = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/ClientVars.h"
 
 namespace model::progression {
 
@@ -64,7 +65,6 @@ std::string strongholdPicture(const JuDianModel& stronghold);
 // ---- Posts, rights and quotas of the own guild ----
 // Post codes run 0 (none) to 7 (president); a higher code is the more senior post.
 inline constexpr uint32_t kPostPresident = 7, kPostVicePresident = 6, kPostElite = 3;
-inline constexpr int64_t kDismissPeriodDefault = 259200, kSendGoldCdDefault = 259200;
 
 // The rights row of a post (the own row is looked up with the player's post); none without a row.
 std::optional<AlliancePositionModel> rightsRow(const AlliancePositionModel_ArrayLib& posts, uint32_t post);

@@ -23,8 +23,13 @@ int answerAtPress(double x, double y) {
   return 0;
 }
 
+uint32_t sectAllowance(std::optional<int64_t> sectCount) {
+  return static_cast<uint32_t>(std::max<int64_t>(0, orDefault(kSectCountKey, sectCount)));
+}
+
 uint32_t sectAllowance(const ClientVarsConfigModel_ArrayLib& vars) {
-  return static_cast<uint32_t>(std::max<int64_t>(0, ClientVars(vars).integer("sectCount", 20)));
+  const auto text = ClientVars(vars).text(kSectCountKey);
+  return sectAllowance(text ? std::optional(parseInteger(*text)) : std::nullopt);
 }
 
 int64_t countEnded(int64_t ended, int64_t cap) { return ended < cap ? ended + 1 : ended; }

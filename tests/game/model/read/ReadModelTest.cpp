@@ -6,6 +6,7 @@
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/ClientVars.h"
 #include "game/model/rules/progression/TableRules.h"
+#include "game/model/rules/progression/TaskChain.h"
 #include "lib/util/StringReplace.h"
 
 namespace model {
@@ -81,6 +82,19 @@ TEST(ClientVarsTest, FormsAndDefaults) {
   EXPECT_TRUE(v.flagByInteger("pushNoticeIOS")) << "1.0 reads as 1";
   EXPECT_FALSE(v.flagByInteger("two"));
   EXPECT_FALSE(v.flagByInteger("pushNoticeAndroid"));
+
+  // The list form: one outer quote each side comes off, the rest is split at every comma.
+  using List = std::vector<std::string>;
+  EXPECT_EQ(progression::parseList(*v.text("changeWindowGetPrize")), (List{"a.png", "b.png"}));
+  EXPECT_EQ(progression::parseList(""), List{});
+  EXPECT_EQ(progression::parseList("\"\""), List{});
+  EXPECT_EQ(progression::parseList("\"\"a\"\""), (List{"\"a\""}));
+  EXPECT_EQ(progression::parseList("a,,b,"), (List{"a", "", "b", ""}));
+  // A reading that is missing takes the key's default; one that is there stands, 0 included.
+  EXPECT_EQ(progression::orDefault("sectCount", std::nullopt), 20);
+  EXPECT_EQ(progression::orDefault("sectCount", 0), 0);
+  EXPECT_EQ(progression::orDefault("powerCD", std::nullopt), 0);
+  EXPECT_EQ(progression::sectAllowance(std::optional<int64_t>(-3)), 0u);
 }
 
 TEST(TableRulesTest, BlockedWordsSkipEmptyAndMissing) {

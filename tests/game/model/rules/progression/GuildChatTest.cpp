@@ -19,8 +19,7 @@ TEST(GuildChatTest, ThrottlesAndThePollDelay) {
   EXPECT_EQ(clock.refusal(104001, "hi", "ph"), "");
   clock.sent(104001);
   EXPECT_EQ(clock.refusal(119001, "hi", "ph"), "GGTIP0023");
-  EXPECT_EQ(clock.lastSend(), 104001);  // a refusal moves nothing
-  EXPECT_EQ(clock.refusal(119002, "hi", "ph"), "");
+  EXPECT_EQ(clock.refusal(119002, "hi", "ph"), "");  // 15 s from the accepted send; the refusal moved nothing
 
   std::vector<double> gaps = {clock.delay()};
   for (int i = 0; i < 11; ++i) gaps.push_back(clock.polled());
