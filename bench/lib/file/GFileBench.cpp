@@ -186,22 +186,25 @@ void BM_StorePatchTenth(benchmark::State& state) {
 }
 BENCHMARK(BM_StorePatchTenth)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Every entry cleared (head committed so the space may be reused), then as many new entries written into
-// the freed blocks: `size` 32 is the freed records' own size, 28 leaves a 4-byte remainder in each block.
-// `body_growth` is the body file's length after the writes over its length before (1: all reused).
-void storeWritesReusingFreedBlocks(benchmark::State& state, size_t size) {
+// n entries of `freed(i)` bytes, every one cleared (head committed so the space may be reused), then
+// `writes` new entries of `size` bytes written into the freed blocks. `body_growth` is the body file's
+// length after the writes over its length before (1: all reused).
+void writesIntoFreedBlocks(benchmark::State& state, size_t (*freed)(int), int writes, size_t size) {
   const int n = static_cast<int>(state.range(0));
   Sandbox box;
   double growth = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto store = filled(n, "round");
+    fs::remove_all(rt::Directories::current().storage / "round");
+    auto store = lib::GFile::create("round/h.bin", "round/b.bin", false, "round/f.bin");
+    for (int i = 0; i < n; ++i) place(*store, versioned(fmt::format("f{}", i), "1.0.0", freed(i)));
+    store->writeHeadFile();
     for (int i = 0; i < n; ++i) store->clear(store->getPath(fmt::format("f{}", i)));
     store->writeHeadFile();
     store->useBlank = true;
     const uint32_t before = store->bodyLength;
     std::vector<std::shared_ptr<lib::GFileBase>> fresh;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < writes; ++i) {
       fresh.push_back(versioned(fmt::format("g{}", i), "1.0.0", size));
       store->push(fresh.back());
       fresh.back()->isBuilder = true;
@@ -216,49 +219,29 @@ void storeWritesReusingFreedBlocks(benchmark::State& state, size_t size) {
     store.reset();
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * n);
+  state.SetItemsProcessed(state.iterations() * writes);
   state.counters["body_growth"] = growth;
 }
 
-void BM_StoreWritesReusingFreedBlocks(benchmark::State& state) { storeWritesReusingFreedBlocks(state, 32); }
+size_t freed32(int) { return 32; }
+
+// `size` 32 is the freed records' own size, 28 leaves a 4-byte remainder in each block.
+void BM_StoreWritesReusingFreedBlocks(benchmark::State& state) {
+  writesIntoFreedBlocks(state, freed32, static_cast<int>(state.range(0)), 32);
+}
 BENCHMARK(BM_StoreWritesReusingFreedBlocks)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
-void BM_StoreWritesIntoLargerFreedBlocks(benchmark::State& state) { storeWritesReusingFreedBlocks(state, 28); }
+void BM_StoreWritesIntoLargerFreedBlocks(benchmark::State& state) {
+  writesIntoFreedBlocks(state, freed32, static_cast<int>(state.range(0)), 28);
+}
 BENCHMARK(BM_StoreWritesIntoLargerFreedBlocks)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
-// Freed blocks of 16 and 64 bytes in turn, then n / 2 records of 32 bytes: each passes the short blocks
-// (and the full ones) before the first that holds it, so a scan of the list from its front would grow with
-// the square of n.
+// Freed blocks of 16 and 64 bytes in turn, then n / 2 records of 32 bytes: each passes the short blocks (and
+// the full ones) before the first that holds it, so a scan of the list from its front would grow with the
+// square of n.
+size_t freedShortAndLong(int i) { return i % 2 ? 60 : 12; }
 void BM_StoreWritesPastShortFreedBlocks(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  Sandbox box;
-  double growth = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove_all(rt::Directories::current().storage / "round");
-    auto store = lib::GFile::create("round/h.bin", "round/b.bin", false, "round/f.bin");
-    for (int i = 0; i < n; ++i) place(*store, versioned(fmt::format("f{}", i), "1.0.0", i % 2 ? 60 : 12));
-    store->writeHeadFile();
-    for (int i = 0; i < n; ++i) store->clear(store->getPath(fmt::format("f{}", i)));
-    store->writeHeadFile();
-    store->useBlank = true;
-    const uint32_t before = store->bodyLength;
-    std::vector<std::shared_ptr<lib::GFileBase>> fresh;
-    for (int i = 0; i < n / 2; ++i) {
-      fresh.push_back(versioned(fmt::format("g{}", i), "1.0.0", 28));
-      store->push(fresh.back());
-      fresh.back()->isBuilder = true;
-    }
-    state.ResumeTiming();
-    for (const auto& node : fresh) store->getWritePosition(node);
-    growth = static_cast<double>(store->bodyLength) / before;
-    state.PauseTiming();
-    fresh.clear();
-    store.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * (n / 2));
-  state.counters["body_growth"] = growth;
+  writesIntoFreedBlocks(state, freedShortAndLong, static_cast<int>(state.range(0)) / 2, 28);
 }
 BENCHMARK(BM_StoreWritesPastShortFreedBlocks)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
