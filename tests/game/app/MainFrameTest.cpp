@@ -44,8 +44,13 @@ TEST_F(MainFrameTest, ReachesTheLoginWindowThroughEveryStageInOrder) {
     EXPECT_TRUE(logged(line)) << line;
   auto& sys = AllData::getInstance().sys();
   EXPECT_EQ(sys.clientVer(), "1.2.36");
-  EXPECT_EQ(sys.channelID(), "channel-9");
+  // The ids are the files' whole texts, a trailing line break included.
+  EXPECT_EQ(sys.channelID(), "channel-9\n");
   EXPECT_EQ(sys.packageID(), "package-3");
+  // The fixture's configuration is offline (linkNet 0): the version is asked all the same.
+  EXPECT_TRUE(sys.DebugOffNet());
+  ASSERT_FALSE(mainServer_.received().empty());
+  EXPECT_EQ(mainServer_.received().front().id, 230);
   EXPECT_EQ(sys.webMessage().gameid(), 5);
   EXPECT_EQ(sys.platform().platformID(), 41);
   EXPECT_TRUE(sys.pushBug());
@@ -291,7 +296,7 @@ TEST_F(MainFrameTest, ALanguageOutsideTheListStops) {
   expectErrorLine("多语言出错");
   expectErrorLine("程序多语言缺少配置");
   install().writeComplete();
-  install().writeText("config/config.xml", testing::InstallFixture::configXml("th_th"));
+  install().writeText("config/config.xml", testing::InstallFixture::configXml("th_th", "and_test", "0", install().serverPort));
   start();
   settle(60);
   EXPECT_EQ(stages(), "ABCDEFGHIJ");

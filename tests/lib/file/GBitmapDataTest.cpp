@@ -106,5 +106,36 @@ TEST_F(GBitmapDataTest, DecodeNowFillsBeforeTheLoopTurnAndOnlyOnce) {
   EXPECT_EQ(bd->getPixel32(0, 0), 0xFF000000u);
 }
 
+// A screen lets a picture go before its decoding turn (asked for without decoding at once, then disposed):
+// the turn must not put it back into the node, keep it in the soft cache or announce it.
+TEST_F(GBitmapDataTest, DisposedBeforeItsDecodingTurnStaysEmpty) {
+  auto png = rt::encodePng(*sample());
+  ASSERT_TRUE(png.ok());
+  auto node = GBitmapData::create();
+  node->imageCompress = GBitmapData::compressByte;
+  node->width = 2;
+  node->height = 2;
+  int completes = 0;
+  node->addEventListener(GFileEvent::BITMAPCOMPLETE, rt::makeFunction([&](rt::Args) {
+    ++completes;
+    return rt::Value();
+  }));
+  node->setBodyByte(rt::ByteArray::create(png.value()));
+  ASSERT_TRUE(node->decodePending());
+  node->disposeObj();
+  EXPECT_FALSE(node->decodePending());
+  runUntilIdle();
+  EXPECT_EQ(completes, 0);
+  EXPECT_TRUE(node->obj().isNullish());
+  EXPECT_EQ(SoftCache::heldCount(), 0u);
+
+  // Read again, it decodes and lands as before.
+  node->setBodyByte(rt::ByteArray::create(png.value()));
+  runUntilIdle();
+  EXPECT_EQ(completes, 1);
+  ASSERT_NE(node->bitmap(), nullptr);
+  EXPECT_EQ(node->bitmap()->getPixel32(0, 0), 0xFF112233u);
+}
+
 }  // namespace
 }  // namespace lib
