@@ -94,8 +94,12 @@ TEST_F(MainFrameTest, LayoutLanguageAndSoundFollowTheDevice) {
   EXPECT_EQ(sys.stageEndY(), 1136);
   EXPECT_EQ(sys.stageQuality(), "best");
   EXPECT_EQ(stage_->quality(), "best");  // applied when the quality switch was made
-  // The pack of the configured language is loaded already: the overlay opens and closes at once.
-  EXPECT_EQ(overlay, (std::vector<std::string>{"场景.打开提示", "场景.关闭提示"}));
+  // The version check waits behind the overlay until its reply; the pack of the configured language is
+  // loaded already: its overlay opens and closes at once.
+  const std::string open = "场景.打开提示", close = "场景.关闭提示";
+  ASSERT_EQ(overlay.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(overlay.end() - 2, overlay.end()), (std::vector<std::string>{open, close}));
+  EXPECT_EQ(std::count(overlay.begin(), overlay.end(), open), 3);
   EXPECT_EQ(ui::language().defaultName(), std::optional<std::string>("zh_cn"));
 
   const size_t resizes = countLogged("Event.RESIZE : 640*1136");
