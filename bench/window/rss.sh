@@ -40,7 +40,7 @@ run_road() {
   local port http
   port="$(free_port)"
   http="$(free_port)"
-  sed -i "s/>3000</>$port</g; s/127.0.0.1:3080\//127.0.0.1:$http\//g" "$dir/install/config/config.xml"
+  point_install "$dir/install" "$port" "$http"
   "$SERVER" --player content/player/player.json --port "$port" --http-port "$http" --data-dir "$dir/server" \
     >"$dir/server.out" 2>&1 &
   local server=$!

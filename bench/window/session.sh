@@ -1,10 +1,11 @@
 # Sourced by the window benches: checks the programs of BUILD, and makes WORK, a scratch folder that goes with
-# every process started into `pids` when the script ends.
+# every process started into `pids` when the script ends; point_install points a copied installation at the
+# run's own servers.
 #   NAME=rss; BUILD=build/release; source bench/window/session.sh
 CLIENT="${CLIENT:-$BUILD/client/client}"
 SERVER="$BUILD/tools/devserver/devserver"
 TREE="$BUILD/install-tree"
-for f in "$CLIENT" "$SERVER" "$TREE/config/config.xml"; do
+for f in "$CLIENT" "$SERVER" "$TREE/config/config.xml" "$BUILD/tools/content/contentpack" "$BUILD/content/pack"; do
   [ -e "$f" ] || { echo "$NAME: $f is missing (build client, devserver and content)" >&2; exit 1; }
 done
 
@@ -16,5 +17,26 @@ cleanup() {
   rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# Points a copied installation at this run's servers, so that nothing reaches whatever listens on the
+# shipped ports: the game server's port and the notice and update addresses in config.xml, the web host of
+# the built-in endpoints (the goods list, the order) in edition_settings.json, and the web addresses of the
+# client variables (log and error uploads, guides, activities, receipts), whose table is packed again into
+# the installation's data pack.
+#   point_install INSTALL PORT HTTP_PORT
+point_install() {
+  sed -i "s/>3000</>$2</g; s/127.0.0.1:3080\//127.0.0.1:$3\//g" "$1/config/config.xml"
+  printf '{"web.host": "http://127.0.0.1:%s"}\n' "$3" >"$1/config/edition_settings.json"
+  local stage="$WORK/pack.$3" packer="$PWD/$BUILD/tools/content/contentpack"
+  case "$BUILD" in /*) packer="$BUILD/tools/content/contentpack" ;; esac
+  cp -r "$BUILD/content/pack" "$stage"
+  sed "s/127.0.0.1:3080\//127.0.0.1:$3\//g" content/tables/clientVarsConfig.json >"$WORK/clientVarsConfig.$3.json"
+  "$packer" body "$WORK/clientVarsConfig.$3.json" "$stage/config/plan/config/clientVarsConfig.amf"
+  rm -f "$1/assets/head.gf" "$1/assets/body.gf"
+  # shellcheck disable=SC2046
+  "$packer" store "$1/assets/head.gf" "$1/assets/body.gf" "$stage" $(cd "$stage" && find . -type f | sed 's|^\./||' | sort) \
+    >"$stage.out" 2>&1 || { echo "$NAME: packing the data pack failed" >&2; tail -5 "$stage.out" >&2; exit 1; }
+  rm -rf "$stage"
+}
 
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }

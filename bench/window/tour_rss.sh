@@ -30,7 +30,7 @@ mkdir -p "$WORK/shots"
 cp -r "$TREE" "$WORK/install"
 port="$(free_port)"
 http="$(free_port)"
-sed -i "s/>3000</>$port</g; s/127.0.0.1:3080\//127.0.0.1:$http\//g" "$WORK/install/config/config.xml"
+point_install "$WORK/install" "$port" "$http"
 "$SERVER" --player content/player/player.json --tables content/tables --port "$port" --http-port "$http" \
   --data-dir "$WORK/server" >"$WORK/server.out" 2>&1 &
 pids+=($!)

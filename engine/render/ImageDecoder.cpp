@@ -94,6 +94,10 @@ class Job final : public DecodeJob {
     return bitmap;
   }
 
+  void cancel() override {
+    if (claim()) std::vector<uint8_t>().swap(bytes_);
+  }
+
  private:
   std::vector<uint8_t> bytes_;
   std::atomic<bool> claimed_{false};

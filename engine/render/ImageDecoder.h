@@ -32,6 +32,8 @@ class DecodeJob {
   virtual ~DecodeJob() = default;
   // The bitmap, waiting for the worker (or decoding here when no worker has begun it). Call once.
   virtual Result<std::shared_ptr<BitmapData>> take() = 0;
+  // Nobody will take it: a worker that has not begun it skips it. Not followed by take().
+  virtual void cancel() = 0;
 };
 
 // Starts decoding a copy of `bytes` on a worker.

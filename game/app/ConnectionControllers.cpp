@@ -54,11 +54,7 @@ std::shared_ptr<Controller> makeControlClientVersion(MainFrame& frame, Controlle
   auto held = std::make_shared<HeldVersionCheck>(check);
   // The check may answer at once; the stage's continuation is handed over before it starts.
   auto done = std::make_shared<OnceCallback<>>(std::move(start.done));
-  if (AllData::getInstance().sys().DebugOffNet()) {
-    // Offline, modules skip their server requests: there is no version to ask for.
-    (*done)();
-    return held;
-  }
+  // Asked at every start, offline too: a newer client stops the game whatever the mode.
   check->start([done] { (*done)(); });
   return held;
 }

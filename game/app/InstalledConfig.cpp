@@ -106,11 +106,6 @@ bool validEditionKey(std::string_view key) {
   return true;
 }
 
-std::string idFromFile(std::string_view t) {
-  while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.remove_suffix(1);
-  return std::string(t);
-}
-
 std::vector<std::string> hintsFrom(const rt::Value& config) {
   std::vector<std::string> out;
   for (const rt::Value& row : asList(member(member(config, "data"), "item"))) out.push_back(text(member(row, "str")));

@@ -48,9 +48,6 @@ void applyPlatformConfig(model::SystemModel& sys, const rt::Value& config);
 // An edition key that may name a folder: [a-z0-9_]+.
 bool validEditionKey(std::string_view key);
 
-// The text of the channel or package id file without its trailing line breaks.
-std::string idFromFile(std::string_view text);
-
 // The hint texts of hint.amf (data.item[].str), in stored order.
 std::vector<std::string> hintsFrom(const rt::Value& config);
 

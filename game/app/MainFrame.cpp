@@ -517,7 +517,7 @@ void MainFrame::readIds() {
     if (!s) return;
     auto& sys = AllData::getInstance().sys();
     if (channel.ok()) {
-      sys.setChannelID(idFromFile(textOf(*channel)));
+      sys.setChannelID(textOf(*channel));
       userLog("获得 channelID = " + sys.channelID());
     } else {
       userLog("没有文件 : assets/img/channel.txt");
@@ -525,7 +525,7 @@ void MainFrame::readIds() {
     s->readInstalled("assets/img/packageID.txt", [weak](rt::Result<std::vector<uint8_t>> package) {
       auto s2 = weak.lock();
       if (!s2) return;
-      if (package.ok()) AllData::getInstance().sys().setPackageID(idFromFile(textOf(*package)));
+      if (package.ok()) AllData::getInstance().sys().setPackageID(textOf(*package));
       else userLog("没有文件：assets/img/packageID.txt");
       s2->readHints();
     });

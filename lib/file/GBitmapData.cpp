@@ -80,7 +80,7 @@ void GBitmapData::setBodyUseFile(std::shared_ptr<rt::ByteArray> bytes) {
   std::weak_ptr<GBitmapData> weak = sharedAs(this);
   frame::g::loop().post([weak, job] {
     auto self = weak.lock();
-    // Decoded already (decodeNow), or given other bytes since.
+    // Decoded already (decodeNow), disposed, or given other bytes since.
     if (!self || self->pendingJob_ != job) return;
     self->pendingJob_.reset();
     auto result = job->take();
@@ -123,6 +123,11 @@ std::shared_ptr<CustomByteArray> GBitmapData::getBodyByte() {
 }
 
 void GBitmapData::disposeObj() {
+  // A decoding still under way would put the picture back into the emptied node and announce it.
+  if (pendingJob_) {
+    pendingJob_->cancel();
+    pendingJob_.reset();
+  }
   if (auto held = bitmap()) held->dispose();
   strong_ = rt::Value();
   weak_.clear();

@@ -60,7 +60,8 @@ class GBitmapData : public GFileBase, public GFileEventSource {
   void setHeadByte(rt::ByteArray& b) override;
   rt::Value setBodyByte(std::shared_ptr<rt::ByteArray> b) override;
   std::shared_ptr<CustomByteArray> getBodyByte() override;
-  // Frees the held bitmap's pixels (for everyone sharing it) and drops both holders and the source bytes.
+  // Frees the held bitmap's pixels (for everyone sharing it), drops both holders and the source bytes, and
+  // cancels a decoding still pending, so nothing lands in the node and no "bitmapComplete" follows.
   void disposeObj() override;
 
   // Packing: makes the node from a bitmap by the image mode.

@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)app::hintsFrom(*decoded);
   }
   (void)app::pushBugListNames(text, "and_test");
-  (void)app::idFromFile(text);
   (void)app::EditionSettings::fromJson(text).text("jfq.salt");
   return 0;
 }

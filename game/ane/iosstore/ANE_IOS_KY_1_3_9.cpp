@@ -37,9 +37,11 @@ void ANE_IOS_KY_1_3_9::init(app::Continuation method) {
 }
 
 void ANE_IOS_KY_1_3_9::buy(rt::Args a) {
-  // A run without the order (a button that ran the key bare) must not open a payment.
+  // A run without the order must not open a payment. The login window's strip runs the key bare, as its
+  // KuaiYong icon: that is no fault.
   if (a.size() < 4 || textArg(a, 1).empty()) {
-    log_.error("产生交易缺少参数");
+    if (a.empty()) log_.user("产生交易缺少参数");
+    else log_.error("产生交易缺少参数");
     return;
   }
   tables::OrderMap map =

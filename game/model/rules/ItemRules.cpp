@@ -202,4 +202,9 @@ rt::Status putOn(InfoModel& info, uint32_t itemId, uint32_t cardId, const ReadMo
   return rt::okStatus();
 }
 
+int32_t roleFragmentCard(const ReadModel& read, uint32_t itemId) {
+  const auto row = read.fragmentCompose().getItem("Itemid", rt::Value(static_cast<double>(itemId)));
+  return row && row->Type() == 1 ? row->Cardid() : 0;
+}
+
 }  // namespace model::rules

@@ -47,6 +47,10 @@ std::vector<AwardItem> addAwardItems(PropsModel_ArrayLib& props, const std::vect
 // Number of equipment instances, for the bag limit.
 size_t equipmentCount(const PropsModel_ArrayLib& props);
 
+// The card type a card fragment (item id of the fragment recipes) composes into; 0 when the item is no
+// card fragment. A fragment's icon and its card view show that card, not the fragment's own id.
+int32_t roleFragmentCard(const ReadModel& read, uint32_t itemId);
+
 // Takes `itemId` off its wearer: clears the wearer's slot and the owner, then recomputes the wearer. Fails,
 // changing nothing, when the item is not held or not worn, its wearer is not owned, or the wearer's slot
 // holds another piece.

@@ -28,12 +28,6 @@ uint32_t nextCodePoint(std::string_view text, size_t& at) {
 
 bool asciiAlnum(uint32_t c) { return c < 0x80 && std::isalnum(static_cast<int>(c)) != 0; }
 
-bool payKey(std::string_view key) {
-  const size_t point = key.rfind('.');
-  const std::string_view verb = point == std::string_view::npos ? key : key.substr(point + 1);
-  return key == kKeyKy || verb == kVerbPay || verb == kVerbAsyncPay;
-}
-
 }  // namespace
 
 LoginKeys sortLoginKeys(std::string_view platformEvent) {
@@ -42,9 +36,7 @@ LoginKeys sortLoginKeys(std::string_view platformEvent) {
   for (;;) {
     const size_t bar = platformEvent.find('|', start);
     const std::string key(platformEvent.substr(start, bar == std::string_view::npos ? platformEvent.npos : bar - start));
-    if (payKey(key)) {
-      // A pay key needs an order; as a login button it would run without one.
-    } else if (key == kKeyFacebook) {
+    if (key == kKeyFacebook || key == kKeyKy) {
       out.otherKeys.push_back(key);
     } else {
       if (!out.ownKey.empty())

@@ -11,12 +11,10 @@
 
 namespace model::rules::login {
 
-// Login keys that are other logins, not the edition's own.
+// Login keys that are other logins, not the edition's own: each stands as an icon of the other-login strip.
+// The KuaiYong edition has no login of its own; its strip runs the pay key bare, which opens no payment.
 inline constexpr std::string_view kKeyFacebook = "平台.Facebook.登录";
 inline constexpr std::string_view kKeyKy = "平台.ky.支付";
-// Verbs of pay keys, which never stand as login buttons.
-inline constexpr std::string_view kVerbPay = "支付";
-inline constexpr std::string_view kVerbAsyncPay = "异步购买";
 // The error line of a second own key: kLogTwoOwnKeys, the first key, kLogTwoOwnKeysNew, the second.
 inline constexpr std::string_view kLogTwoOwnKeys = "严重错误,已经有登录模式 ";
 inline constexpr std::string_view kLogTwoOwnKeysNew = " 又发现新模式 : ";

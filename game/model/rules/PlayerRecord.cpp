@@ -102,14 +102,18 @@ bool applyAward(UserModel& user, uint32_t kind, double amount, const ReadModel& 
   }
 }
 
-void raiseVip(UserModel& user, const ReadModel& read) {
-  uint32_t best = user.vip();
-  for (const auto& row : read.vipLevel().getAll()) {
+uint32_t vipReached(const VipLevelModel_ArrayLib& vip, uint32_t current, double bought) {
+  uint32_t best = current;
+  for (const auto& row : vip.getAll()) {
     if (row.vip_lv() < 0) continue;
     const auto lv = static_cast<uint32_t>(row.vip_lv());
-    if (row.money() <= user.buyedRmb() && lv > best) best = lv;
+    if (row.money() <= bought && lv > best) best = lv;
   }
-  user.setVip(best);
+  return best;
+}
+
+void raiseVip(UserModel& user, const ReadModel& read) {
+  user.setVip(vipReached(read.vipLevel(), user.vip(), user.buyedRmb()));
 }
 
 void capFriendship(UserModel& user) {

@@ -36,7 +36,9 @@ ExperienceCarry carryExperience(int32_t level, int32_t exp, const ReadModel& rea
 // Applies an award of goods kind `kind`: 4 gold, 10 rmb, 11 prestige, 12 honor, 14 friendship, 15 power up
 // to the variable "powerMax" (240), 16 energy up to "energyMax" (40), 17 exp. False for other kinds.
 bool applyAward(UserModel& user, uint32_t kind, double amount, const ReadModel& read);
-// The largest vip_lv above the current one whose money the top-up total reaches; never lowers vip.
+// The largest vip_lv above `current` whose money the top-up total `bought` reaches; `current` when none.
+uint32_t vipReached(const VipLevelModel_ArrayLib& vip, uint32_t current, double bought);
+// vip becomes the level its top-up total (buyedRmb) reaches; never lowers it.
 void raiseVip(UserModel& user, const ReadModel& read);
 // Friendship is never above 5000.
 void capFriendship(UserModel& user);

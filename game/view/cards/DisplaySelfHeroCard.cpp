@@ -178,10 +178,8 @@ void DisplaySelfHeroCard::showFriendCard(uint32_t userId) {
     if (handle::PVPDataManager::getArmyDataByID(userId)) error("【错误】没有找到好友的阵容信息");
     return;
   }
-  if (army->moCards->empty()) {
-    error("【错误】没有找到好友的阵容的卡牌列表信息");
-    return;
-  }
+  // An empty card list has no captain either: both lines are written.
+  if (army->moCards->empty()) error("【错误】没有找到好友的阵容的卡牌列表信息");
   std::shared_ptr<game::net::Stru_CARD_DISPLAY_INFO> captain;
   for (const auto& c : *army->moCards)
     if (c && c->miCardID == army->miCaptainID) {

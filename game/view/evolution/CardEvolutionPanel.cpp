@@ -14,6 +14,7 @@
 #include "game/control/Scene.h"
 #include "game/handle/EquipCount.h"
 #include "game/handle/RoleCardSort.h"
+#include "game/model/rules/ItemRules.h"
 #include "game/model/system_temp.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/cards/CardFactory.h"
@@ -411,7 +412,8 @@ void CardEvolutionPanel::openTips(const model::rules::MaterialInfo& slot) {
     case 7: {
       const int32_t kind = read ? model::rules::fragmentKind(*read, slot.id()) : 0;
       if (kind == 1) {
-        temp.setDisplayBigHeroCardId(static_cast<uint32_t>(slot.id()));
+        // The card view reads a card type: the card the fragment makes, as the slot's icon shows.
+        temp.setDisplayBigHeroCardId(static_cast<uint32_t>(model::rules::roleFragmentCard(*read, slot.id())));
         temp.setDisplayBigCardIsSP(true);
         scene::openWindow(keys::kItemHeroCard);
       } else if (kind == 2) {

@@ -36,8 +36,10 @@ void ensureAssistCard(BattleAssist& assist, const char* strangerLine) {
     ::model::rules::standInCaptain(*assist.friendRow);
     return;
   }
+  // No reply fills a stranger's card: every stranger assist gets its stand-in here, so the line is a
+  // warning, not an error.
   if (::model::rules::standInCaptain(*assist.strangerRow))
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, strangerLine);
+    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning, strangerLine);
 }
 
 }  // namespace view::game

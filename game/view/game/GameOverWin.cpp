@@ -12,6 +12,7 @@
 #include "game/app/ASLanguage.h"
 #include "game/control/BattleFetch.h"
 #include "game/model/info_copy.h"
+#include "game/model/rules/ItemRules.h"
 #include "game/model/system_temp.h"
 #include "game/control/Scene.h"
 #include "game/handle/UserGuideManager.h"
@@ -200,13 +201,13 @@ void GameOverWin::makeIcons(const rules::VictoryAward& award) {
     } else {
       const auto& item = drop.item;
       const auto type = static_cast<int32_t>(item.miPropsTypeID);
-      std::optional<::model::FragmentComposeModel> fragment;
-      if (item.miPropsType == 7 && read) fragment = read->fragmentCompose().getItem("Itemid", static_cast<double>(type));
+      const int32_t card = item.miPropsType == 7 && read ? rules::roleFragmentCard(*read, item.miPropsTypeID) : 0;
       const auto count = static_cast<int32_t>(item.miCount);
-      if (item.miPropsType == 7 && fragment && fragment->Type() == 1) {
+      if (card != 0) {
         made.icon = cards::createSmallRoleIcon(
-            {.planId = type, .num = count, .isSp = true, .showName = names, .showNum = true});
+            {.planId = card, .num = count, .isSp = true, .showName = names, .showNum = true});
         made.role = true;
+        made.card = card;
       } else {
         made.icon = cards::creatSmallEquipIcon({.serverId = item.miPropsID,
                                                     .serverType = static_cast<int32_t>(item.miPropsType),
@@ -499,7 +500,7 @@ void GameOverWin::onCardClick(size_t index) {
     temp.setDisplayBigEquipPlanOrSvr(false);
     scene::openWindow(keys::kItemPropsCard);
   } else if (item.miPropsType == 7 && icons_list_[index].role) {
-    temp.setDisplayBigHeroCardId(item.miPropsTypeID);
+    temp.setDisplayBigHeroCardId(static_cast<uint32_t>(icons_list_[index].card));
     temp.setDisplayBigCardIsSP(true);
     scene::openWindow(keys::kItemHeroCard);
   }

@@ -74,7 +74,8 @@ class GameOverWin : public ViewSprite {
   struct DropIcon {
     std::shared_ptr<rt::DisplayObject> icon;
     model::rules::VictoryDrop drop;
-    bool role = false;  // made as a role-card icon
+    bool role = false;   // made as a role-card icon
+    int32_t card = 0;    // the card type it shows: a card fragment's is the card it composes into
   };
 
   void layOut();

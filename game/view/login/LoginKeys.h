@@ -56,9 +56,6 @@ inline constexpr std::string_view kChangbaRegistered = "平台.changba.注册成
 // Login keys that are other logins, not the edition's own.
 using ::model::rules::login::kKeyFacebook;
 using ::model::rules::login::kKeyKy;
-// Verbs of pay keys, which never stand as login buttons.
-using ::model::rules::login::kVerbPay;
-using ::model::rules::login::kVerbAsyncPay;
 
 // Editions and languages.
 inline constexpr std::string_view kEditionCarrier = "daz_eridave";

@@ -8,6 +8,7 @@
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/ItemRules.h"
 #include "game/model/rules/progression/QuestRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -102,7 +103,7 @@ void ExchangeBar::updateView(double taskId) {
     std::shared_ptr<ui::BitmapText> count;
     if (need.code == 1 || need.code == 7) {
       icon = cards::createSmallRoleIcon(
-          {.planId = need.planId, .showJinjie = need.code == 1, .isSp = need.code == 7});
+          {.planId = shownCard(need), .showJinjie = need.code == 1, .isSp = need.code == 7});
       if (icon) {
         icon->setName("need" + std::to_string(icons_.size()));
         icon->setScaleX(kNeedScale);
@@ -143,6 +144,14 @@ void ExchangeBar::updateView(double taskId) {
     task->setModel(ready_ ? 2 : 1);
 }
 
+int32_t ExchangeBar::shownCard(const model::progression::ExchangeNeed& need) const {
+  if (need.code != 7) return need.planId;
+  // Fragments are asked for by their item id; the icon and the card view show the card they make.
+  auto read = services().read();
+  const int32_t card = read ? model::rules::roleFragmentCard(*read, static_cast<uint32_t>(need.planId)) : 0;
+  return card != 0 ? card : need.planId;
+}
+
 void ExchangeBar::tapPart(std::string_view part) {
   // A requirement's count stands over the foot of its icon.
   for (size_t i = 0; i < icons_.size(); ++i)
@@ -152,7 +161,7 @@ void ExchangeBar::tapPart(std::string_view part) {
 void ExchangeBar::tapNeed(size_t index) {
   if (index >= needs_.size() || needs_[index].code != 7) return;
   auto temp = services().settings().asTemp();
-  temp.setDisplayBigHeroCardId(static_cast<uint32_t>(needs_[index].planId));
+  temp.setDisplayBigHeroCardId(static_cast<uint32_t>(shownCard(needs_[index])));
   temp.setDisplayBigCardIsSP(true);
   scene::openWindow(keys::kItemHeroCard);
 }

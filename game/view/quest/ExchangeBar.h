@@ -59,6 +59,8 @@ class ExchangeBar : public rt::Sprite, public ViewObject {
   void setRowY(double v) { setY(v); }
   void dropNeeds();
   void tapNeed(size_t index);
+  // The card type a requirement's icon shows.
+  int32_t shownCard(const model::progression::ExchangeNeed& need) const;
 
   std::optional<model::QuestInfoModel> data_;
   bool ready_ = false;

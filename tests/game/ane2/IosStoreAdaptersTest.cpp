@@ -238,9 +238,12 @@ TEST_F(IosStoreTest, KuaiYongSignsOnlyWithAKeyAsksAtOnceAndSkipsTheQueryAfterACa
   settle();
   EXPECT_EQ(queries(), 3u) << "behaviour 1 asks nothing after the hand-over";
   EXPECT_EQ(sdk->calls().back(), "changeScreen");
-  expectErrorLine("[苹果快用]产生交易缺少参数");
   sdk->clearCalls();
-  run("平台.ky.支付");
+  run("平台.ky.支付");  // the login window's KuaiYong icon: no payment, and no error line
+  EXPECT_TRUE(sdk->calls().empty());
+  for (const auto& e : frame::g::log().entries()) EXPECT_NE(e->type, frame::LogType::_ErrorLog) << e->info;
+  expectErrorLine("[苹果快用]产生交易缺少参数");
+  run("平台.ky.支付", 6, "", "12", "77");  // an order without its number
   EXPECT_TRUE(sdk->calls().empty());
   EXPECT_TRUE(run("平台.ky.注销").empty());
 }

@@ -31,8 +31,10 @@
 #include "lib/file/GFileReport.h"
 #include "lib/file/SoftCache.h"
 #include "lib/util/StringReplace.h"
+#include "game/net/login.h"
 #include "tests/game/app/InstallFixture.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/GameServer.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/SkinType.h"
 #include "ui/kit/ToolTip.h"
@@ -60,6 +62,13 @@ class AppTest : public frame::testing::FrameTest {
     frame::g::loader().setInstallDirectory(d.application);
     installLowerLayers();
     stage_ = rt::Stage::create(loop(), 640, 1136);
+    // The main server answers the version check with the client's own version: nothing newer.
+    mainServer_.on<game::net::CS_PACK_CLIENT_UPDATE_CFG_RQ, game::net::SC_PACK_CLIENT_UPDATE_CFG_RS>(
+        [](const auto& rq, auto& rs) {
+          rs.miResult = 0;
+          rs.mstrNewVer = rq.mstrVer;
+        });
+    install_.serverPort = mainServer_.listen();
     // The fixture's installation has no opening video: the start-up logs it and goes on.
     expectErrorLine("视频文件读取错误");
   }
@@ -101,9 +110,12 @@ class AppTest : public frame::testing::FrameTest {
     if (mainFrame_) stage_->addChild(mainFrame_);
     return mainFrame_;
   }
-  // Frames until the start-up stops moving (or the login window).
+  // Frames until the start-up stops moving (or the login window), the main server answering meanwhile.
   void settle(int frames = 200) {
-    for (int i = 0; i < frames && loginWindows_ == 0; ++i) stepFrames(1);
+    for (int i = 0; i < frames && loginWindows_ == 0; ++i) {
+      stepFrames(1);
+      mainServer_.pump(i < 20 ? 0 : 1);
+    }
   }
   std::string stages() const {
     std::string out;
@@ -124,6 +136,7 @@ class AppTest : public frame::testing::FrameTest {
   }
 
   std::filesystem::path root_;
+  game::net::testing::GameServer mainServer_;
   InstallFixture install_;
   rt::TweenManager tweens_;
   std::shared_ptr<rt::Stage> stage_;

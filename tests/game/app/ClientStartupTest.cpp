@@ -2,13 +2,17 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "game/net/login.h"
 #include "tests/game/app/InstallFixture.h"
+#include "tests/support/GameServer.h"
 
 namespace app {
 namespace {
@@ -16,11 +20,18 @@ namespace {
 namespace fs = std::filesystem;
 
 // The real program, headless on its manual clock, from its first frame to the login window on a fixture
-// installation; the stage order is read back from its log.
+// installation; the stage order is read back from its log. The main server of the installation answers
+// the version check with the client's own version.
 class ClientStartupTest : public ::testing::Test {
  protected:
   ClientStartupTest() : root_(fs::temp_directory_path() / ("client_startup_" + std::to_string(::getpid()))) {
     fs::remove_all(root_);
+    server_.on<game::net::CS_PACK_CLIENT_UPDATE_CFG_RQ, game::net::SC_PACK_CLIENT_UPDATE_CFG_RS>(
+        [](const auto& rq, auto& rs) {
+          rs.miResult = 0;
+          rs.mstrNewVer = rq.mstrVer;
+        });
+    install_.serverPort = server_.listen();
   }
   ~ClientStartupTest() override { fs::remove_all(root_); }
 
@@ -29,7 +40,13 @@ class ClientStartupTest : public ::testing::Test {
                                 " --install-dir " + (root_ / "install").string() + " --data-dir " +
                                 (root_ / "data").string() + " --log-file " + (root_ / "client.log").string() + " " +
                                 extra + " > " + (root_ / "out.txt").string() + " 2>&1";
+    std::atomic<bool> running = true;
+    std::thread answering([&] {
+      while (running) server_.pump(5);
+    });
     const int status = std::system(command.c_str());
+    running = false;
+    answering.join();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::vector<std::string> logLines() const {
@@ -52,10 +69,12 @@ class ClientStartupTest : public ::testing::Test {
   }
 
   fs::path root_;
+  game::net::testing::GameServer server_;
+  testing::InstallFixture install_{root_ / "install"};
 };
 
 TEST_F(ClientStartupTest, RunsFromTheFirstFrameToTheLoginWindow) {
-  testing::InstallFixture(root_ / "install").writeComplete();
+  install_.writeComplete();
   EXPECT_EQ(run("--frames 2000 --screenshot-dir " + root_.string()), 0);
   EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
   EXPECT_TRUE(logged("启动完成 : 登录窗口"));
@@ -65,7 +84,7 @@ TEST_F(ClientStartupTest, RunsFromTheFirstFrameToTheLoginWindow) {
 }
 
 TEST_F(ClientStartupTest, ASecondLaunchOnTheSameDataReachesTheLoginWindowToo) {
-  testing::InstallFixture(root_ / "install").writeComplete();
+  install_.writeComplete();
   ASSERT_EQ(run(), 0);
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
@@ -74,7 +93,7 @@ TEST_F(ClientStartupTest, ASecondLaunchOnTheSameDataReachesTheLoginWindowToo) {
 // Whatever point of the start-up a run stops at, what the start-up made goes before the framework does,
 // and the program ends cleanly (the sanitizer build reports any use after release).
 TEST_F(ClientStartupTest, ARunStoppedAtAnyPointOfTheStartUpExitsCleanly) {
-  testing::InstallFixture(root_ / "install").writeComplete();
+  install_.writeComplete();
   for (const char* frames : {"--frames 1", "--frames 20", "--frames 120", "--frames 600"}) {
     EXPECT_EQ(run(frames, ""), 0) << frames;
   }

@@ -190,7 +190,7 @@ TEST_F(EditionTest, IdentifiersByOsVersion) {
 
 TEST_F(EditionTest, TheInstalledEditionChoosesTheRoot) {
   EXPECT_EQ(installedEditionKey(root() / "install"), "") << "no configuration yet";
-  install().writeText("config/config.xml", testing::InstallFixture::configXml("zh_cn", "and_id_id_google"));
+  install().writeText("config/config.xml", testing::InstallFixture::configXml("zh_cn", "and_id_id_google", "0", install().serverPort));
   EXPECT_EQ(installedEditionKey(root() / "install"), "and_id_id_google");
   auto indonesian = createMobileRoot(installedEditionKey(root() / "install"), loop(), tweens_, stage_, noMac());
   ASSERT_NE(indonesian, nullptr);

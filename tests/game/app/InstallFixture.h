@@ -45,8 +45,11 @@ class InstallFixture {
   }
   void remove(const std::string& rel) const { fs::remove(root_ / rel); }
 
+  // The main server's port the configuration names (the version check asks it at every start).
+  uint16_t serverPort = 3000;
+
   static std::string configXml(const std::string& language = "zh_cn", const std::string& platform = "and_test",
-                               const std::string& linkNet = "0") {
+                               const std::string& linkNet = "0", uint16_t port = 3000) {
     std::string list;
     for (const char* name : {"zh_cn", "zh_tw", "ko_kr"})
       list += std::string("<item name=\"") + name + "\" url=\"config/language/" + name + ".glan\" ver=\"1.0.0\"/>";
@@ -54,7 +57,7 @@ class InstallFixture {
            "<updataURL>http://127.0.0.1:1/u/</updataURL><updataURL2>http://127.0.0.1:1/u2/</updataURL2>"
            "<language def=\"" + language + "\"/><languageList>" + list + "</languageList>"
            "<asset name=\"全部资源列表\" url=\"config/assets.xml\" ver=\"1.0.0\"/>"
-           "<ip>127.0.0.1</ip><port>3000</port><ip2>127.0.0.2</ip2><port2>3001</port2>"
+           "<ip>127.0.0.1</ip><port>" + std::to_string(port) + "</port><ip2>127.0.0.2</ip2><port2>3001</port2>"
            "<linkNet>" + linkNet + "</linkNet><platform>" + platform + "</platform>"
            "<notice>http://127.0.0.1:1/notice</notice></data>";
   }
@@ -167,7 +170,7 @@ class InstallFixture {
 
   // Everything a start-up to the login window needs.
   void writeComplete() const {
-    writeText("config/config.xml", configXml());
+    writeText("config/config.xml", configXml("zh_cn", "and_test", "0", serverPort));
     writePlatform({platformRow("and_other", 1), platformRow("and_test", 5)});
     writeAssets();
     writeHints({"第一条提示", "第二条提示"});

@@ -138,10 +138,7 @@ TEST(BuiltInEndpointTest, APathOnTheWebHostOrNoneWithoutAHost) {
   }
 }
 
-TEST_F(InstalledConfigTest, IdsHintsAndEditionKeys) {
-  EXPECT_EQ(idFromFile("channel-9\r\n"), "channel-9");
-  EXPECT_EQ(idFromFile("a\nb\n"), "a\nb");
-  EXPECT_EQ(idFromFile(""), "");
+TEST_F(InstalledConfigTest, HintsAndEditionKeys) {
   for (const char* good : {"and_google", "ios_91", "x"}) EXPECT_TRUE(validEditionKey(good)) << good;
   for (const char* bad : {"", "../x", "and/uc", "And", "a b", "a.b"}) EXPECT_FALSE(validEditionKey(bad)) << bad;
 

@@ -44,8 +44,13 @@ TEST_F(MainFrameTest, ReachesTheLoginWindowThroughEveryStageInOrder) {
     EXPECT_TRUE(logged(line)) << line;
   auto& sys = AllData::getInstance().sys();
   EXPECT_EQ(sys.clientVer(), "1.2.36");
-  EXPECT_EQ(sys.channelID(), "channel-9");
+  // The ids are the files' whole texts, a trailing line break included.
+  EXPECT_EQ(sys.channelID(), "channel-9\n");
   EXPECT_EQ(sys.packageID(), "package-3");
+  // The fixture's configuration is offline (linkNet 0): the version is asked all the same.
+  EXPECT_TRUE(sys.DebugOffNet());
+  ASSERT_FALSE(mainServer_.received().empty());
+  EXPECT_EQ(mainServer_.received().front().id, 230);
   EXPECT_EQ(sys.webMessage().gameid(), 5);
   EXPECT_EQ(sys.platform().platformID(), 41);
   EXPECT_TRUE(sys.pushBug());
@@ -89,8 +94,12 @@ TEST_F(MainFrameTest, LayoutLanguageAndSoundFollowTheDevice) {
   EXPECT_EQ(sys.stageEndY(), 1136);
   EXPECT_EQ(sys.stageQuality(), "best");
   EXPECT_EQ(stage_->quality(), "best");  // applied when the quality switch was made
-  // The pack of the configured language is loaded already: the overlay opens and closes at once.
-  EXPECT_EQ(overlay, (std::vector<std::string>{"场景.打开提示", "场景.关闭提示"}));
+  // The version check waits behind the overlay until its reply; the pack of the configured language is
+  // loaded already: its overlay opens and closes at once.
+  const std::string open = "场景.打开提示", close = "场景.关闭提示";
+  ASSERT_EQ(overlay.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(overlay.end() - 2, overlay.end()), (std::vector<std::string>{open, close}));
+  EXPECT_EQ(std::count(overlay.begin(), overlay.end(), open), 3);
   EXPECT_EQ(ui::language().defaultName(), std::optional<std::string>("zh_cn"));
 
   const size_t resizes = countLogged("Event.RESIZE : 640*1136");
@@ -291,7 +300,7 @@ TEST_F(MainFrameTest, ALanguageOutsideTheListStops) {
   expectErrorLine("多语言出错");
   expectErrorLine("程序多语言缺少配置");
   install().writeComplete();
-  install().writeText("config/config.xml", testing::InstallFixture::configXml("th_th"));
+  install().writeText("config/config.xml", testing::InstallFixture::configXml("th_th", "and_test", "0", install().serverPort));
   start();
   settle(60);
   EXPECT_EQ(stages(), "ABCDEFGHIJ");

@@ -22,6 +22,20 @@ std::shared_ptr<rt::BitmapData> sample() {
   return bd;
 }
 
+// A 2 x 2 node of an encoded file (mode 2), counting its "bitmapComplete" announcements in `completes`.
+std::shared_ptr<GBitmapData> fileNode(int& completes, bool recover) {
+  auto node = GBitmapData::create();
+  node->setIsRecover(recover);
+  node->imageCompress = GBitmapData::compressByte;
+  node->width = 2;
+  node->height = 2;
+  node->addEventListener(GFileEvent::BITMAPCOMPLETE, rt::makeFunction([&completes](rt::Args) {
+    ++completes;
+    return rt::Value();
+  }));
+  return node;
+}
+
 TEST_F(GBitmapDataTest, PixelModesRoundTripWithAlphaFirst) {
   for (int32_t mode : {GBitmapData::compressBitmapZip, GBitmapData::compressBitmap7z}) {
     SCOPED_TRACE(mode);
@@ -56,16 +70,8 @@ TEST_F(GBitmapDataTest, ZeroOrHugeSizesAreRefusedBeforeAllocation) {
 TEST_F(GBitmapDataTest, PngBodyFillsTheSameBitmapAndAnnouncesIt) {
   auto png = rt::encodePng(*sample());
   ASSERT_TRUE(png.ok());
-  auto node = GBitmapData::create();
-  node->setIsRecover(false);
-  node->imageCompress = GBitmapData::compressByte;
-  node->width = 2;
-  node->height = 2;
   int completes = 0;
-  node->addEventListener(GFileEvent::BITMAPCOMPLETE, rt::makeFunction([&](rt::Args) {
-    ++completes;
-    return rt::Value();
-  }));
+  auto node = fileNode(completes, false);
   rt::Value first = node->setBodyByte(rt::ByteArray::create(png.value()));
   auto bd = first.nativeRef<rt::BitmapData>();
   ASSERT_NE(bd, nullptr);
@@ -82,16 +88,8 @@ TEST_F(GBitmapDataTest, PngBodyFillsTheSameBitmapAndAnnouncesIt) {
 TEST_F(GBitmapDataTest, DecodeNowFillsBeforeTheLoopTurnAndOnlyOnce) {
   auto png = rt::encodePng(*sample());
   ASSERT_TRUE(png.ok());
-  auto node = GBitmapData::create();
-  node->setIsRecover(false);
-  node->imageCompress = GBitmapData::compressByte;
-  node->width = 2;
-  node->height = 2;
   int completes = 0;
-  node->addEventListener(GFileEvent::BITMAPCOMPLETE, rt::makeFunction([&](rt::Args) {
-    ++completes;
-    return rt::Value();
-  }));
+  auto node = fileNode(completes, false);
   auto bd = node->setBodyByte(rt::ByteArray::create(png.value())).nativeRef<rt::BitmapData>();
   ASSERT_NE(bd, nullptr);
   EXPECT_TRUE(node->decodePending());
@@ -104,6 +102,30 @@ TEST_F(GBitmapDataTest, DecodeNowFillsBeforeTheLoopTurnAndOnlyOnce) {
   runUntilIdle();
   EXPECT_EQ(completes, 1);
   EXPECT_EQ(bd->getPixel32(0, 0), 0xFF000000u);
+}
+
+// A screen lets a picture go before its decoding turn (asked for without decoding at once, then disposed):
+// the turn must not put it back into the node, keep it in the soft cache or announce it.
+TEST_F(GBitmapDataTest, DisposedBeforeItsDecodingTurnStaysEmpty) {
+  auto png = rt::encodePng(*sample());
+  ASSERT_TRUE(png.ok());
+  int completes = 0;
+  auto node = fileNode(completes, true);
+  node->setBodyByte(rt::ByteArray::create(png.value()));
+  ASSERT_TRUE(node->decodePending());
+  node->disposeObj();
+  EXPECT_FALSE(node->decodePending());
+  runUntilIdle();
+  EXPECT_EQ(completes, 0);
+  EXPECT_TRUE(node->obj().isNullish());
+  EXPECT_EQ(SoftCache::heldCount(), 0u);
+
+  // Read again, it decodes and lands as before.
+  node->setBodyByte(rt::ByteArray::create(png.value()));
+  runUntilIdle();
+  EXPECT_EQ(completes, 1);
+  ASSERT_NE(node->bitmap(), nullptr);
+  EXPECT_EQ(node->bitmap()->getPixel32(0, 0), 0xFF112233u);
 }
 
 }  // namespace

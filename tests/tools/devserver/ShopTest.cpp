@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tests/tools/devserver/ServerFixture.h"
 #include "tools/devserver/NoticeHttp.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 #include "tools/devserver/ShopHttp.h"
 
@@ -93,6 +95,35 @@ TEST(ShopHttpTest, TheTopUpQueryReportsWhatTheOrdersBooked) {
   EXPECT_EQ(rs.miCurMoney, static_cast<uint32_t>(at(at(server.sample(), "player"), "miMoney").toNumber()));
   EXPECT_EQ(rs.miAddMoney, static_cast<uint32_t>(at(at(server.sample(), "player"), "miRechargeValue").toNumber()));
   EXPECT_GT(rs.miAddMoney, 60u);  // above the sample's total before the order
+}
+
+// The client raises the VIP level on the query's reply; the server keeps the same level, so the purchases
+// it offers are not refused by the level before the top-up.
+TEST(ShopHttpTest, TheLevelATopUpReachesIsKeptAndItsPurchasesAllowed) {
+  DevServer server(sample());
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok());
+  server.setTables(tables.value());
+  rt::Object& player = *at(server.sample(), "player").asObject();
+  ASSERT_EQ(player.get("miVIPLv").toNumber(), 1);
+  ASSERT_TRUE(bookTopUp(server.sample(), "3"));  // 60 + 6480: the VIP 5 row's 5000
+  testing::ask<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>(server, net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ());
+  EXPECT_EQ(player.get("miVIPLv").toNumber(), 5);
+  testing::ask<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>(server, net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ());
+  EXPECT_EQ(player.get("miVIPLv").toNumber(), 5) << "asked again, nothing more";
+
+  // A third power refill of the day: VIP 1 buys two, VIP 5 six.
+  player.set("miSpiritBoughtTimers", 2);
+  net::CS_PACK_PLAYER_BOUGHT_RQ rq;
+  rq.miBoughtType = 1;
+  EXPECT_EQ(testing::ask<net::SC_PACK_PLAYER_BOUGHT_RS>(server, rq).miResult, 0u);
+  EXPECT_EQ(player.get("miSpiritBoughtTimers").toNumber(), 3);
+
+  // A level set higher by hand is never lowered.
+  player.set("miVIPLv", 7);
+  testing::ask<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>(server, net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ());
+  EXPECT_EQ(player.get("miVIPLv").toNumber(), 7);
 }
 
 }  // namespace

@@ -19,11 +19,13 @@ TEST(LoginRulesTest, LoginKeysSplitIntoOwnAndOtherLogins) {
   EXPECT_EQ(mixed.otherKeys, (std::vector<std::string>{"平台.Facebook.登录"}));
   auto two = sortLoginKeys("平台.a.登录|平台.ky.支付|平台.b.登录");
   EXPECT_EQ(two.ownKey, "平台.b.登录");  // the later key wins, with the error line
-  EXPECT_TRUE(two.otherKeys.empty()) << "a pay key is no login button";
+  EXPECT_EQ(two.otherKeys, (std::vector<std::string>{"平台.ky.支付"}));
   EXPECT_EQ(two.conflicts, (std::vector<std::string>{"严重错误,已经有登录模式 平台.a.登录 又发现新模式 : 平台.b.登录"}));
-  auto pay = sortLoginKeys("平台.ky.支付|平台.Facebook.登录|平台.91.异步购买");
-  EXPECT_EQ(pay.ownKey, "");
-  EXPECT_EQ(pay.otherKeys, (std::vector<std::string>{"平台.Facebook.登录"}));
+  // The KuaiYong key stands in the strip, in the configuration's order; any other key is the own one,
+  // whatever its verb.
+  auto ky = sortLoginKeys("平台.ky.支付|平台.Facebook.登录|平台.91.异步购买");
+  EXPECT_EQ(ky.ownKey, "平台.91.异步购买");
+  EXPECT_EQ(ky.otherKeys, (std::vector<std::string>{"平台.ky.支付", "平台.Facebook.登录"}));
 }
 
 TEST(LoginRulesTest, VersionLineByEdition) {

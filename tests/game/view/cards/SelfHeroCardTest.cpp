@@ -350,5 +350,17 @@ TEST_F(SelfHeroCardTest, AFriendWithoutAnArmyLogsItAndOneWithoutAnEntryShowsAnEm
   EXPECT_FALSE(button(*w, "lock")->visible());
 }
 
+TEST_F(SelfHeroCardTest, AFriendsArmyWithNoCardsLogsTheEmptyListAndTheMissingCaptain) {
+  auto army = std::make_shared<game::net::Stru_PLAYER_DETAIL_ARMY>();
+  army->miCaptainID = 900;
+  recorder->armies = [army](uint32_t id) { return id == 4243 ? army : nullptr; };
+  expectErrorLine("【错误】没有找到好友的阵容的卡牌列表信息");
+  expectErrorLine("【错误】没有找到好友的队长卡牌信息");
+  auto w = open(4243, false);
+  ASSERT_TRUE(w && w->parent());
+  EXPECT_TRUE(logged("【错误】没有找到好友的阵容的卡牌列表信息"));
+  EXPECT_TRUE(logged("【错误】没有找到好友的队长卡牌信息，serverid = 900"));
+}
+
 }  // namespace
 }  // namespace view::cards::testing

@@ -9,6 +9,9 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/render/BitmapDrawing.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
 #include "tests/support/Widgets.h"
 
 namespace view::testing {
@@ -242,10 +245,14 @@ TEST_F(GameStageTest, AssistCardsComeFromTheFriendOrTheStranger) {
   info->set("strangerList", rt::Value(strangers));
   copy.setHelpFriendType(2);
   copy.setHelpFriendId(8);
-  expectErrorLine("严重BUG,为什么没有陌生人的卡牌信息了");
   battleStage->addSelfCard(3);
   EXPECT_EQ(assist->planId(), 1001u);
   EXPECT_EQ(services().info().strangerList().getItem("id", 8)->card().level(), 3u);
+  // No reply fills a stranger's card: its stand-in is the normal road, a warning and no error line.
+  bool warned = false;
+  for (const auto& e : frame::g::log().entries())
+    warned = warned || (e->type == frame::LogType::_Warning && e->info.find("陌生人的卡牌信息") != std::string::npos);
+  EXPECT_TRUE(warned);
 }
 
 TEST_F(GameStageTest, AnOwnCardThatIsNotOwnedLeavesItsSlotEmpty) {

@@ -152,7 +152,6 @@ TEST_F(PlayGameTest, TheOutcomeFollowsTheResultAndTheFightType) {
       {"boss round limit", 2, 3, "view_gameOverLose", false}, {"boss win", 3, 3, "view_gameOverWin", false},
       {"campaign odd result", 7, 0, nullptr, false},
   };
-  expectErrorLine("严重BUG,为什么没有陌生人的卡牌信息了");  // the stranger of the war team has no card
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     opened.clear();

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "game/control/Scene.h"
+#include "game/view/cards/CardImages.h"
 #include "game/view/quest/CircleProgress.h"
 #include "game/view/quest/GetPrizePanel.h"
 #include "game/view/quest/PrizeBar.h"
@@ -153,6 +154,24 @@ TEST_F(ExchangeBarTest, AShortRowSendsNothingAndOnlyAFragmentIconOpensTheCard) {
   tapOn(*needIcon(*row, 1));
   EXPECT_EQ(view::services().settings().asTemp().DisplayBigHeroCardId(), 1002u);
   EXPECT_TRUE(view::services().settings().asTemp().DisplayBigCardIsSP());
+}
+
+// Fragments are asked for by their item id; their icon and the card view show the card their recipe makes.
+TEST_F(ExchangeBarTest, AFragmentAskedByItsItemIdShowsAndOpensTheCardItMakes) {
+  quest(21, 3);
+  condition(21, 2, 7, 3007, -5);
+  task(21, 1);
+  rows.add("fragmentCompose", {{"Itemid", 3007}, {"Type", 1}, {"Cardid", 1002}});
+  openExchangeTab();
+  std::shared_ptr<ExchangeBar> row;
+  for (const auto& r : exchangeRows())
+    if (r->data() && r->data()->task_id() == 21) row = r;
+  ASSERT_TRUE(row && needIcon(*row, 0));
+  auto* icon = dynamic_cast<cards::ICardImage*>(needIcon(*row, 0).get());
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->values().planId, 1002);
+  tapOn(*needIcon(*row, 0));
+  EXPECT_EQ(view::services().settings().asTemp().DisplayBigHeroCardId(), 1002u);
 }
 
 TEST_F(ExchangeBarTest, TheRingShowsThePercentageDoneAndNothingWhenDone) {
