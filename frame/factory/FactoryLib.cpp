@@ -6,13 +6,6 @@
 #include "frame/factory/FactoryManage.h"
 
 namespace frame {
-namespace {
-
-bool same(const std::weak_ptr<void>& a, const std::shared_ptr<void>& b) {
-  return !a.owner_before(b) && !b.owner_before(a);
-}
-
-}  // namespace
 
 bool FactoryLib::start = true;
 uint32_t FactoryLib::error = 0;
@@ -25,8 +18,7 @@ FactoryLib::FactoryLib(uint32_t length) {
 
 void FactoryLib::newObj(const std::shared_ptr<void>& object) {
   if (!start || !hasStores_ || !FactoryManage::config_saveAll || !object) return;
-  std::erase_if(made_, [](const std::weak_ptr<void>& w) { return w.expired(); });
-  made_.push_back(object);
+  made_.insert(object);
 }
 
 std::shared_ptr<void> FactoryLib::instance() {
@@ -36,38 +28,21 @@ std::shared_ptr<void> FactoryLib::instance() {
     stack_.pop_back();
     return top;
   }
-  while (!overflow_.empty()) {
-    std::shared_ptr<void> any = overflow_.back().lock();
-    overflow_.pop_back();
-    if (any) return any;
-  }
-  return nullptr;
-}
-
-bool FactoryLib::holds(const std::shared_ptr<void>& object) const {
-  for (const auto& s : stack_)
-    if (s == object) return true;
-  for (const auto& w : overflow_)
-    if (same(w, object)) return true;
-  return false;
-}
-
-void FactoryLib::prune() {
-  std::erase_if(overflow_, [](const std::weak_ptr<void>& w) { return w.expired(); });
+  return overflow_.take();
 }
 
 void FactoryLib::recover(const std::shared_ptr<void>& object) {
   if (!start || !hasStores_ || !object) return;
-  prune();
-  if (holds(object)) return;
+  // The stack is at most `length` long; the overflow set is looked up at once, however large.
+  if (std::find(stack_.begin(), stack_.end(), object) != stack_.end() || overflow_.contains(object)) return;
   if (stack_.size() < length_) stack_.push_back(object);
-  else overflow_.push_back(object);
+  else overflow_.insert(object);
 }
 
 void FactoryLib::del(const std::shared_ptr<void>& object) {
   if (start && hasStores_ && object) {
     std::erase(stack_, object);
-    std::erase_if(overflow_, [&](const std::weak_ptr<void>& w) { return w.expired() || same(w, object); });
+    overflow_.erase(object);
   }
   ++error;
 }
@@ -76,20 +51,14 @@ void FactoryLib::setLength(uint32_t length) {
   if (length == length_) return;
   length_ = length;
   if (start && hasStores_ && stack_.size() > length_) {
-    for (size_t i = length_; i < stack_.size(); ++i) overflow_.push_back(stack_[i]);
+    for (size_t i = length_; i < stack_.size(); ++i) overflow_.insert(stack_[i]);
     stack_.resize(length_);
   }
 }
 
-size_t FactoryLib::overflowCount() const {
-  return static_cast<size_t>(
-      std::count_if(overflow_.begin(), overflow_.end(), [](const std::weak_ptr<void>& w) { return !w.expired(); }));
-}
+size_t FactoryLib::overflowCount() const { return overflow_.liveCount(); }
 
-size_t FactoryLib::madeCount() const {
-  return static_cast<size_t>(
-      std::count_if(made_.begin(), made_.end(), [](const std::weak_ptr<void>& w) { return !w.expired(); }));
-}
+size_t FactoryLib::madeCount() const { return made_.liveCount(); }
 
 }  // namespace frame
 

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/WeakSet.h"
+
 namespace frame {
 
 class FactoryLib {
@@ -51,14 +53,11 @@ class FactoryLib {
   size_t madeCount() const;
 
  private:
-  bool holds(const std::shared_ptr<void>& object) const;
-  void prune();
-
   bool hasStores_ = false;
   uint32_t length_ = 0;
   std::vector<std::shared_ptr<void>> stack_;
-  std::vector<std::weak_ptr<void>> overflow_;
-  std::vector<std::weak_ptr<void>> made_;
+  rt::WeakSet overflow_;
+  rt::WeakSet made_;
 };
 
 }  // namespace frame

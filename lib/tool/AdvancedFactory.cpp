@@ -6,22 +6,27 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/WeakSet.h"
+
 namespace lib {
 namespace {
 
+// The firm list is short (a strength is what a screen shows at once); the weak set may hold thousands.
 struct Pool {
   std::vector<std::shared_ptr<void>> firm;  // last returned at the back
   uint32_t strength = 0;
-  std::vector<std::weak_ptr<void>> weak;
+  rt::WeakSet weak;
+
+  std::shared_ptr<void> popFirm() {
+    std::shared_ptr<void> top = std::move(firm.back());
+    firm.pop_back();
+    return top;
+  }
 };
 
 std::unordered_map<std::type_index, Pool>& pools() {
   static std::unordered_map<std::type_index, Pool> table;
   return table;
-}
-
-bool same(const std::weak_ptr<void>& a, const std::shared_ptr<void>& b) {
-  return !a.owner_before(b) && !b.owner_before(a);
 }
 
 }  // namespace
@@ -39,37 +44,22 @@ void AdvancedFactory::setPrototypeOf(std::type_index type, uint32_t strength) {
   }
   Pool& pool = it->second;
   pool.strength = strength;
-  while (pool.firm.size() > strength) {
-    pool.weak.push_back(pool.firm.back());
-    pool.firm.pop_back();
-  }
+  while (pool.firm.size() > strength) pool.weak.insert(pool.popFirm());
 }
 
 std::shared_ptr<void> AdvancedFactory::takeOf(std::type_index type) {
   auto it = pools().find(type);
   if (it == pools().end()) return nullptr;
   Pool& pool = it->second;
-  if (!pool.firm.empty()) {
-    std::shared_ptr<void> top = std::move(pool.firm.back());
-    pool.firm.pop_back();
-    return top;
-  }
-  while (!pool.weak.empty()) {
-    std::shared_ptr<void> any = pool.weak.back().lock();
-    pool.weak.pop_back();
-    if (any) return any;
-  }
-  return nullptr;
+  if (!pool.firm.empty()) return pool.popFirm();
+  return pool.weak.take();
 }
 
 void AdvancedFactory::addRecoverOf(std::type_index type, std::shared_ptr<void> object) {
   Pool& pool = pools()[type];
-  std::erase_if(pool.weak, [](const std::weak_ptr<void>& w) { return w.expired(); });
-  if (std::find(pool.firm.begin(), pool.firm.end(), object) != pool.firm.end()) return;
-  for (const auto& w : pool.weak)
-    if (same(w, object)) return;
+  if (std::find(pool.firm.begin(), pool.firm.end(), object) != pool.firm.end() || pool.weak.contains(object)) return;
   if (pool.firm.size() < pool.strength) pool.firm.push_back(std::move(object));
-  else pool.weak.push_back(object);
+  else pool.weak.insert(object);
 }
 
 size_t AdvancedFactory::firmCountOf(std::type_index type) {

@@ -147,4 +147,29 @@ void BM_SmallRoleIconsWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_SmallRoleIconsWarm)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// An icon for every card of a bag of 1,000 and 10,000 (the hundred kinds over again), made from empty pools
+// and given back, as a list of every card does: the growth per tenfold is the pools'.
+void BM_SmallRoleIconsForEveryCard(benchmark::State& state) {
+  IconScene s;
+  const int cards = static_cast<int>(state.range(0));
+  std::vector<std::shared_ptr<rt::DisplayObject>> icons;
+  icons.reserve(static_cast<size_t>(cards));
+  for (auto _ : state) {
+    state.PauseTiming();
+    lib::AdvancedFactory::resetForTesting();
+    rt::resetClassWideState();
+    view::registerViewTypes(rt::ClassRegistry::instance());
+    state.ResumeTiming();
+    for (int i = 0; i < cards; ++i)
+      icons.push_back(view::cards::createSmallRoleIcon(
+          {.planId = 1000 + i % kIcons, .lv = static_cast<uint32_t>(1 + i % 60), .showLv = true, .showName = true}));
+    for (auto& icon : icons) view::cards::disposeSmallRoleIcon(icon);
+    state.PauseTiming();
+    icons.clear();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * cards);
+}
+BENCHMARK(BM_SmallRoleIconsForEveryCard)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Stage.h"
 #include "engine/value/Bind.h"
@@ -78,12 +79,20 @@ void MyAllianceBless::moduleAddStage() {
                                    .skin = kit::Skin::YELLOW_2, .onTap = tap(&MyAllianceBless::callPressed)}));
   shown(pray_, kit::button(*this, {.name = "pray", .x = kPrayX, .y = kButtonsY, .text = blesskeys::kTextPray,
                                    .skin = kit::Skin::YELLOW_2, .onTap = tap(&MyAllianceBless::prayPressed)}));
-  if (auto st = stage()) listen(st, rt::MouseEvent::MOUSE_UP, &MyAllianceBless::hideHint);
+  // A release anywhere hides the hint. The stage sets a module up before its slide puts it on the display:
+  // the display is heard from once it stands there.
+  if (stage()) hearReleases();
+  else listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::Event::ADDED_TO_STAGE,
+              &MyAllianceBless::hearReleases);
   ring_.clear();
   isBlessing_ = false;
   drawRing();
   send(std::make_shared<net::CS_PACK_GUILD_BENEDICTION_LIST_RQ>(), kRead,
        {.show = &MyAllianceBless::listCame, .fault = guildFaults(faults(blesskeys::kLogListReply))});
+}
+
+void MyAllianceBless::hearReleases() {
+  if (auto st = stage()) listen(st, rt::MouseEvent::MOUSE_UP, &MyAllianceBless::hideHint);
 }
 
 void MyAllianceBless::moduleDelStage() {

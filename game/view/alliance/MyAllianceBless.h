@@ -56,6 +56,7 @@ class MyAllianceBless : public BgViewSprite {
   void hireConfirmed();
   void showHint(size_t place);
   void hideHint();
+  void hearReleases();
 
   bool isBlessing_ = false;
   double lastTime_ = 0;

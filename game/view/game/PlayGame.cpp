@@ -120,6 +120,7 @@ void PlayGame::run() {
     c->canDrag(false);
   }
   phase_ = Phase::Banner;
+  prepareWave();
   auto done = bound([this] { startRounds(); });
   if (gameStart) {
     gameStart(info.game().field(), done);
@@ -127,6 +128,18 @@ void PlayGame::run() {
   }
   if (auto* loop = frame::g::loopOrNull()) bannerWait_ = loop->setTimeout(0, done);
   else done();
+}
+
+// What the wave will play is readied a piece a frame from the banner on, as the opening readies the cards'
+// pictures: the first frames of the banner take the first pieces, and the hits find them ready.
+void PlayGame::prepareWave() {
+  preparing_.reset();
+  interpreter_->prepare(GameStage::serverInfo ? GameStage::serverInfo->round
+                                              : std::vector<std::shared_ptr<::game::net::Stru_COMBAT_ROUND>>());
+  auto step = bound([this] {
+    if (!interpreter_->prepareNext()) preparing_.reset();
+  });
+  preparing_ = frame::g::event().addEnterFrame(rt::makeFunction([step](rt::Args) { step(); }));
 }
 
 void PlayGame::startRounds() {
@@ -428,6 +441,7 @@ void PlayGame::leaveTo(bool home) {
 // ---- Stop
 
 void PlayGame::halt() {
+  preparing_.reset();
   interpreter_->stopEffects();
   GameStage::resetTimeBases();
   ui::LiteManage::killAll();
@@ -443,6 +457,7 @@ void PlayGame::halt() {
 
 void PlayGame::stop() {
   ++generation_;
+  preparing_.reset();
   endPhase_.reset();
   bannerWait_.reset();
   storyWait_.reset();

@@ -81,6 +81,7 @@ class PlayGame : public rt::NativeObject {
   PlayGame() = default;
 
  private:
+  void prepareWave();
   void startRounds();
   void endFrame();
   void outcome();
@@ -112,6 +113,7 @@ class PlayGame : public rt::NativeObject {
   rt::Subscription endPhase_;
   rt::Subscription bannerWait_;
   rt::Subscription storyWait_;
+  rt::Subscription preparing_;
 };
 
 }  // namespace view::game

@@ -49,19 +49,33 @@ std::optional<model::EffectFPSModel> PlayGameEffect::row(uint32_t id, const char
   return found;
 }
 
+std::shared_ptr<lib::BitmapMovieData> PlayGameEffect::dataOf(const model::EffectFPSModel& row, bool report) {
+  auto& known = movies_[row.id()];
+  if (auto data = known.lock()) return data;
+  const std::string name = "view.game.effect." + row.info();
+  auto data = game_.movieData(name);
+  if (!data) {
+    if (report) logError("[通知:美术]GameEffect 未找到 : " + name + " 动画!");
+    return nullptr;
+  }
+  known = data;
+  return data;
+}
+
+bool PlayGameEffect::prepare(uint32_t id) {
+  auto found = game_.effectMovie(id);
+  if (!found || !model::cards::moviePlayable(*found)) return false;
+  // A missing movie is reported when it is to show.
+  auto data = dataOf(*found, false);
+  if (!data) return false;
+  prepared_.push_back(std::move(data));
+  return true;
+}
+
 std::shared_ptr<ui::BitmapMovie> PlayGameEffect::movieOf(const model::EffectFPSModel& row) {
   if (!model::cards::moviePlayable(row)) return nullptr;
-  auto& known = movies_[row.id()];
-  auto data = known.lock();
-  if (!data) {
-    const std::string name = "view.game.effect." + row.info();
-    data = game_.movieData(name);
-    if (!data) {
-      logError("[通知:美术]GameEffect 未找到 : " + name + " 动画!");
-      return nullptr;
-    }
-    known = data;
-  }
+  auto data = dataOf(row, true);
+  if (!data) return nullptr;
   auto movie = ui::BitmapMovie::instance(data, model::cards::movieRate(row, game_.playSpeed()));
   if (!movie) logError("[通知:美术]GameEffect 解压失败 : view.game.effect." + row.info() + " 动画!");
   return movie;
@@ -143,6 +157,7 @@ void PlayGameEffect::stopAll() {
   effectLib_.clear();
   effectLib2_.clear();
   movies_.clear();  // the next replay looks its movies up afresh (the movie setting may have changed)
+  prepared_.clear();
 }
 
 bool PlayGameEffect::hasLib1Play() const {

@@ -25,6 +25,9 @@ class PlayGameEffect {
                                                  bool isBoss = false);
   std::shared_ptr<PlayGameEffectLocus> playLocus(uint32_t id, rt::Point start, rt::Point end);
   std::shared_ptr<PlayGameEffectItem> playBuff(uint32_t id, rt::DisplayObjectContainer& card);
+  // Reads effect movie `id` from the data pack ahead of its first showing and holds it until stopAll;
+  // false when it has none.
+  bool prepare(uint32_t id);
   void reSetAllFPS();
   void stopAll();
   bool hasLib1Play() const;
@@ -35,6 +38,8 @@ class PlayGameEffect {
  private:
   std::optional<model::EffectFPSModel> row(uint32_t id, const char* missing);
   std::shared_ptr<ui::BitmapMovie> movieOf(const model::EffectFPSModel& row);
+  // The row's movie data, found once while something holds it; a missing one is reported when `report`.
+  std::shared_ptr<lib::BitmapMovieData> dataOf(const model::EffectFPSModel& row, bool report);
   std::shared_ptr<PlayGameEffectItem> freshItem();
   std::shared_ptr<PlayGameEffectLocus> freshLocus();
 
@@ -48,6 +53,8 @@ class PlayGameEffect {
   std::vector<std::shared_ptr<PlayGameEffectLocus>> spareLoci_;
   // The movie of each row as last found, while its pack keeps it: a hit costs no path and no lookup.
   std::unordered_map<uint32_t, std::weak_ptr<lib::BitmapMovieData>> movies_;
+  // The movies readied for the wave, held until the replay stops.
+  std::vector<std::shared_ptr<lib::BitmapMovieData>> prepared_;
 };
 
 }  // namespace view::game

@@ -9,7 +9,11 @@
 #include "game/view/game/PlayEffect.h"
 #include "game/view/game/PlayGameEffectItem.h"
 #include "game/view/game/PlayGameGound.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/game/GameStage.h"
 #include "game/view/game/StageRoundBoard.h"
+#include "game/view/game/WarCard.h"
+#include "game/view/game/WavePieces.h"
 
 namespace view::game {
 
@@ -19,7 +23,7 @@ namespace {
 class StageRounds final : public RoundInterpreter {
  public:
   explicit StageRounds(GameStage& stage)
-      : board_(std::make_unique<StageRoundBoard>(stage)), ground_(std::make_shared<PlayGameGound>(*board_)) {}
+      : stage_(stage), board_(std::make_unique<StageRoundBoard>(stage)), ground_(std::make_shared<PlayGameGound>(*board_)) {}
   ~StageRounds() override { PlayEffect::clearAll(); }
 
   void setGameModel(const ::model::GameModel&) override {}
@@ -37,6 +41,24 @@ class StageRounds final : public RoundInterpreter {
   void stopEffects() override {
     PlayEffect::clearAll();
     board_->effect().stopAll();
+  }
+  void prepare(const std::vector<std::shared_ptr<::game::net::Stru_COMBAT_ROUND>>& rounds) override {
+    pieces_ = wavePieces(rounds, *board_);
+    nextMovie_ = nextSound_ = nextCard_ = 0;
+  }
+  bool prepareNext() override {
+    // The movies first, one a call: each may be inflated from the pack. A movie without data costs the
+    // call nothing, so the next is tried at once.
+    while (nextMovie_ < pieces_.movies.size())
+      if (board_->effect().prepare(pieces_.movies[nextMovie_++])) return true;
+    if (nextSound_ < pieces_.sounds.size()) {
+      services().prefetchSound(pieces_.sounds[nextSound_++]);
+      return true;
+    }
+    // The grey copies a death shows, a card a call.
+    while (nextCard_ < GameStage::kSlots.size())
+      if (auto card = stage_.card(GameStage::kSlots[nextCard_++]); card && card->prepareDeath()) return true;
+    return false;
   }
   std::shared_ptr<rt::DisplayObject> playBuff(WarCard& card, uint32_t skillId) override {
     auto item = board_->effect().playBuff(skillId, card);
@@ -66,10 +88,13 @@ class StageRounds final : public RoundInterpreter {
   }
 
  private:
+  GameStage& stage_;
   std::unique_ptr<StageRoundBoard> board_;
   std::shared_ptr<PlayGameGound> ground_;
   // The buff movies standing on cards, to end the one a card lets go.
   std::vector<std::weak_ptr<PlayGameEffectItem>> buffs_;
+  WavePieces pieces_;
+  size_t nextMovie_ = 0, nextSound_ = 0, nextCard_ = 0;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/model/info_copy.h"
 
@@ -51,6 +52,11 @@ class RoundInterpreter {
   // Recycles every live hit effect, from the last taken to the first, and ends every effect movie and
   // projectile; none of them reports afterwards.
   virtual void stopEffects() = 0;
+
+  // Readies what the wave's rounds will play (effect movies, sounds), a piece a call to prepareNext, so
+  // that no hit reads its movie from the data pack in the frame that shows it; false once all is ready.
+  virtual void prepare(const std::vector<std::shared_ptr<::game::net::Stru_COMBAT_ROUND>>&) {}
+  virtual bool prepareNext() { return false; }
 
   // The looping icon of a buff's display effect, made as a child of the card, or null (no icon: the card
   // still counts the buff).

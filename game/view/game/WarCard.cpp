@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
@@ -287,15 +288,28 @@ void WarCard::rotateIng(bool on) {
   setRotation(0);
 }
 
+bool WarCard::greyIsCurrent() const {
+  return grey_ && picture_ && picture_->bitmapData() && greyOf_.lock() == picture_->bitmapData();
+}
+
+bool WarCard::prepareDeath() {
+  if (die_ || !picture_ || !picture_->bitmapData() || greyIsCurrent()) return false;
+  grey_ = ui::ImagesFilters::grayFilter(*picture_->bitmapData());
+  greyOf_ = picture_->bitmapData();
+  return true;
+}
+
 void WarCard::setDie(bool on) {
   if (on == die_) return;
   die_ = on;
   if (on) {
     if (!picture_ || !picture_->bitmapData()) return;
-    // The grey copy of the picture as shown: a fraction of the source's pixels to filter.
+    // The grey copy of the picture as shown: a fraction of the source's pixels to filter, made ahead when it
+    // could be.
     const rt::DisplayObject& shown = *picture_;
-    dieDisplay_ =
-        rt::Bitmap::create(ui::ImagesFilters::grayFilter(*picture_->bitmapData()), rt::PixelSnapping::Auto, true);
+    if (!greyIsCurrent()) grey_ = ui::ImagesFilters::grayFilter(*picture_->bitmapData());
+    dieDisplay_ = rt::Bitmap::create(std::exchange(grey_, nullptr), rt::PixelSnapping::Auto, true);
+    greyOf_.reset();
     dieDisplay_->setName("dead");
     dieDisplay_->setScaleX(shown.scaleX());
     dieDisplay_->setScaleY(shown.scaleY());

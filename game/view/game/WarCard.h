@@ -74,6 +74,9 @@ class WarCard : public rt::Sprite, public ViewObject {
   void rotateIng(bool on);
   bool die() const { return die_; }
   void setDie(bool on);
+  // Makes the grey copy a death shows ahead of it, from the picture as it stands (about a millisecond);
+  // false when there is nothing to make.
+  bool prepareDeath();
   void showOpen(bool on);
   bool opening() const { return openAdd_ != nullptr; }
 
@@ -132,6 +135,10 @@ class WarCard : public rt::Sprite, public ViewObject {
   std::shared_ptr<rt::Bitmap> picture_;
   std::shared_ptr<rt::DisplayObject> cardObj_;
   std::shared_ptr<rt::Bitmap> dieDisplay_;
+  // The grey copy made ahead, and the pixels it was made of.
+  std::shared_ptr<rt::BitmapData> grey_;
+  std::weak_ptr<rt::BitmapData> greyOf_;
+  bool greyIsCurrent() const;
   std::shared_ptr<rt::DisplayObject> openAdd_;
   uint32_t sizeId_ = 0;
   bool picturePending_ = false;

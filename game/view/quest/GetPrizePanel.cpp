@@ -39,11 +39,6 @@ constexpr double kBadgeRight = 130, kBadgeY = -8;
 constexpr std::string_view kTabTexts[3] = {keys::kTextTabFirst, keys::kTextTabSecond, keys::kTextTabExchange};
 constexpr std::string_view kAnchorClaimAll = "2_3";
 
-bool inTab(const model::QuestInfoModel& q, int tab) {
-  if (tab == 2) return q.play_id() == 3;
-  return q.play_id() == 0 && model::progression::questTab(q) == tab;
-}
-
 // The places of `drawn` that `now` no longer holds, when `now` is `drawn` with some rows taken out and the
 // rest unchanged and in order (a claim's usual outcome); nothing otherwise.
 std::optional<std::vector<size_t>> rowsTakenOut(const std::vector<PrizeBar::Row>& drawn,
@@ -169,16 +164,17 @@ void GetPrizePanel::redraw() {
   }
   shown_.clear();
   std::vector<PrizeBar::Row> rows;
-  auto add = [&](const std::vector<model::QuestInfoModel>& quests, bool claimable) {
+  rows.reserve(flow_->finishedIn(tab_) + flow_->openedIn(tab_));
+  auto add = [&](const std::vector<PrizeFlow::Listed>& quests, bool claimable) {
     for (const auto& q : quests) {
-      if (!inTab(q, tab_)) continue;
+      if (q.tab != tab_) continue;
       if (tab_ == 2) {
         // A claimed exchange quest is no longer offered.
-        auto task = services().info().allTaskList().getItem("id", rt::Value(q.task_id()));
+        auto task = services().info().allTaskList().getItem("id", rt::Value(q.taskId));
         if (task && task->model() == 3) continue;
       }
-      rows.push_back({q.task_id(), claimable});
-      shown_.push_back(q.task_id());
+      rows.push_back({q.taskId, claimable});
+      shown_.push_back(q.taskId);
     }
   };
   add(flow_->finished(), true);
@@ -209,10 +205,10 @@ void GetPrizePanel::redraw() {
 }
 
 void GetPrizePanel::showBadges() {
+  // A tab holding a finished quest, and the exchange tab holding any quest.
   std::array<bool, 3> on{};
-  for (const auto& q : flow_->finished())
-    for (int t = 0; t < 3; ++t) on[static_cast<size_t>(t)] = on[static_cast<size_t>(t)] || inTab(q, t);
-  for (const auto& q : flow_->opened()) on[2] = on[2] || inTab(q, 2);
+  for (int t = 0; t < 3; ++t) on[static_cast<size_t>(t)] = flow_->finishedIn(t) != 0;
+  on[2] = on[2] || flow_->openedIn(2) != 0;
   for (int t = 0; t < 3; ++t) {
     auto& b = badges_[static_cast<size_t>(t)];
     shown(b, on[static_cast<size_t>(t)] ? kit::picture(*this, {.name = "badge" + std::to_string(t), .art = keys::kPicBadge})

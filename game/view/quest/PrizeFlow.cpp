@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/value/Bind.h"
@@ -21,6 +22,7 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/progression/QuestClaim.h"
+#include "game/model/rules/progression/QuestRules.h"
 #include "game/net/task.h"
 #include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
@@ -71,18 +73,43 @@ std::shared_ptr<PrizeFlow> PrizeFlow::create(std::weak_ptr<PrizeScreens> screens
 PrizeFlow::PrizeFlow(std::weak_ptr<PrizeScreens> screens, QuestLists lists)
     : screens_(std::move(screens)), lists_(std::move(lists)) {}
 
+int PrizeFlow::tabOf(const model::QuestInfoModel& quest) {
+  switch (quest.play_id()) {
+    case 0: {
+      const int32_t tab = model::progression::questTab(quest);
+      return tab == 0 || tab == 1 ? tab : -1;
+    }
+    case 3: return 2;
+    default: return -1;
+  }
+}
+
 void PrizeFlow::gather() {
   finished_.clear();
   opened_.clear();
+  finishedIn_ = {};
+  openedIn_ = {};
   auto read = services().read();
   if (!read) return;
   const auto& quests = read->questInfo();
-  for (const auto& task : services().info().allTaskList().getAll()) {
+  const auto tasks = services().info().allTaskList().getArray();
+  if (!tasks) return;
+  model::TasksModel task;  // one view, moved from record to record
+  for (const rt::Value& record : std::as_const(*tasks).items()) {
+    auto object = record.objectRef();
+    if (!object) continue;
+    task.setObject(std::move(object));
     const uint32_t state = task.model();
     if (state != 1 && state != 2) continue;
-    auto row = quests.getItem("task_id", rt::Value(static_cast<int32_t>(task.id())));
-    if (!row) continue;
-    (state == 2 ? finished_ : opened_).push_back(*row);
+    const auto id = static_cast<int32_t>(task.id());
+    auto [at, fresh] = known_.try_emplace(id);
+    if (fresh) {
+      if (auto row = quests.getItem("task_id", rt::Value(id))) at->second = Listed{*row, id, tabOf(*row)};
+    }
+    if (!at->second) continue;
+    const Listed& quest = *at->second;
+    (state == 2 ? finished_ : opened_).push_back(quest);
+    if (quest.tab >= 0) ++(state == 2 ? finishedIn_ : openedIn_)[static_cast<size_t>(quest.tab)];
   }
 }
 

@@ -7,10 +7,12 @@
 // One claim is in flight at a time (the waiting overlay covers the screen). A claim of more ids than the
 // request can count is sent in parts, each after the previous reply.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "game/control/TaskIdSet.h"
@@ -54,10 +56,26 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
  public:
   static std::shared_ptr<PrizeFlow> create(std::weak_ptr<PrizeScreens> screens, QuestLists lists);
 
-  // The task rows of the records in state 2 and in state 1, in the task list's order.
+  // The tabs of the screen: 0 and 1 the ordinary quests by their jump range, 2 the exchange quests.
+  static constexpr int kTabs = 3;
+  // The tab a quest is listed under; -1 none.
+  static int tabOf(const model::QuestInfoModel& quest);
+  // A quest gathered, with its tab.
+  struct Listed {
+    model::QuestInfoModel row;
+    int32_t taskId = 0;
+    int tab = -1;
+  };
+
+  // The task rows of the records in state 2 and in state 1, in the task list's order. A claim gathers them
+  // again over a long task list: each record's state is read, and the rest of what a quest is known by
+  // comes from what the first gathering found.
   void gather();
-  const std::vector<model::QuestInfoModel>& finished() const { return finished_; }
-  const std::vector<model::QuestInfoModel>& opened() const { return opened_; }
+  const std::vector<Listed>& finished() const { return finished_; }
+  const std::vector<Listed>& opened() const { return opened_; }
+  // How many finished and how many open quests a tab lists.
+  size_t finishedIn(int tab) const { return finishedIn_[static_cast<size_t>(tab)]; }
+  size_t openedIn(int tab) const { return openedIn_[static_cast<size_t>(tab)]; }
   const QuestLists& lists() const { return lists_; }
 
   // One quest; an excluded one falls back to not open and nothing is sent.
@@ -93,7 +111,10 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
 
   std::weak_ptr<PrizeScreens> screens_;
   QuestLists lists_;
-  std::vector<model::QuestInfoModel> finished_, opened_;
+  std::vector<Listed> finished_, opened_;
+  std::array<size_t, kTabs> finishedIn_{}, openedIn_{};
+  // Each quest's row and tab as first found, by task id (a task without a quest row: none).
+  std::unordered_map<int32_t, std::optional<Listed>> known_;
   int32_t curId_ = -1;
   std::vector<int32_t> sent_;                  // the ids of the request in flight
   std::vector<std::vector<int32_t>> pending_;  // parts of a long claim of all still to send

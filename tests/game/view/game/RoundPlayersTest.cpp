@@ -10,6 +10,7 @@
 #include "game/view/game/PlayGameDeath.h"
 #include "game/view/game/PlayGameEffectLocus.h"
 #include "game/view/game/PlayGameGound.h"
+#include "game/view/game/WavePieces.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/render/StageRenderer.h"
@@ -239,6 +240,43 @@ TEST_F(RoundPlayers, AnAoeStartsEveryFirstHitTogetherWithOneAttackerMotion) {
     for (auto& f : held) f();
   }
   EXPECT_TRUE(done);
+}
+
+// What a wave names is readied before it plays: each movie and sound of the hits' rows once, in the order the
+// rounds first name them; the hits then find every movie held and read none from the pack.
+TEST_F(RoundPlayers, TheMoviesAndSoundsAWaveNamesAreReadiedOnceAndItsHitsReadNoMovie) {
+  EffectRow row = board.rows[2];
+  row.attackSkillId = 201;
+  row.attackSound = "swing";
+  row.enemySkillId = 300;
+  row.enemySound = "0";  // no sound
+  board.rows[2] = row;
+  row = board.rows[3];
+  row.locusId = 202;
+  row.enemySkillId = 300;  // named again
+  row.enemySound = "thud";
+  board.rows[3] = row;
+  auto first = action(0, 0, 2, {{128, {{kMarker, 2}, {kHp, -1}}}});
+  auto second = action(0, 1, 3, {{129, {{kMarker, 3}, {kHp, -2}}}});
+  const WavePieces pieces = wavePieces({round({first}), nullptr, round({second, first})}, board);
+  EXPECT_EQ(pieces.movies, (std::vector<uint32_t>{201, 300, 202}));
+  EXPECT_EQ(pieces.sounds, (std::vector<std::string>{"swing", "thud"}));
+
+  for (uint32_t id : pieces.movies) EXPECT_TRUE(board.effect().prepare(id));
+  EXPECT_FALSE(board.effect().prepare(999));  // no row
+  const size_t read = board.movieNames.size();
+  EXPECT_EQ(read, 3u);
+  for (const auto& a : {first, second}) {
+    auto player = std::make_shared<PlayGameItemAction>(board, a, 0, 0.5);
+    player->run();
+    advanceWithFrames(1000);
+  }
+  EXPECT_EQ(board.movieNames.size(), read);
+  EXPECT_EQ(board.sounds, (std::vector<std::string>{"swing", "thud"}));
+  // A stopped replay lets them go: the next one reads afresh.
+  board.effect().stopAll();
+  board.effect().playEffect(201, {0, 0}, 1);
+  EXPECT_EQ(board.movieNames.size(), read + 1);
 }
 
 TEST_F(RoundPlayers, ABuffMarkerNineIsLoggedAndSkipped) {
