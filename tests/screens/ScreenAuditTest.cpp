@@ -762,6 +762,8 @@ const Way kWays[] = {
     {.item = "view_imperialSelectPanel"},
     {.item = "view_imperialExamPanel", .reach = M, .writes = examSubject, .then = &A::firstQuestion},
     {.item = "view_worldboss", .reach = M, .then = &A::bossRanking},
+    // Back from a fight: the cool-down runs.
+    {.item = "view_worldboss", .state = "cooling", .reach = M, .prepare = &A::bossVictory, .then = &A::bossRanking},
     {.item = "view_AllianceDetail", .as = As::Guildless},
     {.item = "view_AllianceApply", .as = As::Guildless},
     {.item = "view_MyAllianceMainPanel", .reach = M},

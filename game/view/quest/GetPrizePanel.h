@@ -35,10 +35,12 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
 
  public:
   static std::shared_ptr<GetPrizePanel> create();
-  static constexpr double kListX = 15, kListTop = 125, kClaimAllX = 590, kButtonY = 37, kBackX = 47;
-  // The claim-all button's round art is taller than the return button's: it stands lower, whole on the stage.
-  static constexpr double kClaimAllY = 57;
-  static constexpr double kTabX = 60, kTabY = 90, kTabSpacing = 175;
+  static constexpr double kListX = 15, kListTop = 125, kButtonY = 37, kBackX = 47;
+  // The claim-all button's round art is taller than the return button's: it stands lower, whole on the stage,
+  // and in from the right edge, which its label (wider than the art) would touch.
+  static constexpr double kClaimAllX = 574, kClaimAllY = 57;
+  // The tabs stand on the list's top edge, clear of the claim-all button.
+  static constexpr double kTabX = 60, kTabY = 66, kTabSpacing = 165;
 
   void redraw() override;
 
