@@ -35,6 +35,7 @@ class PanelBanner : public rt::Sprite {
   int32_t kind_;
   std::shared_ptr<rt::DisplayObject> plate_;
   std::shared_ptr<rt::DisplayObject> roof_;
+  std::shared_ptr<rt::Sprite> titles_;
   std::weak_ptr<rt::DisplayObject> title_;
 };
 

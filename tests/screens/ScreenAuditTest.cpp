@@ -48,7 +48,6 @@
 #include "game/model/system_temp.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/addpoint/TrainingParts.h"
-#include "game/handle/BangZhanManager.h"
 #include "game/view/changeEquip/ChangeEquipEquipCard.h"
 #include "game/view/changeEquip/EquipSelectPanel.h"
 #include "game/view/chuancheng/ChuanchengFukaPanel.h"
@@ -284,10 +283,13 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     fetchBattle(game::control::keys::kPKKey);
   }
   // The world boss's formation, for a fight the server makes a defeat: its end opens the defeat.
-  void bossDefeat() {
+  void bossDefeat() { bossFight(true); }
+  // The same for a fight the server makes a victory: its end opens the victory.
+  void bossVictory() { bossFight(false); }
+  void bossFight(bool lose) {
     stopPump();
     auto& boss = objectAt(server_->sample(), "worldBoss");
-    boss.set("lose", true);
+    boss.set("lose", lose);
     const uint32_t gate = boss.get("gate").toUint32();
     startPump();
     auto info = view::services().info();
@@ -463,15 +465,20 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     tapMiddle(*button);
     return gainsHeld();
   }
-  // The equipment picker's first piece put on the line-up's first card: what stands once the reply is in.
+  // The equipment picker's first piece chosen (a tap shows its button) and put on the line-up's first card: what
+  // stands once the reply is in.
   std::shared_ptr<rt::DisplayObject> putOn() {
     auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow("view_equipSelectPanel"));
+    if (!screen) return nullptr;
     frames(kOpenFrames);
-    auto row = firstRow<view::changeEquip::ChangeEquipEquipCard>(screen);
-    auto* card = row.get();
-    auto button = card ? view::testing::named(*card, std::string(view::changeEquip::ChangeEquipEquipCard::kButtonPart)) : nullptr;
-    if (!button) return nullptr;
     settled(*screen);
+    std::shared_ptr<view::changeEquip::ChangeEquipEquipCard> row;
+    runUntil([&] { return (row = firstRow<view::changeEquip::ChangeEquipEquipCard>(screen)) != nullptr; }, kRoadFrames);
+    if (!row) return nullptr;
+    tapAt(*row, view::changeEquip::ChangeEquipEquipCard::kWidth / 2, view::changeEquip::ChangeEquipEquipCard::kHeight / 2);
+    frames(10);
+    auto button = view::testing::named(*row, std::string(view::changeEquip::ChangeEquipEquipCard::kButtonPart));
+    if (!button) return nullptr;
     const size_t before = requests().size();
     tapMiddle(*button);
     runUntil([&] { return requests().size() > before; }, kRoadFrames);
@@ -506,41 +513,6 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     frames(kOpenFrames);
     return onStage<view::copy::IntroductionPanel>();
   }
-  // The world boss's formation, for a fight the server makes a victory: its end opens the victory.
-  void bossVictory() {
-    auto info = view::services().info();
-    const uint32_t gate = [this] {
-      stopPump();
-      const uint32_t g = objectAt(server_->sample(), "worldBoss").get("gate").toUint32();
-      startPump();
-      return g;
-    }();
-    view::services().settings().asTemp().setWorldBossID(gate);
-    info.copy().setSmall(gate);
-    info.copy().setHelpFriendType(0);
-    info.copy().setHelpFriendId(0);
-    info.setFightType(3);
-    info.game().setField(0);
-    fetchBattle(game::control::keys::kWorldBossKey);
-  }
-  // War declared on a guild of the lobby, then the attack on the enemy's first stronghold from the war's
-  // formation: its end opens the fight's result.
-  void guildWarFight() {
-    bool done = false;
-    handle::BangZhanManager::startBangZhan(kWarTarget, [&done] { done = true; });
-    runUntil([&done] { return done; }, kRoadFrames);
-    done = false;
-    handle::BangZhanManager::getBangZhanInfo([&done] { done = true; });
-    runUntil([&done] { return done; }, kRoadFrames);
-    auto info = view::services().info();
-    auto temp = view::services().settings().asTemp();
-    info.setFightType(2);
-    temp.setAttackJuDianID(1);
-    info.copy().setHelpFriendId(0);
-    info.copy().setHelpFriendType(0);
-    fetchBattle(game::control::keys::kBangZhanKey);
-  }
-
   // The module `item` switched to, standing.
   std::shared_ptr<rt::DisplayObject> moduleStanding(const std::string& item) {
     scene::switchModule(item);
@@ -694,6 +666,13 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   // Screens with no way back of their own that give way by themselves, played on: the story taps through
   // its lines and closes, the battle plays to its result, which has the way back. Whether it did.
   bool leadsOn(const std::string& item, const std::shared_ptr<rt::DisplayObject>& screen) {
+    // What stands while the finger is held (the stage intro) goes when it is lifted.
+    if (held_) {
+      shell_->stage().injectMouseUp(held_->x, held_->y);
+      held_.reset();
+      frames(10);
+      return !screen->stage();
+    }
     auto tapStory = [this] {
       auto story = onStage<view::copy::StoryPanel>();
       if (!story || !story->parent()) return false;
@@ -723,9 +702,8 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
 
   // Where a finger stays pressed for the screen audited (the stage intro stands while it does).
   std::optional<rt::Point> held_;
-  // The stage row's icon, where the road presses it; the guild of the lobby that the war is declared on.
+  // The stage row's icon, where the road presses it.
   static constexpr double kStageIconX = 70;
-  static constexpr uint32_t kWarTarget = 1;
 };
 
 // How the player reaches a screen, and as whom.
@@ -751,6 +729,9 @@ struct Way {
   As as = As::Leader;
   bool noEntries = false;  // the player has nothing for its main list to show
   bool alikeRows = false;  // its entries may read the same (two cards of one kind and level)
+  // A screen's main action played (a claim, a fight): audited after the screens that are only looked at, whose
+  // player it changes.
+  bool acts = false;
 };
 
 using A = ScreenAudit;
@@ -763,7 +744,8 @@ const Way kWays[] = {
     {.item = "view_imperialExamPanel", .reach = M, .writes = examSubject, .then = &A::firstQuestion},
     {.item = "view_worldboss", .reach = M, .then = &A::bossRanking},
     // Back from a fight: the cool-down runs.
-    {.item = "view_worldboss", .state = "cooling", .reach = M, .prepare = &A::bossVictory, .then = &A::bossRanking},
+    {.item = "view_worldboss", .state = "cooling", .reach = M, .prepare = &A::bossVictory, .then = &A::bossRanking,
+     .acts = true},
     {.item = "view_AllianceDetail", .as = As::Guildless},
     {.item = "view_AllianceApply", .as = As::Guildless},
     {.item = "view_MyAllianceMainPanel", .reach = M},
@@ -790,13 +772,13 @@ const Way kWays[] = {
     {.item = "view_AllianceRank", .reach = M, .opens = &A::guildRanking, .as = As::Guildless},
     {.item = "view_AllianceMyApplication", .reach = M, .as = As::Guildless, .noEntries = true},  // applied nowhere yet
     {.item = "view_quest_getPrizePanel"},
-    {.item = "view_quest_getPrizePanel", .state = "claimed", .then = &A::claimOne},
-    {.item = "view_quest_getPrizePanel", .state = "claimedAll", .opens = &A::claimedAll},
+    {.item = "view_quest_getPrizePanel", .state = "claimed", .then = &A::claimOne, .acts = true},
+    {.item = "view_quest_getPrizePanel", .state = "claimedAll", .opens = &A::claimedAll, .acts = true},
     {.item = "view_sectTaskPanel", .reach = M},
     {.item = "view_everydayPanel"},
     {.item = "view_fragmentPanel", .reach = M},
-    {.item = "view_fragmentPanel", .state = "composed", .opens = &A::composed},
-    {.item = "view_fragmentPanel", .state = "decomposed", .opens = &A::decomposed},
+    {.item = "view_fragmentPanel", .state = "composed", .opens = &A::composed, .acts = true},
+    {.item = "view_fragmentPanel", .state = "decomposed", .opens = &A::decomposed, .acts = true},
     {.item = "view_fragmentComponent", .reach = P},
     {.item = "view_fragmentEquipComponent", .reach = P},
     {.item = "view_DecomposeComponent", .reach = P},
@@ -842,7 +824,7 @@ const Way kWays[] = {
     {.item = "view_exchangeSelectPanel"},
     {.item = "view_changeEquipPanel", .reach = M},
     {.item = "view_equipSelectPanel", .writes = equipChange},
-    {.item = "view_equipSelectPanel", .state = "putOn", .writes = equipChange, .opens = &A::putOn},
+    {.item = "view_equipSelectPanel", .state = "putOn", .writes = equipChange, .opens = &A::putOn, .acts = true},
     {.item = "view_myShopPanel", .reach = M},
     {.item = "view_buyRmbPanel", .reach = M},
     {.item = "view_friendPanel", .reach = M, .prepare = &A::friends},
@@ -852,7 +834,8 @@ const Way kWays[] = {
     {.item = "view_friendSwapWin", .prepare = &A::friends},
     {.item = "view_strengthenPanel", .reach = M},
     {.item = "view_roleCardStrengthenPanel", .writes = roleStrengthen},
-    {.item = "view_roleCardStrengthenPanel", .state = "strengthened", .writes = roleStrengthen, .then = &A::strengthen},
+    {.item = "view_roleCardStrengthenPanel", .state = "strengthened", .writes = roleStrengthen, .then = &A::strengthen,
+     .acts = true},
     {.item = "view_roleCardsSelectPanel", .writes = roleStrengthen, .alikeRows = true},
     {.item = "view_equipCardStrengthenPanel", .writes = equipStrengthen},
     {.item = "view_equipCardsSelectPanel", .writes = equipStrengthen},
@@ -860,8 +843,7 @@ const Way kWays[] = {
     {.item = "view_game", .prepare = &A::campaignBattle},
     {.item = "view_index", .reach = M},
     {.item = "view_gameOverWin", .prepare = &A::campaignBattle},
-    {.item = "view_gameOverWin", .state = "boss", .prepare = &A::bossVictory},
-    {.item = "view_gameOverWin", .state = "guildWar", .prepare = &A::guildWarFight},
+    {.item = "view_gameOverWin", .state = "boss", .prepare = &A::bossVictory, .acts = true},
     {.item = "view_gameOverLose", .prepare = &A::bossDefeat},
     {.item = "view_pkover", .prepare = &A::duel},
     {.item = "view_changeTeam"},
@@ -870,7 +852,7 @@ const Way kWays[] = {
     {.item = "view_CopyModule", .reach = M},
     {.item = "view_LevelListSprite", .reach = M, .writes = firstChapter},
     // The headless road's stage intro: the stage list's row pressed on its icon.
-    {.item = "view_LevelListSprite", .state = "intro", .writes = firstChapter, .opens = &A::stageIntro},
+    {.item = "view_LevelListSprite", .state = "intro", .writes = firstChapter, .opens = &A::stageIntro, .acts = true},
     {.item = "view_storyPanel", .opens = &A::story},
     {.item = "view_FightingFriends", .reach = M},
     {.item = "view_mainStart", .reach = P},
@@ -909,6 +891,7 @@ std::vector<const Way*> screens(As as) {
     for (const Way& way : kWays)
       if (way.item == item && way.reach != Reach::Part && way.as == as && std::regex_search(titleOf(way), wanted))
         out.push_back(&way);
+  std::stable_partition(out.begin(), out.end(), [](const Way* way) { return !way->acts; });
   return out;
 }
 

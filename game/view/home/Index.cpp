@@ -64,9 +64,10 @@ constexpr double kWheelStepDegrees = 10;
 constexpr double kWheelStepsPerSecond = 12;
 constexpr double kWheelHitHeight = 60;
 
-// The entrance stands under the line-up strip's left end, on its ornament, clear of the strip's leadership and
-// power and of the plaza's buildings; its time text beside it. The picture carries the entrance's name.
-constexpr double kBossLeft = 10, kBossTop = 142, kBossTextGap = 6;
+// The entrance stands under the line-up strip's left end, clear of the strip's leadership and power, of the
+// plaza's buildings and (its glow too) of the stage's edge; its time text beside it. The picture carries the
+// entrance's name.
+constexpr double kBossLeft = 60, kBossTop = 142, kBossTextGap = 6;
 constexpr int kBossFps = 6;
 
 // A second press this soon after an entrance's tap, and this near it, is the rest of a double tap, as long as
