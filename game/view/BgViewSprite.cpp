@@ -83,6 +83,10 @@ void BgViewSprite::drawPanel(double height) {
   addChildAt(middle_, 0);
 }
 
+void BgViewSprite::titleOnBanner(const std::shared_ptr<rt::DisplayObject>& title) {
+  if (banner_) banner_->holdTitle(title);
+}
+
 void BgViewSprite::setBannerType(int32_t kind) {
   if (banner_) {
     removeChild(banner_);

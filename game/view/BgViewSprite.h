@@ -36,6 +36,9 @@ class BgViewSprite : public ViewSprite {
   // The middle panel, drawn to end there.
   void endMiddleAboveBar();
   const std::shared_ptr<PanelBanner>& panelBanner() const { return banner_; }
+  // The screen's title, centred on the banner's plate (which stands empty otherwise); without a banner it
+  // stays where it is.
+  void titleOnBanner(const std::shared_ptr<rt::DisplayObject>& title);
 
  protected:
   BgViewSprite();

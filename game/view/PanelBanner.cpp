@@ -1,5 +1,8 @@
 #include "game/view/PanelBanner.h"
 
+#include <cmath>
+
+#include "engine/display/Rectangle.h"
 #include "frame/factory/PooledDisplay.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
@@ -46,7 +49,27 @@ void PanelBanner::build() {
   plate_->setName("plate");
   plate_->setX(p.x);
   plate_->setY(p.y);
+  plate_->setVisible(false);
   addChild(plate_);
+}
+
+void PanelBanner::holdTitle(const std::shared_ptr<rt::DisplayObject>& title) {
+  if (!title) return;
+  // The title stands in a layer of its own over the plate: the roof reaches above the stage, the title not.
+  if (!titles_) {
+    titles_ = rt::Sprite::create();
+    titles_->setName("titleLayer");
+    addChild(titles_);
+  }
+  // A screen that draws its title anew leaves one title on the plate.
+  if (auto last = title_.lock(); last && last != title && last->parent() == titles_) titles_->removeChild(last);
+  title_ = title;
+  const Plate& p = kPlates[(kind_ >= ONE && kind_ <= THREE ? kind_ : THREE) - 1];
+  titles_->addChild(title);
+  const rt::Rectangle drawn = title->getBounds(this);
+  title->setX(std::round(title->x() + p.x + (p.width - drawn.width) / 2 - drawn.x));
+  title->setY(std::round(title->y() + p.y + (p.height - drawn.height) / 2 - drawn.y));
+  if (plate_) plate_->setVisible(true);
 }
 
 }  // namespace view

@@ -1,6 +1,7 @@
 #pragma once
 // PanelBanner: the gold title plate of full screens, a nine-slice picture of one of three widths under a
-// roof picture. Screens centre their title text on its bounds.
+// roof picture. Screens centre their title text on the plate (BgViewSprite::titleOnBanner); a screen with no
+// title shows the roof alone, as an empty frame reads as something missing.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,9 @@ class PanelBanner : public rt::Sprite {
   ~PanelBanner() override;
 
   int32_t kind() const { return kind_; }
+  // Takes `title` onto the plate, centred, and shows the plate (hidden while it has no title); the title moves
+  // with the banner from then on.
+  void holdTitle(const std::shared_ptr<rt::DisplayObject>& title);
 
  protected:
   explicit PanelBanner(int32_t kind) : kind_(kind) {}
@@ -31,6 +35,8 @@ class PanelBanner : public rt::Sprite {
   int32_t kind_;
   std::shared_ptr<rt::DisplayObject> plate_;
   std::shared_ptr<rt::DisplayObject> roof_;
+  std::shared_ptr<rt::Sprite> titles_;
+  std::weak_ptr<rt::DisplayObject> title_;
 };
 
 }  // namespace view

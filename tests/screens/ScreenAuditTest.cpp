@@ -15,7 +15,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -46,7 +48,17 @@
 #include "game/model/system_temp.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/addpoint/TrainingParts.h"
+#include "game/view/changeEquip/ChangeEquipEquipCard.h"
+#include "game/view/changeEquip/EquipSelectPanel.h"
 #include "game/view/chuancheng/ChuanchengFukaPanel.h"
+#include "game/view/components/GameAlert.h"
+#include "game/view/copy/IntroductionPanel.h"
+#include "game/view/copy/LevelListSprite.h"
+#include "game/view/fragment/DecomposeComponent.h"
+#include "game/view/fragment/FragmentComponent.h"
+#include "game/view/fragment/FragmentKeys.h"
+#include "game/view/prize/GetPrizeResultView.h"
+#include "game/view/quest/PrizeBar.h"
 #include "game/view/copy/CampaignSource.h"
 #include "game/view/copy/StoryPanel.h"
 #include "game/view/evolution/EvolutionPanel.h"
@@ -271,10 +283,13 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     fetchBattle(game::control::keys::kPKKey);
   }
   // The world boss's formation, for a fight the server makes a defeat: its end opens the defeat.
-  void bossDefeat() {
+  void bossDefeat() { bossFight(true); }
+  // The same for a fight the server makes a victory: its end opens the victory.
+  void bossVictory() { bossFight(false); }
+  void bossFight(bool lose) {
     stopPump();
     auto& boss = objectAt(server_->sample(), "worldBoss");
-    boss.set("lose", true);
+    boss.set("lose", lose);
     const uint32_t gate = boss.get("gate").toUint32();
     startPump();
     auto info = view::services().info();
@@ -407,6 +422,144 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   std::shared_ptr<rt::DisplayObject> drawOne() { return draw(false); }
   std::shared_ptr<rt::DisplayObject> drawTen() { return draw(true); }
 
+  // --- A screen's main action, played as the window tour plays it: what it opens is audited ---------------
+
+  // The fragments' first row that composes, tapped, and the composition confirmed: the gains panel.
+  std::shared_ptr<rt::DisplayObject> composed() {
+    auto panel = moduleStanding("view_fragmentPanel");
+    auto row = firstRow<view::fragment::FragmentComponent>(panel, [](const auto& r) { return r.isCanFragment == 1; });
+    if (!row) return nullptr;
+    tapMiddle(*row);
+    return answered(1) ? gainsHeld() : nullptr;
+  }
+  // The decomposition tab's first card, tapped, and its decomposition confirmed: the gains panel.
+  std::shared_ptr<rt::DisplayObject> decomposed() {
+    auto panel = moduleStanding("view_fragmentPanel");
+    auto* screen = dynamic_cast<rt::DisplayObjectContainer*>(panel.get());
+    auto tab = screen ? view::testing::named(*screen, std::string(view::fragment::keys::kTextTabDecompose)) : nullptr;
+    if (!tab) return nullptr;
+    tapMiddle(*tab);
+    frames(20);
+    auto row = firstRow<view::fragment::DecomposeComponent>(panel);
+    if (!row) return nullptr;
+    tapMiddle(*row);
+    return answered(1) ? gainsHeld() : nullptr;
+  }
+  // The task rewards' first claimable row claimed: the window as the claim leaves it, its gains flown off.
+  void claimOne(const std::shared_ptr<rt::DisplayObject>& screen) {
+    auto row = firstRow<view::quest::PrizeBar>(screen, [](const auto& r) { return r.isOpen(); });
+    if (!row) return;
+    tapAt(*row, view::quest::PrizeBar::kWidth - 70, view::quest::PrizeBar::kHeight / 2);
+    gainsHeld();
+    runUntil([this] { return !onStage<view::prize::GetPrizeResultView>(); }, kRoadFrames);
+    frames(20);
+  }
+  // The task rewards' claim-all: the gains panel.
+  std::shared_ptr<rt::DisplayObject> claimedAll() {
+    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow("view_quest_getPrizePanel"));
+    frames(kOpenFrames);
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto button = window ? view::testing::named(*window, "claimAll") : nullptr;
+    if (!button) return nullptr;
+    settled(*screen);
+    tapMiddle(*button);
+    return gainsHeld();
+  }
+  // The equipment picker's first piece chosen (a tap shows its button) and put on the line-up's first card: what
+  // stands once the reply is in.
+  std::shared_ptr<rt::DisplayObject> putOn() {
+    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow("view_equipSelectPanel"));
+    if (!screen) return nullptr;
+    frames(kOpenFrames);
+    settled(*screen);
+    std::shared_ptr<view::changeEquip::ChangeEquipEquipCard> row;
+    runUntil([&] { return (row = firstRow<view::changeEquip::ChangeEquipEquipCard>(screen)) != nullptr; }, kRoadFrames);
+    if (!row) return nullptr;
+    tapAt(*row, view::changeEquip::ChangeEquipEquipCard::kWidth / 2, view::changeEquip::ChangeEquipEquipCard::kHeight / 2);
+    frames(10);
+    auto button = view::testing::named(*row, std::string(view::changeEquip::ChangeEquipEquipCard::kButtonPart));
+    if (!button) return nullptr;
+    const size_t before = requests().size();
+    tapMiddle(*button);
+    runUntil([&] { return requests().size() > before; }, kRoadFrames);
+    frames(kOpenFrames);
+    if (screen->stage()) return screen;
+    auto s = mainStage();
+    return s ? s->module() : nullptr;
+  }
+  // The strengthening's button pressed with the material chosen (and a notice it raises answered): the window
+  // once the success has played.
+  void strengthen(const std::shared_ptr<rt::DisplayObject>& screen) {
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto button = window ? view::testing::named(*window, "main") : nullptr;
+    if (!button) return;
+    const size_t before = requests().size();
+    tapMiddle(*button);
+    frames(10);
+    if (onStage<view::components::GameAlert>()) answered(1);
+    runUntil([&] { return requests().size() > before; }, kRoadFrames);
+    frames(6 * kOpenFrames);
+  }
+  // The stage list's first stage pressed on its icon, the finger held: the stage's intro beside it.
+  std::shared_ptr<rt::DisplayObject> stageIntro() {
+    auto list = std::dynamic_pointer_cast<view::copy::LevelListSprite>(moduleStanding("view_LevelListSprite"));
+    if (!list || !list->list()) return nullptr;
+    const auto rows = shownRows<rt::DisplayObject>(*list->list());
+    if (rows.empty()) return nullptr;
+    const rt::Rectangle box = rows.front()->getBounds(rows.front().get());
+    const rt::Point at = rows.front()->localToGlobal({kStageIconX, box.y + box.height / 2});
+    shell_->stage().injectMouseDown(at.x, at.y);
+    held_ = at;
+    frames(kOpenFrames);
+    return onStage<view::copy::IntroductionPanel>();
+  }
+  // The module `item` switched to, standing.
+  std::shared_ptr<rt::DisplayObject> moduleStanding(const std::string& item) {
+    scene::switchModule(item);
+    frames(kOpenFrames);
+    auto s = mainStage();
+    auto module = s ? s->module() : nullptr;
+    if (module) settled(*module);
+    return module;
+  }
+  // The first row in view of the screen's lists that is a `Row` and passes `test`.
+  template <typename Row>
+  std::shared_ptr<Row> firstRow(const std::shared_ptr<rt::DisplayObject>& screen,
+                                const std::function<bool(const Row&)>& test = {}) {
+    auto* root = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    if (!root) return nullptr;
+    std::shared_ptr<Row> found;
+    std::function<void(const rt::DisplayObjectContainer&)> walk = [&](const rt::DisplayObjectContainer& c) {
+      for (int i = 0; i < c.numChildren() && !found; ++i) {
+        auto child = c.getChildAt(i);
+        if (auto list = std::dynamic_pointer_cast<ui::ScrollPaneContent>(child)) {
+          for (const auto& row : shownRows<Row>(*list))
+            if (!found && (!test || test(*row))) found = row;
+        } else if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child)) {
+          walk(*inner);
+        }
+      }
+    };
+    walk(*root);
+    return found;
+  }
+  // Button `n` (from 1) of the alert on top tapped, once it stands.
+  bool answered(int n) {
+    std::shared_ptr<view::components::GameAlert> alert;
+    runUntil([&] { return (alert = onStage<view::components::GameAlert>()) && alert->button(n - 1); }, kRoadFrames);
+    if (!alert || !alert->button(n - 1)) return false;
+    settled(*alert);
+    tapMiddle(*alert->button(n - 1));
+    return true;
+  }
+  // The gains panel once it holds, its texts shown, before its icons fly off.
+  std::shared_ptr<rt::DisplayObject> gainsHeld() {
+    using Panel = view::prize::GetPrizeResultView;
+    std::shared_ptr<Panel> panel;
+    runUntil([&] { return (panel = onStage<Panel>()) && panel->phase() == Panel::Phase::Holding; }, kRoadFrames);
+    return panel && panel->phase() == Panel::Phase::Holding ? panel : nullptr;
+  }
+
   // --- The state a player brings a screen to once it stands ----------------------------------------------
 
   // The exam counts down, then shows its first question with its answers.
@@ -459,6 +612,11 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
 
   // Back to the home screen with no window open.
   void home() {
+    if (held_) {
+      shell_->stage().injectMouseUp(held_->x, held_->y);
+      held_.reset();
+      frames(5);
+    }
     scene::closeAllWindows();
     // A notice the last screen raised (the arena's reward waiting, say) is not this screen's.
     answerNotices(nullptr);
@@ -508,6 +666,13 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   // Screens with no way back of their own that give way by themselves, played on: the story taps through
   // its lines and closes, the battle plays to its result, which has the way back. Whether it did.
   bool leadsOn(const std::string& item, const std::shared_ptr<rt::DisplayObject>& screen) {
+    // What stands while the finger is held (the stage intro) goes when it is lifted.
+    if (held_) {
+      shell_->stage().injectMouseUp(held_->x, held_->y);
+      held_.reset();
+      frames(10);
+      return !screen->stage();
+    }
     auto tapStory = [this] {
       auto story = onStage<view::copy::StoryPanel>();
       if (!story || !story->parent()) return false;
@@ -534,6 +699,11 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   }
 
   std::vector<audit::Finding> auditScreen(const Way& way, const std::shared_ptr<rt::DisplayObject>& root);
+
+  // Where a finger stays pressed for the screen audited (the stage intro stands while it does).
+  std::optional<rt::Point> held_;
+  // The stage row's icon, where the road presses it.
+  static constexpr double kStageIconX = 70;
 };
 
 // How the player reaches a screen, and as whom.
@@ -559,6 +729,9 @@ struct Way {
   As as = As::Leader;
   bool noEntries = false;  // the player has nothing for its main list to show
   bool alikeRows = false;  // its entries may read the same (two cards of one kind and level)
+  // A screen's main action played (a claim, a fight): audited after the screens that are only looked at, whose
+  // player it changes.
+  bool acts = false;
 };
 
 using A = ScreenAudit;
@@ -570,6 +743,9 @@ const Way kWays[] = {
     {.item = "view_imperialSelectPanel"},
     {.item = "view_imperialExamPanel", .reach = M, .writes = examSubject, .then = &A::firstQuestion},
     {.item = "view_worldboss", .reach = M, .then = &A::bossRanking},
+    // Back from a fight: the cool-down runs.
+    {.item = "view_worldboss", .state = "cooling", .reach = M, .prepare = &A::bossVictory, .then = &A::bossRanking,
+     .acts = true},
     {.item = "view_AllianceDetail", .as = As::Guildless},
     {.item = "view_AllianceApply", .as = As::Guildless},
     {.item = "view_MyAllianceMainPanel", .reach = M},
@@ -596,9 +772,13 @@ const Way kWays[] = {
     {.item = "view_AllianceRank", .reach = M, .opens = &A::guildRanking, .as = As::Guildless},
     {.item = "view_AllianceMyApplication", .reach = M, .as = As::Guildless, .noEntries = true},  // applied nowhere yet
     {.item = "view_quest_getPrizePanel"},
+    {.item = "view_quest_getPrizePanel", .state = "claimed", .then = &A::claimOne, .acts = true},
+    {.item = "view_quest_getPrizePanel", .state = "claimedAll", .opens = &A::claimedAll, .acts = true},
     {.item = "view_sectTaskPanel", .reach = M},
     {.item = "view_everydayPanel"},
     {.item = "view_fragmentPanel", .reach = M},
+    {.item = "view_fragmentPanel", .state = "composed", .opens = &A::composed, .acts = true},
+    {.item = "view_fragmentPanel", .state = "decomposed", .opens = &A::decomposed, .acts = true},
     {.item = "view_fragmentComponent", .reach = P},
     {.item = "view_fragmentEquipComponent", .reach = P},
     {.item = "view_DecomposeComponent", .reach = P},
@@ -644,6 +824,7 @@ const Way kWays[] = {
     {.item = "view_exchangeSelectPanel"},
     {.item = "view_changeEquipPanel", .reach = M},
     {.item = "view_equipSelectPanel", .writes = equipChange},
+    {.item = "view_equipSelectPanel", .state = "putOn", .writes = equipChange, .opens = &A::putOn, .acts = true},
     {.item = "view_myShopPanel", .reach = M},
     {.item = "view_buyRmbPanel", .reach = M},
     {.item = "view_friendPanel", .reach = M, .prepare = &A::friends},
@@ -653,6 +834,8 @@ const Way kWays[] = {
     {.item = "view_friendSwapWin", .prepare = &A::friends},
     {.item = "view_strengthenPanel", .reach = M},
     {.item = "view_roleCardStrengthenPanel", .writes = roleStrengthen},
+    {.item = "view_roleCardStrengthenPanel", .state = "strengthened", .writes = roleStrengthen, .then = &A::strengthen,
+     .acts = true},
     {.item = "view_roleCardsSelectPanel", .writes = roleStrengthen, .alikeRows = true},
     {.item = "view_equipCardStrengthenPanel", .writes = equipStrengthen},
     {.item = "view_equipCardsSelectPanel", .writes = equipStrengthen},
@@ -660,6 +843,7 @@ const Way kWays[] = {
     {.item = "view_game", .prepare = &A::campaignBattle},
     {.item = "view_index", .reach = M},
     {.item = "view_gameOverWin", .prepare = &A::campaignBattle},
+    {.item = "view_gameOverWin", .state = "boss", .prepare = &A::bossVictory, .acts = true},
     {.item = "view_gameOverLose", .prepare = &A::bossDefeat},
     {.item = "view_pkover", .prepare = &A::duel},
     {.item = "view_changeTeam"},
@@ -667,6 +851,8 @@ const Way kWays[] = {
     {.item = "view_user_guide", .opens = &A::guide},
     {.item = "view_CopyModule", .reach = M},
     {.item = "view_LevelListSprite", .reach = M, .writes = firstChapter},
+    // The headless road's stage intro: the stage list's row pressed on its icon.
+    {.item = "view_LevelListSprite", .state = "intro", .writes = firstChapter, .opens = &A::stageIntro, .acts = true},
     {.item = "view_storyPanel", .opens = &A::story},
     {.item = "view_FightingFriends", .reach = M},
     {.item = "view_mainStart", .reach = P},
@@ -705,6 +891,7 @@ std::vector<const Way*> screens(As as) {
     for (const Way& way : kWays)
       if (way.item == item && way.reach != Reach::Part && way.as == as && std::regex_search(titleOf(way), wanted))
         out.push_back(&way);
+  std::stable_partition(out.begin(), out.end(), [](const Way* way) { return !way->acts; });
   return out;
 }
 

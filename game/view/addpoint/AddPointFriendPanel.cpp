@@ -39,7 +39,7 @@ void AddPointFriendPanel::moduleInit() {
   setBannerType(PanelBanner::ONE);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&AddPointFriendPanel::leave)});
-  kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextFriendTitle, .centred = true});
+  titleOnBanner(kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextFriendTitle, .centred = true}));
   pointCost_ = services().clientVarInteger(keys::kVarClearPoint).value_or(2000);
   rmbCost_ = services().clientVarInteger(keys::kVarClearGold).value_or(20);
 }

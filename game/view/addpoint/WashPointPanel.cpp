@@ -46,7 +46,7 @@ void WashPointPanel::moduleInit() {
   setBannerType(PanelBanner::ONE);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&WashPointPanel::doReturn)});
-  kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextWashTitle, .centred = true});
+  titleOnBanner(kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextWashTitle, .centred = true}));
   for (size_t i = 0; i < 4; ++i) {
     kit::label(*this, {.x = kLabelX, .y = rowY(i), .text = keys::kTextAttrTitles[i]});
     auto b = components::DisplayIcoButton::create();

@@ -60,7 +60,7 @@ std::shared_ptr<AllianceMainPanel> AllianceMainPanel::create() {
 AllianceMainPanel::AllianceMainPanel() = default;
 
 void AllianceMainPanel::moduleAddStage() {
-  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextHubTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextHubTitle, .centred = true})));
   // Each row stands at the top of its own slot, so a tap anywhere in a slot acts on that slot's row.
   const std::vector<int32_t> entries = {Found, Join, Ranking, Applications};
   shown(list_, kit::list<AllianceItemBar>(*this, {.name = "entries",

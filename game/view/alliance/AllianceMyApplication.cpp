@@ -33,7 +33,7 @@ std::shared_ptr<AllianceMyApplication> AllianceMyApplication::create() {
 AllianceMyApplication::AllianceMyApplication() = default;
 
 void AllianceMyApplication::moduleAddStage() {
-  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextApplicationsTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextApplicationsTitle, .centred = true})));
   const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
   shown(list_, kit::list<AllianceRankBar>(*this, {.name = "applications", .rect = {kListX, kListY, AllianceRankBar::kWidth, height},
                                                   .rowHeight = AllianceRankBar::kHeight, .onRow = tap(&AllianceMyApplication::onRow)}));

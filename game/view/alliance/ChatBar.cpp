@@ -1,5 +1,6 @@
 #include "game/view/alliance/ChatBar.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -117,6 +118,8 @@ void ChatBar::updateView(const rt::Value& line) {
   shown(time_, kit::label(*this, {.name = "time", .x = timeX, .y = known ? kIconSize + kTimeGap : 0, .text = chatkeys::kTextTime,
                                   .values = {rt::Value(o.get("time").toString())}}));
   if (kind == kOwn && text_) text_->setX(kRightIconX - kTextW - kRightTextX);
+  // The own line's time ends under its icon's right edge: from the icon's left it would run past the row.
+  if (kind == kOwn && time_) time_->setX(std::min(timeX, kRightIconX + kIconSize - time_->width()));
 }
 
 void ChatBar::setState(int32_t state) {

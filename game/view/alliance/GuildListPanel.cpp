@@ -61,7 +61,7 @@ void GuildListPanel::moduleInit() {
 }
 
 void GuildListPanel::buildList(std::string_view titleId, double listHeight) {
-  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = titleId, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = titleId, .centred = true})));
   search_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH, kIdDigits, hint_);
   search_->setName("search");
   search_->setRestrict(std::string("0-9"));

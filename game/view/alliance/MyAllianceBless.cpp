@@ -74,7 +74,7 @@ void MyAllianceBless::moduleAddStage() {
   shown(kit::picture(*this, {.name = "blessRing", .x = 120, .y = 240, .art = blesskeys::kArtBlessRing}));
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                             .onTap = [] { scene::switchModule(blesskeys::kItemBuilding); }}));
-  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = blesskeys::kTextBlessTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = blesskeys::kTextBlessTitle, .centred = true})));
   shown(call_, kit::button(*this, {.name = "call", .x = kCallX, .y = kButtonsY, .text = blesskeys::kTextCall,
                                    .skin = kit::Skin::YELLOW_2, .onTap = tap(&MyAllianceBless::callPressed)}));
   shown(pray_, kit::button(*this, {.name = "pray", .x = kPrayX, .y = kButtonsY, .text = blesskeys::kTextPray,

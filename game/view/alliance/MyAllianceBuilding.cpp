@@ -32,7 +32,7 @@ std::shared_ptr<MyAllianceBuilding> MyAllianceBuilding::create() {
 MyAllianceBuilding::MyAllianceBuilding() = default;
 
 void MyAllianceBuilding::moduleAddStage() {
-  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = blesskeys::kTextBuildingTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = blesskeys::kTextBuildingTitle, .centred = true})));
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                             .onTap = [] { scene::switchModule(blesskeys::kItemHub); }}));
   // The list ends above the bottom bar, which stays usable.

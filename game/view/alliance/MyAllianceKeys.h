@@ -140,7 +140,9 @@ inline constexpr std::string_view kTextCompareStrongholds = "GVATXT0051";
 inline constexpr std::string_view kTextValueSame = "GVATXT0046";
 inline constexpr std::string_view kTextValueChanges = "GVATXT0047";
 inline constexpr std::string_view kTextLotteryLine = "GVATXT0052";
-inline constexpr std::string_view kTextUpgradeButton = ::view::texts::kGVSBT0001;
+// The upgrade's own button says what it does, as the information pop-up's button that leads to it: the
+// strengthening's word (GVSBT0001, 强化) names another action.
+inline constexpr std::string_view kTextUpgradeButton = kTextUpgrade;
 inline constexpr std::string_view kArtArrow = "art/alliance_arrow.png";
 
 // The fund distribution.

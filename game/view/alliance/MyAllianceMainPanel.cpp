@@ -83,7 +83,7 @@ void MyAllianceMainPanel::moduleAddStage() {
 
   kit::button(layer, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                       .onTap = tap(&MyAllianceMainPanel::doReturn)});
-  kit::label(layer, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextHubTitle, .centred = true});
+  titleOnBanner(kit::label(layer, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextHubTitle, .centred = true}));
   kit::label(layer, {.name = "name", .x = kWidth / 2, .y = kNameY, .text = keys::kTextHubName,
                      .values = {rt::Value(own.name())}, .centred = true});
 

@@ -94,6 +94,7 @@ void MyAllianceMember::moduleAddStage() {
     rt::ColorTransform cream;
     cream.setColor(kTitleColour);
     title->setColorTransform(cream);
+    titleOnBanner(title);
   }
   membersTab_->setText(std::string(keys::kTextMembersTab));
   appsTab_->setText(std::string(keys::kTextAppsTab));

@@ -61,7 +61,7 @@ void BangpaiListView::moduleInit() {
 void BangpaiListView::moduleAddStage() {
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                             .onTap = [] { scene::switchModule(keys::kItemHub); }}));
-  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextTargetsTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextTargetsTitle, .centred = true})));
   setContent();
 }
 

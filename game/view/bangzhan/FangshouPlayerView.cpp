@@ -47,7 +47,7 @@ FangshouPlayerView::FangshouPlayerView() {
 }
 
 void FangshouPlayerView::moduleAddStage() {
-  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextChooseTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextChooseTitle, .centred = true})));
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = backToDefence}));
   const double height = std::max(0.0, services().settings().heightCenter() - kListLess);
   shown(list_, kit::list<FangShouPlayerComponent>(*this, {.name = "members", .rect = {kListX, kListY, FangShouPlayerComponent::kWidth, height},

@@ -37,6 +37,7 @@ void ChangeEquipPanel::moduleAddStage() {
   shown(jump_, kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
                                    .onTap = tap(&ChangeEquipPanel::leaveTo, keys::kItemLottery)}));
   shown(title_, kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextListTitle, .centred = true}));
+  titleOnBanner(title_);
   // The list ends where the bottom bar's buttons begin, so the bar's tabs stay usable (the stage height
   // less 365 ran under them).
   const double height = std::max(kRowHeight, std::min(services().settings().stageHeight() - kListLess,

@@ -70,6 +70,7 @@ void EquipSelectPanel::moduleAddStage() {
                                      scene::switchModule(keys::kItemLottery);
                                    })}));
   shown(title_, kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextSlotsTitle, .centred = true}));
+  titleOnBanner(title_);
   if (!strip_) {
     strip_ = rt::Sprite::create();
     strip_->setName("strip");

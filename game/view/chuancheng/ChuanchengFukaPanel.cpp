@@ -75,6 +75,7 @@ void ChuanchengFukaPanel::moduleAddStage() {
   shown(confirm_, kit::button(*this, {.name = "confirm", .x = 320, .y = height - kBand / 2, .text = keys::kTextConfirm,
                                       .skin = kit::Skin::YELLOW_2, .onTap = tap(&ChuanchengFukaPanel::askForRow)}));
   shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextPickerTitle, .centred = true}));
+  titleOnBanner(title_);
   const uint32_t mainId = static_cast<uint32_t>(std::max(0, services().info().chuancheng().main_server_id()));
   const auto main = services().info().roleCard().getItem("serverId", id(mainId));
   auto read = services().read();

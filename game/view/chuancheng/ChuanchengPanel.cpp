@@ -191,7 +191,8 @@ void ChuanchengPanel::moduleAddStage() {
     addChild(arrow_);
     arrow_->gotoPlay(rt::Value(1), 0);
   }
-  kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true});
+  title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true});
+  titleOnBanner(title_);
   if (back_) addChild(back_);
 }
 
@@ -217,7 +218,8 @@ void ChuanchengPanel::moduleDelStage() {
   passives_.clear();
   if (materialIcon_) materialIcon_ = cards::disposeSmallRoleIcon(materialIcon_);
   if (bigPicture_) bigPicture_ = cards::disposeBigRoleIcon(bigPicture_);
-  if (auto title = getChildByName("title")) removeChild(title);
+  if (title_ && title_->parent()) title_->parent()->removeChild(title_);
+  title_.reset();
 }
 
 std::shared_ptr<ui::BitmapText> ChuanchengPanel::formationText(uint32_t formation, bool changedWhenNone, double x, double y) {

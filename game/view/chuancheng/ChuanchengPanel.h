@@ -93,7 +93,7 @@ class ChuanchengPanel : public BgViewSprite {
   std::shared_ptr<rt::DisplayObject> bigPicture_, materialIcon_;
   std::shared_ptr<ui::BitmapMovie> arrow_, fireball_, bubble_, flame_, effect_;
   std::vector<std::shared_ptr<ui::BitmapText>> labels_, before_, after_;
-  std::shared_ptr<ui::BitmapText> changeLine_, passiveLine_;
+  std::shared_ptr<ui::BitmapText> changeLine_, passiveLine_, title_;
   std::vector<std::shared_ptr<rt::DisplayObject>> passives_;
   double rowsY_ = 0, spacing_ = 0;
   // Declared last: their handlers use the widgets above.

@@ -66,7 +66,7 @@ void FightingFriends::moduleInit() {
   setBannerType(PanelBanner::ONE);
   setShowMiddleBg(true);
   redrawMidbg(std::max(0.0, sys.stageHeight() - kPanelLess));
-  kit::label(*this, {.x = sys.stageWidth() / 2.0, .y = kTitleY, .text = keys::kTextAssistTitle, .centred = true});
+  titleOnBanner(kit::label(*this, {.name = "title", .x = sys.stageWidth() / 2.0, .y = kTitleY, .text = keys::kTextAssistTitle, .centred = true}));
   const double listHeight = std::max(0.0, sys.heightCenter() - kListLess);
   list_ = kit::list<FightFriendsComponent>(*this, {.name = "friends", .rect = {kListX, kListY, kListWidth, listHeight},
                                                    .rowHeight = kRowHeight, .release = "reomoveIcon",

@@ -153,7 +153,7 @@ void CardEvolutionPanel::moduleAddStage() {
     arrow_->setY(rowY(3));
     addChild(arrow_);
   }
-  shown(kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = kind_.title, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = kind_.title, .centred = true})));
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                             .onTap = tap(&CardEvolutionPanel::doReturn)}));
   shown(kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,

@@ -56,7 +56,7 @@ void RoleEvolutionSelectPanel::moduleInit() {
                       .onTap = tap(&RoleEvolutionSelectPanel::doReturn)});
   ok_ = kit::button(*this, {.name = "ok", .x = kCentreX, .y = h - kBandHeight / 2, .text = keys::kTextPickerOk,
                             .skin = kit::Skin::YELLOW_2, .onTap = tap(&RoleEvolutionSelectPanel::doOK)});
-  kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextPickerTitle, .centred = true});
+  titleOnBanner(kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextPickerTitle, .centred = true}));
   list_ = kit::list<EvolveRoleMaterial>(*this, {.rect = {kListX, kListY, kListWidth, h - kListLess}, .rowHeight = kRowHeight,
                                                 .onRow = tap(&RoleEvolutionSelectPanel::onRow)});
 }

@@ -53,7 +53,7 @@ void FriendPanel::moduleInit() {
 
 void FriendPanel::moduleAddStage() {
   const double panelBottom = kPanelTop + centreHeight() - kPanelHeightLess;
-  shown(kit::label(*this, {.x = kWidth / 2, .y = kTitleY, .text = keys::kTextListTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextListTitle, .centred = true})));
   shown(getGoods_, kit::button(*this, {.name = "btGetGoods", .x = kGetGoodsX, .y = panelBottom + kButtonsBelow,
                                        .text = keys::kTextGetGoods, .skin = kit::Skin::YELLOW_2,
                                        .onTap = tap(&FriendPanel::collect)}));

@@ -53,7 +53,7 @@ FriendSwapWin::FriendSwapWin() {
 }
 
 void FriendSwapWin::moduleAddStage() {
-  shown(kit::label(*this, {.x = 320, .y = kTitleY, .text = keys::kTextSwapTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextSwapTitle, .centred = true})));
   if (auto change = shown(kit::picture(*this, {.name = "change", .art = keys::kPicChange}))) {
     change->setX(std::floor((640 - change->width()) / 2));
     change->setY(kChangeY);

@@ -120,6 +120,7 @@ void GameFormation::moduleInit() {
   return_ = kit::button(*this, {.name = "return", .x = kReturnX, .y = kReturnY, .skin = kit::Skin::RETURN_BUTTON,
                                 .onTap = tap(&GameFormation::goBack)});
   title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kFormationTitle, .centred = true});
+  titleOnBanner(title_);
   auto self = std::static_pointer_cast<GameFormation>(sharedAs(this));
   for (uint32_t k = 1; k <= 9; ++k) bigIcons_[k - 1] = MoveCard::create(k, self);
   start_ = kit::button(*this, {.name = "start", .x = kStartX, .y = kStartY, .text = keys::kStartText,

@@ -46,6 +46,7 @@ void BangPaiGetReward::moduleAddStage() {
                                     .onTap = [] { scene::switchModule(keys::kItemAllianceBuilding); }}));
   shown(title_, kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGuildTitle,
                                    .centred = true}));
+  titleOnBanner(title_);
   // Only the reply of this activation fills the list.
   const unsigned fetch = ++fetch_;
   handle::GetRewardMsgCount::getBangpaiRewardCdTime(tap(&BangPaiGetReward::fetched, fetch));

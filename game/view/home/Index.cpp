@@ -64,11 +64,10 @@ constexpr double kWheelStepDegrees = 10;
 constexpr double kWheelStepsPerSecond = 12;
 constexpr double kWheelHitHeight = 60;
 
-constexpr double kBossTextX = 66, kBossTextY = -32;
-// The entrance stands at the left end of the top-button row, beside its time text, inside the stage and
-// below the top bar: its drawing, the movie's frames or the still picture wherever they draw from their
-// origin, has its top-left corner here.
-constexpr double kBossLeft = 4, kBossTop = -52;
+// The entrance stands under the line-up strip's left end, clear of the strip's leadership and power, of the
+// plaza's buildings and (its glow too) of the stage's edge; its time text beside it. The picture carries the
+// entrance's name.
+constexpr double kBossLeft = 60, kBossTop = 142, kBossTextGap = 6;
 constexpr int kBossFps = 6;
 
 // A second press this soon after an entrance's tap, and this near it, is the rest of a double tap, as long as
@@ -552,27 +551,29 @@ void Index::removeZhuanpan() {
 
 void Index::addWorldBoss() {
   removeWorldBoss();
-  txtWorldbossTime_ = ui::language().getBitmapField(std::string(rules::worldBossText(localHour(services().nowMs()))));
-  if (txtWorldbossTime_) {
-    txtWorldbossTime_->setX(kBossTextX);
-    txtWorldbossTime_->setY(kBossTextY);
-    addChild(txtWorldbossTime_);
-  }
   worldBoss_ = rt::Sprite::create();
   worldBoss_->setName("worldBoss");
-  if (!worldbossClicked_) {
+  // The named picture always; until the first tap the glow plays around it, centred on it (a glow alone is a
+  // faint ring that names nothing).
+  bmpWorldBoss_ = frame::FBitmap::instance(services().picture(keys::kPicWorldBossStill));
+  worldBoss_->addChild(bmpWorldBoss_);
+  if (!worldbossClicked_)
     if (auto data = services().bitmapMovie(moviePath(keys::kMovieWorldBoss))) {
       effectWorldBoss_ = ui::BitmapMovie::instance(data, kBossFps);
       effectWorldBoss_->gotoPlay(rt::Value(1), 0);
+      const rt::Rectangle glow = effectWorldBoss_->getBounds(effectWorldBoss_.get());
+      effectWorldBoss_->setX(bmpWorldBoss_->width() / 2 - glow.x - glow.width / 2);
+      effectWorldBoss_->setY(bmpWorldBoss_->height() / 2 - glow.y - glow.height / 2);
       worldBoss_->addChild(effectWorldBoss_);
     }
-  } else {
-    bmpWorldBoss_ = frame::FBitmap::instance(services().picture(keys::kPicWorldBossStill));
-    worldBoss_->addChild(bmpWorldBoss_);
+  worldBoss_->setX(kBossLeft);
+  worldBoss_->setY(kBossTop);
+  txtWorldbossTime_ = ui::language().getBitmapField(std::string(rules::worldBossText(localHour(services().nowMs()))));
+  if (txtWorldbossTime_) {
+    txtWorldbossTime_->setX(kBossLeft + bmpWorldBoss_->width() + kBossTextGap);
+    txtWorldbossTime_->setY(std::round(kBossTop + (bmpWorldBoss_->height() - txtWorldbossTime_->height()) / 2));
+    addChild(txtWorldbossTime_);
   }
-  const rt::Rectangle drawn = worldBoss_->getBounds(worldBoss_.get());
-  worldBoss_->setX(kBossLeft - drawn.x);
-  worldBoss_->setY(kBossTop - drawn.y);
   if (!worldBossTap_)
     worldBossTap_ = rt::makeFunction([this](rt::Args a) {
       if (auto* e = a.empty() ? nullptr : a[0].asNative<rt::MouseEvent>()) tapPoint_ = rt::Point{e->stageX(), e->stageY()};

@@ -119,6 +119,7 @@ void ImperialExamPanel::moduleAddStage() {
   select(0);
   shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
                               .text = keys::kTextQuizTitle, .centred = true}));
+  titleOnBanner(title_);
   reqExam();
 }
 

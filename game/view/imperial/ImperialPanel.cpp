@@ -86,6 +86,7 @@ void ImperialPanel::moduleAddStage() {
   quits_ = 0;
   shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
                               .text = keys::kTextLobbyTitle, .centred = true}));
+  titleOnBanner(title_);
   // The pane ends where the bottom bar's buttons begin, so the bar's tabs stay usable (the centre's height
   // less 105, below the title, ran under them).
   const double height =

@@ -40,6 +40,7 @@ void ImperialSelectPanel::moduleInit() {
 void ImperialSelectPanel::moduleAddStage() {
   shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
                               .text = keys::kTextSelectTitle, .centred = true}));
+  titleOnBanner(title_);
   const double height = std::max(ImperialSelectBar::kHeight, services().settings().heightCenter() - kPaneLess);
   // The kinds 1 to 3, one row each.
   std::vector<uint32_t> kinds;

@@ -102,6 +102,7 @@ void ChangeTeam::opening(bool fresh) {
                                            : v == rules::TeamView::Members ? keys::kTitleMembers
                                                                            : keys::kTitleBench,
                                    .centred = true}));
+  titleOnBanner(title_);
   showHeader();
   fillList();
   addChild(panel_);

@@ -37,6 +37,7 @@ void MaterialPanel::moduleInit() {
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&MaterialPanel::doReturn)});
   title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextBagTitle, .centred = true});
+  titleOnBanner(title_);
   list_ = kit::list<MaterialComponent>(
       *this, {.rect = {kListX, kListY, kListWidth, heightAboveBar(kListY)}, .rowHeight = kRowHeight, .release = "reomoveIcon",
               .onRow = tap(&MaterialPanel::onRow)});

@@ -82,6 +82,7 @@ void PromotionPanel::moduleAddStage() {
   list_.clear();
   shown(title_, kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextTitle,
                                    .centred = true}));
+  titleOnBanner(title_);
   if (!pane_) {
     const double height = std::max(0.0, services().settings().stageHeight() - kPaneLess);
     shown(pane_, kit::list<PromotionBar>(*this, {.name = "activities", .rect = {kPaneX, kPaneY, kPaneWidth, height},

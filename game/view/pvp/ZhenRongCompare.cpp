@@ -76,7 +76,7 @@ void ZhenRongCompare::moduleInit() {
 
   kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                       .onTap = tap([this] { scene::closeWindow(sharedAs(this)); })});
-  kit::label(*this, {.name = "title", .x = width / 2, .y = kTitleY, .text = keys::kTextCompareTitle, .centred = true});
+  titleOnBanner(kit::label(*this, {.name = "title", .x = width / 2, .y = kTitleY, .text = keys::kTextCompareTitle, .centred = true}));
   if (auto versus = kit::picture(*this, {.name = "versus", .y = kVersusY, .art = keys::kPicVersus}))
     versus->setX((width - versus->width()) / 2);
   const double columnHeight = std::max(ZhenRongComponent::kHeight, height - kColumnHeightLess);

@@ -18,7 +18,7 @@
 
 namespace view::quest {
 namespace {
-constexpr double kPanelTop = 110, kPanelLess = 230, kBannerY = 75, kBackX = 47, kButtonY = 37, kTabX = 60, kTabY = 90;
+constexpr double kPanelTop = 110, kPanelLess = 230, kBannerY = 75, kBackX = 47, kButtonY = 37, kTabX = 60, kTabY = 66;
 }  // namespace
 
 std::shared_ptr<EverydayPanel> EverydayPanel::create() {

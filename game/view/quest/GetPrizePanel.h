@@ -36,7 +36,8 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
  public:
   static std::shared_ptr<GetPrizePanel> create();
   static constexpr double kListX = 15, kListTop = 125, kClaimAllX = 590, kButtonY = 37, kBackX = 47;
-  static constexpr double kTabX = 60, kTabY = 90, kTabSpacing = 175;
+  // The tabs stand on the list's top edge, clear of the claim-all button.
+  static constexpr double kTabX = 60, kTabY = 66, kTabSpacing = 165;
 
   void redraw() override;
 

@@ -78,7 +78,7 @@ void EquipCardStrengthenPanel::moduleAddStage() {
   };
   shown(up1_, toggle(kUp1X, keys::kPicPlusOneUp, keys::kPicPlusOneOn, keys::kTextPlusOne, &EquipCardStrengthenPanel::up1Lv));
   shown(up10_, toggle(kUp10X, keys::kPicPlusTenUp, keys::kPicPlusTenOn, keys::kTextPlusTen, &EquipCardStrengthenPanel::up10Lv));
-  shown(kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextEquipTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextEquipTitle, .centred = true})));
   shown(kit::label(*this, {.name = "LvTxt", .x = kLabelX, .y = kRowsY, .text = keys::kTextRowLabels[0]}));
   shown(kit::label(*this, {.name = "needGold", .x = kLabelX, .y = kCostY, .text = keys::kTextCostLabel}));
   if (!arrow_ && (arrow_ = ArrowEff::create())) {

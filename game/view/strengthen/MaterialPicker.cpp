@@ -44,7 +44,7 @@ void MaterialPicker::moduleInit() {
   addChild(band);
   kit::button(*this, {.name = "back", .x = kBackX, .y = kind_.backY, .skin = kit::Skin::RETURN_BUTTON,
                       .onTap = tap(&MaterialPicker::leave)});
-  kit::label(*this, {.name = "title", .x = kCentreX, .y = kind_.titleY, .text = keys::kTextPickerTitle, .centred = true});
+  titleOnBanner(kit::label(*this, {.name = "title", .x = kCentreX, .y = kind_.titleY, .text = keys::kTextPickerTitle, .centred = true}));
   list_ = kit::makeList(*this, {.rect = {kListX, kind_.listY, kListWidth, height - kind_.listLess}, .rowHeight = kRowHeight,
                                 .onRow = tap(&MaterialPicker::onRow)},
                         kind_.cells);

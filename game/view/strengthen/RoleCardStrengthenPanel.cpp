@@ -55,7 +55,7 @@ void RoleCardStrengthenPanel::moduleInit() {
                               .onTap = tap(&RoleCardStrengthenPanel::doJump)});
   main_ = kit::button(*this, {.name = "main", .x = kCentreX, .y = kMainButtonY, .text = keys::kTextAutoChoose,
                               .onTap = tap(&RoleCardStrengthenPanel::onMainButton)});
-  kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextRoleTitle, .centred = true});
+  titleOnBanner(kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextRoleTitle, .centred = true}));
   for (size_t i = 0; i < std::size(keys::kTextRowLabels); ++i)
     kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * static_cast<double>(i), .text = keys::kTextRowLabels[i]});
   bar_ = components::PreviewGreenBar::create();

@@ -66,7 +66,7 @@ std::string GMPanel::contactId() const {
 }
 
 void GMPanel::moduleAddStage() {
-  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGmTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGmTitle, .centred = true})));
   if (!back_)
     back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                                 .onTap = tap(&GMPanel::doReturn)});

@@ -42,7 +42,7 @@ void SetPanel::moduleAddStage() {
               .onRow = tap(&SetPanel::onRow)},
       rowList(), &SetBar::setData));
   list->reLoadConfig();
-  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextSetTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextSetTitle, .centred = true})));
 }
 
 std::vector<std::shared_ptr<SetBar>> SetPanel::rows() const {

@@ -80,7 +80,7 @@ void StrategyPanel::doReturn() {
 }
 
 void StrategyPanel::moduleAddStage() {
-  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGuideTitle, .centred = true}));
+  titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGuideTitle, .centred = true})));
   shown(list_, kit::list<StrategyComponent>(
                    *this, {.name = "guides",
                            .rect = {kListX, kListY, StrategyComponent::kWidth,

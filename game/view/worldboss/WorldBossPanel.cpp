@@ -37,8 +37,8 @@ using handle::WorldBossManager;
 
 constexpr double kMiddleLess = 143;
 constexpr double kBackX = 50, kBackY = 130, kTitleY = 88, kBossX = 20, kBossY = 150, kBossW = 190, kBossH = 250;
-constexpr double kBorderX = 310, kBorderY = 150, kTextX = 330;
-constexpr double kPowerY = 170, kTimeY = 200, kHpY = 240, kPercentY = 270, kBarX = 318, kBarY = 300, kCoolY = 335;
+constexpr double kBorderX = 296, kBorderY = 150, kTextX = 316;
+constexpr double kPowerY = 170, kTimeY = 200, kHpY = 240, kPercentY = 270, kBarX = 304, kBarY = 300, kCoolY = 335;
 constexpr double kBarWidth = 312, kStampX = 60, kStampY = 260;
 constexpr double kEncourageX = 400, kFightX = 540, kButtonsY = 440;
 constexpr double kRewardX = 40, kRewardY = 410, kRewardLabelX = 100, kRewardLabelY = 420;
@@ -186,6 +186,7 @@ void WorldBossPanel::showGate(uint32_t gate) {
   shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
                               .text = keys::kTextTitle, .values = {rt::Value(lang(std::to_string(row->gate_name())))},
                               .centred = true}));
+  titleOnBanner(title_);
   shown(power_, kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
                               .values = {number(row->need_power())}}));
 }

@@ -45,7 +45,7 @@ void ZhenfaInfoPanel::moduleInit() {
   }
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&ZhenfaInfoPanel::doReturn)});
-  kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextInfoTitle, .centred = true});
+  titleOnBanner(kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextInfoTitle, .centred = true}));
   kit::picture(*this, {.name = "nowBg", .x = kNowX, .y = kPanelY, .art = keys::kPicNowBg});
   kit::picture(*this, {.name = "nextBg", .x = kNextX, .y = kPanelY, .art = keys::kPicNextBg});
   kit::picture(*this, {.name = "now", .x = kNowX + 70, .y = kPanelY - 20, .art = keys::kPicNow});

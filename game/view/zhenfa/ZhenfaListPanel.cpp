@@ -9,6 +9,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/zhenfa/ZhenfaKeys.h"
 #include "game/view/zhenfa/ZhenfaRoleComponent.h"
+#include "ui/display/BitmapText.h"
 #include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -26,7 +27,7 @@ void ZhenfaListPanel::moduleInit() {
   setBannerType(PanelBanner::ONE);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&ZhenfaListPanel::doReturn)});
-  kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextListTitle, .centred = true});
+  titleOnBanner(kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextListTitle, .centred = true}));
 }
 
 void ZhenfaListPanel::moduleAddStage() {
