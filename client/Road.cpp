@@ -171,14 +171,16 @@ void Road::buildSteps() {
 }
 
 std::vector<Road::Step> Road::fightSteps() {
+  // The home screen stands once its origin, which slides in with the centre layer, has stood a second; the
+  // road goes on by the campaign tab of the bottom bar, which does not slide.
   auto home = [this]() -> std::optional<rt::Point> {
     const auto index = findIn<view::home::Index>(shell_.stagePointer());
-    if (!index || !index->isAdded()) return std::nullopt;
-    return anchorPoint("1_1");  // the campaign tab of the bottom bar
+    if (!index || !index->isAdded() || !shown(*index)) return std::nullopt;
+    return index->localToGlobal(rt::Point{0, 0});
   };
+  auto campaignTab = [] { return anchorPoint("1_1"); };
   return {
-      // The home screen's centre layer slides in: its picture waits until it has stood a second.
-      {.name = "home", .top = "Index", .point = home, .settleFrames = 24},
+      {.name = "home", .top = "Index", .point = home, .settleFrames = 24, .actAt = campaignTab},
       {.name = "chapters", .top = "CopySpriteStart", .point = [] { return anchorPoint("1_2"); }},
       // A press on a stage's icon shows its intro beside it; the release closes it, and a tap on the row enters.
       {.name = "stages", .top = "LevelListSprite", .point = [] { return anchorPoint("1_3", kStageIconX); },

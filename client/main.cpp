@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -281,10 +282,19 @@ int main(int argc, char** argv) {
                         if (*loginFrame == 0) *loginFrame = *frames;
                         return *frames >= *loginFrame + 30;
                       }});
+    // The home screen once its centre layer has stood still: a slide restarts the wait.
     auto homeFrame = std::make_shared<uint64_t>(0);
-    steps->push_back({"home.png", [&shell, frames, homeFrame] {
+    auto homeAt = std::make_shared<std::optional<rt::Point>>();
+    steps->push_back({"home.png", [&shell, frames, homeFrame, homeAt] {
+                        const auto* home = shownHome(shell->stage());
+                        const std::optional<rt::Point> at =
+                            home ? std::optional(home->localToGlobal(rt::Point{0, 0})) : std::nullopt;
+                        const bool moved = !at || !*homeAt || std::abs(at->x - (*homeAt)->x) >= 0.5 ||
+                                           std::abs(at->y - (*homeAt)->y) >= 0.5;
+                        *homeAt = at;
+                        if (moved) *homeFrame = 0;
                         if (*homeFrame == 0) {
-                          if (*frames % 6 != 0 || !shownHome(shell->stage())) return false;
+                          if (*frames % 6 != 0 || !at) return false;
                           *homeFrame = *frames;
                         }
                         return *frames >= *homeFrame + kHomeShotFrames;

@@ -47,6 +47,7 @@ model::InfoRoleCardModel& RoleCardCount::updateCard(model::InfoRoleCardModel& ca
   } else {
     model::rules::recomputeCard(card, all().read(), items);
   }
+  model::rules::updateLineUpTotalsFor(all().info(), all().read(), card.serverId());
   return card;
 }
 

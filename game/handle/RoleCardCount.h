@@ -27,7 +27,8 @@ namespace handle {
 class RoleCardCount {
  public:
   // Fills the card from the record, or without one recomputes it from its own fields (its slots, skills,
-  // points); equipment is looked up among the player's items. Returns the card.
+  // points); equipment is looked up among the player's items. A card in the line-up brings the line-up's
+  // totals along. Returns the card.
   static model::InfoRoleCardModel& updateCard(model::InfoRoleCardModel& card,
                                               const game::net::Stru_CARD_DISPLAY_INFO* record = nullptr);
   // Another player's card: the same steps with its equipment looked up in `items`.

@@ -153,11 +153,12 @@ TEST(TextIdsTest, EveryTextIdTheSampleTablesNameHasTexts) {
   const struct {
     const char* table;
     std::vector<std::string> columns;
-  } named[] = {{"cardRole", {"Cname", "Cfenjiewu"}},
+  } named[] = {{"cardRole", {"Cname", "Cfenjiewu", "Cmenpai2"}},
                {"itemData", {"Name", "describe"}},
                {"cardEquip", {"Name", "describe", "source"}},
                {"skillActive", {"Name", "describe"}},
-               {"skillPassive", {"name", "describe"}}};
+               {"skillPassive", {"name", "describe"}},
+               {"wushentanzuming", {"group_name"}}};
   for (const auto& t : named) {
     std::ifstream in(testing::sourceRoot() / "content/tables" / (std::string(t.table) + ".json"));
     std::stringstream s;
@@ -182,6 +183,27 @@ TEST(TextIdsTest, EveryTextIdTheSampleTablesNameHasTexts) {
         EXPECT_TRUE(texts.has(id)) << t.table << "." << column << " names " << id;
       }
     }
+  }
+}
+
+// The lines the battle formation shows for an absent formation (own, assist) are whole, "无" and all: the
+// screen fills nothing into them.
+TEST(TextIdsTest, TheAbsentFormationLinesSayNoneInEveryLanguage) {
+  std::ifstream in(testing::sourceRoot() / "content/language/texts.json");
+  std::stringstream s;
+  s << in.rdbuf();
+  auto parsed = rt::jsonParse(s.str());
+  ASSERT_TRUE(parsed.ok());
+  const rt::Value texts = parsed.value().asObject()->get("texts");
+  for (const char* id : {"GWF00007", "GWF00008"}) {
+    SCOPED_TRACE(id);
+    const rt::Value entry = texts.asObject()->get(id);
+    const rt::Array* byLanguage = entry.asObject() ? entry.asObject()->get("texts").asArray() : entry.asArray();
+    ASSERT_NE(byLanguage, nullptr);
+    ASSERT_EQ(byLanguage->size(), 7u);
+    for (size_t i = 0; i < byLanguage->size(); ++i)
+      EXPECT_EQ(byLanguage->get(i).toString().find("%s"), std::string::npos) << byLanguage->get(i).toString();
+    EXPECT_NE(byLanguage->get(0).toString().find("无"), std::string::npos);
   }
 }
 

@@ -57,6 +57,8 @@ class RecordingServices : public view::ScreenServices {
   std::vector<std::string> stoppedSounds;
   std::vector<std::string> voiceLines;
   std::vector<std::string> toasts;
+  // Whether the system browser opens what it is handed (a desktop without one does not).
+  bool browserOpens = true;
   std::vector<std::vector<rt::Value>> toastFills;
   std::vector<app::PromptOptions> alerts;
   std::vector<std::string> openedAddresses;  // what the device's browser was asked to open
@@ -130,7 +132,7 @@ class RecordingServices : public view::ScreenServices {
   void alert(const app::PromptOptions& dialog) override { alerts.push_back(dialog); }
   bool openAddress(const std::string& url) override {
     openedAddresses.push_back(url);
-    return true;
+    return browserOpens;
   }
 
   std::shared_ptr<model::ReadModel> read() override { return tables ? tables() : nullptr; }

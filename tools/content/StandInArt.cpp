@@ -333,7 +333,8 @@ std::optional<Glyph> namedGlyph(const std::string& n) {
     Glyph glyph;
   };
   static constexpr Hint kHints[] = {
-      {"gold", Glyph::Coin},        {"rmb", Glyph::Gem},           {"power", Glyph::Lightning},
+      {"gold", Glyph::Coin},        {"yby", Glyph::Coin},          {"rmb", Glyph::Gem},
+      {"power", Glyph::Lightning},
       {"energy", Glyph::Flame},     {"exp", Glyph::Star},          {"prestige", Glyph::Crown},
       {"honor", Glyph::Medal},      {"friendship", Glyph::Heart},  {"_lb", Glyph::Gift},
       {"zijin", Glyph::Coin},       {"bangbi", Glyph::Coin},       {"banggong", Glyph::Flag},

@@ -40,6 +40,8 @@ namespace net = game::net;
 constexpr uint32_t kLoopback = 0x7F000001;
 // Role names are counted in bytes of UTF-8: six wide characters at most.
 constexpr size_t kRoleNameMaxBytes = 18;
+// The line-up's places, and those of its main team.
+constexpr size_t kTeamPlaces = 9, kMainPlaces = 5;
 
 }  // namespace
 
@@ -210,14 +212,20 @@ void DevServer::registerRoad() {
                                              {"miUserHeadID", static_cast<int32_t>(rq.miSelectCardID)},
                                              {"mstrUserName", rq.mstrPlayerName}}));
     roles_->push(role);
-    // The starting cards are the sample's "starterCards" (else its line-up), in order; the first leads.
-    const auto cards = recordsOf<net::Stru_CARD_DISPLAY_INFO>(arrayAt(data, "cards"));
-    const rt::Array& team = arrayAt(data, "starterCards").size() > 0 ? arrayAt(data, "starterCards") : arrayAt(data, "team");
-    for (size_t i = 0; i < team.size(); ++i) {
-      const uint32_t cardId = team.get(i).toUint32();
-      for (const auto& card : *cards)
-        if (cardId != 0 && card->miCardID == cardId) rs.moAward->moCardList->push_back(card);
-    }
+    // The starting cards are the sample's "starterCards" (else its line-up), one for each role of the
+    // creation window in its order: the picked role's card leads, the others follow in order.
+    const rt::Array& sampleCards = arrayAt(data, "cards");
+    const rt::Array& starters = arrayAt(data, "starterCards").size() > 0 ? arrayAt(data, "starterCards") : arrayAt(data, "team");
+    std::vector<uint32_t> ids;
+    for (size_t i = 0; i < starters.size(); ++i)
+      if (const uint32_t id = starters.get(i).toUint32(); id != 0) ids.push_back(id);
+    if (rq.miSelectCardID < ids.size())
+      std::rotate(ids.begin(), ids.begin() + rq.miSelectCardID, ids.begin() + rq.miSelectCardID + 1);
+    auto ownCards = rt::Array::create();
+    for (uint32_t cardId : ids)
+      for (size_t i = 0; i < sampleCards.size(); ++i)
+        if (at(sampleCards.get(i), "miCardID").toUint32() == cardId) ownCards->push(sampleCards.get(i));
+    rs.moAward->moCardList = recordsOf<net::Stru_CARD_DISPLAY_INFO>(*ownCards);
     rs.moAward->miCardCount = static_cast<uint8_t>(rs.moAward->moCardList->size());
     // From here on the new role is the player this server serves, in this run and in a later one on the kept
     // state: its record is the sample's "newRole" and its progress a new role's, with nothing cleared, so its
@@ -228,6 +236,13 @@ void DevServer::registerRoad() {
       const rt::Object* fresh = at(data, "newRole").asObject();
       auto record = fresh ? fresh->clone() : rt::Object::create();
       record->set("mstrPlayerName", rq.mstrPlayerName);
+      // The role owns its starting cards, in the line-up the client makes of them: the leader first, up to
+      // four more in order, nobody on the bench. A restart hands back the same cards and line-up.
+      auto team = rt::Array::create();
+      for (size_t i = 0; i < kTeamPlaces; ++i)
+        team->push(i < ownCards->size() && i < kMainPlaces ? at(ownCards->get(i), "miCardID") : rt::Value(0));
+      sample->set("cards", rt::Value(ownCards));
+      sample->set("team", rt::Value(team));
       if (!rs.moAward->moCardList->empty())
         record->set("miCaptainCardID", static_cast<double>(rs.moAward->moCardList->front()->miCardID));
       sample->set("player", rt::Value(record));
@@ -325,6 +340,7 @@ std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {
   // The reply carries the user id the client knows; a created role's reply carries the new role's id.
   user_ = frame.userId;
   server_.userId = frame.id == net::CS_PACK_PLAYER_CREATE_RQ::ID ? nextRoleId_ : frame.userId;
+  recoverPowerAndEnergy(*this);
   auto reply = server_.handle(game::net::testing::encodeFrame(frame));
   saveState();
   if (auto found = faults_.find(frame.id); found != faults_.end()) {

@@ -41,6 +41,10 @@ void answerTraining(DevServer& server);
 void answerShop(DevServer& server);
 // The player hub: the inbox mail and its claims, the status refresh and renaming (User.cpp).
 void answerUser(DevServer& server);
+// Power and energy given back by the clock up to the level's caps, a point per "powerCD" ("energyCD")
+// seconds as the client counts them; run before every request, so each answer and each spending sees them
+// (User.cpp).
+void recoverPowerAndEnergy(DevServer& server);
 // The lottery draws and the prize wheel, from the sample's prize pool (Lottery.cpp).
 void answerLottery(DevServer& server);
 // Role card and equipment evolution (Evolution.cpp).

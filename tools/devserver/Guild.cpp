@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -124,6 +126,16 @@ bool removeById(rt::Object& guild, std::string_view key, std::string_view idKey,
   return found;
 }
 
+// The player's membership as the client is told it: his level and name as they stand, not those he joined
+// with, so the guild's own row and the player's record read one level.
+rt::Value asHeNowIs(DevServer& server, const rt::Object& member) {
+  auto row = std::make_shared<rt::Object>(member);
+  const rt::Value player = at(server.sample(), "player");
+  for (auto [own, from] : {std::pair{"miUserLV", "miLv"}, std::pair{"miUserName", "mstrPlayerName"}})
+    if (const rt::Value v = at(player, from); !v.isNullish()) row->set(own, v);
+  return rt::Value(row);
+}
+
 void countMembers(rt::Object& guild) {
   if (rt::Object* g = ownGuild(guild)) setField(*g, "miGuildMemberCount", static_cast<int64_t>(everyMember(guild).size()));
 }
@@ -156,11 +168,8 @@ void answerOwnGuild(DevServer& server) {
     rt::Object* guild = inGuild(*s, rs);
     if (!guild) return;
     auto rows = rt::Array::create();
-    for (rt::Object* m : everyMember(*guild)) rows->push(rt::Value(std::make_shared<rt::Object>(*m)));
-    // The player's own row carries his level as it stands, not the one he joined with.
-    const rt::Value level = at(at(s->sample(), "player"), "miLv");
-    if (ownMember(*guild) && rows->size() > 0 && !level.isNullish())
-      if (rt::Object* me = rows->get(0).asObject()) me->set("miUserLV", level);
+    for (rt::Object* m : everyMember(*guild))
+      rows->push(m == ownMember(*guild) ? asHeNowIs(*s, *m) : rt::Value(std::make_shared<rt::Object>(*m)));
     rs.miMemberList = recordsOf<net::Stru_CL_MEMBER_GUILD_DATA>(*rows);
     rs.miMemberCount = static_cast<uint8_t>(rs.miMemberList->size());
   });
@@ -359,7 +368,7 @@ void answerGuild(DevServer& server) {
         if (ownGuildId(*guild) != 0) {
           rs.miIsExistGuild = 1;
           rs.miGuildData->readObject(guild->get("guild"));
-          rs.miUserGuildData->readObject(guild->get("member"));
+          if (const rt::Object* me = ownMember(*guild)) rs.miUserGuildData->readObject(asHeNowIs(*s, *me));
           return;
         }
         rt::Array& guilds = arrayIn(*guild, "guilds");

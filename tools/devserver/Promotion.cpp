@@ -7,6 +7,7 @@
 #include "tools/devserver/Promotion.h"
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -147,6 +148,25 @@ std::string bannerPng(uint32_t width, uint32_t height, uint32_t rgb) {
   return png;
 }
 
+// The host a request names in its Host header ("127.0.0.1:3080"), or "".
+std::string hostOf(std::string_view head) {
+  for (size_t line = head.find("\r\n"); line != std::string_view::npos; line = head.find("\r\n", line + 2)) {
+    const std::string_view rest = head.substr(line + 2);
+    if (rest.size() < 5) break;
+    std::string name(rest.substr(0, 5));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name != "host:") continue;
+    std::string_view value = rest.substr(5, rest.find("\r\n") - 5);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    // Only a plain host and port: nothing else may reach the address the client opens.
+    for (char c : value)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != ':' && c != '-' && c != '[' && c != ']') return {};
+    return std::string(value);
+  }
+  return {};
+}
+
 std::optional<std::string> answerPromotionHttp(const rt::Value& sample, std::string_view head) {
   const size_t start = head.find(' ');
   const size_t end = start == std::string_view::npos ? start : head.find(' ', start + 1);
@@ -162,6 +182,11 @@ std::optional<std::string> answerPromotionHttp(const rt::Value& sample, std::str
       if (!a) continue;
       auto row = rt::Object::create();
       for (const char* key : {"hd_id", "image_link", "remark"}) row->set(key, a->get(key));
+      // An activity's page stands on this server: its link names the host the list was asked of, which is
+      // the web host of the installation that asked.
+      const std::string page = a->get("page").isString() ? a->get("page").toString() : std::string();
+      if (const std::string host = hostOf(head); !page.empty() && !host.empty())
+        row->set("remark", "http://" + host + "/" + page);
       list->push(rt::Value(row));
     }
     auto text = rt::jsonStringify(rt::Value(list));

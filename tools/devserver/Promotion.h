@@ -2,7 +2,8 @@
 // The development server's activity server, on the notice server's port: the activity list of the
 // activities panel and the banners and pages it names. The sample's "promotion.activities" holds the list
 // (hd_id, image_link, remark, and what the list leaves out: the "colour" the banner is drawn in, the "page"
-// of the remark's address and the "details" it shows).
+// and the "details" it shows). An activity with a page is listed with a link to it on the host the list was
+// asked of, whatever its own remark says.
 //
 //   POST /client/activity/gid/<zone>   the activities as a JSON array
 //   GET  /<image_link>                 the banner of a listed activity, a PNG drawn in its colour

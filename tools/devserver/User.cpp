@@ -1,7 +1,10 @@
 // The development server's player hub: the mail the inbox shows (the home screen's mail and the sample's
 // "user" mail, newest first, each once a session), claiming a mail (its award goes to the sample player once), the status refresh
-// of the information sheet and renaming for ingots. Every change stays in the sample player for the run.
+// of the information sheet and renaming for ingots, and the power and energy that come back with time. Every
+// change stays in the sample player for the run.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -11,9 +14,12 @@
 #include "engine/value/Object.h"
 #include "game/net/card.h"
 #include "game/net/friend.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/ClientVars.h"
 #include "game/net/login.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -52,7 +58,56 @@ std::string_view playerFieldOf(uint32_t kind) {
   }
 }
 
+int64_t nowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// One kind of point the clock gives back: its value and recovery fields in the player record, where the
+// server keeps the start of the running period, and the client variable of its period and the column of
+// its cap in the level table.
+struct Recovering {
+  std::string_view value, sinceLast, periodStart, period, capColumn;
+};
+constexpr Recovering kSpirit{"miSpirit", "miLastRecoverSpiritDT", "spiritPeriodStart", "powerCD", "power"};
+constexpr Recovering kEnergy{"miEnergy", "miLastRecoverEnergyDT", "energyPeriodStart", "energyCD", "energy"};
+
+// A point per period below the cap, as the client counts them down: a period starts when the value drops
+// below its cap and stands idle at the cap. The record then tells the seconds of the running period.
+void recover(rt::Object& player, const Recovering& kind, int64_t period, int64_t cap, int64_t now) {
+  int64_t value = wholeNumber(player.get(kind.value));
+  const rt::Value started = player.get(kind.periodStart);
+  int64_t start = started.isNullish() ? now - wholeNumber(player.get(kind.sinceLast)) : wholeNumber(started);
+  start = std::min(start, now);
+  if (value < cap) {
+    const int64_t periods = (now - start) / period;
+    if (periods > 0) {
+      value = std::min(cap, value + periods);
+      start += periods * period;
+      player.set(kind.value, static_cast<double>(value));
+    }
+  }
+  if (value >= cap) start = now;
+  player.set(kind.periodStart, static_cast<double>(start));
+  player.set(kind.sinceLast, static_cast<double>(now - start));
+}
+
 }  // namespace
+
+void recoverPowerAndEnergy(DevServer& server) {
+  rt::Object* player = playerOf(server);
+  if (!player) return;
+  const rt::Value level = tableRow(at(server.tables(), "userExp"), "lv", player->get("miLv").toNumber());
+  // Without the level table the cap is unknown: the record stays as the sample has it.
+  if (!level.isObject()) return;
+  const model::ClientVarsConfigModel_ArrayLib table(rowObjects(at(server.tables(), "clientVarsConfig")));
+  const model::progression::ClientVars vars(table);
+  const int64_t now = nowSeconds();
+  for (const Recovering* kind : {&kSpirit, &kEnergy}) {
+    const int64_t period = vars.integer(kind->period);
+    if (period <= 0) continue;
+    recover(*player, *kind, period, wholeNumber(at(level, kind->capColumn)), now);
+  }
+}
 
 void answerUser(DevServer& server) {
   DevServer* s = &server;

@@ -6,6 +6,7 @@
 #include "engine/value/Array.h"
 #include "game/model/info_root.h"
 #include "game/model/rules/CardStats.h"
+#include "game/model/rules/LineUp.h"
 
 namespace model::rules {
 namespace {
@@ -150,6 +151,7 @@ rt::Status takeOff(InfoModel& info, uint32_t itemId, const ReadModel& read) {
   plan.wearer.setEquipIDList(slots);
   item->setOwnerId(0);
   recomputeCard(plan.wearer, read, ownItems(props));
+  updateLineUpTotalsFor(info, read, plan.wearer.serverId());
   return rt::okStatus();
 }
 
@@ -197,8 +199,12 @@ rt::Status putOn(InfoModel& info, uint32_t itemId, uint32_t cardId, const ReadMo
   card->setEquipIDList(slots);
   item->setOwnerId(cardId);
   const auto lookup = ownItems(props);
-  if (fromWearer && fromWearer->wearer.serverId() != cardId) recomputeCard(fromWearer->wearer, read, lookup);
+  if (fromWearer && fromWearer->wearer.serverId() != cardId) {
+    recomputeCard(fromWearer->wearer, read, lookup);
+    updateLineUpTotalsFor(info, read, fromWearer->wearer.serverId());
+  }
   recomputeCard(*card, read, lookup);
+  updateLineUpTotalsFor(info, read, cardId);
   return rt::okStatus();
 }
 

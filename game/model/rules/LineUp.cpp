@@ -163,4 +163,8 @@ void updateLineUpTotals(InfoModel& info, const ReadModel& read) {
   user.setCombatPower(power);
 }
 
+void updateLineUpTotalsFor(InfoModel& info, const ReadModel& read, uint32_t cardId) {
+  if (cardId != 0 && lineUpRole(info.team(), cardId) != 0) updateLineUpTotals(info, read);
+}
+
 }  // namespace model::rules

@@ -57,5 +57,8 @@ std::vector<int32_t> teamUniqueValues(InfoModel& info, const ReadModel& read);
 // every slotted card into combatPower. Cards not owned or without a type row add nothing (the latter
 // logged).
 void updateLineUpTotals(InfoModel& info, const ReadModel& read);
+// The same after a card's values changed (equipment, points, a strengthening): only when it stands in the
+// line-up, so home, the line-up and every other screen read one combat power.
+void updateLineUpTotalsFor(InfoModel& info, const ReadModel& read, uint32_t cardId);
 
 }  // namespace model::rules

@@ -8,6 +8,7 @@
 
 #include "frame/g.h"
 #include "frame/log/Log.h"
+#include "game/model/rules/CardStats.h"
 #include "game/model/rules/LineUp.h"
 #include "game/model/rules/cards/ScreenRules.h"
 
@@ -132,8 +133,13 @@ RoleStrengthenPreview previewRoleStrengthen(const InfoModel& info, const ReadMod
     out.capMark = reached.atCap;
   }
   out.now = {card->attack(), card->mAttack(), card->health(), card->speed()};
-  out.next = cards::cardGrowthPreview(*row, out.now, static_cast<int32_t>(out.level),
-                                      static_cast<int32_t>(out.previewLevel));
+  // The card as the reply will make it at that level: the same computation the applied record goes through,
+  // so the preview, the result and the card's own values afterwards are one number.
+  auto reached = recordOf(*card);
+  reached.miCardLv = out.previewLevel;
+  InfoRoleCardModel after;
+  updateCard(after, reached, read, ownItems(info.props()));
+  out.next = {after.attack(), after.mAttack(), after.health(), after.speed()};
 
   // The skill line.
   out.skillLevel = card->activeSkillLv();

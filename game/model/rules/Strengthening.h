@@ -63,6 +63,8 @@ struct RoleStrengthenPreview {
   // The preview.
   uint32_t previewLevel = 0;
   bool capMark = false;  // below the cap and the preview reaches it
+  // The values now, and those the card holds at the preview level (its trained points, equipment and skills
+  // counted, as an applied record computes them).
   cards::CardCombat now, next;
   bool hasSkill = false;  // the main card's active skill has a row
   uint32_t skillLevel = 0, skillMax = 0;

@@ -444,7 +444,7 @@ void GameFormation::drawSkillTexts() {
                                                      .values = {rt::Value(ui::language().getString(std::to_string(skill->describe())))}})));
       return;
     }
-    skillTexts_.push_back(shown(kit::label(*this, {.x = kSkillNameX, .y = y, .text = missingText, .values = {rt::Value("")}})));
+    skillTexts_.push_back(shown(kit::label(*this, {.x = kSkillNameX, .y = y, .text = missingText})));
   };
   auto leader = info.roleCard().getItem("serverId", double(info.team().item1()));
   put(keys::kLeaderSkillText, row(leader ? leader->zhenFaSkillsId() : 0), keys::kNoLeaderSkillText, kLeaderSkillY - lift);

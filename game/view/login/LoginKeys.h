@@ -224,5 +224,6 @@ inline constexpr std::string_view kLogNoticeBad = "日志返回错误:";
 inline constexpr std::string_view kLogNoticeFetchFailed = "HTTP IO 错误 获取公告信息出错,继续获取分区列表";
 inline constexpr std::string_view kLogTermsDone = "条款加载完毕";
 inline constexpr std::string_view kLogNotWebAddress = "不是网页地址,不打开 : ";
+inline constexpr std::string_view kTextBrowserFailed = "GWE00008";  // 浏览器没有打开，网页无法显示。
 
 }  // namespace view::login::keys

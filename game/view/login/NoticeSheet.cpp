@@ -28,7 +28,10 @@ bool NoticeSheet::openAddress(const std::string& url) {
                             std::string(keys::kLogNotWebAddress) + url);
     return false;
   }
-  return services().openAddress(url);
+  if (services().openAddress(url)) return true;
+  // Nothing opened (no browser on this machine): the player hears of it rather than of nothing.
+  services().tips(keys::kTextBrowserFailed);
+  return false;
 }
 
 rt::Value NoticeSheet::webViewRectangle(double height) const {

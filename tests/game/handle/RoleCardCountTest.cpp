@@ -154,6 +154,26 @@ TEST_F(RoleCardCountTest, TeamTotalsRolesAndUniqueValues) {
   EXPECT_EQ(ids(list), (std::vector<uint32_t>{4, 4}));
 }
 
+TEST_F(RoleCardCountTest, AStrengthenedLineUpCardRaisesTheLineUpsCombatPower) {
+  cardType(kType);
+  ownCard(record(1, kType, 7));
+  ownCard(record(2, kType, 7));
+  slot(1, 1);
+  RoleCardCount::reGetTeamInfo();
+  auto user = all().info().user();
+  const uint32_t before = user.combatPower();
+  auto stronger = record(1, kType, 30);  // the strengthening reply's record
+  auto captain = *all().info().roleCard().getItem("serverId", 1);
+  RoleCardCount::updateCard(captain, &stronger);
+  const auto card = *all().info().roleCard().getItem("serverId", 1);
+  EXPECT_GT(RoleCardCount::combatPower(card), before);
+  EXPECT_EQ(user.combatPower(), RoleCardCount::combatPower(card)) << "home's strip reads this figure";
+  auto outside = record(2, kType, 30);
+  auto other = *all().info().roleCard().getItem("serverId", 2);
+  RoleCardCount::updateCard(other, &outside);
+  EXPECT_EQ(user.combatPower(), RoleCardCount::combatPower(card));
+}
+
 TEST_F(RoleCardCountTest, MaterialExperienceAndStartRage) {
   cardType(kType, 3, 0, {{"Cexpclass", 1}, {"Clvcap", 20}, {"CofferExp", 5}, {"Cstartrage", 30}});
   cardType(11, 3, 0, {{"Cexpclass", 6}, {"Clvcap", 10}, {"CofferExp", 5}});

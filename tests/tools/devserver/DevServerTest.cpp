@@ -280,6 +280,42 @@ TEST_F(DevServerTest, ACreatedRoleStartsAsANewRoleAndFightsOnItsOwnRecord) {
   EXPECT_EQ(entered.moPlayerInfo->miSpirit, 58u) << "the role as it stands, not as it was created";
 }
 
+// The picked role's starter leads the created role, and the role owns its starters in that line-up: a
+// later session's card list hands back the same cards and places the client made at the creation.
+TEST_F(DevServerTest, ThePickedRoleLeadsAndTheLineUpOutlivesARestart) {
+  server_.setPlayer(samplePlayer("newcomer.json"));
+  const rt::Array& starters = arrayAt(server_.sample(), "starterCards");
+  ASSERT_EQ(starters.size(), 4u) << "one starter for each role of the creation window";
+  auto logged = login("newcomer", "dev");
+  ASSERT_EQ(logged.miResult, 0);
+  net::CS_PACK_PLAYER_CREATE_RQ create;
+  create.miAccountID = logged.miAccountID;
+  create.miSelectCardID = 2;  // the third role
+  create.mstrPlayerName = "新侠女";
+  GameFrame header;
+  const auto created = ask<net::SC_PACK_PLAYER_CREATE_RS>(create, 0, &header);
+  ASSERT_EQ(created.miResult, 0u);
+  std::vector<uint32_t> given;
+  for (const auto& card : *created.moAward->moCardList) given.push_back(card->miCardID);
+  const std::vector<uint32_t> expected{starters.get(2).toUint32(), starters.get(0).toUint32(),
+                                       starters.get(1).toUint32(), starters.get(3).toUint32()};
+  EXPECT_EQ(given, expected);
+  EXPECT_EQ(created.moPlayerInfo->miCaptainCardID, expected[0]);
+
+  // The next session: the same four cards, the leader first, the others after him, no bench.
+  logged = login("newcomer", "dev");
+  net::CS_PACK_PLAYER_ENTER_GAME_RQ enter;
+  enter.miAccountID = logged.miAccountID;
+  EXPECT_EQ(ask<net::SC_PACK_PLAYER_ENTER_GAME_RS>(enter, header.userId).moPlayerInfo->miCaptainCardID, expected[0]);
+  const auto list = ask<net::SC_PACK_PLAYER_CARD_LIST_RS>(net::CS_PACK_PLAYER_CARD_LIST_RQ{}, header.userId);
+  std::vector<uint32_t> owned;
+  for (const auto& card : *list.moCards) owned.push_back(card->miCardID);
+  EXPECT_EQ(owned, expected);
+  std::vector<uint32_t> team = expected;
+  team.resize(9, 0);
+  EXPECT_EQ(*list.moCombatCards, team);
+}
+
 TEST_F(DevServerTest, AFrameArrivingInPiecesIsAnsweredOnceWhole) {
   net::CS_PACK_PLAYER_GET_ZONE_LIST_RQ rq;
   const auto bytes =

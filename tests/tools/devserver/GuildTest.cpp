@@ -124,14 +124,22 @@ class OwnGuildTest : public testing::ServerTest {
   }
 };
 
-// The member list's own row carries the player's level as it stands, whatever the row was stored with.
+// The member list's own row, and the membership the standing tells (the row the member screen puts first),
+// carry the player's level and name as they stand, whatever the row was stored with.
 TEST_F(OwnGuildTest, ThePlayersOwnRowCarriesHisPresentLevel) {
-  server_.sample().asObject()->get("player").asObject()->set("miLv", 35);
+  rt::Object& player = *server_.sample().asObject()->get("player").asObject();
+  player.set("miLv", 35);
+  player.set("mstrPlayerName", "新名字");
   const auto rs = ask<net::SC_PACK_MEMBER_GUILD_RS>(net::CS_PACK_MEMBER_GUILD_RQ{});
   ASSERT_GT(rs.miMemberList->size(), 1u);
   EXPECT_EQ(rs.miMemberList->front()->miUserID, 20001u);
   EXPECT_EQ(rs.miMemberList->front()->miUserLV, 35u);
+  EXPECT_EQ(rs.miMemberList->front()->miUserName, "新名字");
   EXPECT_NE(rs.miMemberList->back()->miUserLV, 35u);  // the others keep theirs
+  const auto own = standing();
+  EXPECT_EQ(own.miUserGuildData->miUserLV, 35u);
+  EXPECT_EQ(own.miUserGuildData->miUserName, "新名字");
+  EXPECT_EQ(own.miUserGuildData->miUserPost, 7u);
 }
 
 // The guild war's target list asks for a random page from 0 to 49: every page is a batch of the guilds that

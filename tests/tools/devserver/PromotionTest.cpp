@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/render/ImageCodec.h"
 #include "engine/value/Array.h"
@@ -48,24 +50,33 @@ TEST(PromotionHttpTest, TheListLeavesTheColoursOutAndEachListedBannerIsAPicture)
   EXPECT_FALSE(answerPromotionHttp(s, "GET /notice/ HTTP/1.1\r\n\r\n"));
 }
 
-// Each listed activity's link leads somewhere: a page of this server with the activity's details, escaped.
-TEST(PromotionHttpTest, EachListedLinkOpensItsActivitysPage) {
+// Each listed activity's link leads somewhere: a page of this server, on the host the list was asked of
+// (the installation's web host), with the activity's details, escaped.
+TEST(PromotionHttpTest, EachListedLinkOpensItsActivitysPageOnTheHostAskedOf) {
   rt::Value s = testing::samplePlayer().data;
+  const auto listed = [&s](const std::string& host) {
+    auto list = answerPromotionHttp(s, "POST /client/activity/gid/3 HTTP/1.1\r\nHost: " + host + "\r\n\r\n");
+    EXPECT_TRUE(list);
+    std::vector<std::string> links;
+    auto parsed = rt::jsonParse(list ? body(*list) : "[]");
+    if (const rt::Array* rows = parsed.ok() ? parsed.value().asArray() : nullptr)
+      for (size_t i = 0; i < rows->size(); ++i)
+        if (at(rows->get(i), "hd_id").toNumber() > 1000) links.push_back(at(rows->get(i), "remark").toString());
+    return links;
+  };
+  const auto links = listed("127.0.0.1:4242");
+  EXPECT_EQ(links, (std::vector<std::string>{"http://127.0.0.1:4242/activity/1001.html", "http://127.0.0.1:4242/activity/1002.html"}));
   const rt::Array& activities = arrayAt(at(s, "promotion"), "activities");
-  size_t listed = 0;
-  for (size_t i = 0; i < activities.size(); ++i) {
-    const rt::Value a = activities.get(i);
-    if (at(a, "hd_id").toNumber() <= 1000) continue;
-    ++listed;
-    const std::string link = at(a, "remark").toString();
-    const std::string base = "http://127.0.0.1:3080";
-    ASSERT_EQ(link.rfind(base + "/", 0), 0u) << link;
-    auto page = answerPromotionHttp(s, "GET " + link.substr(base.size()) + " HTTP/1.1\r\n\r\n");
-    ASSERT_TRUE(page) << link;
+  for (size_t i = 0; i < links.size(); ++i) {
+    const std::string path = links[i].substr(std::string("http://127.0.0.1:4242").size());
+    auto page = answerPromotionHttp(s, "GET " + path + " HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(page) << links[i];
     EXPECT_NE(page->find("text/html"), std::string::npos);
-    EXPECT_NE(body(*page).find(at(a, "details").toString()), std::string::npos);
+    EXPECT_NE(body(*page).find(at(activities.get(i), "details").toString()), std::string::npos);
   }
-  EXPECT_EQ(listed, 2u);
+  // A Host header that is more than a host and port names no address.
+  for (const std::string bad : {"evil.example/x?", "a b", ""})
+    for (const std::string& link : listed(bad)) EXPECT_EQ(link.find("http"), std::string::npos) << bad;
   activities.get(0).asObject()->set("details", "<b>&</b>");
   const std::string escaped = body(*answerPromotionHttp(s, "GET /activity/1001.html HTTP/1.1\r\n\r\n"));
   EXPECT_NE(escaped.find("&lt;b&gt;&amp;&lt;/b&gt;"), std::string::npos) << escaped;

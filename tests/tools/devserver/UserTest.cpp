@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +17,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tests/tools/devserver/ServerFixture.h"
 #include "tools/devserver/NoticeHttp.h"
+#include "tools/devserver/Resolver.h"
 
 namespace devserver {
 namespace {
@@ -95,6 +98,34 @@ TEST_F(UserTest, RenamingChargesTheIngotsAndKeepsTheName) {
   EXPECT_NE(ask<net::SC_PACK_CHANGE_NAME_RS>(rename).miResult, 0u);
   rename.miStr = "又一个";
   EXPECT_NE(ask<net::SC_PACK_CHANGE_NAME_RS>(rename).miResult, 0u);
+}
+
+// The status refresh tells what the client's own countdown reached: a point per period below the cap, the
+// seconds of the running period, nothing at the cap.
+TEST_F(UserTest, PowerAndEnergyComeBackWithTheClockAsTheClientCountsThem) {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok());
+  server_.setTables(tables.value());
+  rt::Object* player = server_.sample().asObject()->get("player").asObject();
+  ASSERT_NE(player, nullptr);
+  // Level 12: power 72 and energy 22 at most; a point per 300 and 600 seconds.
+  const double now = static_cast<double>(
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  player->set("miSpirit", 60);
+  player->set("spiritPeriodStart", now - 3 * 300 - 10);
+  player->set("miEnergy", 21);
+  player->set("energyPeriodStart", now - 5 * 600);
+  auto status = *ask<net::SC_PACK_PLAYER_UPDATE_INFO_RS>(net::CS_PACK_PLAYER_UPDATE_INFO_RQ{}).miPlayerInfoData;
+  EXPECT_EQ(status.miSpirit, 63u);
+  EXPECT_GE(status.miLastRecoverSpiritDT, 10u);
+  EXPECT_LE(status.miLastRecoverSpiritDT, 12u);
+  EXPECT_EQ(status.miEnergy, 22u) << "held at the cap";
+  EXPECT_LE(status.miLastRecoverEnergyDT, 1u) << "no period runs at the cap";
+  // Asked again at once: the same figures, not a second helping.
+  status = *ask<net::SC_PACK_PLAYER_UPDATE_INFO_RS>(net::CS_PACK_PLAYER_UPDATE_INFO_RQ{}).miPlayerInfoData;
+  EXPECT_EQ(status.miSpirit, 63u);
+  EXPECT_EQ(status.miEnergy, 22u);
 }
 
 TEST(UserWebTest, TheGuideListAndTheInvitationCodeAreAnswered) {

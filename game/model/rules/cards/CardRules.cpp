@@ -78,20 +78,6 @@ int64_t cardStrengthenCost(uint32_t level, uint32_t levelCap, uint32_t materials
   return static_cast<int64_t>(level) * 10 * materials * factor;
 }
 
-int64_t growthPreview(int64_t value, int32_t from, int32_t to, uint32_t growth, uint32_t flair) {
-  const double gained = std::trunc(static_cast<double>(to - from) * growth / 10.0);
-  return static_cast<int64_t>(std::trunc(static_cast<double>(value) + gained * flair / 100.0));
-}
-
-CardCombat cardGrowthPreview(const RoleCardModel& card, const CardCombat& now, int32_t from, int32_t to) {
-  CardCombat out;
-  out.attack = growthPreview(now.attack, from, to, card.CstrAdd(), card.CAttflair());
-  out.mAttack = growthPreview(now.mAttack, from, to, card.CintAdd(), card.CPowflair());
-  out.health = growthPreview(now.health, from, to, card.CphyAdd(), card.CHpflair());
-  out.speed = growthPreview(now.speed, from, to, card.CagiAdd(), card.CSpflair());
-  return out;
-}
-
 int32_t evolutionStageOf(int32_t quality) {
   if (quality == 1 || quality == 2) return 0;
   if (quality >= 3 && quality <= 5) return quality - 2;

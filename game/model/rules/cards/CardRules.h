@@ -35,12 +35,9 @@ bool isMaterialQuality(int32_t quality);  // 13, 14, 15
 uint32_t cardSalePrice(const RoleCardModel& card, uint32_t level);
 // The strengthening cost in silver of a card below its cap fed `materials` cards; 0 at the cap.
 int64_t cardStrengthenCost(uint32_t level, uint32_t levelCap, uint32_t materials, int32_t factor);
-// One combat value raised from level `from` to `to` by a growth (tenths) and a flair (percent).
-int64_t growthPreview(int64_t value, int32_t from, int32_t to, uint32_t growth, uint32_t flair);
 struct CardCombat {
   int64_t attack = 0, mAttack = 0, health = 0, speed = 0;
 };
-CardCombat cardGrowthPreview(const RoleCardModel& card, const CardCombat& now, int32_t from, int32_t to);
 // The evolution-line stage shown at full opacity (0 to 3), or -1 for none.
 int32_t evolutionStageOf(int32_t quality);
 // Relation slot i (0 to 2) opens at breakthrough level i + 3.

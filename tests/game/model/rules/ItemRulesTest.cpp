@@ -3,6 +3,8 @@
 
 #include "game/model/rules/ItemRules.h"
 
+#include "game/model/rules/LineUp.h"
+
 #include "tests/game/model/rules/PlayerFixture.h"
 
 namespace model::rules {
@@ -81,6 +83,26 @@ TEST_F(ItemRulesTest, PutOnMovesAPieceAndDisplacesTheSlot) {
   EXPECT_EQ(item(91).ownerId(), 0u);
   EXPECT_EQ(card(2).attack(), 1u);
   EXPECT_FALSE(takeOff(info, 91, read()).ok());  // not worn
+}
+
+TEST_F(ItemRulesTest, TheLineUpsCombatPowerFollowsWhatItsCardsWear) {
+  // Card 1 captains, card 2 stands outside; a piece moved between them moves the total with it.
+  info.team().setItem1(1);
+  updateLineUpTotals(info, read());
+  const auto power = [&] { return info.user().combatPower(); };
+  EXPECT_EQ(power(), combatPower(card(1)));
+  ASSERT_TRUE(putOn(info, 92, 1, read()).ok());
+  EXPECT_EQ(power(), combatPower(card(1)));
+  EXPECT_EQ(card(1).attack(), 51u);
+  ASSERT_TRUE(putOn(info, 92, 2, read()).ok());  // taken from the captain by a card outside
+  EXPECT_EQ(card(1).attack(), 11u);
+  EXPECT_EQ(power(), combatPower(card(1)));
+  ASSERT_TRUE(putOn(info, 92, 1, read()).ok());
+  ASSERT_TRUE(takeOff(info, 92, read()).ok());
+  EXPECT_EQ(power(), combatPower(card(1)));
+  info.user().setCombatPower(7);
+  ASSERT_TRUE(putOn(info, 91, 2, read()).ok());  // outside the line-up: the total is not touched
+  EXPECT_EQ(power(), 7u);
 }
 
 TEST_F(ItemRulesTest, AFailedPutOnChangesNothing) {

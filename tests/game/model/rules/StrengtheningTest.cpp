@@ -75,7 +75,7 @@ TEST_F(StrengtheningTest, PreviewLevelBarAndExperienceToTheCap) {
 }
 
 TEST_F(StrengtheningTest, ValuesCostAndSkillBand) {
-  // Five levels of growth 25 and talent 120 from 1000 health: int(12.5) = 12, 12 × 1.2 = 14.4.
+  // Level 15 of growth 25 and talent 120: int(37.5) = 37 constitution, 37 × 1.2 = 44.4 health.
   auto main = card(100, 1, 10);
   main.setHealth(1000);
   main.setActiveSkillLv(2);
@@ -84,7 +84,8 @@ TEST_F(StrengtheningTest, ValuesCostAndSkillBand) {
   material(203, 53, 0, 503);
   const auto p = previewRoleStrengthen(info, read(), 100, {201, 202, 203});
   EXPECT_EQ(p.previewLevel, 15u);
-  EXPECT_EQ(p.next.health, 1014);
+  EXPECT_EQ(p.now.health, 1000);
+  EXPECT_EQ(p.next.health, 44);
   // Quality 4 without variables: 10 × 10 × 3 × 8.
   EXPECT_EQ(p.needGold, 2400);
   EXPECT_EQ(p.cardsNum, 3);
@@ -101,6 +102,31 @@ TEST_F(StrengtheningTest, ValuesCostAndSkillBand) {
   EXPECT_FALSE(capped.gainsNothing);
   main.setActiveSkillLv(10);
   EXPECT_TRUE(previewRoleStrengthen(info, read(), 100, {}).gainsNothing);
+}
+
+TEST_F(StrengtheningTest, PreviewValuesAreWhatTheAppliedRecordGives) {
+  // Odd growths truncate at each level: adding int(ΔL × growth ÷ 10) × talent to today's values drifts from
+  // the values the reply's record computes. Equipment and its health multiplier count as well.
+  cardType(1, {{"Cphy", 800}, {"CphyAdd", 25}, {"CHpflair", 100}, {"Chp", 40}, {"Cstr", 90}, {"CstrAdd", 15},
+               {"CAttflair", 130}, {"Cagi", 30}, {"CagiAdd", 5}, {"CSpflair", 100}});
+  equipType(700, 1, {{"Hp", 60}, {"HpX", 1000}});
+  addItem(900, 700);
+  for (uint32_t from : {11u, 12u, 13u}) {
+    SCOPED_TRACE(from);
+    info.roleCard().delAll();
+    auto record = server(100, 1, from, {900});
+    addCard(record);
+    material(200, 50, 500);
+    const auto p = previewRoleStrengthen(info, read(), 100, {200});
+    ASSERT_GT(p.previewLevel, from);
+    record.miCardLv = p.previewLevel;
+    InfoRoleCardModel after;
+    updateCard(after, record, read(), ownItems(info.props()));
+    EXPECT_EQ(p.next.health, after.health());
+    EXPECT_EQ(p.next.attack, after.attack());
+    EXPECT_EQ(p.next.mAttack, after.mAttack());
+    EXPECT_EQ(p.next.speed, after.speed());
+  }
 }
 
 TEST_F(StrengtheningTest, TwentyLevelsOfQualityFourCost4800) {

@@ -28,8 +28,8 @@ class GameFormationTest : public BattleFixture {
  protected:
   GameFormationTest() {
     useTexts({{"GWF00001", "Start"}, {"GWF00002", "Lv.%s"}, {"GWF00003", "Formation"}, {"GWF00004", "Mine: %s"},
-              {"GWF00005", "Helper: %s"}, {"GWF00006", "%s"}, {"GWF00007", "Helper: none%s"},
-              {"GWF00008", "Mine: none%s"}, {"GGTIP0031", "Bench"}});
+              {"GWF00005", "Helper: %s"}, {"GWF00006", "%s"}, {"GWF00007", "Helper: none"},
+              {"GWF00008", "Mine: none"}, {"GGTIP0031", "Bench"}});
     expectErrorLine("[事件桥:弹出窗口]获取失败");
     owner = rt::Object::create();
     for (const char* key : {"Socket包.战斗数据", "Socket包.PK数据", "Socket包.帮战数据", "Socket包.世界BOSS数据"})

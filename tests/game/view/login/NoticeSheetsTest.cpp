@@ -171,6 +171,11 @@ TEST_F(NoticeSheetsTest, OnlyWebAddressesOpen) {
   EXPECT_FALSE(NoticeSheet::openAddress("http://a b"));
   EXPECT_TRUE(NoticeSheet::openAddress("https://forum.example/x?y=1"));
   EXPECT_EQ(opened, (std::vector<std::string>{"https://forum.example/x?y=1"}));
+  EXPECT_TRUE(recorder->toasts.empty());
+  // A machine whose browser opens nothing says so.
+  recorder->browserOpens = false;
+  EXPECT_FALSE(NoticeSheet::openAddress("http://127.0.0.1:3080/activity/1001.html"));
+  EXPECT_EQ(recorder->toasts, (std::vector<std::string>{"GWE00008"}));
 }
 
 }  // namespace

@@ -40,18 +40,13 @@ TEST(CardRulesTest, QualityStylesFramesAndFactors) {
   EXPECT_EQ(strengthenFactor(5, progression::ClientVars(factor12)), 12);
 }
 
-TEST(CardRulesTest, CardPricesPreviewsAndRelationSlots) {
+TEST(CardRulesTest, CardPricesAndRelationSlots) {
   RoleCardModel_ArrayLib cards(rows({row({{"card_id", 1}, {"Csell", 30}, {"CstrAdd", 25}, {"CAttflair", 150},
                                           {"CphyAdd", 10}, {"CHpflair", 300}})}));
   auto card = *cards.getItem("card_id", 1);
   EXPECT_EQ(cardSalePrice(card, 20), 900u);
   EXPECT_EQ(cardStrengthenCost(12, 60, 3, 8), 12 * 10 * 3 * 8);
   EXPECT_EQ(cardStrengthenCost(60, 60, 3, 8), 0);
-  // 3 levels × 2.5 = 7.5 -> 7 strength; 7 × 1.5 = 10.5 on top of 100 -> 110.
-  auto preview = cardGrowthPreview(card, {100, 50, 1000, 20}, 10, 13);
-  EXPECT_EQ(preview.attack, 110);
-  EXPECT_EQ(preview.mAttack, 50);
-  EXPECT_EQ(preview.health, 1009);
   EXPECT_EQ(relationSlotOpen(4, 0), true);
   EXPECT_EQ(relationSlotOpen(4, 1), true);
   EXPECT_EQ(relationSlotOpen(4, 2), false);
