@@ -17,6 +17,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/InteractiveObject.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "game/enums/ButtonSkinType.h"
@@ -46,6 +47,8 @@ constexpr std::array<std::string_view, 11> kMarkup = {"<font", "<b>", "<br", "</
                                                       "&lt;", "&gt;", "&amp;", "&quot;"};
 // A blank face smaller than this, in stage pixels, is no button a finger aims at (a rule, a bar's rim).
 constexpr double kLeastFaceWidth = 40, kLeastFaceHeight = 20;
+// A tap area of a row this much narrower than the row is a part of its own (a button on the row).
+constexpr double kPartShare = 0.6;
 // A text stands on a face when this share of its letters does.
 constexpr double kOnFaceShare = 0.5;
 // Names and label ids of the widgets that take a player back or close a window.
@@ -602,7 +605,7 @@ std::vector<Art> artList(std::string_view text) {
     from = end + 1;
     // "pack" or "install", path, width, height, kind, then the word the picture carries and its size.
     if (fields.size() < 5 || (fields[0] != "pack" && fields[0] != "install")) continue;
-    Art art{.path = fields[1], .kind = fields[4]};
+    Art art{.installed = fields[0] == "install", .path = fields[1], .kind = fields[4]};
     try {
       art.width = std::stoi(fields[2]);
       art.height = std::stoi(fields[3]);
@@ -682,11 +685,38 @@ std::vector<Finding> codeFindings(const std::vector<ShownText>& texts) {
   return out;
 }
 
+namespace {
+// The part of its own a row tells under `face`: a named tap area (a shape drawn for taps only, never seen)
+// holding the face's middle, narrower than the row.
+std::optional<rt::Rectangle> tapPartOf(const rt::DisplayObject& row, const rt::Rectangle& face) {
+  const rt::Rectangle whole = row.getBounds(nullptr);
+  std::optional<rt::Rectangle> found;
+  walk(row, "", {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o, const std::string&, const rt::Rectangle&) {
+    if (found || o.name().empty() || !dynamic_cast<const rt::Shape*>(&o)) return;
+    const rt::Rectangle area = o.getBounds(nullptr);
+    if (area.width < kPartShare * whole.width && area.contains(face.x + face.width / 2, face.y + face.height / 2))
+      found = area;
+  });
+  return found;
+}
+}  // namespace
+
 std::vector<Finding> blankButtonFindings(rt::Stage& stage, const Screen& screen) {
   std::vector<Finding> out;
   if (!screen.art || !screen.root) return out;
   const rt::Rectangle whole{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
-  const auto texts = textsOf(stage, *screen.root);
+  // What says something on the screen: its texts' letters and the pictures that say something by themselves.
+  std::vector<rt::Rectangle> sayings;
+  for (const ShownText& t : textsOf(stage, *screen.root))
+    if (const rt::Rectangle seen = t.drawn.intersection(t.clip); !seen.isEmpty()) sayings.push_back(seen);
+  std::vector<std::pair<const rt::Bitmap*, rt::Rectangle>> blanks;
+  walk(*screen.root, nameOf(*screen.root), {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o, const std::string&,
+                                                                       const rt::Rectangle& clip) {
+    auto* b = dynamic_cast<const rt::Bitmap*>(&o);
+    if (!b || !b->bitmapData() || !b->bitmapData()->valid() || textOf(o)) return;
+    const Art* art = screen.art(*b->bitmapData());
+    if (art && art->says()) sayings.push_back(o.getBounds(nullptr).intersection(clip));
+  });
   walk(*screen.root, nameOf(*screen.root), {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o,
                                                                        const std::string& path, const rt::Rectangle& clip) {
     auto* b = dynamic_cast<const rt::Bitmap*>(&o);
@@ -710,16 +740,36 @@ std::vector<Finding> blankButtonFindings(rt::Stage& stage, const Screen& screen)
       auto target = stage.mouseTargetAt(face.x + face.width / 2, face.y + face.height / 2);
       if (!target || target.get() == screen.root.get() || !within(o, *target) || !within(*target, *screen.root))
         return;
-      bool answers = false;
-      for (const rt::DisplayObject* p = target.get(); p && p != screen.root.get() && !answers; p = p->parent().get())
-        answers = answersTaps(*p) || inAnsweringList(*p);
-      if (!answers) return;
+      // In a row of a list that answers, a picture is a button's face where the row tells a part of its own
+      // under it (a tap area that is not the whole row); elsewhere it is the row's look (its ground, its end
+      // piece), and the row is the button, which says what it is by its words. Out of a list, the widget a
+      // finger reaches answers on its own.
+      const ui::ScrollPaneContent* list = nullptr;
+      for (auto p = o.parent(); p && !list; p = p->parent())
+        if (auto* l = dynamic_cast<const ui::ScrollPaneContent*>(p.get()); l && l->hasEventListener(ui::ScrollPaneContentEvent::Click))
+          list = l;
+      if (list) {
+        const auto cells = shownRows(*list, clip);
+        const auto row = std::find_if(cells.begin(), cells.end(), [&](const auto& cell) { return within(o, *cell); });
+        const auto part = row == cells.end() ? std::nullopt : tapPartOf(**row, face);
+        if (!part) return;
+        // A word in the part says what it does, beside the face or on it.
+        for (const rt::Rectangle& seen : sayings) {
+          const rt::Rectangle in = seen.intersection(*part);
+          if (!seen.isEmpty() && in.width * in.height >= kOnFaceShare * seen.width * seen.height) return;
+        }
+      } else {
+        bool answers = false;
+        for (const rt::DisplayObject* p = target.get(); p && p != screen.root.get() && !answers; p = p->parent().get())
+          answers = answersTaps(*p);
+        if (!answers) return;
+      }
     }
-    // A text standing on the face says what the button does.
-    for (const ShownText& t : texts) {
-      const rt::Rectangle seen = t.drawn.intersection(t.clip);
+    // A text or a picture that says something, standing on the face, says what the button does.
+    for (const rt::Rectangle& seen : sayings) {
       const rt::Rectangle on = seen.intersection(face);
-      if (!seen.isEmpty() && on.width * on.height >= kOnFaceShare * seen.width * seen.height) return;
+      const double least = std::min(seen.width * seen.height, face.width * face.height);
+      if (!seen.isEmpty() && on.width * on.height >= kOnFaceShare * least) return;
     }
     out.push_back({owner, "a button with no word on it", art->path});
   });

@@ -47,11 +47,17 @@ struct ShownText {
 // A picture of the content's list (content/art/pictures.txt): its path, its size, the kind of stand-in drawn
 // for it ("bar", "plate", "icon" ...) and the word the real picture carries, if any.
 struct Art {
+  bool installed = false;  // a file of the installed tree, not an entry of the data pack
   std::string path;
   int width = 0, height = 0;
   std::string kind, word;
-  // A bar or a plate, not nine-sliced, carrying no word: on a button it tells the player nothing.
-  bool blank() const { return (kind == "bar" || kind == "plate") && word.empty(); }
+  // A bar (a button's, a plate's or a filling bar's stand-in) carrying no word: as a button's face it tells the
+  // player nothing.
+  bool blank() const { return kind == "bar" && word.empty(); }
+  // A picture that says something by itself: one carrying a word, or an emblem, a portrait, an item, a padlock.
+  bool says() const {
+    return !word.empty() || kind == "icon" || kind == "logo" || kind == "card" || kind == "equip" || kind == "lock";
+  }
 };
 // The pictures of the list, read from its text.
 std::vector<Art> artList(std::string_view text);
@@ -103,7 +109,7 @@ std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& 
 std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen);
 
 // Buttons a player must guess: a shared button, or a picture a tap on which does something, whose face is a
-// blank stand-in (a bar or a plate carrying no word) with no label and no text standing on it.
+// blank stand-in (a bar carrying no word) with no label, no text and no picture that says something standing on it.
 std::vector<Finding> blankButtonFindings(rt::Stage& stage, const Screen& screen);
 
 // Texts drawn as code: markup (escaped or not), a format code, or a language id in place of its words.

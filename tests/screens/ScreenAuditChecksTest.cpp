@@ -19,6 +19,7 @@
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/TapArea.h"
 #include "game/view/ScreenServices.h"
 #include "engine/display/MouseEvent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
@@ -406,6 +407,8 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
          bar->setName("puton");
          bar->setX(300);
          row->addChild(bar);
+         // The row tells the tap on the bar by a part of its own.
+         view::kit::tapArea(*row, {.name = "button", .x = 300, .w = 120, .h = kRowHeight});
        },
        "a button with no word on it", "planted/rows"},
       {"a back button that answers no taps",
@@ -452,6 +455,31 @@ TEST_F(ScreenAuditChecks, AWordOnTheFaceOrOnTheArtMakesAButtonSayWhatItDoes) {
   // The same word beside the face, not on it, leaves the button blank.
   word->setX(130);
   EXPECT_EQ(of("a button with no word on it").size(), 1u) << all(findings());
+}
+
+// In a row of a list that answers, a blank picture is the row's own look (its end piece) unless the row tells a
+// part of its own under it; a part with a word in it says what it does.
+TEST_F(ScreenAuditChecks, InARowOnlyAPartOfItsOwnIsAButton) {
+  clean();
+  screen->removeChild(screen->getChildByName("rows"));
+  auto rows = list({"青铜剑", "精钢甲"});
+  rows->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([](rt::Args) { return rt::Value(); }));
+  auto row = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rows->getAllContent().at(0));
+  auto end = rt::Bitmap::create(view::services().picture("art/bare.png"));
+  end->setX(470);
+  row->addChild(end);
+  frames(2);
+  EXPECT_EQ(all(findings()), "");
+  view::kit::tapArea(*row, {.name = "claim", .x = 380, .w = 220, .h = kRowHeight});
+  EXPECT_EQ(of("a button with no word on it").size(), 1u) << all(findings());
+  auto word = rt::TextField::create();
+  word->setAutoSize("left");
+  word->setDefaultTextFormat(rt::TextFormat({}, kReadable));
+  word->setText("领取");
+  word->setX(390);
+  word->setY(10);
+  row->addChild(word);
+  EXPECT_EQ(all(findings()), "");
 }
 
 // Words with capitals and digits that are no text id of the pack (a level, a VIP grade) are words.

@@ -748,8 +748,12 @@ std::shared_ptr<rt::DisplayObject> ScreenAudit::open(const Way& way) {
 
 // The content's pictures as the program hands them out: a stand-in is told by its pixels.
 const audit::ArtOf& contentArt() {
-  static const audit::ArtOf art = audit::artOf(audit::artList(read(fs::path(CONTENT_SOURCE) / "art" / "pictures.txt")),
-                                               [](std::string_view path) { return view::services().picture(path); });
+  static const audit::ArtOf art = [] {
+    // The data pack's pictures: the installed files are no picture a screen asks the pack for.
+    auto list = audit::artList(read(fs::path(CONTENT_SOURCE) / "art" / "pictures.txt"));
+    std::erase_if(list, [](const audit::Art& a) { return a.installed; });
+    return audit::artOf(std::move(list), [](std::string_view path) { return view::services().picture(path); });
+  }();
   return art;
 }
 
