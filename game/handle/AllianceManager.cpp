@@ -386,17 +386,11 @@ uint32_t AllianceManager::calcFightResultByID(uint32_t id, std::optional<model::
   const uint32_t level = guild->level();
   const auto row = all().read().bangpaidengji().getItem("lv", level);
   if (!row) return 0;
-  const int64_t ownLevel = all().info().alliance().level();
-  // The funds above the level's share of its upgrade cost, whole and never negative.
-  const double rest = static_cast<double>(guild->gold()) - static_cast<double>(row->lvup_cost()) * level * 10 / 1000;
-  const double base = std::clamp(std::trunc(rest), 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()));
-  const int64_t gap = static_cast<int64_t>(level) - ownLevel;
-  // The share in 250ths: (6.25 + gap) / 62.5 is (25 + 4 × gap) / 250, from 5 (2 %) up to 33 (13.2 %). Whole
-  // numbers keep a share like 11.6 % from losing a unit to rounding.
-  const int64_t share = std::clamp<int64_t>(25 + 4 * gap, 5, 33);
-  const int64_t loot = static_cast<int64_t>(base) * share / 250;
-  const int64_t cap = std::max(0, row->zijin_max());
-  return static_cast<uint32_t>(std::min(loot, cap));
+  return model::progression::guildwar::loot({.funds = static_cast<double>(guild->gold()),
+                                              .level = static_cast<int64_t>(level),
+                                              .ownLevel = static_cast<int64_t>(all().info().alliance().level()),
+                                              .levelUpCost = static_cast<double>(row->lvup_cost()),
+                                              .most = row->zijin_max()});
 }
 
 double AllianceManager::fightNextTimePoint() {

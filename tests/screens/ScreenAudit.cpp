@@ -17,6 +17,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/InteractiveObject.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "game/enums/ButtonSkinType.h"
@@ -41,7 +42,15 @@ constexpr double kGutter = 2;
 constexpr double kSlack = 1.5;
 constexpr double kMinimumContrast = 3;
 
-constexpr std::array<std::string_view, 6> kMarkup = {"<font", "<b>", "</", "%s", "%d", "{0}"};
+// Markup and its escaped form, and format codes, as a player would see them drawn.
+constexpr std::array<std::string_view, 11> kMarkup = {"<font", "<b>", "<br", "</", "%s", "%d", "{0}",
+                                                      "&lt;", "&gt;", "&amp;", "&quot;"};
+// A blank face smaller than this, in stage pixels, is no button a finger aims at (a rule, a bar's rim).
+constexpr double kLeastFaceWidth = 40, kLeastFaceHeight = 20;
+// A tap area of a row this much narrower than the row is a part of its own (a button on the row).
+constexpr double kPartShare = 0.6;
+// A text stands on a face when this share of its letters does.
+constexpr double kOnFaceShare = 0.5;
 // Names and label ids of the widgets that take a player back or close a window.
 // The words back, cancel, confirm and close (返回, 取消, 确定, 关闭) in the language shown.
 constexpr std::array<std::string_view, 4> kWayBackLabels = {"GLT0000031", "GZD00007", "GZD00009", "GVABT1002"};
@@ -383,7 +392,6 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
     if (seen.isEmpty()) continue;
     // The text as read, with its language id where it has one: the id is what a mend changes.
     const std::string says = t.text + (t.id.empty() ? "" : " (" + t.id + ")");
-    if (const char* m = markupIn(t.text)) out.push_back({t.path, "shows markup " + std::string(m), t.text});
     if (t.cut) out.push_back({t.path, "cut by its field", says});
     if (t.size > 0 && t.size < kLeastTextSize - 0.05)
       out.push_back({t.path, "text too small",
@@ -400,6 +408,9 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
         out.push_back({t.path, "drawn over " + texts[j].path, "\"" + t.text + "\" and \"" + texts[j].text + "\""});
     }
   }
+
+  for (auto& f : codeFindings(texts)) out.push_back(std::move(f));
+  for (auto& f : blankButtonFindings(stage, screen)) out.push_back(std::move(f));
 
   // A tab's own screen is left by the other tabs; any other screen needs its way back.
   bool wayBack = screen.first || (screen.isTab && screen.barShown);
@@ -570,6 +581,238 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
       if (target && !within(*target, *screen.bar) && !inAlert(*target))
         out.push_back({"MenuEnd/tab" + std::to_string(i), "covered by " + nameOf(*target), "the bottom bar answers no tap there"});
     }
+  }
+  return out;
+}
+
+std::vector<Art> artList(std::string_view text) {
+  std::vector<Art> out;
+  size_t from = 0;
+  while (from < text.size()) {
+    size_t end = text.find('\n', from);
+    if (end == std::string_view::npos) end = text.size();
+    std::vector<std::string> fields;
+    std::string field;
+    for (char c : text.substr(from, end - from)) {
+      if (c == ' ' || c == '\t' || c == '\r') {
+        if (!field.empty()) fields.push_back(std::move(field));
+        field.clear();
+      } else {
+        field += c;
+      }
+    }
+    if (!field.empty()) fields.push_back(std::move(field));
+    from = end + 1;
+    // "pack" or "install", path, width, height, kind, then the word the picture carries and its size.
+    if (fields.size() < 5 || (fields[0] != "pack" && fields[0] != "install")) continue;
+    Art art{.installed = fields[0] == "install", .path = fields[1], .kind = fields[4]};
+    try {
+      art.width = std::stoi(fields[2]);
+      art.height = std::stoi(fields[3]);
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (fields.size() > 5) art.word = fields[5];
+    out.push_back(std::move(art));
+  }
+  return out;
+}
+
+ArtOf artOf(std::vector<Art> list, std::function<std::shared_ptr<rt::BitmapData>(std::string_view)> load) {
+  struct Known {
+    std::vector<Art> list;
+    std::function<std::shared_ptr<rt::BitmapData>(std::string_view)> load;
+    std::map<std::string, std::vector<uint32_t>> pixels;  // by path, once loaded
+  };
+  auto known = std::make_shared<Known>(Known{std::move(list), std::move(load), {}});
+  return [known](const rt::BitmapData& data) -> const Art* {
+    if (!data.valid()) return nullptr;
+    const rt::Rectangle all{0, 0, double(data.width()), double(data.height())};
+    std::optional<std::vector<uint32_t>> mine;
+    for (const Art& art : known->list) {
+      if (art.width != data.width() || art.height != data.height()) continue;
+      auto it = known->pixels.find(art.path);
+      if (it == known->pixels.end()) {
+        auto picture = known->load ? known->load(art.path) : nullptr;
+        std::vector<uint32_t> px;
+        if (picture && picture->valid() && picture->width() == art.width && picture->height() == art.height)
+          px = picture->getVector(all);
+        it = known->pixels.emplace(art.path, std::move(px)).first;
+      }
+      if (it->second.empty()) continue;
+      if (!mine) mine = data.getVector(all);
+      if (*mine == it->second) return &art;
+    }
+    return nullptr;
+  };
+}
+
+std::vector<Finding> codeFindings(const std::vector<ShownText>& texts) {
+  std::vector<Finding> out;
+  const auto& pack = ui::language().allDefaultInfo();
+  // A language id: capitals, then digits (and what follows them), that the pack holds.
+  auto isTextId = [&pack](const std::string& token) {
+    size_t i = 0;
+    while (i < token.size() && std::isupper(static_cast<unsigned char>(token[i]))) ++i;
+    const size_t letters = i;
+    size_t digits = 0;
+    for (; i < token.size() && std::isalnum(static_cast<unsigned char>(token[i])); ++i)
+      digits += std::isdigit(static_cast<unsigned char>(token[i])) != 0;
+    if (letters < 2 || digits < 2 || i != token.size() || !pack) return false;
+    if (pack->str.count(token)) return true;
+    return std::any_of(pack->arr.begin(), pack->arr.end(), [&](const auto& table) { return table && table->find(token); });
+  };
+  for (const ShownText& t : texts) {
+    if (t.drawn.intersection(t.clip).isEmpty()) continue;
+    if (const char* m = markupIn(t.text)) {
+      out.push_back({t.path, "shows markup " + std::string(m), t.text});
+      continue;
+    }
+    std::string token;
+    for (size_t i = 0; i <= t.text.size(); ++i) {
+      const char c = i < t.text.size() ? t.text[i] : ' ';
+      if (std::isalnum(static_cast<unsigned char>(c))) {
+        token += c;
+        continue;
+      }
+      if (isTextId(token)) {
+        out.push_back({t.path, "shows a text id", t.text});
+        break;
+      }
+      token.clear();
+    }
+  }
+  return out;
+}
+
+namespace {
+// The part of its own a row tells under `face`: a named tap area (a shape drawn for taps only, never seen)
+// holding the face's middle, narrower than the row.
+std::optional<rt::Rectangle> tapPartOf(const rt::DisplayObject& row, const rt::Rectangle& face) {
+  const rt::Rectangle whole = row.getBounds(nullptr);
+  std::optional<rt::Rectangle> found;
+  walk(row, "", {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o, const std::string&, const rt::Rectangle&) {
+    if (found || o.name().empty() || !dynamic_cast<const rt::Shape*>(&o)) return;
+    const rt::Rectangle area = o.getBounds(nullptr);
+    if (area.width < kPartShare * whole.width && area.contains(face.x + face.width / 2, face.y + face.height / 2))
+      found = area;
+  });
+  return found;
+}
+}  // namespace
+
+std::vector<Finding> blankButtonFindings(rt::Stage& stage, const Screen& screen) {
+  std::vector<Finding> out;
+  if (!screen.art || !screen.root) return out;
+  const rt::Rectangle whole{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+  // What says something on the screen: its texts' letters and the pictures that say something by themselves.
+  std::vector<rt::Rectangle> sayings;
+  for (const ShownText& t : textsOf(stage, *screen.root))
+    if (const rt::Rectangle seen = t.drawn.intersection(t.clip); !seen.isEmpty()) sayings.push_back(seen);
+  std::vector<std::pair<const rt::Bitmap*, rt::Rectangle>> blanks;
+  walk(*screen.root, nameOf(*screen.root), {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o, const std::string&,
+                                                                       const rt::Rectangle& clip) {
+    auto* b = dynamic_cast<const rt::Bitmap*>(&o);
+    if (!b || !b->bitmapData() || !b->bitmapData()->valid() || textOf(o)) return;
+    const Art* art = screen.art(*b->bitmapData());
+    if (art && art->says()) sayings.push_back(o.getBounds(nullptr).intersection(clip));
+  });
+  walk(*screen.root, nameOf(*screen.root), {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o,
+                                                                       const std::string& path, const rt::Rectangle& clip) {
+    auto* b = dynamic_cast<const rt::Bitmap*>(&o);
+    if (!b || !b->bitmapData() || !b->bitmapData()->valid() || textOf(o)) return;
+    const Art* art = screen.art(*b->bitmapData());
+    if (!art || !art->blank()) return;
+    const rt::Rectangle face = o.getBounds(nullptr).intersection(clip).intersection(whole);
+    if (face.width < kLeastFaceWidth || face.height < kLeastFaceHeight) return;
+    // Whose face it is: a shared button's, or the widget a finger on its middle reaches, when that widget holds
+    // the picture (a row of a list that answers, a part that answers on its own); the screen itself answering
+    // a tap anywhere makes no button of its pictures.
+    const view::components::DisplayButton* button = nullptr;
+    for (auto p = o.parent(); p && !button; p = p->parent())
+      if (auto* d = dynamic_cast<const view::components::DisplayButton*>(p.get()); d && d->background().get() == b)
+        button = d;
+    std::string owner = path;
+    if (button) {
+      if (const auto& label = button->label(); label && label->parent() && shows(*label) && textOf(*label)) return;
+      owner = path.substr(0, path.rfind('/'));
+    } else {
+      auto target = stage.mouseTargetAt(face.x + face.width / 2, face.y + face.height / 2);
+      if (!target || target.get() == screen.root.get() || !within(o, *target) || !within(*target, *screen.root))
+        return;
+      // In a row of a list that answers, a picture is a button's face where the row tells a part of its own
+      // under it (a tap area that is not the whole row); elsewhere it is the row's look (its ground, its end
+      // piece), and the row is the button, which says what it is by its words. Out of a list, the widget a
+      // finger reaches answers on its own.
+      const ui::ScrollPaneContent* list = nullptr;
+      for (auto p = o.parent(); p && !list; p = p->parent())
+        if (auto* l = dynamic_cast<const ui::ScrollPaneContent*>(p.get()); l && l->hasEventListener(ui::ScrollPaneContentEvent::Click))
+          list = l;
+      if (list) {
+        const auto cells = shownRows(*list, clip);
+        const auto row = std::find_if(cells.begin(), cells.end(), [&](const auto& cell) { return within(o, *cell); });
+        const auto part = row == cells.end() ? std::nullopt : tapPartOf(**row, face);
+        if (!part) return;
+        // A word in the part says what it does, beside the face or on it.
+        for (const rt::Rectangle& seen : sayings) {
+          const rt::Rectangle in = seen.intersection(*part);
+          if (!seen.isEmpty() && in.width * in.height >= kOnFaceShare * seen.width * seen.height) return;
+        }
+      } else {
+        bool answers = false;
+        for (const rt::DisplayObject* p = target.get(); p && p != screen.root.get() && !answers; p = p->parent().get())
+          answers = answersTaps(*p);
+        if (!answers) return;
+      }
+    }
+    // A text or a picture that says something, standing on the face, says what the button does.
+    for (const rt::Rectangle& seen : sayings) {
+      const rt::Rectangle on = seen.intersection(face);
+      const double least = std::min(seen.width * seen.height, face.width * face.height);
+      if (!seen.isEmpty() && on.width * on.height >= kOnFaceShare * least) return;
+    }
+    out.push_back({owner, "a button with no word on it", art->path});
+  });
+  return out;
+}
+
+std::vector<Finding> rewardFindings(const std::vector<ShownText>& texts, const std::vector<Carried>& carried,
+                                    const std::string& panel) {
+  std::vector<Finding> out;
+  // The whole numbers a text shows ("+1500", "x2", "银两: 300").
+  auto numbersIn = [](const std::string& text) {
+    std::vector<int64_t> found;
+    for (size_t i = 0; i < text.size();) {
+      if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+        ++i;
+        continue;
+      }
+      size_t j = i;
+      while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+      // A number that runs on into letters or a decimal point is part of a word, not an amount.
+      if (j - i < 19) found.push_back(std::stoll(text.substr(i, j - i)));
+      i = j;
+    }
+    return found;
+  };
+  std::vector<std::pair<const ShownText*, std::vector<int64_t>>> shown;
+  for (const ShownText& t : texts)
+    if (!t.drawn.intersection(t.clip).isEmpty()) shown.emplace_back(&t, numbersIn(t.text));
+  for (const Carried& c : carried) {
+    if (c.amount <= 0) continue;
+    const bool stands = std::any_of(shown.begin(), shown.end(), [&](const auto& s) {
+      return std::find(s.second.begin(), s.second.end(), c.amount) != s.second.end();
+    });
+    if (stands) continue;
+    // The line of the reward, when it shows 0: its label's text and the 0 after it.
+    const auto zero = std::find_if(shown.begin(), shown.end(), [&](const auto& s) {
+      return !c.what.empty() && s.first->text.find(c.what) != std::string::npos &&
+             std::find(s.second.begin(), s.second.end(), 0) != s.second.end();
+    });
+    if (zero != shown.end())
+      out.push_back({zero->first->path, "a reward shown as 0", c.what + " " + std::to_string(c.amount) + ": " + zero->first->text});
+    else
+      out.push_back({panel, "a reward not shown", c.what + " " + std::to_string(c.amount)});
   }
   return out;
 }

@@ -3,18 +3,23 @@
 // tree and from its pixels. One screen at a time; the caller opens it, lets it settle and reads the findings.
 //
 // A finding names the widget (its path of names from the screen down) and what is wrong with it:
-// markup or a format code shown, a text cut by its field, two texts drawn over each other, a text off the
-// stage, a text that does not stand out from what is behind it, a button that answers no taps, no way back,
+// markup, a format code or a language id shown, a text cut by its field, two texts drawn over each other, a
+// text off the stage, a text that does not stand out from what is behind it, a button that answers no taps, no way back,
 // a bottom bar under the screen, a tap that lands on another widget than the one under the finger, a button
 // hidden under a picture or a text drawn over most of it (whether or not that takes the taps), a text
 // drawn smaller than a phone reads, a button's label off its button's centre or smaller than the buttons' size,
 // a widget a player taps or reads (a card's big picture too) reaching past the stage's edge, a list showing one
-// row twice, a screen opened with its main list empty.
+// row twice, a screen opened with its main list empty, a button with no word on it; and, given what a reply
+// carried, a reward it shows as 0.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Rectangle.h"
@@ -39,6 +44,34 @@ struct ShownText {
   double size = 0;  // the font size of its smallest letters in stage pixels; 0 when not known
 };
 
+// A picture of the content's list (content/art/pictures.txt): its path, its size, the kind of stand-in drawn
+// for it ("bar", "plate", "icon" ...) and the word the real picture carries, if any.
+struct Art {
+  bool installed = false;  // a file of the installed tree, not an entry of the data pack
+  std::string path;
+  int width = 0, height = 0;
+  std::string kind, word;
+  // A bar (a button's, a plate's or a filling bar's stand-in) carrying no word: as a button's face it tells the
+  // player nothing.
+  bool blank() const { return kind == "bar" && word.empty(); }
+  // A picture that says something by itself: one carrying a word, or an emblem, a portrait, an item, a padlock.
+  bool says() const {
+    return !word.empty() || kind == "icon" || kind == "logo" || kind == "card" || kind == "equip" || kind == "lock";
+  }
+};
+// The pictures of the list, read from its text.
+std::vector<Art> artList(std::string_view text);
+// The picture of the list whose pixels a bitmap shows, or null: finds it among the pictures of the bitmap's size,
+// as `load` hands them out.
+using ArtOf = std::function<const Art*(const rt::BitmapData&)>;
+ArtOf artOf(std::vector<Art> list, std::function<std::shared_ptr<rt::BitmapData>(std::string_view path)> load);
+
+// An amount a reply carried that the panel shows: what it is (its line's label) and how much.
+struct Carried {
+  std::string what;
+  int64_t amount = 0;
+};
+
 struct Screen {
   std::string item;
   std::shared_ptr<rt::DisplayObject> root;
@@ -53,6 +86,8 @@ struct Screen {
   // Whether its lists' entries read differently each (mails, friends, members), so that two rows alike are one
   // entry shown twice.
   bool distinctRows = true;
+  // The content's pictures, to tell a blank stand-in on a button from one carrying its word; none: not judged.
+  ArtOf art;
 };
 
 // The least height, in stage pixels, of the letters of a shared button's label: the size the stage's buttons
@@ -70,8 +105,20 @@ std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& 
 
 // The findings of the display tree (markup, cut, overlap, off the stage, dead buttons, no way back, the bar,
 // taps reaching another widget, buttons hidden under what is drawn over them, button labels, widgets past the
-// edge, doubled rows, an empty main list).
+// edge, doubled rows, an empty main list, blank buttons, code drawn as text).
 std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen);
+
+// Buttons a player must guess: a shared button, or a picture a tap on which does something, whose face is a
+// blank stand-in (a bar carrying no word) with no label, no text and no picture that says something standing on it.
+std::vector<Finding> blankButtonFindings(rt::Stage& stage, const Screen& screen);
+
+// Texts drawn as code: markup (escaped or not), a format code, or a language id in place of its words.
+std::vector<Finding> codeFindings(const std::vector<ShownText>& texts);
+
+// Amounts the reply carried that the panel shows as 0 or not at all: each carried amount above 0 must stand,
+// as a whole number, in one of its texts.
+std::vector<Finding> rewardFindings(const std::vector<ShownText>& texts, const std::vector<Carried>& carried,
+                                    const std::string& panel);
 
 // The texts whose letters do not stand out from what is behind them: `shown` is the frame as drawn,
 // `bare` the same frame drawn with the screen's texts hidden.

@@ -19,6 +19,10 @@
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/TapArea.h"
+#include "game/view/ScreenServices.h"
+#include "engine/display/MouseEvent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
 #include "tests/game/view/components/ComponentFixture.h"
 #include "tests/screens/ScreenAudit.h"
 #include "ui/language/LanguageManage.h"
@@ -76,6 +80,7 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
     styled("GLT0000031", "返回", 26);  // the back label the audit knows
     styled("PRICE", "%s", 20);
     styled("FLOOR", "等级 3/30", audit::kLeastTextSize);
+    styled("GZC00005", "可合成", kReadable);
     auto pack = rt::Object::create();
     pack->set("str", rt::Value(str));
     ui::language().loadConfigByte("audit", rt::Value(pack));
@@ -87,7 +92,7 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
 
   std::vector<audit::Finding> findings() {
     return audit::treeFindings(*stage, {.item = "planted", .root = screen, .bar = endBar, .hasEntries = hasEntries,
-                                         .distinctRows = distinctRows});
+                                         .distinctRows = distinctRows, .art = artOf});
   }
   // The findings of the kind `what` starts with.
   std::vector<audit::Finding> of(const std::string& what) {
@@ -166,6 +171,10 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
   // A clean stage: a caption, a way back, a button, an icon button, a list of three entries.
   void clean() {
     art["art/btn_a_4.png"] = {80, 30};
+    art["art/btn_a_2.png"] = {80, 30, 0xFFD0A030};
+    art["art/bare.png"] = {120, 40, 0xFF30A040};
+    art["art/worded.png"] = {120, 36, 0xFFC03020};
+    art["art/icon.png"] = {120, 40, 0xFF3040C0};
     art["art/coin.png"] = {32, 32, 0xFFE0C040};
     text("caption", 40, 40, "云中剑");
     drawn("level", "FLOOR", 40, 80);
@@ -181,7 +190,28 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
 
   void useArt(const std::string& path, const Art& picture) { art[path] = picture; }
 
+  // A picture a tap on which does something, in `parent` or on the screen.
+  std::shared_ptr<rt::Sprite> tappedPicture(const std::string& name, const std::string& path, double x, double y) {
+    auto part = rt::Sprite::create();
+    part->setName(name);
+    part->setX(x);
+    part->setY(y);
+    part->addChild(rt::Bitmap::create(view::services().picture(path)));
+    part->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([](rt::Args) { return rt::Value(); }));
+    screen->addChild(part);
+    return part;
+  }
+
   std::shared_ptr<rt::Sprite> screen = rt::Sprite::create();
+  // The pictures as the content's list names them: the buttons' bar and a bare bar carry no word, the formation
+  // tab's bar carries its own.
+  audit::ArtOf artOf = audit::artOf(audit::artList("pack art/btn_a_2.png 80 30 bar\n"
+                                                   "# a comment, and a line of the arrows\n"
+                                                   "arrow assets/movie/x.as3Movie 60 40 right 4\n"
+                                                   "pack art/bare.png 120 40 bar\n"
+                                                   "pack art/worded.png 120 36 bar 当前阵法 24\n"
+                                                   "pack art/icon.png 120 40 icon\n"),
+                                    [](std::string_view path) { return view::services().picture(path); });
   std::vector<std::string> rows_;
   bool hasEntries = true, distinctRows = true;
 };
@@ -358,6 +388,29 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
          t.screen->addChildAt(ground, 0);
        },
        "no way back", "planted"},
+      {"escaped markup", [](T& t) { t.text("name", 40, 120, "&lt;font color=\"#33AAFF\"&gt;玉卫士"); }, "shows markup &lt;",
+       "planted/name"},
+      {"a line break's tag", [](T& t) { t.text("gains", 40, 120, "强化石x2<br>突破符"); }, "shows markup <br", "planted/gains"},
+      {"a text id in place of its words", [](T& t) { t.text("state", 40, 120, "状态: GZC00005"); }, "shows a text id",
+       "planted/state"},
+      {"a shared button with no label on a bare bar", [](T& t) { t.button("claim", 320, 420, ""); },
+       "a button with no word on it", "planted/claim"},
+      {"a picture a tap on which does something, blank",
+       [](T& t) { t.tappedPicture("putOn", "art/bare.png", 300, 420); }, "a button with no word on it", "planted/putOn"},
+      {"a blank bar in a row of a list that answers",
+       [](T& t) {
+         t.screen->removeChild(t.screen->getChildByName("rows"));
+         auto rows = t.list({"青铜剑", "精钢甲"});
+         rows->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([](rt::Args) { return rt::Value(); }));
+         auto row = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rows->getAllContent().at(0));
+         auto bar = rt::Bitmap::create(view::services().picture("art/bare.png"));
+         bar->setName("puton");
+         bar->setX(300);
+         row->addChild(bar);
+         // The row tells the tap on the bar by a part of its own.
+         view::kit::tapArea(*row, {.name = "button", .x = 300, .w = 120, .h = kRowHeight});
+       },
+       "a button with no word on it", "planted/rows"},
       {"a back button that answers no taps",
        [](T& t) {
          t.screen->removeChild(t.screen->getChildByName("back"));
@@ -377,6 +430,84 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
                             [&](const audit::Finding& f) { return f.widget.rfind(c.widget, 0) == 0; }))
         << "fired: " << all(fired) << "all: " << all(findings());
   }
+}
+
+// A button says what it does by its label, by a text standing on its face or by the word its picture carries;
+// a picture of an icon says it by itself, and a blank picture no tap reaches is no button.
+TEST_F(ScreenAuditChecks, AWordOnTheFaceOrOnTheArtMakesAButtonSayWhatItDoes) {
+  clean();
+  tappedPicture("current", "art/worded.png", 300, 420);
+  tappedPicture("icon", "art/icon.png", 300, 480);
+  auto captioned = tappedPicture("putOn", "art/bare.png", 300, 540);
+  auto word = rt::TextField::create();
+  word->setAutoSize("left");
+  word->setDefaultTextFormat(rt::TextFormat({}, kReadable));
+  word->setText("装备");
+  word->setX(40);
+  word->setY(8);
+  captioned->addChild(word);
+  auto ground = rt::Bitmap::create(view::services().picture("art/bare.png"));
+  ground->setName("ground");
+  ground->setY(600);
+  screen->addChild(ground);
+  frames(2);
+  EXPECT_EQ(all(findings()), "");
+  // The same word beside the face, not on it, leaves the button blank.
+  word->setX(130);
+  EXPECT_EQ(of("a button with no word on it").size(), 1u) << all(findings());
+}
+
+// In a row of a list that answers, a blank picture is the row's own look (its end piece) unless the row tells a
+// part of its own under it; a part with a word in it says what it does.
+TEST_F(ScreenAuditChecks, InARowOnlyAPartOfItsOwnIsAButton) {
+  clean();
+  screen->removeChild(screen->getChildByName("rows"));
+  auto rows = list({"青铜剑", "精钢甲"});
+  rows->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([](rt::Args) { return rt::Value(); }));
+  auto row = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rows->getAllContent().at(0));
+  auto end = rt::Bitmap::create(view::services().picture("art/bare.png"));
+  end->setX(470);
+  row->addChild(end);
+  frames(2);
+  EXPECT_EQ(all(findings()), "");
+  view::kit::tapArea(*row, {.name = "claim", .x = 380, .w = 220, .h = kRowHeight});
+  EXPECT_EQ(of("a button with no word on it").size(), 1u) << all(findings());
+  auto word = rt::TextField::create();
+  word->setAutoSize("left");
+  word->setDefaultTextFormat(rt::TextFormat({}, kReadable));
+  word->setText("领取");
+  word->setX(390);
+  word->setY(10);
+  row->addChild(word);
+  EXPECT_EQ(all(findings()), "");
+}
+
+// Words with capitals and digits that are no text id of the pack (a level, a VIP grade) are words.
+TEST_F(ScreenAuditChecks, OnlyTheIdsOfThePackReadAsTextIds) {
+  clean();
+  text("level", 40, 130, "Lv.35 VIP3 GZC99999");
+  frames(2);
+  EXPECT_EQ(all(findings()), "");
+}
+
+// A reward the reply carried must stand on its panel as its amount: a line showing 0 for it, or none at all,
+// is a finding; a larger number that holds its digits is not its amount.
+TEST_F(ScreenAuditChecks, ARewardTheReplyCarriedShowsAsItsAmount) {
+  auto shown = [](std::vector<std::string> lines) {
+    std::vector<audit::ShownText> out;
+    double y = 0;
+    for (auto& l : lines) out.push_back({.path = "planted/line" + std::to_string(out.size()), .text = l,
+                                         .drawn = {10, y += 30, 100, 20}, .clip = {0, 0, 640, 960}});
+    return out;
+  };
+  const std::vector<audit::Carried> carried = {{"银两", 1500}, {"经验", 120}, {"声望", 0}};
+  const auto zeros = audit::rewardFindings(shown({"银两 +0", "经验值 15000", "声望 +0"}), carried, "planted");
+  ASSERT_EQ(zeros.size(), 2u) << all(zeros);
+  EXPECT_EQ(zeros[0].what, "a reward shown as 0");
+  EXPECT_EQ(zeros[0].widget, "planted/line0");
+  EXPECT_EQ(zeros[1].what, "a reward not shown");
+  EXPECT_EQ(zeros[1].widget, "planted");
+  EXPECT_EQ(all(audit::rewardFindings(shown({"银两 +1500", "经验 +120", "声望 +0"}), carried, "planted")), "");
 }
 
 // What stands over a button but is its own, or stands in a layer that takes no touch, leaves every tap on the

@@ -34,6 +34,7 @@
 #include "frame/g.h"
 #include "game/app/AllData.h"
 #include "game/control/ControlCopy.h"
+#include "game/control/BattleFetch.h"
 #include "game/control/ControlKeys.h"
 #include "game/control/Scene.h"
 #include "game/model/info_arena.h"
@@ -64,6 +65,7 @@
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/game/GameOverLose.h"
 #include "game/view/game/GameOverWin.h"
+#include "game/view/game/PVPOver.h"
 #include "game/view/getreward/ShowOneRewardPanel.h"
 #include "game/view/getreward/ShowTenRewardPanel.h"
 #include "game/view/guide/GuideKeys.h"
@@ -931,12 +933,47 @@ std::shared_ptr<rt::DisplayObject> ScreenAudit::open(const Way& way) {
   return screen;
 }
 
+// The content's pictures as the program hands them out: a stand-in is told by its pixels.
+const audit::ArtOf& contentArt() {
+  static const audit::ArtOf art = [] {
+    // The data pack's pictures: the installed files are no picture a screen asks the pack for.
+    auto list = audit::artList(read(fs::path(CONTENT_SOURCE) / "art" / "pictures.txt"));
+    std::erase_if(list, [](const audit::Art& a) { return a.installed; });
+    return audit::artOf(std::move(list), [](std::string_view path) { return view::services().picture(path); });
+  }();
+  return art;
+}
+
+// What a fight's result on show was handed by the fight's reply, of the kinds its lines show: the last amount of
+// each (the victory's silver and exp, the defeat's silver and prestige, the duel's and the guild war's six).
+std::vector<audit::Carried> carriedBy(const rt::DisplayObject& root) {
+  struct Line {
+    uint32_t kind;
+    const char* what;
+  };
+  std::vector<Line> lines;
+  if (dynamic_cast<const view::battle::GameOverWin*>(&root)) lines = {{4, "silver"}, {17, "exp"}};
+  else if (dynamic_cast<const view::battle::GameOverLose*>(&root)) lines = {{4, "silver"}, {11, "prestige"}};
+  else if (dynamic_cast<const view::battle::PVPOver*>(&root))
+    lines = {{10, "ingots"}, {4, "silver"}, {12, "honour"}, {11, "prestige"}, {24, "guild coins"}, {25, "contribution"}};
+  const auto battle = game::control::publishedBattle();
+  std::vector<audit::Carried> out;
+  if (lines.empty() || !battle || !battle->award) return out;
+  for (const Line& line : lines) {
+    std::optional<int64_t> last;
+    for (const auto& change : *battle->award->moAwardValueList)
+      if (change->miChgPropertyType == line.kind) last = change->miTargetValue;
+    if (last) out.push_back({line.what, *last});
+  }
+  return out;
+}
+
 std::vector<audit::Finding> ScreenAudit::auditScreen(const Way& way, const std::shared_ptr<rt::DisplayObject>& root) {
   const std::string item(way.item), title = titleOf(way);
   // A window over the stage may hold the bar under its veil; a module must leave it usable.
   audit::Screen screen{.item = title, .root = root, .barShown = way.reach == Reach::Module && barShown(),
                        .first = item == kLoginView, .hasEntries = !way.noEntries,
-                       .distinctRows = !way.alikeRows};
+                       .distinctRows = !way.alikeRows, .art = contentArt()};
   for (int i = 0; i < view::MenuEnd::kTabs; ++i) screen.isTab = screen.isTab || view::MenuEnd::moduleOfTab(i) == item;
   if (auto s = mainStage()) screen.bar = view::testing::named<view::MenuEnd>(*s, "menuEnd");
   auto& stage = shell_->stage();
@@ -972,6 +1009,7 @@ std::vector<audit::Finding> ScreenAudit::auditScreen(const Way& way, const std::
     t.clip = {t.clip.x * scale, t.clip.y * scale, t.clip.width * scale, t.clip.height * scale};
   }
   for (auto& f : audit::contrastFindings(scaled, shown, bare, w, h)) findings.push_back(std::move(f));
+  for (auto& f : audit::rewardFindings(texts, carriedBy(*root), title)) findings.push_back(std::move(f));
   return findings;
 }
 

@@ -1,16 +1,16 @@
 // The development server's bag: the lock of a card or an item, fragment stacks composed into role cards and
-// equipment, cards broken down into universal fragments, role cards, equipment and materials sold for
-// silver, card-bag room and power and energy refills bought for ingots, and one card inherited into another.
-// The sample player keeps the changes. The server's own rules
-// stand under the sample's "bag" key: the fragment recipes, what a breakdown gives, the silver per type, the
-// fragment stacks the player starts with (joined to the bag the first time it is asked for), and the price of
-// bag room and of an inheritance where the content's tables (vipLevel, cardRole, chuanchengduiying) are not
-// given to the server.
+// equipment, cards broken down into the goods their decompose row names, role cards, equipment and materials
+// sold for silver, card-bag room and power and energy refills bought for ingots, and one card inherited into
+// another. The sample player keeps the changes. The server's own rules stand under the sample's "bag" key:
+// the fragment recipes, what a breakdown gives, the silver per type, the fragment stacks the player starts
+// with (joined to the bag the first time it is asked for), and the price of bag room and of an inheritance
+// where the content's tables (vipLevel, cardRole, decompose, chuanchengduiying) are not given to the server.
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -52,12 +52,34 @@ rt::Object* recipe(const rt::Value& sample, uint32_t item) {
   return rowWith(bagRule(sample, "fragments").asArray(), "item", item);
 }
 
-rt::Object* universalStack(rt::Array* props) {
+// The stack of one kind and item type.
+rt::Object* stackOf(rt::Array* props, uint32_t kind, uint32_t item) {
   for (size_t i = 0; props && i < props->size(); ++i) {
     rt::Object* o = props->get(i).asObject();
-    if (o && o->get("miPropsType").toUint32() == kFragmentKind && o->get("miPropsTypeID").toUint32() == kUniversal) return o;
+    if (o && o->get("miPropsType").toUint32() == kind && o->get("miPropsTypeID").toUint32() == item) return o;
   }
   return nullptr;
+}
+rt::Object* universalStack(rt::Array* props) { return stackOf(props, kFragmentKind, kUniversal); }
+
+struct Gain {
+  uint32_t kind, item, count;
+};
+// What breaking a role card of `type` down gives: the goods of the content's decompose row that the card's
+// "Cfenjie" names (whose text, "Cfenjiewu", the client shows before it asks), else the sample's universal
+// fragments.
+std::vector<Gain> breakdownOf(const DevServer& server, const rt::Value& sample, uint32_t type) {
+  const rt::Value card = tableRow(at(server.tables(), "cardRole"), "card_id", type);
+  const rt::Value row = tableRow(at(server.tables(), "decompose"), "id", at(card, "Cfenjie").toNumber());
+  std::vector<Gain> out;
+  if (row.isObject())
+    for (std::string_view n : {"1", "2"}) {
+      const uint32_t kind = at(row, "type" + std::string(n)).toUint32(), item = at(row, "id" + std::string(n)).toUint32();
+      const uint32_t count = at(row, "num" + std::string(n)).toUint32();
+      if (kind != 0 && item != 0 && count != 0) out.push_back({kind, item, count});
+    }
+  if (out.empty()) out.push_back({kFragmentKind, kUniversal, std::max<uint32_t>(1, bagRule(sample, "breakdownGives").toUint32())});
+  return out;
 }
 
 uint32_t nextId(rt::Array* rows, std::string_view key, uint32_t floor) {
@@ -282,21 +304,23 @@ void answerBag(DevServer& server) {
       rs.miResult = kMalformed;
       return;
     }
+    const uint32_t type = card->get("miCardTypeID").toUint32();
     cards->removeObject(card);
-    const uint32_t gives = std::max<uint32_t>(1, bagRule(sample, "breakdownGives").toUint32());
-    rt::Object* universal = universalStack(props);
-    if (universal) {
-      universal->set("miCount", universal->get("miCount").toUint32() + gives);
-    } else {
-      auto stack = propsRow(nextId(props, "miPropsID", 70000), kFragmentKind, kUniversal, 1, gives);
-      props->push(rt::Value(stack));
-      universal = stack.get();
+    for (const auto& [kind, item, count] : breakdownOf(server, sample, type)) {
+      rt::Object* stack = stackOf(props, kind, item);
+      if (stack) {
+        stack->set("miCount", stack->get("miCount").toUint32() + count);
+      } else {
+        auto made = propsRow(nextId(props, "miPropsID", 70000), kind, item, 1, count);
+        props->push(rt::Value(made));
+        stack = made.get();
+      }
+      auto award = std::make_shared<net::Stru_PROPS_INST_INFO>();
+      fillFrom(*award, stack);
+      award->miCount = count;
+      rs.moAward->moPropsList->push_back(award);
     }
-    auto award = std::make_shared<net::Stru_PROPS_INST_INFO>();
-    fillFrom(*award, universal);
-    award->miCount = gives;
-    rs.moAward->moPropsList->push_back(award);
-    rs.moAward->miPropsCount = 1;
+    rs.moAward->miPropsCount = static_cast<uint8_t>(rs.moAward->moPropsList->size());
   });
 
   server.answer<net::CS_PACK_PLAYER_SELL_CARD_RQ, net::SC_PACK_PLAYER_SELL_CARD_RS>([&server](const auto& rq, auto& rs) {

@@ -2,9 +2,14 @@
 // The development server's answers past the login road, one function per feature, each in its own file
 // (tools/devserver/<Feature>.cpp) and called once from the server's constructor.
 
+#include <memory>
+
+#include "engine/value/Value.h"
+
 namespace game::net {
 class CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ;
 class SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS;
+class Stru_AWARD_INFO;
 }  // namespace game::net
 
 namespace devserver {
@@ -63,6 +68,10 @@ void answerBag(DevServer& server);
 void answerGuild(DevServer& server);
 // The arena ladder, its rank reward, the duels and the armies of its players (Ranked.cpp).
 void answerRanked(DevServer& server);
+// An award record of the sample's values ({"moAwardValueList": [...]}), each value credited to the player's
+// state (silver, ingots, prestige, honour) or his guild's (funds, coins, contribution), so that the next login
+// hands it back (Ranked.cpp).
+std::shared_ptr<game::net::Stru_AWARD_INFO> payAward(DevServer& server, const rt::Value& award);
 // The world boss: its state and damage ranking, the encourage steps and the fights (WorldBoss.cpp).
 void answerWorldBoss(DevServer& server);
 // The imperial exam: the ranking, the day's progress, the quiz and its award (Exam.cpp).

@@ -1,8 +1,8 @@
 // The development server's guild activities and guild war: the chat (lines kept for the run, each delivered
 // once, the player's own line added when it carries one), the event log, the blessing ring, and the war:
 // its state, the ticket purchase, a declaration on a guild of the lobby, the defenders, the nemeses, the
-// stronghold attack (a scripted victory that captures the stronghold) and the end of the war with its
-// result event and award.
+// stronghold attack (a scripted victory that captures the stronghold and pays the sample's attack award) and
+// the end of the war with its result event and award: a won war plunders what the target list promised.
 //
 // The sample keeps these under its own keys: "guildChat" (lines), "guildEvents" (events), "guildBless"
 // (the ring) and "guildWar" (tickets, score, the own defenders, the enemy's defenders, the nemeses, the
@@ -16,11 +16,13 @@
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/rules/progression/GuildWarRules.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/guild.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -40,7 +42,8 @@ constexpr uint8_t kVictory = 3, kHpChange = 3, kMarker = 0, kFirstEnemySlot = 12
 constexpr int32_t kAttackEnergy = 2;
 constexpr uint8_t kWarTicketPurchase = 4;
 constexpr uint8_t kGuildTaskPurchase = 5;  // answered by the quests
-constexpr uint32_t kWarWon = 103, kWarDeclared = 101;
+constexpr uint32_t kWarWon = 103, kWarLost = 104, kWarDeclared = 101;
+constexpr uint8_t kGuildFunds = 13;
 constexpr size_t kRing = 7;
 constexpr int32_t kRobotCost = 5;
 
@@ -104,7 +107,21 @@ void addEvent(DevServer& server, uint32_t type, std::vector<std::string> parts) 
       {{"miType", static_cast<double>(type)}, {"at", static_cast<double>(nowSeconds())}, {"miContentList", rt::Value(parts_)}})));
 }
 
-// Ends the running war: a won war's event and a win; the award of the war to be paid by the end request.
+// What a war on `target` may plunder, by the client's own rule over the content's guild levels (0 without them).
+uint32_t lootOn(DevServer& server, const rt::Object* target) {
+  if (!target) return 0;
+  const double level = target->get("miGuildLv").toNumber();
+  const rt::Value row = tableRow(at(server.tables(), "bangpaidengji"), "lv", level);
+  if (!row.isObject()) return 0;
+  return model::progression::guildwar::loot({.funds = target->get("miGuildMoney").toNumber(),
+                                             .level = wholeNumber(rt::Value(level)),
+                                             .ownLevel = membership(server).level,
+                                             .levelUpCost = at(row, "lvup_cost").toNumber(),
+                                             .most = static_cast<int32_t>(wholeNumber(at(row, "zijin_max")))});
+}
+
+// Ends the running war. A stronghold taken wins it: its event names the funds plundered, the loot the target
+// list promised, which the end request pays to the guild with the sample's war award. None taken loses it.
 void endWar(DevServer& server, rt::Object& war) {
   rt::Object* running = war.get("war").asObject();
   if (!running) return;
@@ -112,8 +129,21 @@ void endWar(DevServer& server, rt::Object& war) {
   uint32_t taken = 0;
   const rt::Array& captures = arrayIn(*running, "captures");
   for (size_t i = 0; i < captures.size(); ++i) taken += at(captures.get(i), "miUserID").toUint32() != 0;
-  addEvent(server, kWarWon, {enemy, std::to_string(taken * 100)});
-  war.set("wins", static_cast<double>(war.get("wins").toUint32() + 1));
+  auto pay = rt::Array::create();
+  if (taken > 0) {
+    const uint32_t loot = running->get("loot").toUint32();
+    addEvent(server, kWarWon, {enemy, std::to_string(loot)});
+    war.set("wins", static_cast<double>(war.get("wins").toUint32() + 1));
+    const rt::Array& award = arrayAt(war.get("award"), "moAwardValueList");
+    for (size_t i = 0; i < award.size(); ++i) pay->push(award.get(i));
+    if (loot > 0)
+      pay->push(rt::Value(rt::Object::create({{"miChgPropertyType", static_cast<double>(kGuildFunds)},
+                                              {"miTargetValue", static_cast<double>(loot)}})));
+  } else {
+    addEvent(server, kWarLost, {enemy});
+    war.set("losses", static_cast<double>(war.get("losses").toUint32() + 1));
+  }
+  war.set("due", rt::Value(rt::Object::create({{"moAwardValueList", rt::Value(pay)}})));
   war.set("war", rt::Value());
 }
 
@@ -121,7 +151,10 @@ void endWar(DevServer& server, rt::Object& war) {
 rt::Object* runningWar(DevServer& server, rt::Object& war) {
   rt::Object* running = war.get("war").asObject();
   if (running && nowSeconds() - wholeNumber(running->get("openedAt")) > kWarSeconds) {
+    // Over by the clock: what it won goes to the guild with no end request to hand it over.
     endWar(server, war);
+    payAward(server, war.get("due"));
+    war.set("due", rt::Value());
     return nullptr;
   }
   return running;
@@ -131,13 +164,6 @@ std::shared_ptr<net::Stru_CL_GUILD_FIGHTING_DATA> fighter(const rt::Value& row) 
   auto f = std::make_shared<net::Stru_CL_GUILD_FIGHTING_DATA>();
   f->readObject(row);
   return f;
-}
-
-std::shared_ptr<net::Stru_AWARD_INFO> awardOf(const rt::Value& award) {
-  auto record = std::make_shared<net::Stru_AWARD_INFO>();
-  record->moAwardValueList = recordsOf<net::Stru_ACTION_PROPERTY_CHG>(arrayAt(award, "moAwardValueList"));
-  record->miAwardValueCount = static_cast<uint8_t>(record->moAwardValueList->size());
-  return record;
 }
 
 std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG> change(uint8_t kind, int32_t value) {
@@ -321,6 +347,7 @@ void answerGuildWar(DevServer& server) {
                         {{"guildId", static_cast<double>(rq.miDuelGuildID)},
                          {"name", target ? target->get("miGuildName").toString() : "G" + std::to_string(rq.miDuelGuildID)},
                          {"openedAt", static_cast<double>(nowSeconds())},
+                         {"loot", static_cast<double>(lootOn(*s, target))},
                          {"captures", rt::Value(rt::Array::create())}})));
     addEvent(*s, kWarDeclared, {war->get("war").asObject()->get("name").toString()});
   });
@@ -386,7 +413,7 @@ void answerGuildWar(DevServer& server) {
         for (uint32_t i = 0; i < rounds; ++i) rs.moRound->push_back(strike(static_cast<int32_t>((enemyHp + rounds - 1) / rounds)));
         rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
         rs.miCurInstQuality = 3;
-        rs.moAward = awardOf(war->get("attackAward"));
+        rs.moAward = payAward(*s, war->get("attackAward"));
         if (rt::Object* player = at(s->sample(), "player").asObject()) {
           const int32_t energy = std::max(0, player->get("miEnergy").toInt32() - kAttackEnergy);
           player->set("miEnergy", energy);
@@ -401,7 +428,8 @@ void answerGuildWar(DevServer& server) {
       return;
     }
     endWar(*s, *war);
-    rs.moAward = awardOf(war->get("award"));
+    rs.moAward = payAward(*s, war->get("due"));
+    war->set("due", rt::Value());
   });
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -108,31 +109,40 @@ std::shared_ptr<net::Stru_COMBAT_ROUND> strike(uint8_t enemySlot, int32_t damage
   return round;
 }
 
-// The player record field a value kind of an award moves, or "".
-std::string_view playerFieldOf(uint32_t kind) {
+// The record field a value kind of an award moves, and the record it stands in ("player", or the guild's
+// "member" or "guild"), or "".
+std::pair<std::string_view, std::string_view> fieldOf(uint32_t kind) {
   switch (kind) {
-    case 4: return "miGold";
-    case 10: return "miMoney";
-    case 11: return "miReputation";
-    case 12: return "miHonour";
-    default: return "";
+    case 4: return {"player", "miGold"};
+    case 10: return {"player", "miMoney"};
+    case 11: return {"player", "miReputation"};
+    case 12: return {"player", "miHonour"};
+    case 13: return {"guild", "miGuildMoney"};
+    case 24: return {"member", "miGuildGold"};
+    case 25: return {"member", "miUserContribute"};
+    default: return {};
   }
 }
 
-// The award record, its values also credited to the player's state, so the next login hands them back.
+}  // namespace
+
 std::shared_ptr<net::Stru_AWARD_INFO> payAward(DevServer& server, const rt::Value& award) {
   auto record = std::make_shared<net::Stru_AWARD_INFO>();
   record->moAwardValueList = recordsOf<net::Stru_ACTION_PROPERTY_CHG>(arrayAt(award, "moAwardValueList"));
   record->miAwardValueCount = static_cast<uint8_t>(record->moAwardValueList->size());
-  rt::Object* player = at(server.sample(), "player").asObject();
   for (const auto& value : *record->moAwardValueList) {
-    const std::string_view field = playerFieldOf(value->miChgPropertyType);
-    if (!player || field.empty()) continue;
-    const int64_t now = wholeNumber(player->get(field));
-    player->set(field, static_cast<double>(std::max<int64_t>(0, now + value->miTargetValue)));
+    const auto [where, field] = fieldOf(value->miChgPropertyType);
+    rt::Object* holder = where == "player" ? at(server.sample(), "player").asObject()
+                         : where.empty()   ? nullptr
+                                           : at(at(server.sample(), "guild"), where).asObject();
+    if (!holder) continue;
+    const int64_t now = wholeNumber(holder->get(field));
+    holder->set(std::string(field), static_cast<double>(std::max<int64_t>(0, now + value->miTargetValue)));
   }
   return record;
 }
+
+namespace {
 
 // A ladder player's army: the sample's "cards" of his row, else his portrait's card at his level alone.
 void armyOf(const rt::Object& row, net::Stru_PLAYER_DETAIL_ARMY& army) {

@@ -6,16 +6,19 @@
 // fight, the paid restart's ingots, and each step's honour or ingots at the client variables' prices (the
 // sample's "stepPercent", "stepHonour", "stepIngots" and "stepIngotsBig", by default the content's).
 //
-// The sample's "lose" makes every fight a defeat (the strike still counts) that earns its "loseSilver" and
-// "losePrestige", as a lost fight's result screen shows and credits them.
+// A won fight earns the sample's "winSilver", "winExp" and "winDrops", as the victory screen shows and credits
+// them. The sample's "lose" makes every fight a defeat (the strike still counts) that earns its "loseSilver"
+// and "losePrestige", as a lost fight's result screen shows and credits them.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/player.h"
 #include "game/net/task.h"
@@ -33,8 +36,10 @@ constexpr uint32_t kCoolDownRunning = 2147543665u;
 // No boss at that gate, or the steps are all bought.
 constexpr uint32_t kNoSuchBoss = 0x80002740, kNoMoreSteps = 0x80002741;
 constexpr uint8_t kVictory = 3, kDefeat = 1, kHpChange = 3, kMarker = 0, kBossSlot = 128;
-constexpr uint8_t kAwardSilver = 4, kAwardPrestige = 11;
+constexpr uint8_t kAwardSilver = 4, kAwardPrestige = 11, kAwardExp = 17;
 constexpr int64_t kDefaultLoseSilver = 500, kDefaultLosePrestige = 10;
+constexpr int64_t kDefaultWinSilver = 1000, kDefaultWinExp = 100;
+constexpr uint32_t kEquipKind = 2, kFirstDropId = 80000;
 constexpr int64_t kDefaultCoolDown = 60, kDefaultFightDamage = 25000;
 constexpr uint32_t kActivityRefresh = 600;
 constexpr int64_t kRestartIngots = 30;
@@ -112,6 +117,57 @@ void payStep(const rt::Object& boss, int64_t steps, rt::Object& player) {
   if (bonus >= kBigStepBonus) return charge(player, "miMoney", number(boss, "stepIngotsBig", kStepIngotsBig));
   if (wholeNumber(player.get("miHonour")) < honour) return charge(player, "miMoney", number(boss, "stepIngots", kStepIngots));
   charge(player, "miHonour", honour);
+}
+
+// A won fight pays the sample's "winSilver" and "winExp" and drops its "winDrops" (goods kind, type, count),
+// credited to the player's state and stacks as the victory screen shows and credits them.
+void payVictory(const rt::Object& boss, rt::Object& player, rt::Value& sample, net::Stru_AWARD_INFO& award) {
+  const int64_t silver = std::clamp<int64_t>(number(boss, "winSilver", kDefaultWinSilver), 0, INT32_MAX);
+  const int64_t exp = std::clamp<int64_t>(number(boss, "winExp", kDefaultWinExp), 0, INT32_MAX);
+  for (const auto& [kind, amount] : {std::pair{kAwardSilver, silver}, std::pair{kAwardExp, exp}}) {
+    auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+    c->miChgPropertyType = kind;
+    c->miTargetValue = static_cast<int32_t>(amount);
+    award.moAwardValueList->push_back(c);
+  }
+  award.miAwardValueCount = static_cast<uint8_t>(award.moAwardValueList->size());
+  player.set("miGold", static_cast<double>(wholeNumber(player.get("miGold")) + silver));
+  player.set("miExp", static_cast<double>(wholeNumber(player.get("miExp")) + exp));
+  rt::Object* root = sample.asObject();
+  if (!root) return;
+  if (!root->get("props").asArray()) root->set("props", rt::Value(rt::Array::create()));
+  rt::Array& props = *root->get("props").asArray();
+  const rt::Array* drops = boss.get("winDrops").asArray();
+  for (size_t d = 0; drops && d < drops->size(); ++d) {
+    const rt::Value drop = drops->get(d);
+    const uint32_t kind = at(drop, "miPropsType").toUint32(), type = at(drop, "miPropsTypeID").toUint32();
+    const uint32_t count = std::max<uint32_t>(1, at(drop, "miCount").toUint32());
+    if (kind == 0 || type == 0) continue;
+    rt::Object* stack = nullptr;
+    uint32_t highest = kFirstDropId;
+    for (size_t i = 0; i < props.size(); ++i) {
+      rt::Object* o = props.get(i).asObject();
+      if (!o) continue;
+      highest = std::max(highest, o->get("miPropsID").toUint32());
+      // Equipment is one piece a record; goods of one kind and type stack.
+      if (kind != kEquipKind && o->get("miPropsType").toUint32() == kind && o->get("miPropsTypeID").toUint32() == type) stack = o;
+    }
+    if (stack) {
+      stack->set("miCount", static_cast<double>(stack->get("miCount").toUint32() + count));
+    } else {
+      auto made = rt::Object::create({{"miPropsID", static_cast<double>(highest + 1)}, {"miPropsLv", 1},
+                                      {"miPropsType", static_cast<double>(kind)}, {"miPropsTypeID", static_cast<double>(type)},
+                                      {"miPropsExp", 0}, {"miCount", static_cast<double>(count)}, {"miProtect", 0}});
+      props.push(rt::Value(made));
+      stack = made.get();
+    }
+    auto one = rt::Array::create();
+    one->push(rt::Value(stack->shared_from_this()));
+    auto record = recordsOf<net::Stru_PROPS_INST_INFO>(*one)->front();
+    record->miCount = count;
+    award.moPropsList->push_back(record);
+  }
+  award.miPropsCount = static_cast<uint8_t>(award.moPropsList->size());
 }
 
 std::shared_ptr<net::Stru_COMBAT_ROUND> strike(int32_t damage) {
@@ -207,6 +263,7 @@ void answerWorldBoss(DevServer& server) {
     credit(server, *boss, damage);
     const bool lost = boss->get("lose").toBoolean();
     rs.miCombatResult = lost ? kDefeat : kVictory;
+    if (rt::Object* player = playerOf(server); player && !lost) payVictory(*boss, *player, server.sample(), *rs.moAward);
     if (rt::Object* player = playerOf(server); player && lost) {
       const int64_t silver = std::clamp<int64_t>(number(*boss, "loseSilver", kDefaultLoseSilver), 0, INT32_MAX);
       const int64_t prestige = std::clamp<int64_t>(number(*boss, "losePrestige", kDefaultLosePrestige), 0, INT32_MAX);

@@ -70,7 +70,7 @@ void ChangeServer::build() {
   for (int i = 0; i < 6; ++i) {
     auto b = DisplayButton::create();
     b->setName(kNames[i]);
-    b->setSkin(enums::ButtonSkinType::GREEN_1);
+    b->setButtonByType(enums::ButtonSkinType::GREEN_1, std::string(keys::kTextServerButtons[i]));
     b->setX(i < 4 ? (i % 2 == 0 ? -110 : 110) : (i == 4 ? -110 : 110));
     b->setY(i < 4 ? -60 + 80 * (i / 2) : 200);
     b->mouseListener(tap(&ChangeServer::press, std::string(kNames[i])));

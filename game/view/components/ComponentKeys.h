@@ -56,6 +56,10 @@ inline constexpr std::string_view kVarBillboardDelay = "changeWindowDelay";
 // Settings of the server chooser's presets.
 inline constexpr std::string_view kSetServerPresets[] = {"serverPreset1", "serverPreset2", "serverPreset3",
                                                          "serverPreset4"};
+// The words of its six buttons (the dialog's artwork carries none of its own): the four presets, connect and
+// go on offline.
+inline constexpr std::string_view kTextServerButtons[] = {"GCS00001", "GCS00002", "GCS00003",
+                                                          "GCS00004", "GCS00005", "GCS00006"};
 
 // Text formats and ids.
 inline constexpr std::string_view kTextAlertTitle = "GZD10001";

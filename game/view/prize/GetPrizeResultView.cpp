@@ -199,7 +199,9 @@ void GetPrizeResultView::build(const rt::Value& gains) {
     rt::TextFormat format;
     format.leading = kItemsLineSpacing;
     itemsField_->setDefaultTextFormat(format);
-    ui::language().setField(itemsField_, std::string(keys::kTextItems), {*card});
+    // The award's lines are markup of their own (each name in its quality's colour, its names escaped when
+    // they were made): drawn as such, never as their tags.
+    itemsField_->setHtmlText(ui::language().getString(keys::kTextItems, {*card}));
     const double y = titleHeight + kLabelTop + kRowStep * static_cast<double>(icons_.size());
     itemsIcon_->setX(kIconX);
     itemsIcon_->setY(y);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <sstream>
 
@@ -115,7 +116,7 @@ TEST_F(BagServerTest, TheStartingStacksJoinTheBagOnceAndAStackWithUniversalFragm
   EXPECT_NE(stack(71001), nullptr);
 }
 
-TEST_F(BagServerTest, EquipmentFragmentsBecomeAPieceAndABreakdownGivesUniversalFragments) {
+TEST_F(BagServerTest, EquipmentFragmentsBecomeAPieceAndABreakdownGivesUniversalFragmentsWithoutTables) {
   propsListed();
   net::CS_PACK_PLAYER_PATCH_COMBINING_RQ rq;
   rq.miPropsID = 71005;  // 25 of 20
@@ -135,6 +136,30 @@ TEST_F(BagServerTest, EquipmentFragmentsBecomeAPieceAndABreakdownGivesUniversalF
   EXPECT_EQ(card(50008), nullptr);
   EXPECT_EQ(done.moAward->moPropsList->at(0)->miCount, 2u);
   EXPECT_EQ(at(rt::Value(stack(71004)->shared_from_this()), "miCount").toUint32(), 7u);
+}
+
+// With the content's tables a card breaks down into the goods of the decompose row its "Cfenjie" names, the
+// goods its confirmation text promises (强化石×2、突破符×1), added to the stacks of the bag.
+TEST_F(BagServerTest, ABreakdownGivesTheGoodsOfTheCardsDecomposeRow) {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok());
+  server.setTables(tables.value());
+  propsListed();
+  net::CS_PACK_PLAYER_RESOLVE_RQ resolve;
+  resolve.miCardid = 50008;
+  auto done = ask<net::SC_PACK_PLAYER_RESOLVE_RS>(resolve);
+  ASSERT_EQ(done.miResult, 0u);
+  ASSERT_EQ(done.moAward->moPropsList->size(), 2u);
+  EXPECT_EQ(done.moAward->miPropsCount, 2u);
+  std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> gained;
+  for (const auto& p : *done.moAward->moPropsList) {
+    gained.emplace_back(p->miPropsType, p->miPropsTypeID, p->miCount);
+    // The award names the stack the goods joined.
+    ASSERT_NE(stack(p->miPropsID), nullptr);
+    EXPECT_EQ(at(rt::Value(stack(p->miPropsID)->shared_from_this()), "miPropsTypeID").toUint32(), p->miPropsTypeID);
+  }
+  EXPECT_EQ(gained, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{3, 3001, 2}, {3, 3003, 1}}));
 }
 
 TEST_F(BagServerTest, SalesCreditTheSilverOfTheSoldItemsAndRefuseTeamAndWornOnes) {

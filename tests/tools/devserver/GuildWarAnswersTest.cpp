@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "game/model/rules/progression/GuildWarRules.h"
 #include "game/net/friend.h"
 #include "game/net/guild.h"
 #include "tools/devserver/DevServer.h"
 #include "tests/tools/devserver/ServerFixture.h"
+#include "tools/devserver/Resolver.h"
+#include "tools/devserver/Sample.h"
 
 namespace devserver {
 namespace {
@@ -77,6 +84,60 @@ TEST_F(GuildWarAnswersTest, AWarIsDeclaredAttackedAndEndedWithItsResult) {
   ASSERT_FALSE(events.miEventList->empty());
   EXPECT_EQ(events.miEventList->front()->miType, 103);  // newest first: the result
   EXPECT_NE(ask<net::SC_PACK_END_GUILD_COMBAT_RS>(net::CS_PACK_END_GUILD_COMBAT_RQ{}).miResult, 0u);
+}
+
+// A won stronghold pays the kinds its result shows (silver, honour, guild coins, contribution) and credits them;
+// the won war plunders the funds the target list promised (the client's rule over the guild levels), names them
+// in its result event and pays them to the guild. A war without a capture is lost and pays nothing.
+TEST_F(GuildWarAnswersTest, AWonWarPaysWhatTheTargetListPromised) {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok());
+  server_.setTables(tables.value());
+  auto member = [this](std::string_view key) { return at(at(at(server_.sample(), "guild"), "member"), key).toNumber(); };
+  auto funds = [this] { return at(at(at(server_.sample(), "guild"), "guild"), "miGuildMoney").toNumber(); };
+  net::CS_PACK_START_GUILD_COMBAT_RQ declare;
+  declare.miDuelGuildID = 102;  // level 2, 55500 funds; the own guild is level 2
+  ASSERT_EQ(ask<net::SC_PACK_START_GUILD_COMBAT_RS>(declare).miResult, 0u);
+  const rt::Value row = tableRow(at(server_.tables(), "bangpaidengji"), "lv", 2);
+  const uint32_t promised = model::progression::guildwar::loot(
+      {.funds = 55500, .level = 2, .ownLevel = 2, .levelUpCost = at(row, "lvup_cost").toNumber(),
+       .most = at(row, "zijin_max").toInt32()});
+  ASSERT_GT(promised, 0u);
+
+  const double coins = member("miGuildGold"), contribution = member("miUserContribute"), before = funds();
+  net::CS_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RQ attack;
+  attack.miPosCount = 9;
+  attack.moPosSet->assign(9, 0);
+  auto fight = ask<net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(attack);
+  ASSERT_EQ(fight.miResult, 0u);
+  std::map<uint32_t, int32_t> paid;
+  for (const auto& v : *fight.moAward->moAwardValueList) paid[v->miChgPropertyType] = v->miTargetValue;
+  for (uint32_t kind : {4u, 12u, 24u, 25u}) EXPECT_GT(paid[kind], 0) << "kind " << kind;
+  EXPECT_EQ(member("miGuildGold"), coins + paid[24]);
+  EXPECT_EQ(member("miUserContribute"), contribution + paid[25]);
+
+  auto end = ask<net::SC_PACK_END_GUILD_COMBAT_RS>(net::CS_PACK_END_GUILD_COMBAT_RQ{});
+  ASSERT_EQ(end.miResult, 0u);
+  int32_t plundered = 0;
+  for (const auto& v : *end.moAward->moAwardValueList)
+    if (v->miChgPropertyType == 13) plundered = v->miTargetValue;
+  EXPECT_EQ(plundered, static_cast<int32_t>(promised));
+  EXPECT_EQ(funds(), before + promised);
+  auto events = ask<net::SC_PACK_GUILD_EVENT_RS>(net::CS_PACK_GUILD_EVENT_RQ{});
+  ASSERT_FALSE(events.miEventList->empty());
+  const auto& result = *events.miEventList->front();
+  EXPECT_EQ(result.miType, 103);
+  ASSERT_EQ(result.miContentList->size(), 2u);
+  EXPECT_EQ(result.miContentList->back(), std::to_string(promised));
+
+  // Declared and ended again with nothing taken: lost, nothing paid.
+  declare.miDuelGuildID = 103;
+  ASSERT_EQ(ask<net::SC_PACK_START_GUILD_COMBAT_RS>(declare).miResult, 0u);
+  end = ask<net::SC_PACK_END_GUILD_COMBAT_RS>(net::CS_PACK_END_GUILD_COMBAT_RQ{});
+  ASSERT_EQ(end.miResult, 0u);
+  EXPECT_TRUE(end.moAward->moAwardValueList->empty());
+  EXPECT_EQ(ask<net::SC_PACK_GUILD_EVENT_RS>(net::CS_PACK_GUILD_EVENT_RQ{}).miEventList->front()->miType, 104);
 }
 
 TEST_F(GuildWarAnswersTest, DefendersChangeAndThePrayerIsTakenOnce) {

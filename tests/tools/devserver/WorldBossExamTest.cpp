@@ -107,6 +107,34 @@ TEST_F(WorldBossExamTest, StepsAndThePaidRestartAreChargedAsTheClientChargesThem
   EXPECT_EQ(held("miMoney"), 250) << "an ordinary fight costs no ingots";
 }
 
+// A won fight earns the sample's silver, exp and drop, as the victory screen shows them, credited to the
+// player's state and stacks.
+TEST_F(WorldBossExamTest, AWonFightEarnsSilverExpAndItsDrop) {
+  rt::Object& player = *at(server_.sample(), "player").asObject();
+  const int64_t gold = wholeNumber(player.get("miGold")), exp = wholeNumber(player.get("miExp"));
+  net::CS_PACK_PLAYER_BOSS_INST_START_RQ fight;
+  fight.miInstID = 20201;
+  const auto rs = ask<net::SC_PACK_PLAYER_BOSS_INST_START_RS>(fight);
+  ASSERT_EQ(rs.miResult, 0u);
+  EXPECT_EQ(rs.miCombatResult, 3);
+  std::map<uint8_t, int32_t> award;
+  for (const auto& c : *rs.moAward->moAwardValueList) award[c->miChgPropertyType] = c->miTargetValue;
+  EXPECT_EQ(award, (std::map<uint8_t, int32_t>{{4, 1200}, {17, 150}}));
+  EXPECT_EQ(wholeNumber(player.get("miGold")), gold + 1200);
+  EXPECT_EQ(wholeNumber(player.get("miExp")), exp + 150);
+  ASSERT_EQ(rs.moAward->moPropsList->size(), 1u);
+  const auto& drop = *rs.moAward->moPropsList->front();
+  EXPECT_EQ(drop.miPropsTypeID, 3002u);
+  EXPECT_EQ(drop.miCount, 2u);
+  // The drop joined a stack of the bag, which the award names.
+  const rt::Array& props = arrayAt(server_.sample(), "props");
+  bool held = false;
+  for (size_t i = 0; i < props.size(); ++i)
+    held = held || (at(props.get(i), "miPropsID").toUint32() == drop.miPropsID &&
+                    at(props.get(i), "miPropsTypeID").toUint32() == 3002u);
+  EXPECT_TRUE(held);
+}
+
 TEST_F(WorldBossExamTest, ALosingScenarioLosesTheFightWhichStillStrikesAndEarnsSilverAndPrestige) {
   rt::Object& player = *at(server_.sample(), "player").asObject();
   rt::Object& boss = *at(server_.sample(), "worldBoss").asObject();

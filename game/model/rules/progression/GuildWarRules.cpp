@@ -1,5 +1,9 @@
 #include "game/model/rules/progression/GuildWarRules.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/value/Array.h"
 #include "game/net/guild.h"
 
@@ -88,6 +92,18 @@ std::optional<ResultAlert> resultAlert(const model::AllianceEvent& event) {
   if (event.type() == kWarWon) return ResultAlert{"BZ000042", "BZ000046", {part(0, ""), part(1, "0")}};
   if (event.type() == kWarLost) return ResultAlert{"BZ000043", "BZ000045", {part(0, "")}};
   return std::nullopt;
+}
+
+uint32_t loot(const LootFacts& facts) {
+  // The funds above the level's share of its upgrade cost, whole and never negative.
+  const double rest = facts.funds - facts.levelUpCost * static_cast<double>(facts.level) * 10 / 1000;
+  const double base = std::clamp(std::trunc(rest), 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()));
+  const int64_t gap = facts.level - facts.ownLevel;
+  // The share in 250ths: (6.25 + gap) / 62.5 is (25 + 4 × gap) / 250, from 5 (2 %) up to 33 (13.2 %). Whole
+  // numbers keep a share like 11.6 % from losing a unit to rounding.
+  const int64_t share = std::clamp<int64_t>(25 + 4 * gap, 5, 33);
+  const int64_t plunder = static_cast<int64_t>(base) * share / 250;
+  return static_cast<uint32_t>(std::min<int64_t>(plunder, std::max(0, facts.most)));
 }
 
 }  // namespace model::progression::guildwar

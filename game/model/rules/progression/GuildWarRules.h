@@ -1,7 +1,7 @@
 #pragma once
 // The decisions of the guild-war screens that draw nothing: what the war tab's start button and a target's
 // attack button lead to, what a stronghold row says, the defender choice and whether the defenders changed,
-// and the war result among fetched events. The screens call these and draw the outcome.
+// the war result among fetched events, and what a won war plunders. The screens call these and draw the outcome.
 
 #include <cstdint>
 #include <optional>
@@ -75,5 +75,16 @@ struct ResultAlert {
   std::vector<std::string> fill;
 };
 std::optional<ResultAlert> resultAlert(const model::AllianceEvent& event);
+
+// What a won war plunders: the share of the target guild's funds above its reserve, growing with the level gap
+// and capped by the target level's most. The target list and the declaration show it; the war's win pays it.
+struct LootFacts {
+  double funds = 0;        // the target guild's funds
+  int64_t level = 0;       // the target guild's level
+  int64_t ownLevel = 0;    // the own guild's level
+  double levelUpCost = 0;  // `lvup_cost` of the target level's row
+  int32_t most = 0;        // `zijin_max` of the target level's row
+};
+uint32_t loot(const LootFacts& facts);
 
 }  // namespace model::progression::guildwar

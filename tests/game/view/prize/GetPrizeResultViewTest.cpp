@@ -116,6 +116,12 @@ TEST_F(GetPrizeResultViewTest, TheItemsRowFollowsTheRowsAndFliesLast) {
   EXPECT_EQ(items->height(), items->textHeight() + 10);
   EXPECT_EQ(panel->labels().back(), items);
 
+  // The award's lines are markup: they show as words in their colours, never as tags.
+  play(gains({{"card", "<font color=\"#33AAFF\">Sword</font><font color=\"#ffff00\">x2</font><br>Shield"}}));
+  EXPECT_EQ(items->text().find('<'), std::string::npos) << items->text();
+  EXPECT_NE(items->text().find("Swordx2"), std::string::npos) << items->text();
+  EXPECT_NE(items->text().find("Shield"), std::string::npos) << items->text();
+
   // Only items: one icon, growth over 0.05 s.
   play(gains({{"card", "Sword"}}));
   ASSERT_EQ(panel->icons().size(), 1u);
