@@ -111,7 +111,8 @@ void sendServerZone(Callback success, Callback failure) {
   request(
       std::make_shared<CS_PACK_PLAYER_GET_ZONE_LIST_RQ>(), kMainClose, nullptr,
       [success, failure](SC_PACK_PLAYER_GET_ZONE_LIST_RS& rs) {
-        if (rs.miZoneCount == 0) {
+        // The count is signed on the wire: below 0 there is no zone either.
+        if (rs.miZoneCount <= 0) {
           roadAlert(keys::kNoZones, [success, failure] { sendServerZone(success, failure); });
           return;
         }
