@@ -11,6 +11,7 @@
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
 #include "frame/log/LogType.h"
+#include "game/app/ASLanguage.h"
 #include "game/app/ControlEquipImg.h"
 #include "game/app/ControlHeadImg.h"
 #include "game/app/DataPackSets.h"
@@ -20,6 +21,7 @@
 #include "game/model/system_temp.h"
 #include "game/app/Prompts.h"
 #include "game/control/ControlCopy.h"
+#include "game/control/ControlKeys.h"
 #include "game/control/ControlTips.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogSource.h"
@@ -385,6 +387,24 @@ void AllData::socketError(uint32_t code) {
 }
 
 void AllData::socketIdError() { loginLost("GLEW0006"); }
+
+void AllData::socketUnusable() {
+  PromptOptions dialog;
+  dialog.title = ASLanguage::o().getStr(game::control::keys::kSendFailTitle);
+  dialog.content = ASLanguage::o().getStr(game::control::keys::kSendFailContent);
+  dialog.canClose = true;
+  dialog.yes = PromptButton{ASLanguage::o().getStr(game::control::keys::kSendFailExit), nullptr};
+  showPrompt(dialog);
+}
+
+void AllData::outcomeUnknown() {
+  PromptOptions dialog;
+  dialog.title = lang(game::control::keys::kOutcomeUnknownTitle);
+  dialog.content = lang(game::control::keys::kOutcomeUnknownContent);
+  dialog.canClose = true;
+  dialog.yes = PromptButton{lang(game::control::keys::kOutcomeUnknownOk), nullptr};
+  showPrompt(dialog);
+}
 
 void AllData::openStory(int32_t storyId, int32_t battle, const rt::Value& callback, const rt::Value& arguments) {
   scene::openWindow("view_storyPanel");

@@ -124,6 +124,12 @@ class AllData {
   void socketError(uint32_t code);
   // The alert for a reply that does not belong to its request.
   void socketIdError();
+  // The alert for a reply the client cannot read (cut off before its last field), in the connection's
+  // words, for a request that asked for the connection's alert.
+  void socketUnusable();
+  // The one ending of a request that changes state whose answer was lost: it may have gone through, and the
+  // next login shows what it did.
+  void outcomeUnknown();
   // Opens the story pop-up with its four arguments.
   void openStory(int32_t storyId, int32_t battle, const rt::Value& callback = rt::Value(),
                  const rt::Value& arguments = rt::Value());

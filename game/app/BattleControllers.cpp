@@ -27,14 +27,8 @@ game::control::FetchHooks fetchHooks() {
   hooks.socketError = [](uint32_t code) { AllData::getInstance().socketError(code); };
   hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
   hooks.read = tables;
-  hooks.unusableReplyAlert = [] {
-    PromptOptions dialog;
-    dialog.title = ASLanguage::o().getStr(game::control::keys::kSendFailTitle);
-    dialog.content = ASLanguage::o().getStr(game::control::keys::kSendFailContent);
-    dialog.canClose = true;
-    dialog.yes = PromptButton{ASLanguage::o().getStr(game::control::keys::kSendFailExit), nullptr};
-    showPrompt(dialog);
-  };
+  hooks.unusableReplyAlert = [] { AllData::getInstance().socketUnusable(); };
+  hooks.outcomeUnknown = [] { AllData::getInstance().outcomeUnknown(); };
   return hooks;
 }
 

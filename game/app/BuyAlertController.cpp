@@ -35,6 +35,7 @@ std::shared_ptr<Controller> makeControlBuyAlert(MainFrame& frame, ControllerStar
   hooks.read = [] { return AllData::getInstance().readPointer(); };
   hooks.socketError = [](uint32_t code) { AllData::getInstance().socketError(code); };
   hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
+  hooks.outcomeUnknown = [] { AllData::getInstance().outcomeUnknown(); };
   return std::make_shared<HeldBuyAlert>(game::control::ControlBuyAlert::create(all.info(), all.sys(), std::move(hooks)));
 }
 

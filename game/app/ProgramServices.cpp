@@ -210,6 +210,14 @@ void ProgramServices::socketError(uint32_t result) {
   if (auto* all = root()) all->socketError(result);
 }
 
+void ProgramServices::socketUnusable() {
+  if (auto* all = root()) all->socketUnusable();
+}
+
+void ProgramServices::outcomeUnknown() {
+  if (auto* all = root()) all->outcomeUnknown();
+}
+
 void ProgramServices::buyCardBag(int32_t price) {
   auto frame = frameOfRoot();
   auto held = frame ? frame->controllerAs<HeldBuyAlert>("controlBuyAlert") : nullptr;

@@ -82,6 +82,8 @@ class ProgramServices {
 
   void socketIdError();
   void socketError(uint32_t result);
+  void socketUnusable();
+  void outcomeUnknown();
 
   // The prompt catalogue's card-bag purchase at the price the screen showed; logged when there is no
   // catalogue yet.

@@ -97,13 +97,17 @@ size_t addRounds(model::BattleModel& battle, const net::SC_PACK_PLAYER_COMBAT_RO
   return added.size();
 }
 
-bool repeatsTakenReply(const std::shared_ptr<model::BattleModel>& battle, const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs,
-                       const RoundReplies& replies) {
-  if (!battle || replies.fight.lock() != battle) return false;
+ReplyCopy copyOfTakenReply(const std::shared_ptr<model::BattleModel>& battle,
+                           const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs, const RoundReplies& replies) {
+  if (!battle || replies.fight.lock() != battle) return ReplyCopy::No;
   const auto& brought = items(rs.moRound);
-  return std::any_of(replies.taken.begin(), replies.taken.end(), [&](const auto& taken) {
+  const bool repeats = std::any_of(replies.taken.begin(), replies.taken.end(), [&](const auto& taken) {
     return sameRounds(battle->round, taken.first, taken.second, brought);
   });
+  if (!repeats) return ReplyCopy::No;
+  const size_t held = battle->round.size();
+  const size_t left = battle->totalRoundCount > held ? battle->totalRoundCount - held : 0;
+  return brought.size() > left ? ReplyCopy::Stale : ReplyCopy::Repeat;
 }
 
 RoundsTaken addMissingRounds(const std::shared_ptr<model::BattleModel>& battle,
@@ -114,20 +118,16 @@ RoundsTaken addMissingRounds(const std::shared_ptr<model::BattleModel>& battle,
   const auto& brought = items(rs.moRound);
   const size_t held = battle->round.size();
   if (replies.fight.lock() != battle) replies = RoundReplies{battle, {}};
-  const bool stale = repeatsTakenReply(battle, rs, replies);
-  if (!stale) {
-    battle->totalRoundCount = rs.miTotalRoundCount;
-    const size_t room = battle->totalRoundCount > held ? battle->totalRoundCount - held : 0;
-    out.added = std::min(room, brought.size());
-    battle->round.insert(battle->round.end(), brought.begin(), brought.begin() + static_cast<ptrdiff_t>(out.added));
-    if (out.added > 0) replies.taken.emplace_back(held, out.added);
-  }
+  battle->totalRoundCount = rs.miTotalRoundCount;
+  const size_t room = battle->totalRoundCount > held ? battle->totalRoundCount - held : 0;
+  out.added = std::min(room, brought.size());
+  battle->round.insert(battle->round.end(), brought.begin(), brought.begin() + static_cast<ptrdiff_t>(out.added));
+  if (out.added > 0) replies.taken.emplace_back(held, out.added);
   out.dropped = brought.size() - out.added;
   if (out.dropped > 0) {
     frame::g::log().pushLog(source, frame::LogType::_Warning,
-                            std::string(stale ? "获取战斗小包重复了先前的回复, 丢弃" : "获取战斗小包超出总回合数, 丢弃") +
-                                std::to_string(out.dropped) + "个回合, 已有" + std::to_string(battle->round.size()) + "/" +
-                                std::to_string(battle->totalRoundCount));
+                            "获取战斗小包超出总回合数, 丢弃" + std::to_string(out.dropped) + "个回合, 已有" +
+                                std::to_string(battle->round.size()) + "/" + std::to_string(battle->totalRoundCount));
   }
   return out;
 }

@@ -19,6 +19,7 @@
 #include "game/model/BattleModel.h"
 #include "game/model/info_root.h"
 #include "game/control/Request.h"
+#include "game/control/SocketItem.h"
 #include "game/model/system_root.h"
 #include "game/net/Record.h"
 
@@ -84,13 +85,14 @@ struct RoundsTaken {
   size_t added = 0;
   size_t dropped = 0;
 };
-// True when a round reply repeats, round for round, the rounds one reply taken before for the same fight
-// (`replies`) brought: a copy of that reply, which brings nothing.
-bool repeatsTakenReply(const std::shared_ptr<model::BattleModel>& battle, const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs,
-                       const RoundReplies& replies);
-// A round reply of a download that runs to the fight's total: the rounds held never pass the total, and a
-// reply that repeats the rounds of one taken before for the same fight (`replies`) is stale and changes
-// nothing. The rounds dropped are logged.
+// Whether a round reply is a copy of one taken before for the same fight (`replies`). A round carries no
+// index, so a reply that repeats, round for round, the rounds such a reply brought is only a repeat: a fight
+// of fixed damage brings equal batches. It is stale when it brings more rounds than the wave has left, which
+// no answer to the request in hand does.
+ReplyCopy copyOfTakenReply(const std::shared_ptr<model::BattleModel>& battle,
+                           const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs, const RoundReplies& replies);
+// A round reply of a download that runs to the fight's total: the rounds held never pass the total; the
+// rounds dropped are logged. What it adds is remembered in `replies`, to tell copies of it later.
 RoundsTaken addMissingRounds(const std::shared_ptr<model::BattleModel>& battle,
                              const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs, RoundReplies& replies,
                              const rt::NativeObject* source);

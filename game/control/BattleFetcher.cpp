@@ -84,6 +84,12 @@ void BattleFetcher::fetchFault(const RequestFault& fault, std::string_view wrong
     } else {
       refuseStart(fault.result);
     }
+  } else if (fault.outcomeUnknown()) {
+    // Its costs may have been taken and the fight begun: said once, instead of the connection's words.
+    if (fault.why == RequestFailure::ShortBody)
+      frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "战斗回复不完整: " + std::string(replyName));
+    if (hooks_.outcomeUnknown) hooks_.outcomeUnknown();
+    failed();
   } else if (fault.why == RequestFailure::ShortBody) {
     frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "战斗回复不完整: " + std::string(replyName));
     unusableReply();

@@ -43,6 +43,8 @@ struct FetchHooks {
   // The alert of a fetch whose server answered what the client cannot take (a reply cut off, a download
   // that goes no further): the other endings have the alerts of the code, the login window or the connection.
   std::function<void()> unusableReplyAlert;
+  // A fight's start whose answer was lost: the fight may have begun on the server (AllData.outcomeUnknown).
+  std::function<void()> outcomeUnknown;
 };
 
 class BattleFetcher : public rt::NativeObject {

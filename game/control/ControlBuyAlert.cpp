@@ -303,6 +303,10 @@ void ControlBuyAlert::successAlert(std::string_view field, std::string_view titl
   present(field, title, text(content), true, {{"GZD00009", {}}});
 }
 
+void ControlBuyAlert::purchaseLost() {
+  if (hooks_.outcomeUnknown) hooks_.outcomeUnknown();
+}
+
 void ControlBuyAlert::failureAlert() { present("buyFailed", "GZD00017", text("GZD00019"), true, {{"GZD00009", {}}}); }
 
 template <typename Rq>
@@ -413,12 +417,10 @@ void ControlBuyAlert::onStockFault(const Stock& s, const RequestFault& fault) {
   if (reactToWrongId(fault, this, s.wrongIdLog, hooks_.socketIdError)) return;
   if (fault.refused()) {
     if (hooks_.socketError) hooks_.socketError(fault.result);
-  } else if (fault.why == RequestFailure::ShortBody) {
-    errorLine(std::string(s.failLog) + " (回复不完整)");
-    failureAlert();
   } else {
-    failureAlert();
-    errorLine(s.failLog);
+    errorLine(fault.why == RequestFailure::ShortBody ? std::string(s.failLog) + " (回复不完整)" : std::string(s.failLog));
+    // The server may have made the sale: never "failed".
+    purchaseLost();
   }
 }
 
@@ -493,15 +495,14 @@ void ControlBuyAlert::buyCardBag() {
 
 void ControlBuyAlert::onCardBagFault(const RequestFault& fault) {
   if (reactToWrongId(fault, this, "购买卡牌上限个数服务器返回错误，包ID没有对应上", hooks_.socketIdError)) return;
-  // A final failure has had the connection's own retry-or-give-up alert.
-  if (fault.why == RequestFailure::NoReply) return;
-  successAlert(keys::kPromptBuyBag, "GZS00012", "GZS00013");
-  if (fault.refused()) {
-    errorLine("购买卡牌上限个数失败啦！");
-    if (hooks_.socketError) hooks_.socketError(fault.result);
-  } else {
-    errorLine("购买卡牌上限个数的回复不完整");
+  if (fault.lost()) {
+    errorLine(fault.why == RequestFailure::ShortBody ? "购买卡牌上限个数的回复不完整" : "购买卡牌上限个数没有回复");
+    purchaseLost();
+    return;
   }
+  successAlert(keys::kPromptBuyBag, "GZS00012", "GZS00013");
+  errorLine("购买卡牌上限个数失败啦！");
+  if (hooks_.socketError) hooks_.socketError(fault.result);
 }
 
 void ControlBuyAlert::onCardBagReply(net::SC_PACK_PLAYER_BOUGHT_RS& rs) {
@@ -611,12 +612,9 @@ void ControlBuyAlert::onGuildWarFault(const RequestFault& fault) {
     const auto* rs = fault.refusedReply<net::SC_PACK_GUILD_BUY_TASK_RS>();
     if (war && rs) war->miBuyFightingCount = rs->miBuyCount;
     if (hooks_.socketError) hooks_.socketError(fault.result);
-  } else if (fault.why == RequestFailure::ShortBody) {
-    errorLine("购买帮派战的回复不完整");
-    failureAlert();
   } else {
-    failureAlert();
-    errorLine("购买帮派战错误，请重试！");
+    errorLine(fault.why == RequestFailure::ShortBody ? "购买帮派战的回复不完整" : "购买帮派战错误，请重试！");
+    purchaseLost();
   }
 }
 

@@ -73,6 +73,8 @@ class ControlBuyAlert : public rt::NativeObject {
     // The result-code alert and the foreign-reply alert of the global root.
     std::function<void(uint32_t result)> socketError;
     std::function<void()> socketIdError;
+    // A purchase whose answer was lost: it may have gone through (AllData.outcomeUnknown).
+    std::function<void()> outcomeUnknown;
     // A language text with its values; by default the language pack.
     std::function<std::string(std::string_view id, const std::vector<rt::Value>& values)> text;
   };
@@ -151,6 +153,8 @@ class ControlBuyAlert : public rt::NativeObject {
   // The shared outcome alerts of the purchases.
   void successAlert(std::string_view field, std::string_view title, std::string_view content);
   void failureAlert();
+  // A purchase whose answer was lost: its outcome is unknown.
+  void purchaseLost();
   void closeRefusals();
   // Sends a purchase through the request road; the endings reach this catalogue while it lives.
   template <typename Rq>

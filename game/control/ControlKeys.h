@@ -45,6 +45,10 @@ inline constexpr const char* kSendFailTitle = "0020";
 inline constexpr const char* kSendFailContent = "0021";
 inline constexpr const char* kSendFailExit = "0022";
 inline constexpr const char* kSendFailRetry = "0023";
+// A request that changes state and lost its answer: its outcome is unknown until the next login.
+inline constexpr const char* kOutcomeUnknownTitle = "GZD00017";
+inline constexpr const char* kOutcomeUnknownContent = "GWEoutcomeUnknown";
+inline constexpr const char* kOutcomeUnknownOk = "GZD00009";
 
 // Client-version check: built-in start-up codes.
 inline constexpr const char* kUpdateTitle = "0029";

@@ -197,7 +197,7 @@ void ControlRound::downloadRounds() {
         failed();
         socketError(code);
       },
-      [this, battle](const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) { return repeatsTakenReply(battle, rs, replies_); });
+      [this, battle](const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) { return copyOfTakenReply(battle, rs, replies_); });
 }
 
 void ControlRound::onRoundReply(net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) {

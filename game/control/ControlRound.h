@@ -6,7 +6,8 @@
 // While "PlayGameInfo" holds a fight, a run continues that fight's round download instead of starting.
 //
 // A copy of a round reply taken before (a server that sends a reply twice) is dropped at the connection and
-// the request waits on for its own reply. A reply without rounds asks the same again; a run of them longer
+// the request waits on for its own reply; a reply that only matches one taken before is the wave's own when
+// it fits in the rounds left and no other reply for the request stands behind it. A reply without rounds asks the same again; a run of them longer
 // than the round fetch's re-sends fails the fetch with its alert, so every run ends in one callback.
 //
 // EXAMPLE:

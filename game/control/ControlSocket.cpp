@@ -101,7 +101,10 @@ void ControlSocket::onSendBridge(rt::Args args) {
       auto copy = lib::CustomByteArray::create();
       copy->setEndian(rt::Endian::Little);
       copy->assign(body.bytes(), 0);
-      return check.call(id, rt::Value(std::shared_ptr<rt::ByteArray>(std::move(copy)))).toBoolean();
+      const double kind = check.call(id, rt::Value(std::shared_ptr<rt::ByteArray>(std::move(copy)))).toNumber();
+      return kind == static_cast<double>(ReplyCopy::Stale)    ? ReplyCopy::Stale
+             : kind == static_cast<double>(ReplyCopy::Repeat) ? ReplyCopy::Repeat
+                                                              : ReplyCopy::No;
     };
   }
   auto flag = [&](size_t i, bool byDefault) { return arg(i).isUndefined() ? byDefault : arg(i).toBoolean(); };
@@ -434,7 +437,9 @@ bool ControlSocket::takeMessage() {
   body->setEndian(rt::Endian::Little);
   body->writeBytes(reader_.body());
   body->setPosition(0);
-  if (item_->isCopy && item_->isCopy(head.id, *body)) {
+  const ReplyCopy copy = item_->isCopy ? item_->isCopy(head.id, *body) : ReplyCopy::No;
+  // A repeat with no reply behind it is the request's own: a genuine reply may match an earlier one.
+  if (copy == ReplyCopy::Stale || (copy == ReplyCopy::Repeat && reader_.nextWholeId() == head.id)) {
     // Its own reply is still to come: the reply timer keeps running for it.
     frame::g::log().pushLog(this, frame::LogType::_Warning,
                             "Socket 丢弃重复的回复 : ID : " + num(head.id) + " size:" + num(body->length()));

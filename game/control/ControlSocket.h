@@ -76,7 +76,7 @@ class ControlSocket : public rt::NativeObject {
   ~ControlSocket() override;
 
   // Queues a request. A missing record is refused with a warning; its failure handler runs. A reply that
-  // `isCopy` tells as a copy of one taken before is dropped while the request waits on.
+  // `isCopy` tells as a copy of one taken before is dropped while the request waits on (SocketItem::isCopy).
   void push(std::shared_ptr<net::SocketRequest> info, ReplyHandler method = {}, FailureHandler failedMethod = {},
             uint32_t repeat = 0, bool completeClose = true, bool failedAutoShow = false, bool showWaiting = true,
             ReplyCopyCheck isCopy = {});

@@ -38,6 +38,14 @@ void PackageReader::append(std::span<const uint8_t> bytes) {
 
 size_t PackageReader::declared() const { return buffered() >= 2 ? le(&buffer_[start_], 2) : 0; }
 
+std::optional<uint16_t> PackageReader::nextWholeId() const {
+  if (buffered() <= kPackageHeadSize) return std::nullopt;
+  const uint8_t* p = &buffer_[start_];
+  const size_t total = le(p, 2);
+  if (total < kPackageHeadSize || buffered() < total) return std::nullopt;
+  return static_cast<uint16_t>(le(p + 4, 2));
+}
+
 PackageReader::Status PackageReader::next() {
   body_ = {};
   if (buffered() < kPackageHeadSize) return Status::NeedMore;

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,8 @@ class PackageReader {
   // The last message taken; body() is valid until the next append(), next() or clear().
   const PackageHead& head() const { return head_; }
   std::span<const uint8_t> body() const { return body_; }
+  // The id of the whole message buffered next, or nothing while none is whole.
+  std::optional<uint16_t> nextWholeId() const;
   // Bytes buffered and not yet taken.
   size_t buffered() const { return buffer_.size() - start_; }
   // The total length the buffered header declares, or 0 while fewer than 2 bytes are buffered.

@@ -38,7 +38,7 @@ void sendThroughConnection(std::shared_ptr<net::SocketRequest> request, RawReply
         buffer = lib::CustomByteArray::create();
         if (bytes) buffer->assign(bytes->bytes(), 0);
       }
-      return isCopy(id, *buffer);
+      return static_cast<double>(isCopy(id, *buffer));
     });
     answers = event.runEventBridge(keys::kSocketSend, packet, rt::Value(replyFn), rt::Value(failFn), flags.repeat,
                                    flags.closeWhenDone, flags.alertOnFailure, flags.showWaiting, rt::Value(copyFn));

@@ -25,6 +25,7 @@
 #include "frame/log/LogSource.h"
 #include "frame/log/LogType.h"
 
+#include "game/control/SocketItem.h"
 #include "game/net/Record.h"
 #include "lib/data/CustomByteArray.h"
 
@@ -73,10 +74,16 @@ struct RequestFault {
   // For Refused: the refusing reply, for the few fields a refusal still carries; valid only during the
   // call. Null otherwise, and null for a refusal cut off before its last field: its code is all it gave.
   const net::SocketReply* reply = nullptr;
+  // The request's options, as the endings need them: whether it asked for the connection's alert, and
+  // whether it changes state.
+  bool alertAsked = false;
+  bool changesState = false;
 
   bool refused() const { return why == RequestFailure::Refused; }
   // No reply that could be used came: a body cut off before its last field, or no reply at all.
   bool lost() const { return why == RequestFailure::ShortBody || why == RequestFailure::NoReply; }
+  // A request that changes state lost its answer: it may have gone through, and only the server knows.
+  bool outcomeUnknown() const { return changesState && lost(); }
   // The refusing reply as its class; null for another ending, another class or a refusal cut short.
   template <typename Reply>
   const Reply* refusedReply() const {
@@ -136,9 +143,9 @@ bool reactToWrongId(const RequestFault& fault, const frame::LogSource& source, s
                     const std::function<void()>& reopenLogin, std::string_view kind = frame::LogType::_ErrorLog);
 
 using RawReplyHandler = std::function<void(uint32_t id, lib::CustomByteArray& body)>;
-// True when a reply is a copy of one the caller has taken before: the connection drops it and the request
-// goes on waiting for its own reply.
-using RawCopyCheck = std::function<bool(uint32_t id, lib::CustomByteArray& body)>;
+// Whether a reply is a copy of one the caller has taken before: the connection drops a copy and the request
+// goes on waiting for its own reply (SocketItem::isCopy).
+using RawCopyCheck = std::function<ReplyCopy(uint32_t id, lib::CustomByteArray& body)>;
 
 // Queues the request on the connection's bridge. Without a connection answering it, `onFail` runs at once,
 // so the caller always hears one ending. The step under request(); nothing else calls it.
@@ -148,9 +155,9 @@ void sendThroughConnection(std::shared_ptr<net::SocketRequest> request, RawReply
 template <typename Rq>
 using AcceptedHandler = std::function<void(typename Rq::Reply& reply)>;
 using FaultHandler = std::function<void(const RequestFault& fault)>;
-// Tells an accepted reply that only repeats one taken before (a server that sends a reply twice).
+// Tells an accepted reply that repeats one taken before (a server that sends a reply twice).
 template <typename Rq>
-using CopyCheck = std::function<bool(const typename Rq::Reply& reply)>;
+using CopyCheck = std::function<ReplyCopy(const typename Rq::Reply& reply)>;
 
 template <typename Rq>
 void request(std::shared_ptr<Rq> rq, RequestOptions options, RequestOwner owner, AcceptedHandler<Rq> onAccepted,
@@ -160,25 +167,31 @@ void request(std::shared_ptr<Rq> rq, RequestOptions options, RequestOwner owner,
   if (isCopy) {
     // Only a reply that would be accepted can be a copy; anything else goes to the handler as it is.
     rawCheck = [owner, isCopy](uint32_t id, lib::CustomByteArray& body) {
-      if (owner.gone() || id != Reply::ID) return false;
+      if (owner.gone() || id != Reply::ID) return ReplyCopy::No;
       Reply reply;
-      return !readReply(id, body, reply) && isCopy(reply);
+      return readReply(id, body, reply) ? ReplyCopy::No : isCopy(reply);
     };
   }
+  const bool alertAsked = options.alertOnFailure, changesState = options.changesState;
   sendThroughConnection(
       std::move(rq),
-      [owner, onAccepted, onRefusedOrFailed](uint32_t id, lib::CustomByteArray& body) {
+      [owner, onAccepted, onRefusedOrFailed, alertAsked, changesState](uint32_t id, lib::CustomByteArray& body) {
         if (owner.gone()) return;
         Reply reply;
         if (auto fault = readReply(id, body, reply)) {
+          fault->alertAsked = alertAsked;
+          fault->changesState = changesState;
           if (onRefusedOrFailed) onRefusedOrFailed(*fault);
           return;
         }
         if (onAccepted) onAccepted(reply);
       },
-      [owner, onRefusedOrFailed] {
+      [owner, onRefusedOrFailed, alertAsked, changesState] {
         if (owner.gone() || !onRefusedOrFailed) return;
-        onRefusedOrFailed(RequestFault{RequestFailure::NoReply, 0, 0, Reply::ID});
+        RequestFault fault{RequestFailure::NoReply, 0, 0, Reply::ID};
+        fault.alertAsked = alertAsked;
+        fault.changesState = changesState;
+        onRefusedOrFailed(fault);
       },
       options.flags(), std::move(rawCheck));
 }

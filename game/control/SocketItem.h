@@ -21,8 +21,13 @@ namespace game::control {
 // Called with the reply's message id and a new little-endian buffer holding the body, positioned at 0.
 using ReplyHandler = std::function<void(uint32_t id, std::shared_ptr<lib::CustomByteArray> body)>;
 using FailureHandler = std::function<void()>;
-// True when a reply only repeats one the request's owner has taken before; see SocketItem::isCopy.
-using ReplyCopyCheck = std::function<bool(uint32_t id, lib::CustomByteArray& body)>;
+// Whether a reply is a copy of one the request's owner has taken before; see SocketItem::isCopy.
+enum class ReplyCopy : uint8_t {
+  No,      ///< a reply of its own
+  Repeat,  ///< reads like one taken before, yet may be a genuine reply that happens to match it
+  Stale,   ///< certainly a copy: it cannot be the answer to the request in hand
+};
+using ReplyCopyCheck = std::function<ReplyCopy(uint32_t id, lib::CustomByteArray& body)>;
 
 enum class SocketOutcome : uint8_t {
   Pending,  ///< Queued or under way.
@@ -45,7 +50,9 @@ class SocketItem : public rt::NativeObject {
   bool failedAutoShow = false;
   bool showWaiting = true;
   // A copy of an earlier reply (a server that sends a reply twice) is dropped and the request goes on
-  // waiting for its own; empty for requests whose replies cannot be told from a copy.
+  // waiting for its own: a stale one always, a repeat only when another reply for the request stands
+  // behind it (one request has one answer, and a copy always comes ahead of it). Empty for requests whose
+  // replies cannot be told from a copy.
   ReplyCopyCheck isCopy;
 
   uint32_t id() const { return info ? info->bagID() : 0; }

@@ -63,14 +63,16 @@ constexpr RequestOptions kWarRead{.repeat = 1, .alertOnFailure = true};
 constexpr RequestOptions kWarChange{.changesState = true, .alertOnFailure = true};
 
 // Sends; the accepted reply goes to `onAccepted`. A refusal is logged and shown (after `onRefused`); a reply
-// of another id reopens the login window. A body that ends early has been logged by its decoder, and a
-// request that fails for good has had the connection's retry alert: neither is a login matter (a lost one
-// runs `lost` when given). The slot is emptied on every outcome but success.
+// of another id reopens the login window. A body that ends early has been logged by its decoder and has the
+// connection's alert, and a request that fails for good has had the connection's retry alert; a change of
+// the war that lost its answer says its outcome is unknown. None is a login matter (a lost one runs `lost`
+// when given). The slot is emptied on every outcome but success.
 template <typename Rq>
 void send(std::shared_ptr<Rq> rq, RequestOptions options, AcceptedHandler<Rq> onAccepted, Callback& slot,
           std::function<void()> onRefused = {}, std::function<void()> lost = {}) {
   request(std::move(rq), options, nullptr, std::move(onAccepted),
           [&slot, onRefused = std::move(onRefused), lost = std::move(lost)](const RequestFault& fault) {
+            showLost(fault);
             if (fault.why == RequestFailure::NoReply && lost) return lost();
             slot = nullptr;
             const auto source = frame::LogSource::ofClass("BangZhanManager");

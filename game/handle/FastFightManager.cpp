@@ -70,6 +70,8 @@ void onNotAccepted(const RequestFault& fault) {
   if (game::control::reactToWrongId(fault, {}, "FastFightManager reply id ", [] { all().socketIdError(); }, ""))
     return;
   if (fault.refused()) return all().socketError(fault.result);
+  // The sweep may have gone through: the player is told so.
+  showLost(fault);
   if (fault.why == RequestFailure::ShortBody) return log("reply cut short");
   log("sweep of gate " + std::to_string(state().gate) + " failed");
 }

@@ -1,6 +1,8 @@
 #include "game/handle/GetFriendListCout.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/base/ClassWideState.h"
 #include "engine/value/Array.h"
@@ -33,9 +35,15 @@ constexpr RequestOptions kFriendSend{.repeat = 2};
 
 struct BridgeOwner : rt::NativeObject {};
 
-struct State {
+// Everyone waiting for the fetch under way: a call while it waits joins it, so no caller is dropped.
+struct Waiter {
   GetFriendListCout::Callback done;
   GetFriendListCout::Callback failed;
+};
+
+struct State {
+  std::vector<Waiter> waiting;
+  bool fetching = false;
   std::shared_ptr<BridgeOwner> owner;
   bool refusing = false;
 };
@@ -48,30 +56,30 @@ State& state() {
 app::AllData& all() { return app::AllData::getInstance(); }
 double now() { return frame::g::time().getTime(); }
 
-void complete() {
-  auto run = std::move(state().done);
-  state().done = nullptr;
-  state().failed = nullptr;
-  if (run) run();
+// The waiters are taken out before any runs: a callback may ask again.
+std::vector<Waiter> takeWaiting() {
+  state().fetching = false;
+  return std::exchange(state().waiting, {});
 }
 
-// The slot is emptied before its failure callback runs, which may ask again.
+void complete() {
+  for (auto& w : takeWaiting())
+    if (w.done) w.done();
+}
+
 void fail() {
-  auto run = std::move(state().failed);
-  state().done = nullptr;
-  state().failed = nullptr;
-  if (run) run();
+  for (auto& w : takeWaiting())
+    if (w.failed) w.failed();
 }
 
 void onRefused(const RequestFault& fault) {
-  auto failed = std::move(state().failed);
-  state().done = nullptr;
-  state().failed = nullptr;
+  auto waiting = takeWaiting();
   // The code that asks for the list again would, on the list's own reply, ask without end.
   state().refusing = true;
   endFailedListFetch(kName, fault);
   state().refusing = false;
-  if (failed) failed();
+  for (auto& w : waiting)
+    if (w.failed) w.failed();
 }
 
 void onFriends(SC_PACK_PLAYER_FRIEND_LIST_RS& rs) {
@@ -111,8 +119,9 @@ model::FriendModel GetFriendListCout::friendFromRecord(const Stru_FRIEND_INFO& r
 }
 
 void GetFriendListCout::friendList(Callback onComplete, Callback onFailed) {
-  state().done = std::move(onComplete);
-  state().failed = std::move(onFailed);
+  state().waiting.push_back({std::move(onComplete), std::move(onFailed)});
+  // The fetch under way brings the fresh list for this caller too.
+  if (state().fetching) return;
   const double last = all().sys().asTemp().getFriendListLastTime();
   const auto varsTable = all().read().clientVarsConfig();
   const double space = static_cast<double>(model::progression::ClientVars(varsTable).integer(keys::kFriendListSpace));
@@ -120,6 +129,7 @@ void GetFriendListCout::friendList(Callback onComplete, Callback onFailed) {
     complete();
     return;
   }
+  state().fetching = true;
   sendListFetch(std::make_shared<CS_PACK_PLAYER_FRIEND_LIST_RQ>(), onFriends, onRefused, fail, kName, kFriendSend,
                 keys::kFriendListWaiting);
 }

@@ -3,9 +3,9 @@
 // ("getFriendListSpace" seconds) and copied into the player state. The shared server-error handler asks
 // for it again through the bridge that installBridge() answers.
 //
-// One completion slot: a new call replaces it, and it is emptied when it runs or when the fetch ends
-// without success (a refusal, another reply id, a final failure), each of which closes the overlay and
-// then runs the slot's failure callback.
+// Every caller is heard: a call while a fetch is under way joins it, and when the fetch ends all its callers
+// hear the same ending, in the order they called: the completion, or, when the fetch ends without success
+// (a refusal, another reply id, a final failure, each of which closes the overlay first), the failure.
 
 #include <functional>
 

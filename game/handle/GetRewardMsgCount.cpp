@@ -153,6 +153,8 @@ void onNotAccepted(const RequestFault& fault) {
   } else {
     if (fault.why == RequestFailure::ShortBody) log("reply cut short");
     failed(d);
+    // The server may have counted the draw: the player hears that, and the next login shows it.
+    showLost(fault);
   }
 }
 

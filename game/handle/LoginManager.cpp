@@ -111,7 +111,8 @@ void sendServerZone(Callback success, Callback failure) {
   request(
       std::make_shared<CS_PACK_PLAYER_GET_ZONE_LIST_RQ>(), kMainClose, nullptr,
       [success, failure](SC_PACK_PLAYER_GET_ZONE_LIST_RS& rs) {
-        if (rs.miZoneCount == 0) {
+        // The count is signed on the wire: below 0 there is no zone either.
+        if (rs.miZoneCount <= 0) {
           roadAlert(keys::kNoZones, [success, failure] { sendServerZone(success, failure); });
           return;
         }
@@ -128,6 +129,8 @@ void sendServerZone(Callback success, Callback failure) {
           // The caller has heard its failure: a retry from the alert is a call of its own.
           roadAlert(keys::kConnectFailTitle, lang(keys::kConnectFailContent), keys::kConnectFailExit,
                     [] { sendServerZone({}, {}); });
+        } else {
+          showLost(fault);
         }
         run(failure);
       });
@@ -155,6 +158,7 @@ void sendZoneGroups(Callback success, Callback failure) {
         if (fault.refused()) {
           roadAlert(keys::kZoneGroupsFailed, [success, failure] { sendZoneGroups(success, failure); });
         } else {
+          showLost(fault);
           run(failure);
         }
       });
@@ -282,6 +286,7 @@ void LoginManager::getZoneList(std::function<void(uint32_t)> success, Callback f
         if (fault.refused()) {
           roadAlert(keys::kNoZones);
         } else {
+          showLost(fault);
           run(failure);
         }
       });
@@ -460,11 +465,13 @@ void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply, 
 void LoginManager::sendDelRole(uint32_t userId, Callback success, Callback failure) {
   auto rq = std::make_shared<CS_PACK_PLAYER_DELETA_USER_RQ>();
   rq->miAccountID = userId;
-  // Only success and a lost request are heard; a deletion is never sent again on its own.
+  // A deletion is never sent again on its own. A refusal shows the server's text and a lost one says that
+  // its outcome is unknown; only a lost one tells the caller, whose screen waits for it.
   request(
       rq, {.changesState = true, .alertOnFailure = true}, nullptr,
       [success = std::move(success)](SC_PACK_PLAYER_DELETA_USER_RS&) { run(success); },
       [failure = std::move(failure)](const RequestFault& fault) {
+        showFault(fault, {.wrongId = "Socket "});
         if (fault.why == RequestFailure::NoReply) run(failure);
       });
 }

@@ -31,6 +31,8 @@ using game::control::SendFlags;
 struct FaultShell {
   std::function<void(uint32_t result)> refused;  ///< the server's error text (socketError)
   std::function<void()> wrongId;                 ///< the login window again (socketIdError)
+  std::function<void()> unusable;                ///< a reply cut off, in the connection's words (socketUnusable)
+  std::function<void()> outcomeUnknown;          ///< a state change whose answer was lost (outcomeUnknown)
 };
 
 // The error lines the default reaction logs: a reply of another id always, as `wrongId` followed by the two
@@ -40,12 +42,18 @@ struct FaultLines {
   std::string_view lost;
 };
 
-// The default reaction: a refusal shows the server's error text, a reply of another id reopens the login
-// window. A short body and a lost connection show nothing more: the decoder and the connection have logged
-// and alerted already.
+// The default reaction, one alert for every ending: a refusal shows the server's error text, a reply of
+// another id reopens the login window. A request that changes state and lost its answer (cut off, or none
+// came) says that its outcome is unknown. Otherwise a reply cut off shows the connection's alert when the
+// request asked for it; for no reply at all the connection has shown it already.
 void showFault(const RequestFault& fault, const FaultShell& shell, FaultLines lines = {});
 // The same on the global root.
 void showFault(const RequestFault& fault, FaultLines lines = {});
+// Only the part of it for a request that got no reply it could use, for the handlers that meet a refusal
+// and another id their own way: the outcome unknown, or the connection's alert for a reply cut off.
+// Nothing for any other ending.
+void showLost(const RequestFault& fault, const FaultShell& shell);
+void showLost(const RequestFault& fault);
 
 // Closes the game-server connection ("Socket.断开").
 inline void socketClose() { game::control::closeConnection(); }

@@ -95,6 +95,8 @@ class UnwiredServices final : public ScreenServices {
   rt::Value allInfo() override { return frame::g::bridge().getObjByName("allInfo"); }
   void socketIdError() override { unwired("socketIdError"); }
   void socketError(uint32_t result) override { unwired("socketError ", std::to_string(result)); }
+  void socketUnusable() override { unwired("socketUnusable"); }
+  void outcomeUnknown() override { unwired("outcomeUnknown"); }
   std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t) override {
     unwired("armyOf");
     return nullptr;

@@ -125,6 +125,10 @@ class ScreenServices {
   // The shared handling of a reply of another message id, and of a failed result code (the server's text).
   virtual void socketIdError() = 0;
   virtual void socketError(uint32_t result) = 0;
+  // The alert of a reply cut off before its last field, in the connection's words.
+  virtual void socketUnusable() = 0;
+  // The one ending of a request that changes state whose answer was lost: its outcome is unknown.
+  virtual void outcomeUnknown() = 0;
 
   // --- The player's look-ups and purchases ---
   // Another player's army as the friend and assist lists cached it, or null.
@@ -133,7 +137,7 @@ class ScreenServices {
   virtual void storeArmy(uint32_t userId, const std::string& name,
                          std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY> army) = 0;
   // The friend-list refresh before the friends tab opens: `done` once the list is fresh, else `failed`
-  // (after the fetch's own error handling). Exactly one of them runs, unless a later refresh takes over.
+  // (after the fetch's own error handling). Exactly one of them runs, also when another refresh joins it.
   virtual void refreshFriends(std::function<void()> done, std::function<void()> failed) = 0;
   // Sends the purchase of card-bag room; its reply and alerts are the purchase's own.
   virtual void buyCardBag(int32_t price) = 0;

@@ -70,7 +70,9 @@ handle::FaultHandler ViewSprite::faults(std::string_view logText, std::string_vi
   return [text = std::string(logText), lost = std::string(lostLine)](const handle::RequestFault& fault) {
     handle::showFault(fault,
                       {.refused = [](uint32_t result) { services().socketError(result); },
-                       .wrongId = [] { services().socketIdError(); }},
+                       .wrongId = [] { services().socketIdError(); },
+                       .unusable = [] { services().socketUnusable(); },
+                       .outcomeUnknown = [] { services().outcomeUnknown(); }},
                       {.wrongId = text, .lost = lost});
   };
 }

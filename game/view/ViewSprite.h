@@ -129,10 +129,10 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
   size_t bagSize() const override { return ViewObject::bagSize() + activation_.size(); }
 
   // The default reaction (handle::showFault) through the screens' services: a refusal shows the server's
-  // text; a reply of another id logs `logText` with both ids and reopens the login window; a body cut off
-  // or no reply shows the connection's own alert (asked for with alertOnFailure) and nothing more, a lost
-  // request logging `lostLine` when given. Public for the flows that send for a screen (the friend list's,
-  // the quest rewards').
+  // text; a reply of another id logs `logText` with both ids and reopens the login window; a request that
+  // changes state and lost its answer says its outcome is unknown; otherwise a body cut off or no reply
+  // shows the connection's alert (asked for with alertOnFailure), once; a lost request logs `lostLine`
+  // when given. Public for the flows that send for a screen (the friend list's, the quest rewards').
   static handle::FaultHandler faults(std::string_view logText, std::string_view lostLine = {});
 
  protected:

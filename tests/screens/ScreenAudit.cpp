@@ -504,6 +504,13 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
                            measure(", %.0f of %.0f px high", onStage.height, seen.height) +
                            measure(", from %.0f, %.0f", seen.x, seen.y)});
       }
+      // A widget a player must tap that no finger can reach: shown, unclipped, and nowhere on the stage.
+      const bool tapped = dynamic_cast<const view::components::BaseButton*>(&o) || answersTaps(o);
+      if (tapped && !seen.isEmpty() && onStage.isEmpty()) {
+        pastEdge.push_back(&o);
+        out.push_back({path, "wholly off the stage",
+                       measure("%.0f x %.0f px", seen.width, seen.height) + measure(" from %.0f, %.0f", seen.x, seen.y)});
+      }
     }
 
     auto* button = dynamic_cast<const view::components::DisplayButton*>(&o);

@@ -326,6 +326,8 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
       {"a label below the buttons' size", [](T& t) { t.button("tiny", 320, 420, "TINY"); },
        "label smaller than the buttons' size", "planted/tiny"},
       {"a button past the edge", [](T& t) { t.button("attack", 630, 420); }, "past the stage's edge", "planted/attack"},
+      {"a button wholly below the stage", [](T& t) { t.button("more", 320, 1010); }, "wholly off the stage",
+       "planted/more"},
       {"a row past the edge",
        [](T& t) {
          t.screen->removeChild(t.screen->getChildByName("rows"));

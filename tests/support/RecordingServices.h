@@ -67,6 +67,8 @@ class RecordingServices : public view::ScreenServices {
   std::vector<std::string> prefetchedSounds;  // as named to the two sound calls
   std::vector<uint32_t> socketErrors;
   int socketIdErrors = 0;
+  int unusableAlerts = 0;   // socketUnusable
+  int outcomesUnknown = 0;  // outcomeUnknown
   std::vector<int32_t> cardBagPurchases;
   int friendRefreshes = 0;
   // Armies the screens put into the cache, which armyOf answers first.
@@ -146,6 +148,8 @@ class RecordingServices : public view::ScreenServices {
 
   void socketIdError() override { ++socketIdErrors; }
   void socketError(uint32_t result) override { socketErrors.push_back(result); }
+  void socketUnusable() override { ++unusableAlerts; }
+  void outcomeUnknown() override { ++outcomesUnknown; }
 
   std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) override {
     if (auto kept = storedArmies.find(userId); kept != storedArmies.end()) return kept->second;

@@ -111,15 +111,23 @@ void AlertSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
 }
 
 void AlertSkin::fitTab() {
-  // The tab grows with a long title and stays centred on the sheet's top edge; the title stands in it.
-  const double width = std::max(kTabWidth, std::ceil(txTitle_->textWidth()) + 2 * kTabPadding);
+  // The tab grows with a long title up to the sheet's width and stays centred on its top edge; a title
+  // longer than that shrinks to fit the tab, so the sheet keeps its size and its centre.
+  txTitle_->setScaleX(1);
+  txTitle_->setScaleY(1);
+  const double text = std::ceil(txTitle_->textWidth());
+  const double width = std::clamp(text + 2 * kTabPadding, kTabWidth, kPanelWidth);
+  const double room = width - 2 * kTabPadding;
+  const double scale = text > room && text > 0 ? room / text : 1;
   titleTab_->setX(std::floor((kPanelWidth - width) / 2));
   sheet::drawTab(titleTab_->graphics(), width, kTabHeight);
   const double line = std::ceil(txTitle_->textHeight()) + 4;
-  txTitle_->setX(titleTab_->x());
-  txTitle_->setWidth(width);
+  txTitle_->setWidth(width / scale);
   txTitle_->setHeight(line);
-  txTitle_->setY(std::floor(kTabTop + (kTabHeight - line) / 2));
+  txTitle_->setScaleX(scale);
+  txTitle_->setScaleY(scale);
+  txTitle_->setX(titleTab_->x());
+  txTitle_->setY(std::floor(kTabTop + (kTabHeight - line * scale) / 2));
 }
 
 int AlertSkin::panelWidthFor(double stageWidth) {
@@ -159,9 +167,9 @@ void AlertSkin::layout() {
     double factor = r.width < 450 ? 0.9 : 0.85;
     theInfo_->setScaleX(1);
     theInfo_->setScaleY(1);
-    double baseW = theInfo_->width();
+    // The sheet with its rim decides the size, never the tab above it.
     double w = std::floor(factor * r.width);
-    double scale = baseW > 0 ? w / baseW : 1;
+    double scale = w / (kPanelWidth + sheet::kBorderWidth);
     theInfo_->setScaleX(scale);
     theInfo_->setScaleY(scale);
     theInfo_->setX(std::floor(r.x + (r.width - w) / 2));

@@ -27,7 +27,6 @@ inline constexpr std::string_view kTextTime = "GGL00013";
 inline constexpr std::string_view kTextAddFriend = "GGL00010";
 inline constexpr std::string_view kTextToBless = "GGL00015";
 inline constexpr std::string_view kTipBanned = "GGTIP0028";
-inline constexpr std::string_view kTipAddFailed = ::view::texts::kGGTIP0011;
 inline constexpr std::string_view kTipAdded = ::view::texts::kGGTIP0012;
 
 inline constexpr std::string_view kArtSystem = "art/chat_system.png";

@@ -207,13 +207,13 @@ void AllianceChatPanel::addFriend(const std::shared_ptr<ChatBar>& row) {
               log(frame::LogType::_UserAction, chatkeys::kLogAdded);
             },
         .show = &AllianceChatPanel::clearSelection,
-        // Sent without the connection's alert: a lost request says so in a toast of its own.
+        // Sent without the connection's alert: a lost request says that its outcome is unknown (the default
+        // reaction), and leaves its line.
         .fault =
             [](const handle::RequestFault& fault) {
               faults(chatkeys::kLogAddWrongId)(fault);
               if (fault.why != handle::RequestFailure::ShortBody && fault.why != handle::RequestFailure::NoReply) return;
               log(frame::LogType::_UserAction, chatkeys::kLogAddFailed);
-              services().tips(chatkeys::kTipAddFailed);
             },
         .failed = [this](const handle::RequestFault& fault) {
           if (fault.refused()) clearSelection();

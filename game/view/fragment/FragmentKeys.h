@@ -66,8 +66,6 @@ inline constexpr std::string_view kTextOk = ::view::texts::kGZD00009;
 inline constexpr std::string_view kTextToStrengthen = "GZD00005";
 inline constexpr std::string_view kTextToSale = "GZD00006";
 inline constexpr std::string_view kTextBagBought = "GZD00018";
-inline constexpr std::string_view kTextBagFailed = "GZD00019";
-inline constexpr std::string_view kTextComposeFailed = "GZD00020";
 
 // Log lines.
 inline constexpr std::string_view kLogRoleWrongId = "角色卡牌碎片合成服务器返回错误，包ID没有对应上";

@@ -416,16 +416,6 @@ void FragmentPanel::askEquip(const FragmentRowInfo& row) {
   alert->addButton(std::string(keys::kTextCancel), tap(&FragmentPanel::closeAlert));
 }
 
-namespace {
-void composeFailed() {
-  auto alert = scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
-  if (!alert) return;
-  alert->setTitle(lang(keys::kTextAlertTitle));
-  alert->setContent(lang(keys::kTextComposeFailed));
-  alert->setClickClose(true);
-}
-}  // namespace
-
 void FragmentPanel::sendCardFragmentRq() {
   const model::rules::FragmentEntry e{.count = picked_.getedNum, .need = picked_.needNum, .maxUniversal = picked_.max_num};
   const auto shares = model::rules::fragmentShares(e, picked_.fNum, useFrage_);
@@ -452,13 +442,9 @@ void FragmentPanel::sendCardFragmentRq() {
               frame::g::event().runEventBridge(keys::kRoleCardChanged);
             },
         .show = &FragmentPanel::sent,
-        // Sent without the connection's alert: a lost composition shows the screen's own.
-        .fault =
-            [](const handle::RequestFault& fault) {
-              faults(keys::kLogRoleWrongId)(fault);
-              if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply)
-                composeFailed();
-            },
+        // Sent without the connection's alert: a lost composition says that its outcome is unknown (the
+        // default reaction), never that it failed.
+        .fault = faults(keys::kLogRoleWrongId),
         .failed = &FragmentPanel::sent});
 }
 
@@ -508,13 +494,11 @@ void FragmentPanel::sendEquipFragmentRq() {
                            }));
         },
         .show = &FragmentPanel::sent,
-        // A refusal leaves its line; a lost composition also shows the screen's own alert.
+        // A refusal leaves its line; a lost composition says that its outcome is unknown.
         .fault =
             [](const handle::RequestFault& fault) {
               if (fault.refused()) logError(std::string(keys::kLogEquipFailed));
               faults(keys::kLogEquipWrongId)(fault);
-              if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply)
-                composeFailed();
             },
         .failed = &FragmentPanel::sent});
 }
@@ -589,13 +573,12 @@ void FragmentPanel::sendBuyBagRequest() {
               user.setRmb(user.rmb() - (now.size() > 1 ? now[1] : 0));
               notice(keys::kTextBagBought);
             },
-        // A purchase that got no answer says so in its own words, after the connection's alert.
+        // A purchase that got no answer may have been made: it says that its outcome is unknown (the default
+        // reaction), after the connection's alert, and leaves its line.
         .fault =
-            [notice](const handle::RequestFault& fault) {
+            [](const handle::RequestFault& fault) {
               faults(keys::kLogBagWrongId)(fault);
-              if (!fault.lost()) return;
-              logError(std::string(keys::kLogBagFailed));
-              notice(keys::kTextBagFailed);
+              if (fault.lost()) logError(std::string(keys::kLogBagFailed));
             }});
 }
 

@@ -211,6 +211,7 @@ void ImperialPanel::quit() {
         },
         .show = &ImperialPanel::fetchData,
         .fault = [forget](const handle::RequestFault& fault) {
+          faults({})(fault);
           if (fault.why == handle::RequestFailure::NoReply) return action("没有成功结束科举答题");
           forget();
         },

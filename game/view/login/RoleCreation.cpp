@@ -97,8 +97,8 @@ bool RoleCreation::create(const std::string& typedName, uint16_t selection) {
 }
 
 void RoleCreation::onCreateRefused(const handle::RequestFault& fault) {
-  // The create button works again whatever the ending; a lost request has had the connection's alert. A
-  // reply of another id leaves the player on this window under its own alert rather than the login window.
+  // The create button works again whatever the ending; a lost request says its outcome is unknown. A reply
+  // of another id leaves the player on this window under its own alert rather than the login window.
   state_ = State::Choosing;
   switch (fault.why) {
     case handle::RequestFailure::WrongId:
@@ -110,7 +110,10 @@ void RoleCreation::onCreateRefused(const handle::RequestFault& fault) {
       all().socketError(fault.result);
       return;
     case handle::RequestFailure::ShortBody:
-    case handle::RequestFailure::NoReply: return;
+    case handle::RequestFailure::NoReply:
+      // The role may have been made: the next login's role list shows it.
+      handle::showLost(fault);
+      return;
   }
 }
 

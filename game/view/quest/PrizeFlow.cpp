@@ -175,7 +175,8 @@ void PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items) {
                     applyClaim(claim, rs, where);
                     next();
                   },
-                  // A refusal also leaves its line and ends the round; a lost claim says so in a toast.
+                  // A refusal also leaves its line and ends the round; a lost claim says that its outcome is
+                  // unknown (the default reaction).
                   [next](const handle::RequestFault& fault) {
                     ViewSprite::faults(keys::kLogFailed)(fault);
                     if (fault.refused()) {
@@ -183,7 +184,6 @@ void PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items) {
                       next();
                     } else if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply) {
                       log(frame::LogType::_ErrorLog, std::string(keys::kLogFailed));
-                      services().tips(keys::kTextFailed);
                     }
                   });
 }

@@ -27,7 +27,6 @@ inline constexpr std::string_view kTextClaim = "GGQ00006";
 inline constexpr std::string_view kTextContent = "GGQ00016";
 inline constexpr std::string_view kTextDoneClaimable = "GGQ00018";
 inline constexpr std::string_view kTextDoneOpen = "GGQ00017";
-inline constexpr std::string_view kTextFailed = "GGTIP0008";
 inline constexpr std::string_view kTextPaidTitle = ::view::texts::kGGI70009;
 inline constexpr std::string_view kTextPaidAsk = "GGI70014";
 inline constexpr std::string_view kTextPaidShort = "GGI70015";

@@ -115,7 +115,7 @@ void SectTaskPanel::moduleInit() {
   figure_ = rt::Bitmap::create();
   figure_->setName("guide");
   figure_->setX(kFigureX);
-  figure_->setY(h - kFigureLess);
+  figure_->setY(onStage(h - kFigureLess));
   wrong1_ = rt::Bitmap::create();
   wrong1_->setName("wrong1");
   wrong2_ = rt::Bitmap::create();
@@ -137,7 +137,7 @@ void SectTaskPanel::moduleInit() {
   g.beginFill(0xFFFFFF, 0.8);
   g.drawRect(0, kBarHeight + 1, w, 1);
   g.endFill();
-  bar_->setY(h - kBarLess);
+  bar_->setY(onStage(h - kBarLess));
   buy_ = kit::button(*bar_, {.name = "buy", .x = w - kBuyRight, .y = kBarHeight / 2, .text = " ",
                              .skin = kit::Skin::BTN_GOUMAI, .onTap = tap(&SectTaskPanel::buyTasks)});
   coinIcon_ = kit::picture(*bar_, {.name = "coin", .x = kCoinsX - 40, .y = kBarHeight / 2 - 15, .art = keys::kPicGuildCoin});
@@ -193,7 +193,7 @@ void SectTaskPanel::moduleDelStage() {
   for (auto* pic : {&wrong1_, &wrong2_})
     if ((*pic)->parent()) (*pic)->parent()->removeChild(*pic);
   figure_->setBitmapData(nullptr);
-  figure_->setY(services().settings().stageHeight() - kFigureLess);
+  figure_->setY(onStage(services().settings().stageHeight() - kFigureLess));
   closeAlert();
   clearContent();
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
@@ -293,6 +293,8 @@ void SectTaskPanel::showBar(bool allDoneView) {
   addChild(bar_);
 }
 
+double SectTaskPanel::onStage(double stageY) const { return stageY - services().settings().heightTop(); }
+
 void SectTaskPanel::addFigure() {
   addChild(figure_);
   bounce(true);
@@ -301,7 +303,7 @@ void SectTaskPanel::addFigure() {
 void SectTaskPanel::bounce(bool up) {
   frame::g::tweens().killTweensOf(rt::TweenTargetKey(figure_));
   const double h = services().settings().stageHeight();
-  const double bottom = h - bounceBase_ - (up ? kFigureRise : 0);
+  const double bottom = onStage(h - bounceBase_ - (up ? kFigureRise : 0));
   rt::TweenVars vars;
   vars.set("y", bottom - figure_->height());
   vars.onComplete = tap(&SectTaskPanel::bounce, !up);

@@ -114,12 +114,11 @@ void ChangeName::confirm() {
   send(rq, {.changesState = true},
        {.apply = [name = verdict.name, cost = cost_](game::net::SC_PACK_CHANGE_NAME_RS&) { applyRenamed(name, cost); },
         .show = &ChangeName::renamed,
-        // A lost rename says so in a toast.
+        // A lost rename says that its outcome is unknown (the default reaction), and leaves its line.
         .fault = [](const handle::RequestFault& fault) {
           faults(keys::kLogRenameFailed)(fault);
           if (fault.why != handle::RequestFailure::ShortBody && fault.why != handle::RequestFailure::NoReply) return;
           frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogRenameFailed));
-          view::services().tips(keys::kTipSendFailed);
         }});
 }
 

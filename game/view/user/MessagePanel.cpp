@@ -288,12 +288,11 @@ void MessagePanel::addFriendThenFinish(const model::MessageModel& message, const
        {.apply = [](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) { applyFriendAdded(rs); },
         // Only an added friend consumes the request.
         .show = [this, message, weakRow](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS&) { finish(message, weakRow.lock()); },
-        // A lost request also says so in a toast.
+        // A lost request says that its outcome is unknown (the default reaction), and leaves its line.
         .fault = [](const handle::RequestFault& fault) {
           faults(keys::kLogAddFriendWrongId)(fault);
           if (fault.why != handle::RequestFailure::ShortBody && fault.why != handle::RequestFailure::NoReply) return;
           log(frame::LogType::_UserAction, std::string(keys::kLogAddFriendFailed));
-          services().tips(keys::kTipSendFailed);
         }});
 }
 

@@ -113,7 +113,6 @@ inline constexpr std::string_view kTextAlertExit = "GLEW0003";
 inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
 inline constexpr std::string_view kTextOk = ::view::texts::kGZD00009;
 inline constexpr std::string_view kTipRenamed = "GGTIP0027";
-inline constexpr std::string_view kTipSendFailed = ::view::texts::kGGTIP0011;
 inline constexpr std::string_view kLogRenameFailed = "改名字失败";
 
 // Inbox.

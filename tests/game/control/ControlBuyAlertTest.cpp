@@ -86,6 +86,7 @@ class ControlBuyAlertTest : public frame::testing::FrameTest {
     hooks.guildWarInfo = [this]() -> net::SC_PACK_GUILD_FIGHTING_INFO_RS* { return hasWarInfo ? &war : nullptr; };
     hooks.socketError = [this](uint32_t code) { errors.push_back(code); };
     hooks.socketIdError = [this] { ++idErrors; };
+    hooks.outcomeUnknown = [this] { ++outcomesUnknown; };
     hooks.text = [](std::string_view id, const std::vector<rt::Value>& values) {
       std::string out(id);
       if (values.empty()) return out;
@@ -164,6 +165,7 @@ class ControlBuyAlertTest : public frame::testing::FrameTest {
   std::vector<Sent> sent;
   std::vector<uint32_t> errors;
   int idErrors = 0;
+  int outcomesUnknown = 0;
   int ignored = 0;
 };
 
@@ -547,6 +549,7 @@ TEST_F(ControlBuyAlertTest, FailedRepliesChangeNothing) {
   expectErrorLine("购买体力返回的购买类型不对");
   expectErrorLine("购买体力返回错误，包ID没有对应上");
   expectErrorLine("购买体力错误，请重试！");
+  expectErrorLine("解二进制包readByte出错");
   vip(0, 0, 5, 10);
   user().setRmb(100);
   user().setPower(3);
@@ -567,9 +570,16 @@ TEST_F(ControlBuyAlertTest, FailedRepliesChangeNothing) {
   EXPECT_EQ(errors, std::vector<uint32_t>{20031});
   buy().reply(84, bodyOf(rs));
   EXPECT_EQ(idErrors, 1);
+  // No answer, or one cut off: the sale may have been made, so the player hears that its outcome is
+  // unknown, never that it failed; nothing is taken here, the next login's record says what was bought.
+  const size_t alertsBefore = shown.size();
   buy().failed();
-  EXPECT_EQ(last().layout.content, "GZD00019");
+  EXPECT_EQ(outcomesUnknown, 1);
   EXPECT_TRUE(logged("购买体力错误，请重试！"));
+  rs.miResult = 0;
+  buy().reply(86, bodyOf(rs, 4));
+  EXPECT_EQ(outcomesUnknown, 2);
+  EXPECT_EQ(shown.size(), alertsBefore + 2) << "only the two offers: no failure alert";
   EXPECT_EQ(user().power(), 3);
   EXPECT_EQ(user().buyedPowerNum(), 0);
   EXPECT_EQ(user().rmb(), 100);
@@ -624,12 +634,13 @@ TEST_F(ControlBuyAlertTest, APurchaseGoesThroughTheConnectionsBridgeOnce) {
   };
   hooks.read = [this] { return std::make_shared<model::ReadModel>(rows.read()); };
   hooks.text = [](std::string_view id, const std::vector<rt::Value>&) { return std::string(id); };
+  hooks.outcomeUnknown = [this] { ++outcomesUnknown; };
   auto direct = ControlBuyAlert::create(info, sys, std::move(hooks));
-  // Nobody answers "Socket.发送" yet: the purchase fails once, with its alert.
+  // Nobody answers "Socket.发送" yet: the purchase ends once, as one without an answer.
   frame::g::event().removeEventBridge(rt::Value(), "Socket.发送");
   direct->show("buyPowerAlert", {});
   last().press(0);
-  EXPECT_EQ(last().layout.content, "GZD00019");
+  EXPECT_EQ(outcomesUnknown, 1);
 
   std::vector<rt::Value> packet;
   frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&packet](rt::Args a) {

@@ -223,6 +223,41 @@ TEST_F(ControlRoundTest, CopiesOfEarlierRepliesAreDroppedAndTheFightPlaysToItsVi
   }
 }
 
+// A fight of fixed damage: its round replies bring the same rounds, byte for byte, and the server keeps one
+// port token. Each is the answer to its own request and the fight plays to its victory at once; a stale copy
+// of the earlier reply that comes ahead of an answer is still dropped.
+TEST_F(ControlRoundTest, EqualRoundRepliesAreEachTheirRequestsOwnAndOnlyTheCopyAheadIsDropped) {
+  round();
+  for (bool copyFirst : {false, true}) {
+    SCOPED_TRACE(copyFirst ? "a stale copy ahead of each answer" : "equal answers");
+    frame::g::bridge().delObjByName(keys::kPlayGameInfo);
+    completions = failures = unusableAlerts = 0;
+    server.staleCopyFirst.clear();
+    if (copyFirst) server.staleCopyFirst = {net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID};
+    server.portToken = 7;
+    std::vector<uint32_t> asked;
+    server.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>([](const auto&, auto& rs) {
+      rs.miCombatResult = 3;
+      rs.moRound = numberedRounds(1, 2);
+      rs.miTotalRoundCount = 8;
+    });
+    server.on<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>([&](const auto& rq, auto& rs) {
+      asked.push_back(rq.miGetedRoundCount);
+      rs.miTotalRoundCount = 8;
+      rs.moRound = numberedRounds(3, 2);
+    });
+    fetch(keys::kRoundKey);
+    EXPECT_EQ(completions, 1) << "no wait for a time-out";
+    EXPECT_EQ(failures + unusableAlerts, 0);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{2, 4, 6})) << "one request per batch";
+    auto battle = publishedBattle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(testing::positionsOf(battle->round), (std::vector<uint32_t>{1, 2, 3, 4, 3, 4, 3, 4}));
+    EXPECT_EQ(battle->combatResult, 3u) << "the victory";
+    EXPECT_EQ(alertShown(), nullptr);
+  }
+}
+
 // A fight of 6: the start brings rounds 1 and 2, the first round reply 3 to 5. The answer to the second
 // round request either brings more rounds than the fight lacks (the surplus is not taken) or is only a copy
 // of the first reply: the copy is dropped, the request waits, and its time-out sends it again.

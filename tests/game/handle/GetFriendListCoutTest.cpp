@@ -141,5 +141,28 @@ TEST_F(FriendListTest, SharedErrorHandlerFetchesTheFriendListAgainButNotOnItsOwn
   EXPECT_EQ(all().sys().asTemp().getFriendListLastTime(), 0);
 }
 
+// The friends tab waits for the list while a refusal with the friend-list code asks for it again: the second
+// call joins the fetch under way, one request goes out, and the tab hears its ending, whichever it is.
+TEST_F(FriendListTest, ACallWhileTheFetchWaitsJoinsItAndEveryCallerHearsTheEnding) {
+  GetFriendListCout::installBridge();
+  var("getFriendListSpace", "600");
+  for (bool lost : {false, true}) {
+    SCOPED_TRACE(lost ? "lost" : "answered");
+    all().sys().asTemp().setGetFriendListLastTime(0);
+    int tabDone = 0, tabFailed = 0;
+    GetFriendListCout::friendList([&] { ++tabDone; }, [&] { ++tabFailed; });
+    all().socketError(0x8000EA6Du);  // another reply's refusal: the shared handler asks again
+    ASSERT_EQ(socket->sent.size(), 1u) << "one fetch";
+    if (lost) {
+      socket->fail();
+    } else {
+      answerFriends({});
+    }
+    EXPECT_EQ(tabDone, lost ? 0 : 1);
+    EXPECT_EQ(tabFailed, lost ? 1 : 0);
+    EXPECT_TRUE(socket->sent.empty());
+  }
+}
+
 }  // namespace
 }  // namespace handle

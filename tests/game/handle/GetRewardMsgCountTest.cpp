@@ -3,6 +3,8 @@
 
 #include "game/handle/GetRewardMsgCount.h"
 
+#include <algorithm>
+
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -199,13 +201,28 @@ TEST_F(GetRewardMsgCountTest, EveryFailureEndsTheDrawOnce) {
   EXPECT_EQ(socket->windows.back(), "view_loginview");
   EXPECT_EQ(ran("场景.关闭提示").size(), 2u);
   EXPECT_TRUE(all().info().roleCard().getAll().empty());
-  // A final failure: fail and the overlay closed, no alert.
+  // No answer, or one cut off after a result of 0: the server may have counted the draw. Fail, the overlay
+  // closed, and the one alert that says its outcome is unknown; nothing is taken here, the next login's
+  // record says what was drawn.
+  text("GZD00017", "[unknown title]");
+  const auto unknownAlerts = [] {
+    return std::count_if(frame::g::log().entries().begin(), frame::g::log().entries().end(),
+                         [](const auto& e) { return e->info == "提示框 : [unknown title]"; });
+  };
   socket->windows.clear();
   draw(1, 1);
   socket->fail();
   EXPECT_EQ(fails, 3);
   EXPECT_EQ(ran("场景.关闭提示").size(), 3u);
   EXPECT_TRUE(socket->windows.empty());
+  EXPECT_EQ(unknownAlerts(), 1);
+  expectErrorLine("解二进制包readByte出错");
+  draw(1, 1);
+  socket->answerCut(won(1, 1), 4);
+  EXPECT_EQ(fails, 4);
+  EXPECT_EQ(unknownAlerts(), 2);
+  EXPECT_EQ(user.rmb(), 5000);
+  EXPECT_TRUE(all().info().roleCard().getAll().empty());
   EXPECT_EQ(oks, 0);
 }
 

@@ -507,10 +507,17 @@ TEST_F(LoginManagerTest, ZoneGroupFailuresOfferTheRequestAgain) {
 
 TEST_F(LoginManagerTest, ZoneListIsSkippedWhenRowsExistAndRetriedWhenEmpty) {
   LoginManager::getServerZone([this] { ++successes; }, [this] { ++failures; });
-  SC_PACK_PLAYER_GET_ZONE_LIST_RS empty;
-  socket->answer(empty);
-  ASSERT_EQ(alerts.size(), 1u);
-  alerts[0].exit->run();
+  // No zone, and a count below 0: the same alert, whose button asks again; the login does not go on.
+  for (int16_t count : {0, -1}) {
+    SC_PACK_PLAYER_GET_ZONE_LIST_RS none;
+    none.miZoneCount = count;
+    socket->answer(none);
+    ASSERT_EQ(alerts.size(), 1u) << count;
+    EXPECT_EQ(alerts[0].content, "[GLT000028]") << count;
+    EXPECT_EQ(successes, 0) << count;
+    alerts[0].exit->run();
+    alerts.clear();
+  }
   SC_PACK_PLAYER_GET_ZONE_LIST_RS rs;
   rs.miZoneCount = 1;
   auto zone = std::make_shared<Stru_ZONE_CFG>();

@@ -272,9 +272,10 @@ TEST_F(SendTest, TheDefaultReactionAndTheScreensUndoing) {
   answer(id + 1);  // another id: the login window
   EXPECT_EQ(recorder->socketIdErrors, 1);
   s->wash();
-  lose();  // no reply: the connection's own alert only
+  lose();  // no reply to a state change: its outcome is unknown
   EXPECT_EQ(recorder->socketErrors.size(), 1u);
   EXPECT_EQ(recorder->socketIdErrors, 1);
+  EXPECT_EQ(recorder->outcomesUnknown, 1);
   EXPECT_EQ(s->failedCount, 3);
   EXPECT_EQ(s->shownCount, 0);
   // A lost request logs its own line when the screen names one.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Stage.h"
 #include "engine/value/Bind.h"
@@ -286,22 +288,38 @@ TEST_F(KitTest, AlertButtonsCaptionsAndClosing) {
 }
 
 // The framework's alert wears the game alert's look: the title stands in the tab on the sheet's top edge,
-// which grows with a long title, and the message is dark ink on the sheet.
+// which grows with a long title up to the sheet's width, and the message is dark ink on the sheet. However
+// long the title, the sheet keeps its size and its centre on the stage, and the title fits its tab.
 TEST_F(KitTest, AlertTitleStandsInTheTabOfTheSheet) {
-  for (const char* title : {"提示", "服务器返回了一个很长很长的标题"}) {
+  std::optional<rt::Rectangle> sheetOfShortTitle;
+  for (const char* title : {"提示", "服务器返回了一个很长很长的标题", "服务器返回了一个很长很长很长很长很长很长很长很长很长的标题"}) {
     auto a = MuroSkin::alert("", title, "m");
     auto s = skinOf(a);
     auto tab = std::dynamic_pointer_cast<rt::DisplayObject>(s->theInfo()->getChildByName("titleTab"));
     ASSERT_NE(tab, nullptr) << title;
     const rt::Rectangle box = tab->getBounds(s->theInfo().get());
     const auto& t = *s->txTitle();
-    EXPECT_NEAR(t.y() + t.height() / 2, box.y + box.height / 2, 2) << title;
-    EXPECT_NEAR(t.x() + t.width() / 2, AlertSkin::kPanelWidth / 2, 1) << title;
-    EXPECT_GE(box.width, t.textWidth()) << title;
+    const double shownWidth = t.textWidth() * t.scaleX();
+    EXPECT_NEAR(t.y() + t.height() * t.scaleY() / 2, box.y + box.height / 2, 2) << title;
+    EXPECT_NEAR(t.x() + t.width() * t.scaleX() / 2, AlertSkin::kPanelWidth / 2, 1) << title;
+    EXPECT_GE(box.width, shownWidth) << title;
+    EXPECT_LE(box.width, AlertSkin::kPanelWidth + 2) << title;
+    EXPECT_GE(box.x, -2) << title;
     EXPECT_LT(box.y, 0) << title;  // on the top edge, not inside the sheet
     EXPECT_EQ(s->txContent()->defaultTextFormat().color, sheet::kInk);
+    // The sheet: its rectangle on the stage without the tab, the same for every title.
+    const rt::Point topLeft = s->theInfo()->localToGlobal({0, 0});
+    const rt::Point bottomRight = s->theInfo()->localToGlobal({AlertSkin::kPanelWidth, AlertSkin::kPanelHeight});
+    const rt::Rectangle sheet{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    if (!sheetOfShortTitle) sheetOfShortTitle = sheet;
+    EXPECT_NEAR(sheet.width, sheetOfShortTitle->width, 0.5) << title;
+    EXPECT_NEAR(sheet.x, sheetOfShortTitle->x, 0.5) << title;
+    EXPECT_NEAR(sheet.y, sheetOfShortTitle->y, 0.5) << title;
     a->destroy();
   }
+  ASSERT_TRUE(sheetOfShortTitle);
+  const rt::Rectangle& r = skinOf(MuroSkin::alert("", "x", "m"))->stageRect();
+  EXPECT_NEAR(sheetOfShortTitle->x + sheetOfShortTitle->width / 2, r.x + r.width / 2, 1) << "centred on the stage";
 }
 
 TEST_F(KitTest, SecondAlertLiesAboveAndClosesAlone) {
