@@ -1,11 +1,12 @@
 # Sourced by the window benches: checks the programs of BUILD, and makes WORK, a scratch folder that goes with
 # every process started into `pids` when the script ends.
 #   NAME=rss; BUILD=build/release; source bench/window/session.sh
-CLIENT="${CLIENT:-$BUILD/client/client}"
+# The road program plays the game as a player would (road/main.cpp); CLIENT may name another build's.
+CLIENT="${CLIENT:-$BUILD/road/road}"
 SERVER="$BUILD/tools/devserver/devserver"
 TREE="$BUILD/install-tree"
 for f in "$CLIENT" "$SERVER" "$TREE/config/config.xml"; do
-  [ -e "$f" ] || { echo "$NAME: $f is missing (build client, devserver and content)" >&2; exit 1; }
+  [ -e "$f" ] || { echo "$NAME: $f is missing (build road, devserver and content)" >&2; exit 1; }
 done
 
 WORK="$(mktemp -d "/tmp/$NAME.XXXXXX")"
