@@ -32,6 +32,7 @@
 #include "client/Startup.h"
 #include "engine/app/ProcessMemory.h"
 #include "engine/base/RuntimeLog.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/shell/Shell.h"
 #include "game/app/MainFrame.h"
 #include "game/app/SplashIndex.h"
