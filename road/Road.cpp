@@ -131,6 +131,12 @@ std::string nameOf(const std::shared_ptr<rt::DisplayObject>& object) {
   return object ? std::string(object->classInfo().shortName()) : std::string();
 }
 
+// The windows open over the main stage, the last on top (its window layer's children).
+std::vector<std::shared_ptr<rt::DisplayObject>> windowsOf(const view::VXStage& stage) {
+  const auto layer = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(stage.getChildByName("win"));
+  return layer ? layer->children() : std::vector<std::shared_ptr<rt::DisplayObject>>{};
+}
+
 }  // namespace
 
 Road::Road(rt::Shell& shell, Options options) : shell_(shell), options_(std::move(options)) {
@@ -215,8 +221,7 @@ std::vector<Road::Step> Road::screenSteps() {
   // A building's label, which never hops.
   auto building = [this](int id) {
     return [this, id]() -> std::optional<rt::Point> {
-      const auto index = findIn<view::home::Index>(shell_.stagePointer());
-      const auto bt = index ? index->building(id) : nullptr;
+      const auto bt = namedIn(findIn<view::home::Index>(shell_.stagePointer()), "bt" + std::to_string(id));
       if (!bt || !shown(*bt)) return std::nullopt;
       return bt->localToGlobal(rt::Point{0, kBuildingLabelY});
     };
@@ -247,10 +252,10 @@ std::vector<Road::Step> Road::screenSteps() {
       return centreOf(topRow(cells));
     };
   };
-  constexpr int kHomeTab = 0, kFriendsTab = 3, kAlbum = 8, kBag = 6, kMailButton = 4;
+  constexpr int kHomeTab = 0, kFriendsTab = 3, kAlbum = 8, kBag = 6;
+  // The fourth of the top buttons.
   auto mail = [this]() -> std::optional<rt::Point> {
-    const auto index = findIn<view::home::Index>(shell_.stagePointer());
-    return index ? centreOf(std::shared_ptr<rt::DisplayObject>(index->topButton(kMailButton))) : std::nullopt;
+    return centreOf(namedIn(findIn<view::home::Index>(shell_.stagePointer()), "topBt4"));
   };
   return {
       {.name = "home", .top = "Index", .point = home, .settleFrames = 24, .actAt = tab(kFriendsTab)},
@@ -280,7 +285,7 @@ std::string Road::waitingFor() const { return finished() ? std::string() : steps
 std::string Road::topScreen() const {
   const auto stage = findIn<view::VXStage>(shell_.stagePointer());
   if (stage) {
-    const auto& windows = stage->windowLayer()->children();
+    const auto windows = windowsOf(*stage);
     if (!windows.empty()) return nameOf(windows.back());
     if (auto module = stage->module()) return nameOf(module);
   }
@@ -392,7 +397,7 @@ void Road::onRender() {
     std::string windows, module;
     std::vector<std::shared_ptr<rt::DisplayObject>> open;
     if (const auto stage = findIn<view::VXStage>(shell_.stagePointer())) {
-      open = stage->windowLayer()->children();
+      open = windowsOf(*stage);
       module = nameOf(stage->module());
     }
     collectAlerts(shell_.stagePointer(), open);
@@ -446,7 +451,7 @@ void Road::noteWindows() {
   // The main stage's windows, and the connection's own alerts (the kit's, over everything).
   std::vector<std::shared_ptr<rt::DisplayObject>> shown;
   if (const auto stage = findIn<view::VXStage>(shell_.stagePointer()))
-    shown = stage->windowLayer()->children();
+    shown = windowsOf(*stage);
   collectAlerts(shell_.stagePointer(), shown);
   std::vector<const rt::DisplayObject*> now;
   for (const auto& w : shown) {

@@ -180,9 +180,9 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, args)) {
     std::fprintf(stderr,
                  "usage: road %s\n"
-                 "            [--until-login] [--screenshot-dir DIR] [--tap-after-login X,Y] [--road]\n"
-                 "            [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS]\n"
-                 "            [--random-taps TAPS[,SEED[,RATE]]]\n",
+                 "              [--until-login] [--screenshot-dir DIR] [--tap-after-login X,Y] [--road]\n"
+                 "              [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS]\n"
+                 "              [--random-taps TAPS[,SEED[,RATE]]]\n",
                  client::kOptionsUsage);
     return 2;
   }
