@@ -52,13 +52,15 @@ ALLOWED = {
     "game/view": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "game/view/prize": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "game/view/cards": ["engine/", "lib/", "frame/", "ui/", "game/"],
-    # The program; its scripted road reads the player's models and the tutorial anchors, its screen tour
-    # opens screens by the typed scene calls, and its memory reports read the soft cache's count.
-    "client": ["engine/", "frame/", "lib/file", "game/app", "game/ane", "game/view", "game/model", "game/control"],
+    # The game and the start-up it shares with the road program.
+    "client": ["engine/", "frame/", "game/app", "game/ane", "game/view"],
+    # The scripted runs over that start-up: the road reads the player's models and the tutorial anchors, the
+    # screen tour opens screens by the typed scene calls, and the memory reports read the soft cache's count.
+    "road": ["engine/", "frame/", "lib/file", "game/app", "game/view", "game/model", "game/control", "client/"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
 }
-PROJECT_PREFIXES = ("engine/", "frame/", "lib/", "ui/", "game/", "tests/", "client/")
+PROJECT_PREFIXES = ("engine/", "frame/", "lib/", "ui/", "game/", "tests/", "client/", "road/")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 

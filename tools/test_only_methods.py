@@ -3,8 +3,8 @@
 
 A method is a name declared in a public section of a class in game/view/**/*.h, followed by "(". It counts
 when the name, called (`name(`) or taken (`&Class::name`), appears outside the class's own files (its
-header and the .cpp of the same stem) only under tests/. Overrides, constructors, destructors, operators
-and `create` are left out. Names are matched as words, so a name another class shares counts as called:
+header and the .cpp of the same stem) only under tests/ and road/ (the scripted runs). Overrides,
+constructors, destructors, operators and `create` are left out. Names are matched as words, so a name another class shares counts as called:
 the count errs low, never high.
 
   python3 tools/test_only_methods.py            # the methods, one "file: Class::name" a line
@@ -18,7 +18,9 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SOURCE_DIRS = ["game", "client", "frame", "ui", "engine", "lib", "tools", "bench", "tests"]
+SOURCE_DIRS = ["game", "client", "road", "frame", "ui", "engine", "lib", "tools", "bench", "tests"]
+# The road program plays the game as tests do: its calls keep no method in the program.
+TEST_DIRS = ("tests/", "road/")
 EXTS = (".h", ".cpp", ".hpp", ".cc")
 
 CLASS = re.compile(r"^\s*(?:class|struct)\s+(\w+)\b[^;]*\{")
@@ -101,7 +103,7 @@ def main(argv):
                 continue
             seen.add((cls, name))
             callers = uses.get(name, set()) - own
-            if callers and all(c.startswith("tests/") for c in callers):
+            if callers and all(c.startswith(TEST_DIRS) for c in callers):
                 found.append((p, cls, name))
     if "--count" in argv:
         print(len(found))

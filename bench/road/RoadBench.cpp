@@ -4,8 +4,8 @@
 // the release preset's program; the aims are 1.5 s, 150 MB, 8 ms, 3 ms, 8 ms and 0.5 ms on either clock.
 // The real clock's run lasts as long as a player's (some 40 s). With ROAD_BENCH_KEEP set, the report
 // road.txt (which names what each phase of the longest frames took), the client's log and its output are
-// kept in the temporary folder as road-manual.* and road-real.*; ROAD_CLIENT runs another build of the
-// client instead of this tree's.
+// kept in the temporary folder as road-manual.* and road-real.*; ROAD_CLIENT runs another build's road program
+// (or an older build's client, which played the road itself) instead of this tree's.
 //
 // BM_ScreensOpen plays a round of the screens a player opens most, on the real clock, as a player grown to
 // what the wire can carry in one reply (200 cards, 255 mails, 200 friends, 200 guild members, leading the
@@ -98,11 +98,11 @@ void road(benchmark::State& state, bool manualClock, Route route = Route::Fight)
                                 root / "player-state.json");
     road_testing::install(root, server);
     state.ResumeTiming();
-    // ROAD_CLIENT names another build of the client, to take it side by side with this one. The log is
+    // ROAD_CLIENT names another build's road program, to take it side by side with this one. The log is
     // written line by line, within the frames: only when it is kept.
     const char* client = std::getenv("ROAD_CLIENT");
     const bool keep = std::getenv("ROAD_BENCH_KEEP") != nullptr;
-    const std::string command = std::string(client ? client : CLIENT_BINARY) + " --headless" +
+    const std::string command = std::string(client ? client : ROAD_BINARY) + " --headless" +
                                 (manualClock ? " --manual-clock" : "") +
                                 (route == Route::Screens ? " --road-screens" : " --road") + " --frames 8000" +
                                 " --install-dir " + (root / "install").string() + " --data-dir " +

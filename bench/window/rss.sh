@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The client's resident memory along the road, in its window on a virtual display (Xvfb) and headless, both
-# on the real clock against the development server: the road's report gives the figure at each step (home,
-# the fight, back home), and the process's VmRSS is read each second for the peak and the last figure.
+# The game's resident memory along the road, played by the road program in its window on a virtual display
+# (Xvfb) and headless, both on the real clock against the development server: the road's report gives the
+# figure at each step (home, the fight, back home), and the process's VmRSS is read each second for the peak
+# and the last figure.
 # Measure with the release preset's programs; the aim is 150 MB in the window. Nothing here is a test.
 #
 #   bench/window/rss.sh [BUILD_DIR] [RUNS]   BUILD_DIR: build/release by default; RUNS: 1 by default
 #
-# Needs client, devserver and content built in BUILD_DIR, and Xvfb (scripts/setup installs it). Prints one
+# Needs road, devserver and content built in BUILD_DIR, and Xvfb (scripts/setup installs it). Prints one
 # line per run and mode, and with --maps the biggest mappings of each run as it ended.
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -2,11 +2,12 @@
 # every process started into `pids` when the script ends; point_install points a copied installation at the
 # run's own servers.
 #   NAME=rss; BUILD=build/release; source bench/window/session.sh
-CLIENT="${CLIENT:-$BUILD/client/client}"
+# The road program plays the game as a player would (road/main.cpp); CLIENT may name another build's.
+CLIENT="${CLIENT:-$BUILD/road/road}"
 SERVER="$BUILD/tools/devserver/devserver"
 TREE="$BUILD/install-tree"
 for f in "$CLIENT" "$SERVER" "$TREE/config/config.xml" "$BUILD/tools/content/contentpack" "$BUILD/content/pack"; do
-  [ -e "$f" ] || { echo "$NAME: $f is missing (build client, devserver and content)" >&2; exit 1; }
+  [ -e "$f" ] || { echo "$NAME: $f is missing (build road, devserver and content)" >&2; exit 1; }
 done
 
 WORK="$(mktemp -d "/tmp/$NAME.XXXXXX")"

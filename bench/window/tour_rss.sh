@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The memory of a long session: the client plays the road home, then opens and leaves every screen of the
-# asset list ROUNDS times (client/ScreenTour.h), against the development server, and its report gives the
+# The memory of a long session: the road program plays the road home, then opens and leaves every screen of
+# the asset list ROUNDS times (road/ScreenTour.h), against the development server, and its report gives the
 # resident memory and the heap in use after each round. Headless on the manual clock by default (a round in
 # seconds); --window plays it in a window on a virtual display (Xvfb) on the real clock, as a player would.
 # With --taps, a player who taps anywhere instead: ROUNDS thousand taps at random points of the stage, RATE
-# a second (12 by default: a thousand take some 80 s on the real clock; client/RandomTaps.h), SEED picking
+# a second (12 by default: a thousand take some 80 s on the real clock; road/RandomTaps.h), SEED picking
 # the points, a report line after each thousand.
 # The aim: the last round within 20 MB of the first. Measure with the release preset's programs; nothing
 # here is a test.

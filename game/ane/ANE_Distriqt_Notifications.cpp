@@ -112,7 +112,8 @@ void ANE_Distriqt_Notifications::removeAll() {
       // Scheduling first makes the id known to the service in this run, so the cancel reaches it.
       sdk::LocalNotice placeholder;
       placeholder.id = notice.id();
-      placeholder.tickerText = placeholder.title = placeholder.body = placeholder.data = "x";
+      const std::string text = "x";
+      placeholder.tickerText = placeholder.title = placeholder.body = placeholder.data = text;
       placeholder.delaySeconds = kPlaceholderDelay;
       service_->schedule(placeholder);
       service_->cancel(notice.id());

@@ -49,7 +49,7 @@ void AdapterLog::caught(std::string_view prefix, const std::exception& e) const 
 
 std::string hidden(std::string_view secret) {
   if (secret.empty()) return "";
-  return "<" + std::to_string(secret.size()) + "位>";
+  return std::string("<").append(std::to_string(secret.size())).append("位>");
 }
 
 void neverLog(std::string_view secret) {

@@ -340,10 +340,9 @@ std::vector<model::ActivityMessageModel> AllData::activity_getTypeList3() {
 
 void AllData::socketError(uint32_t code) {
   const auto& table = resultCodeTable();
-  const auto row = std::find_if(table.begin(), table.end(), [code](const ResultCodeRow& r) { return r.code == code; });
-  const std::optional<ResultCodeAction> action =
-      row == table.end() ? std::nullopt : std::optional<ResultCodeAction>(row->action);
-  if (action == ResultCodeAction::OpenCardBag) {
+  const auto found = std::find_if(table.begin(), table.end(), [code](const ResultCodeRow& r) { return r.code == code; });
+  const ResultCodeRow* row = found == table.end() ? nullptr : &*found;  // null: the code asks no action
+  if (row && row->action == ResultCodeAction::OpenCardBag) {
     scene::openWindow("view_RoleCardNumOutPanel");
     return;
   }
@@ -365,8 +364,8 @@ void AllData::socketError(uint32_t code) {
   alert->setContent(text.empty() ? ui::language().getString("2000000001", decimal) : text);
   alert->setAutoClose(5000);
   alert->setClickClose(true);
-  if (!action) return;
-  switch (*action) {
+  if (!row) return;
+  switch (row->action) {
     case ResultCodeAction::OpenCardBag:
       break;
     case ResultCodeAction::DebugMac:

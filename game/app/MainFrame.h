@@ -15,7 +15,7 @@
 // called that may call back at once (an icon cache ready inside its constructor, a pack already loaded),
 // so a re-entrant callback always finds the stage it expects.
 //
-// EXAMPLE (client/main.cpp):
+// EXAMPLE (client/Startup.cpp):
 //   auto mainFrame = app::MainFrame::create(shell->loop(), shell->tweens(), shell->stagePointer(), options);
 //   shell->stage().addChild(mainFrame);   // Stage B and onwards
 //   shell->run();

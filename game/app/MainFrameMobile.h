@@ -6,7 +6,7 @@
 // (main stage and login window) when the edition's row lets it. The local-notification adapter starts for
 // every edition, after the row.
 //
-// EXAMPLE (client/main.cpp):
+// EXAMPLE (client/Startup.cpp):
 //   auto root = app::createMobileRoot(app::installedEditionKey(installDir), loop, tweens, stage, options);
 
 #include <filesystem>

@@ -6,7 +6,7 @@
 // tap on the splash, whichever comes first. It uses only the display runtime, its own picture loader and
 // the tween service.
 //
-// EXAMPLE (client/main.cpp):
+// EXAMPLE (client/Startup.cpp):
 //   auto splash = app::SplashIndex::create(loop, tweens, [&] { return app::MainFrameMobile::create(...); });
 //   stage.addChild(splash);   // the pictures load; the main program follows the background
 

@@ -1,6 +1,6 @@
 #pragma once
 // The installers through which the lower layers reach the higher ones, run once per framework instance
-// before the start-up (client/main.cpp; tests after a framework reset).
+// before the start-up (client/Startup.cpp; tests after a framework reset).
 
 #include <functional>
 

@@ -50,7 +50,7 @@ int32_t numberOf(const std::string& text) {
 // The quality's name: its language id is made from the quality number.
 std::string qualityText(int32_t quality) { return "GGR1999" + std::to_string(quality); }
 
-std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string twoDigits(int v) { return std::string(v < 10 ? "0" : "").append(std::to_string(v)); }
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 // box), and the makers of the start-up table's controllers built above the shell (the card counts, the
 // nine-slice registry).
 //
-// EXAMPLE (client/main.cpp):
+// EXAMPLE (client/Startup.cpp):
 //   app::StartupOptions startup;
 //   view::fillStartup(startup);
 

@@ -10,6 +10,7 @@
 #include "lib/file/GFileBase.h"
 #include "game/handle/GetFriendListCout.h"
 #include "game/handle/PVPDataManager.h"
+#include "ui/language/LanguageManage.h"
 
 namespace view {
 
@@ -22,6 +23,10 @@ bool ProgramScreenServices::openAddress(const std::string& url) {
     frame::g::log().pushLog(frame::LogSource::ofClass("ProgramScreenServices"), frame::LogType::_Warning,
                             "系统浏览器无法打开 " + url + " : " + opened.message());
   return opened.ok();
+}
+
+std::shared_ptr<rt::BitmapData> ProgramScreenServices::languageImage(std::string_view id) {
+  return ui::language().getBitmapData(std::string(id));
 }
 
 std::shared_ptr<rt::BitmapData> ProgramScreenServices::scratchPicture(std::string_view address) {

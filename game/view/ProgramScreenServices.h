@@ -3,7 +3,7 @@
 // app::ProgramServices; the look-ups kept by the handlers (the army cache, the friend list) are asked of
 // them here, where both layers can be named.
 //
-// EXAMPLE (client/main.cpp):
+// EXAMPLE (client/Startup.cpp):
 //   view::installServices(std::make_shared<view::ProgramScreenServices>());
 
 #include <memory>
@@ -21,6 +21,7 @@ class ProgramScreenServices final : public ScreenServices {
   std::shared_ptr<rt::BitmapData> picture(std::string_view path) override { return shell_.picture(path); }
   std::shared_ptr<rt::BitmapData> findPicture(std::string_view path) override { return shell_.findPicture(path); }
   std::shared_ptr<rt::BitmapData> assetBitmap(std::string_view item) override { return shell_.assetBitmap(item); }
+  std::shared_ptr<rt::BitmapData> languageImage(std::string_view id) override;
   void releasePicture(std::string_view path) override { shell_.releasePicture(path); }
   void prefetchPicture(std::string_view path) override { shell_.prefetchPicture(path); }
   std::shared_ptr<ui::BitmapSprite> smallHeadImg(uint32_t cardId) override { return shell_.smallHeadImg(cardId); }

@@ -50,6 +50,10 @@ class UnwiredServices final : public ScreenServices {
     unwired("assetBitmap ", item);
     return nullptr;
   }
+  std::shared_ptr<rt::BitmapData> languageImage(std::string_view id) override {
+    unwired("languageImage ", id);
+    return nullptr;
+  }
   void releasePicture(std::string_view) override {}
   std::shared_ptr<ui::BitmapSprite> smallHeadImg(uint32_t) override {
     unwired("smallHeadImg");

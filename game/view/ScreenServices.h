@@ -72,6 +72,8 @@ class ScreenServices {
   virtual std::shared_ptr<rt::BitmapData> findPicture(std::string_view path) = 0;
   // The picture of an asset-list bitmap item, or null.
   virtual std::shared_ptr<rt::BitmapData> assetBitmap(std::string_view item) = 0;
+  // The language pack's image of a text id (a skill banner's name), or null.
+  virtual std::shared_ptr<rt::BitmapData> languageImage(std::string_view id) = 0;
   // Lets the data-pack cache drop the decoded picture of a path once more.
   virtual void releasePicture(std::string_view path) = 0;
   // Starts decoding a picture that will be asked for soon, so several decode side by side.

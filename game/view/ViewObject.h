@@ -40,7 +40,7 @@
 #include "engine/value/Function.h"
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
-#include "game/view/WidgetDrop.h"
+#include "game/view/components/KitDrop.h"
 
 namespace rt {
 class DisplayObject;

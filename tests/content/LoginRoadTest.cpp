@@ -56,7 +56,7 @@ TEST(LoginRoad, FromTheSplashThroughTheLoginRoadOnThePackedContent) {
   std::thread pump([&] {
     while (!stop) server.pump(20);
   });
-  const std::string command = std::string(CLIENT_BINARY) + " --headless --manual-clock --frames 900" +
+  const std::string command = std::string(ROAD_BINARY) + " --headless --manual-clock --frames 900" +
                               " --tap-after-login 182,925 --install-dir " + (root / "install").string() +
                               " --data-dir " + (root / "data").string() + " --screenshot-dir " + root.string() +
                               " --log-file " + (root / "client.log").string() + " > " +

@@ -92,7 +92,7 @@ class RoadTest : public ::testing::Test {
   // One run of the client along the road, on a data folder of its own; its exit code.
   int play(const std::string& name, int stepFrames = 2400) {
     const fs::path shots = root_ / name;
-    const std::string command = std::string(CLIENT_BINARY) + " --headless --manual-clock --road --frames 8000" +
+    const std::string command = std::string(ROAD_BINARY) + " --headless --manual-clock --road --frames 8000" +
                                 " --road-step-frames " + std::to_string(stepFrames) +
                                 " --install-dir " + (root_ / "install").string() + " --data-dir " +
                                 (root_ / (name + "-data")).string() + " --screenshot-dir " + shots.string() +

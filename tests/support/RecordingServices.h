@@ -35,6 +35,7 @@
 #include "lib/file/BitmapDataItem.h"
 #include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapSprite.h"
+#include "ui/language/LanguageManage.h"
 
 namespace view::testing {
 
@@ -43,6 +44,8 @@ class RecordingServices : public view::ScreenServices {
   // --- Scripts ---
   // Pictures by data-pack path (and asset-list bitmap items by name); null is a missing picture.
   std::function<std::shared_ptr<rt::BitmapData>(std::string_view path)> pictures;
+  // The language pack's images by text id; the pack loaded in the test when unset.
+  std::function<std::shared_ptr<rt::BitmapData>(std::string_view id)> languageImages;
   // The cached icons: kind 1 a card head, 2 an equipment, 3 a material.
   std::function<std::shared_ptr<rt::BitmapData>(int32_t kind, uint32_t id)> icons;
   std::function<std::shared_ptr<lib::BitmapMovieData>(std::string_view path)> movies;
@@ -97,6 +100,9 @@ class RecordingServices : public view::ScreenServices {
   std::shared_ptr<rt::BitmapData> assetBitmap(std::string_view item) override {
     if (pictures) return pictures(item);
     return frame::g::loader().asset().asset().getAssetBitmapData(std::string(item));
+  }
+  std::shared_ptr<rt::BitmapData> languageImage(std::string_view id) override {
+    return languageImages ? languageImages(id) : ui::language().getBitmapData(std::string(id));
   }
   void releasePicture(std::string_view path) override { releasedPictures.emplace_back(path); }
   void prefetchPicture(std::string_view path) override { prefetchedPictures.emplace_back(path); }

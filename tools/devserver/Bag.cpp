@@ -434,9 +434,9 @@ void answerBag(DevServer& server) {
     rt::Object* player = at(sample, "player").asObject();
     rt::Object* main = rowWith(cards, "miCardID", rq.miCardId);
     rt::Object* material = rowWith(cards, "miCardID", rq.miMatCardId);
-    const auto price = main && material ? inheritPrice(server, sample, main->get("miCardTypeID").toUint32(),
-                                                       material->get("miCardTypeID").toUint32())
-                                        : std::nullopt;
+    std::optional<int64_t> price;
+    if (main && material)
+      price = inheritPrice(server, sample, main->get("miCardTypeID").toUint32(), material->get("miCardTypeID").toUint32());
     if (!player || !main || !material || main == material || !price || inTeam(sample, rq.miMatCardId) ||
         material->get("moCardProtect").toUint32() != 0 || rq.miInheritanceType < 0 || rq.miInheritanceType > 3) {
       rs.miResult = kMalformed;

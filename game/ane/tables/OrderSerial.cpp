@@ -19,8 +19,8 @@ std::string createGUID(const std::function<double()>& random, int64_t nowMs) {
   for (uint64_t t = static_cast<uint64_t>(nowMs < 0 ? 0 : nowMs); t != 0; t >>= 4) time.insert(time.begin(), kDigits[t & 15]);
   if (time.size() < 8) time.insert(0, 8 - time.size(), '0');
   std::string out = digits(8);
-  for (int i = 0; i < 3; ++i) out += "-" + digits(4);
-  out += "-" + time.substr(time.size() - 8) + digits(4);
+  for (int i = 0; i < 3; ++i) out.append("-").append(digits(4));
+  out.append("-").append(time, time.size() - 8).append(digits(4));
   return out;  // already lower case
 }
 

@@ -497,7 +497,7 @@ AttributeLines equipTwoLines(const EquipCardModel& row, uint32_t level, const Sk
     ++counted;
     if (counted > 2) return;
     write(counted - 1, std::string(k.label),
-          k.hundredths ? "+" + hundredthsText(value) : "+" + std::to_string(value), false);
+          std::string("+").append(k.hundredths ? hundredthsText(value) : std::to_string(value)), false);
   };
   for (const auto* k : {&kK, &kP, &kQ}) tryLine(*k);
   const uint32_t type = row.Type();

@@ -13,7 +13,6 @@
 
 namespace view::addpoint::keys {
 
-using game::control::keys::kBuyPrompt;
 using game::control::keys::kQuestHandFinish;
 using view::cards::keys::kRoleCardChanged;
 using view::strengthen::keys::kItemHome;

@@ -8,6 +8,6 @@
 namespace view::bangzhan {
 
 std::string postName(uint32_t code);
-inline std::string postTag(uint32_t code) { return "[" + postName(code) + "]"; }
+inline std::string postTag(uint32_t code) { return std::string("[").append(postName(code)).append("]"); }
 
 }  // namespace view::bangzhan

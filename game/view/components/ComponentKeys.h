@@ -43,7 +43,6 @@ inline constexpr std::string_view kControlTips = "controlTips";
 
 // Bridges.
 inline constexpr std::string_view kServerChosen = "选择完毕服务器";
-using game::control::keys::kBuyPrompt;
 using game::control::keys::kPromptBuyBag;
 inline constexpr std::string_view kBuyRoleCardBagEvent = "BuyRoleCardBag_event";
 inline constexpr std::string_view kAddFriendsEvent = "AddFriends_event";

@@ -11,7 +11,7 @@
 // The bag drops both when it empties (a list's cell: when the list takes it back); a widget kept for the
 // object's whole life is dropped with kit::drop.
 //
-// Every drop (game/view/WidgetDrop.h) accepts a null widget and leaves it null.
+// Every drop (game/view/components/KitDrop.h) accepts a null widget and leaves it null.
 
 #include <cstdint>
 #include <functional>
@@ -26,8 +26,8 @@
 #include "engine/display/text/TextField.h"
 #include "engine/value/Value.h"
 #include "game/enums/ButtonSkinType.h"
-#include "game/view/WidgetDrop.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/KitDrop.h"
 #include "game/view/components/RowTap.h"
 #include "lib/tool/ClassParameter.h"
 #include "ui/kit/CellClass.h"

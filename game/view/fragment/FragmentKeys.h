@@ -13,7 +13,6 @@
 
 namespace view::fragment::keys {
 
-using game::control::keys::kBuyPrompt;
 using game::control::keys::kGameAlert;
 using game::control::keys::kHomeModule;
 using game::control::keys::kQuestHandFinish;

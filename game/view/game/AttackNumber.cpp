@@ -37,7 +37,8 @@ std::shared_ptr<ui::LiteInfo> step(std::initializer_list<std::pair<const char*, 
 }  // namespace
 
 std::string AttackNumber::numberText(int32_t num) {
-  return num < 0 ? "-" + std::to_string(-int64_t(num)) : "+" + std::to_string(num);
+  const int64_t n = num;
+  return std::string(n < 0 ? "-" : "+").append(std::to_string(n < 0 ? -n : n));
 }
 
 std::string AttackNumber::numberFormat(int32_t num, bool crit) {

@@ -110,8 +110,8 @@ void GameOverWin::moduleInit() {
     sign_ = rt::Bitmap::create(data);
     sign_->setName("levelUpSign");
   }
-  exit_ = kit::button(*area_, {.x = kWidth / 2, .y = kExitY, .text = keys::kTextExit, .skin = kit::Skin::YELLOW_2,
-                               .onTap = tap(&GameOverWin::thisExit)});
+  exit_ = kit::button(*area_, {.name = "exit", .x = kWidth / 2, .y = kExitY, .text = keys::kTextExit,
+                               .skin = kit::Skin::YELLOW_2, .onTap = tap(&GameOverWin::thisExit)});
   area_->removeChild(exit_);
 }
 

@@ -76,7 +76,7 @@ std::shared_ptr<PlayGame> PlayGame::create(const std::shared_ptr<GameStage>& sta
                                  &TeamSize::p3, &TeamSize::p4, &TeamSize::p5};
   for (size_t i = 0; i < 6; ++i) {
     driver->markers_[i] = Other_No4::create();
-    driver->markers_[i]->setName("k" + std::to_string(i));
+    driver->markers_[i]->setName(std::string("k").append(std::to_string(i)));
     driver->markers_[i]->setX(points[i]->x);
     driver->markers_[i]->setY(points[i]->y);
   }

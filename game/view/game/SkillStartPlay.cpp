@@ -11,13 +11,11 @@
 #include "game/view/ScreenServices.h"
 #include "lib/time/TimePointRun.h"
 #include "lib/tool/AdvancedFactory.h"
-#include "ui/language/LanguageManage.h"
 #include "ui/tween/LiteInfo.h"
 #include "ui/tween/LiteManage.h"
 
 namespace view::game {
 
-std::function<std::shared_ptr<rt::BitmapData>(const std::string&)> SkillStartPlay::nameImage;
 std::shared_ptr<rt::BitmapData> SkillStartPlay::tiaoData;
 
 namespace {
@@ -29,10 +27,7 @@ void ensurePool() { lib::AdvancedFactory::setPrototype<SkillStartPlay>(1); }
 
 }  // namespace
 
-RT_CLASS_WIDE_STATE([] {
-  SkillStartPlay::nameImage = nullptr;
-  SkillStartPlay::tiaoData.reset();
-});
+RT_CLASS_WIDE_STATE([] { SkillStartPlay::tiaoData.reset(); });
 
 std::shared_ptr<SkillStartPlay> SkillStartPlay::create() {
   auto banner = std::shared_ptr<SkillStartPlay>(new SkillStartPlay());
@@ -73,7 +68,7 @@ void SkillStartPlay::fill(uint32_t skillId) {
   }
   const std::string name = std::to_string(row->Name());
   nameId_.assign(kNameImagePrefix).append(name);  // the banner's own buffer: no new string for each banner
-  auto image = nameImage ? nameImage(nameId_) : ui::language().getBitmapData(nameId_);
+  auto image = services().languageImage(nameId_);
   if (!image) {
     warn("[通知:策划/美术] 技能ID : " + std::to_string(skillId) + " 的展示图片 img_skill_name_" + name + "没找到!");
     return;

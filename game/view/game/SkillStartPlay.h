@@ -11,7 +11,6 @@
 // A skill without a row or without a name image leaves a warning, and the banner runs its course empty.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,8 +39,6 @@ class SkillStartPlay : public rt::Sprite, public ViewObject {
   // Shows the banner of `skillId` centred on `p` of the layer; `speed` is the battle speed.
   static std::shared_ptr<SkillStartPlay> playThis(const std::shared_ptr<rt::DisplayObjectContainer>& layer, rt::Point p,
                                                   uint32_t skillId, double speed);
-  // The language pack's image of an id; replaceable for tests.
-  static std::function<std::shared_ptr<rt::BitmapData>(const std::string& id)> nameImage;
   // The strip art, taken when the first name is shown.
   static std::shared_ptr<rt::BitmapData> tiaoData;
 

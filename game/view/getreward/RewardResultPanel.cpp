@@ -151,7 +151,7 @@ void RewardResultPanel::showCurrencies(const std::vector<Entry>& award, double y
     if (e.kind != EntryKind::Currency) continue;
     if (!line.empty()) line += "  ";
     line += std::to_string(e.count);
-    if (const auto icon = e.goods; icon) line += "(" + std::to_string(icon) + ")";
+    if (const auto icon = e.goods; icon) line.append("(").append(std::to_string(icon)).append(")");
   }
   if (line.empty()) return;
   currency_ = kit::label(*this, {.name = "currencies", .x = 320, .y = y, .text = keys::kTextCurrencyLine,

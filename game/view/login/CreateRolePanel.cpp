@@ -98,7 +98,7 @@ void CreateRolePanel::moduleAddStage() {
   name_ = NickNameText::create(creation_);
   name_->setY(kNameY);
   addChild(name_);
-  shown(createBtn_, kit::button(*this, {.x = width / 2, .y = kCreateY, .text = keys::kBtnEnter,
+  shown(createBtn_, kit::button(*this, {.name = "create", .x = width / 2, .y = kCreateY, .text = keys::kBtnEnter,
                                    .skin = kit::Skin::YELLOW_CLOUD_2, .onTap = tap(&CreateRolePanel::createClick)}));
   services().playSound(voiceOf(0), keys::kSoundTeamEffects);
 }

@@ -31,8 +31,6 @@ class CreateRolePanel : public ViewSprite {
   static std::string voiceOf(int role);
 
   int selection() const { return selection_; }
-  // For the road driver, which creates a role as a player would.
-  const std::shared_ptr<components::DisplayButton>& createButton() const { return createBtn_; }
 
  protected:
   CreateRolePanel();

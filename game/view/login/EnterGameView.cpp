@@ -51,7 +51,7 @@ void EnterGameView::build() {
   ui::language().setField(txtXuanQu_, std::string(keys::kZoneChoice));
   txtXuanQu_->addEventListener(rt::MouseEvent::CLICK, tapZone);
   addChild(txtXuanQu_);
-  btnEnterGame_ = kit::button(*this, {.x = kLeftButtonX, .y = kButtonsTop, .text = keys::kBtnStart,
+  btnEnterGame_ = kit::button(*this, {.name = "enter", .x = kLeftButtonX, .y = kButtonsTop, .text = keys::kBtnStart,
                                       .skin = kit::Skin::RED_1, .onTap = tap(&EnterGameView::tapEnter)});
   btnAccountLogin_ = kit::button(*this, {.x = kRightButtonX, .y = kButtonsTop, .text = keys::kBtnAccount,
                                          .skin = kit::Skin::RED_1, .onTap = tap(&EnterGameView::tapAccount)});
@@ -87,7 +87,6 @@ void EnterGameView::showButtons(const std::string& label, std::function<void()> 
                                 std::function<void()> onAccount) {
   enterGameCallBack_ = std::move(onEnter);
   btnEnterGame_->setButtonByType(kit::Skin::RED_1, label);
-  btnEnterGame_->setName(label);
   if (onAccount) {
     accountLoginCallBack_ = std::move(onAccount);
     btnAccountLogin_->setButtonByType(kit::Skin::RED_1, secondLabel);

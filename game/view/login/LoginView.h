@@ -47,9 +47,6 @@ class LoginView : public ViewSprite, public LoginScreens {
   void showRoleList(const std::vector<RoleRow>& roles) override;
 
   const std::shared_ptr<LoginFlow>& flow() const { return flow_; }
-  // For the road driver, which presses through the login as a player would.
-  const std::shared_ptr<EnterGameView>& enterGameView() const { return enterGameView_; }
-  const std::shared_ptr<ShouyeNotice>& shouyeNotice() const { return shouyeNotice_; }
 
  protected:
   LoginView();

@@ -79,7 +79,7 @@ void ShouyeNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& contai
   const double topY = top_ ? top_->y() : 0;
   if (!divider_) divider_ = kit::picture(*this, {.x = right - 50, .y = topY + 53, .art = keys::kPicNoticeLine});
   if (!closeBtn_)
-    closeBtn_ = kit::button(*this, {.x = right - 40, .y = topY + 100, .skin = kit::Skin::BTN_CLOSE_1,
+    closeBtn_ = kit::button(*this, {.name = "close", .x = right - 40, .y = topY + 100, .skin = kit::Skin::BTN_CLOSE_1,
                                     .onTap = tap(&ShouyeNotice::close)});
   if (!refreshBtn_)
     refreshBtn_ = kit::button(*this, {.x = right - 40, .y = topY + 220, .skin = kit::Skin::BTN_REFRESH,
@@ -102,7 +102,8 @@ void ShouyeNotice::fetchNotice() {
       auto sys = services().settings();
       waiting_ = kit::label(
           *this,
-          {.x = sys.stageWidth() / 2.0, .y = sys.stageHeight() / 2.0, .text = keys::kNoticeWaiting, .centred = true});
+          {.name = "waiting", .x = sys.stageWidth() / 2.0, .y = sys.stageHeight() / 2.0, .text = keys::kNoticeWaiting,
+           .centred = true});
     }
     fetch_(url, tap(&ShouyeNotice::onReply), tap(&ShouyeNotice::onFetchFailed));
     return;

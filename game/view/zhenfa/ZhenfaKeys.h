@@ -10,7 +10,6 @@
 
 namespace view::zhenfa::keys {
 
-using view::addpoint::keys::kBuyPrompt;
 using view::addpoint::keys::kItemHome;
 using view::addpoint::keys::kItemSelfCard;
 using view::addpoint::keys::kPicLowerBar;

@@ -19,9 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The real program, headless on its manual clock, from its first frame to the login window on a fixture
-// installation; the stage order is read back from its log. The main server of the installation answers
-// the version check with the client's own version.
+// The real programs, headless on their manual clock, from the first frame to the login window on a fixture
+// installation: the road program, which stops there, and the game, which runs the same start-up; the stage
+// order is read back from the log. The main server of the installation answers the version check with the
+// client's own version.
 class ClientStartupTest : public ::testing::Test {
  protected:
   ClientStartupTest() : root_(fs::temp_directory_path() / ("client_startup_" + std::to_string(::getpid()))) {
@@ -35,8 +36,9 @@ class ClientStartupTest : public ::testing::Test {
   }
   ~ClientStartupTest() override { fs::remove_all(root_); }
 
-  int run(const std::string& extra = "--frames 2000", const std::string& mode = "--until-login") {
-    const std::string command = std::string(CLIENT_BINARY) + " --headless --manual-clock " + mode +
+  int run(const std::string& extra = "--frames 2000", const std::string& mode = "--until-login",
+          const char* program = ROAD_BINARY) {
+    const std::string command = std::string(program) + " --headless --manual-clock " + mode +
                                 " --install-dir " + (root_ / "install").string() + " --data-dir " +
                                 (root_ / "data").string() + " --log-file " + (root_ / "client.log").string() + " " +
                                 extra + " > " + (root_ / "out.txt").string() + " 2>&1";
@@ -90,14 +92,17 @@ TEST_F(ClientStartupTest, ASecondLaunchOnTheSameDataReachesTheLoginWindowToo) {
   EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
 }
 
-// Whatever point of the start-up a run stops at, what the start-up made goes before the framework does,
+// Whatever point of the start-up the game stops at, what the start-up made goes before the framework does,
 // and the program ends cleanly (the sanitizer build reports any use after release).
 TEST_F(ClientStartupTest, ARunStoppedAtAnyPointOfTheStartUpExitsCleanly) {
   install_.writeComplete();
   for (const char* frames : {"--frames 1", "--frames 20", "--frames 120", "--frames 600"}) {
-    EXPECT_EQ(run(frames, ""), 0) << frames;
+    EXPECT_EQ(run(frames, "", CLIENT_BINARY), 0) << frames;
   }
   EXPECT_EQ(run("--frames 2000"), 0) << "stopped at the login window";
+  // The game plays no scripted runs: their options are the road program's.
+  for (const char* option : {"--road", "--until-login", "--screen-tour 1", "--random-taps 10"})
+    EXPECT_EQ(run("--frames 1", option, CLIENT_BINARY), 2) << option;
 }
 
 TEST_F(ClientStartupTest, AMissingConfigurationStopsAtTheFileCheck) {

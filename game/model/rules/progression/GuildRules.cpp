@@ -122,7 +122,7 @@ std::string postNameId(const AlliancePositionModel_ArrayLib& posts, uint32_t pos
 
 std::string bracketedName(std::string_view postName, std::string_view name) {
   if (postName.empty()) return std::string(name);
-  return "[" + std::string(postName) + "]" + std::string(name);
+  return std::string("[").append(postName).append("]").append(name);
 }
 
 bool isDismissing(uint32_t dismissTime, int64_t period) { return static_cast<int64_t>(dismissTime) < period; }

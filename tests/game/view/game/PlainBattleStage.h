@@ -80,7 +80,6 @@ class PlainStageArt {
   ~PlainStageArt() {
     if (!installed_) return;
     view::installServices(nullptr);
-    SkillStartPlay::nameImage = nullptr;
   }
   PlainStageArt(const PlainStageArt&) = delete;
   PlainStageArt& operator=(const PlainStageArt&) = delete;
@@ -90,9 +89,9 @@ class PlainStageArt {
     hooks->pictures = [this](std::string_view) { return picture; };
     hooks->tables = [read = std::move(read)] { return read; };
     hooks->movies = [this](std::string_view) { return movie; };
-    view::installServices(std::move(hooks));
     // The skill banner shows its name as the language pack's image would.
-    SkillStartPlay::nameImage = [this](const std::string&) { return skillName; };
+    hooks->languageImages = [this](std::string_view) { return skillName; };
+    view::installServices(std::move(hooks));
     installed_ = true;
   }
 

@@ -20,8 +20,8 @@ class SkillBanner : public BattleFixture {
   SkillBanner() {
     lib::TimePointRun::dispose();
     table("skillActive", {row({{"id", 500}, {"Name", 77}}), row({{"id", 501}, {"Name", 78}})});
-    SkillStartPlay::nameImage = [this](const std::string& id) -> std::shared_ptr<rt::BitmapData> {
-      asked.push_back(id);
+    recorder->languageImages = [this](std::string_view id) -> std::shared_ptr<rt::BitmapData> {
+      asked.emplace_back(id);
       return id == "img_skill_name_77" ? rt::BitmapData::create(40, 12, true, 0xFFFFFFFF) : nullptr;
     };
     SkillStartPlay::tiaoData = rt::BitmapData::create(200, 30, true, 0xFF000000);

@@ -6,7 +6,7 @@
 // did (alerts, toasts, requests and their replies, lists, pictures).
 //
 // EXAMPLE (once the road is home):
-//   client::RandomTaps taps(*shell, {.taps = 20000, .seed = 7, .report = "build/screenshots/taps.txt"});
+//   road::RandomTaps taps(*shell, {.taps = 20000, .seed = 7, .report = "build/screenshots/taps.txt"});
 //   ... run frames until taps.finished() ...
 
 #include <chrono>
@@ -23,7 +23,7 @@ namespace rt {
 class Shell;
 }
 
-namespace client {
+namespace road {
 
 class RandomTaps {
  public:
@@ -59,4 +59,4 @@ class RandomTaps {
   rt::Subscription input_;
 };
 
-}  // namespace client
+}  // namespace road

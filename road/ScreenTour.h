@@ -5,7 +5,7 @@
 // use, so a benchmark tells what every visit keeps.
 //
 // EXAMPLE (once the road is home):
-//   client::ScreenTour tour(*shell, {.rounds = 30, .report = "build/screenshots/tour.txt"});
+//   road::ScreenTour tour(*shell, {.rounds = 30, .report = "build/screenshots/tour.txt"});
 //   ... run frames until tour.finished() ...
 
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace rt {
 class Shell;
 }
 
-namespace client {
+namespace road {
 
 class ScreenTour {
  public:
@@ -52,4 +52,4 @@ class ScreenTour {
   rt::Subscription frame_;
 };
 
-}  // namespace client
+}  // namespace road

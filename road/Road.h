@@ -5,7 +5,7 @@
 // writes its picture (NN-step.png) and a line of what the player holds into the report.
 //
 // EXAMPLE:
-//   client::Road road(*shell, {.pictures = "build/screenshots", .report = "build/screenshots/road.txt"});
+//   road::Road road(*shell, {.pictures = "build/screenshots", .report = "build/screenshots/road.txt"});
 //   ... run frames until road.finished() ...
 
 #include <algorithm>
@@ -28,7 +28,7 @@ class DisplayObject;
 class Shell;
 }  // namespace rt
 
-namespace client {
+namespace road {
 
 class Road {
  public:
@@ -141,4 +141,4 @@ class Road {
   rt::Subscription render_;
 };
 
-}  // namespace client
+}  // namespace road

@@ -1,7 +1,7 @@
 #pragma once
-// The kit's drops, declared where a screen's own bag (ViewSprite::shown) can reach them without the kit:
-// each gives pooled parts back, takes the widget off its parent and empties the pointer; a null widget is
-// left alone. Defined with the kit (game/view/components/Kit.cpp).
+// The kit's drops, declared apart from the kit so that a screen's own bag (ViewSprite::shown) reaches them
+// without the kit's header: each gives pooled parts back, takes the widget off its parent and empties the
+// pointer; a null widget is left alone. Defined with the kit (Kit.cpp).
 
 #include <memory>
 

@@ -1,5 +1,5 @@
-#include "client/Road.h"
-#include "client/StageAlerts.h"
+#include "road/Road.h"
+#include "road/StageAlerts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,7 +32,9 @@
 #include "game/view/login/EnterGameView.h"
 #include "game/view/login/LoginView.h"
 #include "game/view/login/ShouyeNotice.h"
+#include "game/view/login/ShouyeNoticeBar.h"
 #include "game/view/alliance/MyAllianceMainPanel.h"
+#include "game/view/alliance/AllianceMemberBar.h"
 #include "game/view/alliance/MyAllianceMember.h"
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/friend/FriendPanel.h"
@@ -41,13 +43,14 @@
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/sale/SaleComponents.h"
 #include "game/view/sale/SaleRoleCard.h"
+#include "game/view/user/MessageBar.h"
 #include "game/view/user/MessagePanel.h"
 #include "game/view/mainstage/VXStage.h"
 // The battle screens last: their namespace view::game shadows ::game for the headers after them.
 #include "game/view/game/GameHome.h"
 #include "game/view/game/GameOverWin.h"
 
-namespace client {
+namespace road {
 namespace {
 
 // The first object of type T in the tree under `object`, depth first.
@@ -128,6 +131,12 @@ std::string nameOf(const std::shared_ptr<rt::DisplayObject>& object) {
   return object ? std::string(object->classInfo().shortName()) : std::string();
 }
 
+// The windows open over the main stage, the last on top (its window layer's children).
+std::vector<std::shared_ptr<rt::DisplayObject>> windowsOf(const view::VXStage& stage) {
+  const auto layer = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(stage.getChildByName("win"));
+  return layer ? layer->children() : std::vector<std::shared_ptr<rt::DisplayObject>>{};
+}
+
 }  // namespace
 
 Road::Road(rt::Shell& shell, Options options) : shell_(shell), options_(std::move(options)) {
@@ -149,21 +158,17 @@ void Road::buildSteps() {
   steps_ = {
       // The start-up notice stands over the login window once its entries came in: it is closed first.
       {.name = "notice", .top = "LoginView", .point = [this]() -> std::optional<rt::Point> {
-         const auto login = findIn<view::login::LoginView>(shell_.stagePointer());
-         const auto notice = login ? login->shouyeNotice() : nullptr;
-         if (!notice || notice->waiting() || notice->rows().empty()) return std::nullopt;
-         return centreOf(notice->closeButton());
+         const auto notice = findIn<view::login::ShouyeNotice>(findIn<view::login::LoginView>(shell_.stagePointer()));
+         if (!notice || namedIn(notice, "waiting") || !findIn<view::login::ShouyeNoticeBar>(notice)) return std::nullopt;
+         return centreOf(namedIn(notice, "close"));
        }, .settleFrames = 12},
       {.name = "login", .top = "LoginView", .point = [this]() -> std::optional<rt::Point> {
          const auto login = findIn<view::login::LoginView>(shell_.stagePointer());
-         if (!login || !login->enterGameView()) return std::nullopt;
-         if (login->shouyeNotice() && login->shouyeNotice()->stage()) return std::nullopt;
-         return centreOf(login->enterGameView()->enterButton());
+         if (findIn<view::login::ShouyeNotice>(login)) return std::nullopt;
+         return centreOf(namedIn(findIn<view::login::EnterGameView>(login), "enter"));
        }, .settleFrames = 12},
       {.name = "create-role", .top = "CreateRolePanel", .point = [this]() -> std::optional<rt::Point> {
-         const auto panel = findIn<view::login::CreateRolePanel>(shell_.stagePointer());
-         if (!panel || !panel->createButton()) return std::nullopt;
-         return centreOf(panel->createButton());
+         return centreOf(namedIn(findIn<view::login::CreateRolePanel>(shell_.stagePointer()), "create"));
        }, .settleFrames = 12, .optional = true},
   };
   for (Step& step : options_.route == Options::Route::Screens ? screenSteps() : fightSteps())
@@ -192,15 +197,13 @@ std::vector<Road::Step> Road::fightSteps() {
       {.name = "assist", .top = "FightingFriends", .point = [] { return anchorPoint("1_4"); }, .optional = true},
       {.name = "formation", .top = "GameFormation", .point = [] { return anchorPoint("1_5"); }},
       {.name = "battle", .top = "GameHome", .point = [this]() -> std::optional<rt::Point> {
-         // The stage with both sides on it, as the replay begins.
-         const auto game = findIn<view::game::GameHome>(shell_.stagePointer());
-         if (!game || !game->gameStage()) return std::nullopt;
+         // The fight's screen, which puts both sides on its stage as it opens: the replay begins.
+         if (!findIn<view::game::GameHome>(shell_.stagePointer())) return std::nullopt;
          return rt::Point{0, 0};
        }, .act = Act::None, .settleFrames = 24},
       {.name = "victory", .top = "GameOverWin", .point = [this]() -> std::optional<rt::Point> {
-         const auto win = findIn<view::battle::GameOverWin>(shell_.stagePointer());
-         if (!win || !win->finished()) return std::nullopt;
-         return centreOf(win->exitButton());
+         // Its way out stands once its tally has run.
+         return centreOf(namedIn(findIn<view::battle::GameOverWin>(shell_.stagePointer()), "exit"));
        }, .settleFrames = 12},
       // The victory's exit leads back to the stage list; the bottom bar's first tab leads home.
       {.name = "stages-again", .top = "LevelListSprite", .point = [] { return anchorPoint("2_1"); }, .settleFrames = 12},
@@ -220,8 +223,7 @@ std::vector<Road::Step> Road::screenSteps() {
   // A building's label, which never hops.
   auto building = [this](int id) {
     return [this, id]() -> std::optional<rt::Point> {
-      const auto index = findIn<view::home::Index>(shell_.stagePointer());
-      const auto bt = index ? index->building(id) : nullptr;
+      const auto bt = namedIn(findIn<view::home::Index>(shell_.stagePointer()), "bt" + std::to_string(id));
       if (!bt || !shown(*bt)) return std::nullopt;
       return bt->localToGlobal(rt::Point{0, kBuildingLabelY});
     };
@@ -244,12 +246,6 @@ std::vector<Road::Step> Road::screenSteps() {
       return hub ? centreOf(std::shared_ptr<rt::DisplayObject>(hub->button(name))) : std::nullopt;
     };
   };
-  auto firstRow = [this]<typename Screen>(Screen*) {
-    return [this]() -> std::optional<rt::Point> {
-      const auto screen = findIn<Screen>(shell_.stagePointer());
-      return screen ? centreOf(topRow(screen->rows())) : std::nullopt;
-    };
-  };
   // The top cell of a screen's list, by the cells' class.
   auto firstCell = [this]<typename Screen, typename Cell>(Screen*, Cell*) {
     return [this]() -> std::optional<rt::Point> {
@@ -258,20 +254,20 @@ std::vector<Road::Step> Road::screenSteps() {
       return centreOf(topRow(cells));
     };
   };
-  constexpr int kHomeTab = 0, kFriendsTab = 3, kAlbum = 8, kBag = 6, kMailButton = 4;
+  constexpr int kHomeTab = 0, kFriendsTab = 3, kAlbum = 8, kBag = 6;
+  // The fourth of the top buttons.
   auto mail = [this]() -> std::optional<rt::Point> {
-    const auto index = findIn<view::home::Index>(shell_.stagePointer());
-    return index ? centreOf(std::shared_ptr<rt::DisplayObject>(index->topButton(kMailButton))) : std::nullopt;
+    return centreOf(namedIn(findIn<view::home::Index>(shell_.stagePointer()), "topBt4"));
   };
   return {
       {.name = "home", .top = "Index", .point = home, .settleFrames = 24, .actAt = tab(kFriendsTab)},
-      {.name = "friends", .top = "FriendPanel", .point = firstRow(static_cast<view::friends::FriendPanel*>(nullptr)),
+      {.name = "friends", .top = "FriendPanel", .point = firstCell(static_cast<view::friends::FriendPanel*>(nullptr), static_cast<view::friends::FriendComponent*>(nullptr)),
        .actAt = tab(kHomeTab), .timed = true},
       {.name = "home-from-friends", .top = "Index", .point = home, .settleFrames = 12, .actAt = building(kGuildBuilding),
        .timed = true},
       {.name = "guild", .top = "MyAllianceMainPanel", .point = hubButton("members"), .timed = true},
       {.name = "guild-members", .top = "MyAllianceMember",
-       .point = firstRow(static_cast<view::alliance::MyAllianceMember*>(nullptr)), .actAt = named(static_cast<view::alliance::MyAllianceMember*>(nullptr), "back"), .timed = true},
+       .point = firstCell(static_cast<view::alliance::MyAllianceMember*>(nullptr), static_cast<view::alliance::AllianceMemberBar*>(nullptr)), .actAt = named(static_cast<view::alliance::MyAllianceMember*>(nullptr), "back"), .timed = true},
       {.name = "guild-again", .top = "MyAllianceMainPanel", .point = hubButton("members"), .actAt = hubButton("back")},
       {.name = "home-from-guild", .top = "Index", .point = home, .settleFrames = 12, .actAt = building(kAlbum)},
       {.name = "album", .top = "CardHome", .point = firstCell(static_cast<view::lineup::CardHome*>(nullptr), static_cast<view::lineup::CardHomeItem*>(nullptr)),
@@ -280,7 +276,7 @@ std::vector<Road::Step> Road::screenSteps() {
       {.name = "bag", .top = "SaleRoleCard", .point = firstCell(static_cast<view::sale::SaleRoleCard*>(nullptr), static_cast<view::sale::SaleComponents*>(nullptr)),
        .actAt = named(static_cast<view::sale::SaleRoleCard*>(nullptr), "back"), .timed = true},
       {.name = "home-from-bag", .top = "Index", .point = home, .settleFrames = 12, .actAt = mail},
-      {.name = "inbox", .top = "MessagePanel", .point = firstRow(static_cast<view::user::MessagePanel*>(nullptr)),
+      {.name = "inbox", .top = "MessagePanel", .point = firstCell(static_cast<view::user::MessagePanel*>(nullptr), static_cast<view::user::MessageBar*>(nullptr)),
        .actAt = named(static_cast<view::user::MessagePanel*>(nullptr), "back"), .timed = true},
       {.name = "home-from-inbox", .top = "Index", .point = home, .act = Act::None, .settleFrames = 12, .timed = true},
   };
@@ -291,7 +287,7 @@ std::string Road::waitingFor() const { return finished() ? std::string() : steps
 std::string Road::topScreen() const {
   const auto stage = findIn<view::VXStage>(shell_.stagePointer());
   if (stage) {
-    const auto& windows = stage->windowLayer()->children();
+    const auto windows = windowsOf(*stage);
     if (!windows.empty()) return nameOf(windows.back());
     if (auto module = stage->module()) return nameOf(module);
   }
@@ -403,7 +399,7 @@ void Road::onRender() {
     std::string windows, module;
     std::vector<std::shared_ptr<rt::DisplayObject>> open;
     if (const auto stage = findIn<view::VXStage>(shell_.stagePointer())) {
-      open = stage->windowLayer()->children();
+      open = windowsOf(*stage);
       module = nameOf(stage->module());
     }
     collectAlerts(shell_.stagePointer(), open);
@@ -457,7 +453,7 @@ void Road::noteWindows() {
   // The main stage's windows, and the connection's own alerts (the kit's, over everything).
   std::vector<std::shared_ptr<rt::DisplayObject>> shown;
   if (const auto stage = findIn<view::VXStage>(shell_.stagePointer()))
-    shown = stage->windowLayer()->children();
+    shown = windowsOf(*stage);
   collectAlerts(shell_.stagePointer(), shown);
   std::vector<const rt::DisplayObject*> now;
   for (const auto& w : shown) {
@@ -521,4 +517,4 @@ void Road::onInput() {
   if (act == Act::Press) pressed_ = point;
 }
 
-}  // namespace client
+}  // namespace road

@@ -1,6 +1,6 @@
-#include "client/ScreenTour.h"
-#include "client/Report.h"
-#include "client/StageAlerts.h"
+#include "road/ScreenTour.h"
+#include "road/Report.h"
+#include "road/StageAlerts.h"
 
 #include <cstdio>
 #include <iterator>
@@ -14,7 +14,7 @@
 #include "engine/shell/Shell.h"
 #include "game/control/Scene.h"
 
-namespace client {
+namespace road {
 namespace {
 
 struct Screen {
@@ -107,4 +107,4 @@ void ScreenTour::noteRound() {
   reportLine(report_, line);
 }
 
-}  // namespace client
+}  // namespace road

@@ -1,16 +1,16 @@
-#include "client/RandomTaps.h"
+#include "road/RandomTaps.h"
 
 #include <chrono>
 #include <cstdio>
 
-#include "client/Report.h"
+#include "road/Report.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/Stage.h"
 #include "engine/shell/Shell.h"
 #include "game/control/Scene.h"
 
-namespace client {
+namespace road {
 namespace {
 
 // The screen whose rows end the session (quit, log in again, switch account): the taps leave it for home,
@@ -68,4 +68,4 @@ void RandomTaps::note() {
   reportLine(report_, line);
 }
 
-}  // namespace client
+}  // namespace road

@@ -7,7 +7,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 
-namespace client {
+namespace road {
 
 inline void collectAlerts(const std::shared_ptr<rt::DisplayObject>& object,
                           std::vector<std::shared_ptr<rt::DisplayObject>>& out) {
@@ -20,4 +20,4 @@ inline void collectAlerts(const std::shared_ptr<rt::DisplayObject>& object,
     for (const auto& child : container->children()) collectAlerts(child, out);
 }
 
-}  // namespace client
+}  // namespace road

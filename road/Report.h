@@ -12,7 +12,7 @@
 #include "engine/base/RuntimeLog.h"
 #include "lib/file/SoftCache.h"
 
-namespace client {
+namespace road {
 
 struct MemoryUse {
   double rssMb = 0;   // 0 where /proc is not there
@@ -43,4 +43,4 @@ inline void reportLine(std::ofstream& report, std::string_view line) {
   }
 }
 
-}  // namespace client
+}  // namespace road

@@ -1,0 +1,276 @@
+// The client's scripted runs: the game's start-up (client/Startup.h, whose options it takes too) with the
+// drivers that play it as a player would and report what it cost.
+//   road [client's options] [--until-login] [--screenshot-dir DIR] [--tap-after-login X,Y] [--road]
+//        [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS] [--random-taps TAPS[,SEED[,RATE]]]
+//   --until-login     stops once the start-up reaches the login window (exit 3 when it does not in time)
+//   --screenshot-dir DIR  writes the last frame as DIR/client.png, and splash.png, loading.png, login.png and
+//                     home.png as the start-up reaches them
+//   --tap-after-login X,Y   taps the stage at X,Y once the login window has stood 40 frames
+//   --road            plays the road from the login window through the first campaign fight and back home
+//                     (road/Road.h), then ends (exit 4 when a step is not reached); with --screenshot-dir, one
+//                     picture per step and the report road.txt there
+//   --road-screens    the road's login, then a round of the screens a player opens most, each timed from
+//                     its tap to the frame it stands still in (the report's openMs)
+//   --road-step-frames N  how long the road waits for a step before it gives up (2400 frames by default)
+//   --screen-tour ROUNDS  once the road is home, opens and leaves every screen ROUNDS times (road/ScreenTour.h),
+//                     then ends; with --screenshot-dir, the report tour.txt there
+//   --random-taps TAPS[,SEED[,RATE]]  once the road is home, taps random points of the stage TAPS times, RATE
+//                     a second (12 by default; road/RandomTaps.h), then ends; with --screenshot-dir, the report
+//                     taps.txt there
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/Startup.h"
+#include "engine/app/ProcessMemory.h"
+#include "engine/base/RuntimeLog.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/shell/Shell.h"
+#include "game/app/MainFrame.h"
+#include "game/app/SplashIndex.h"
+#include "game/view/home/Index.h"
+#include "road/RandomTaps.h"
+#include "road/Road.h"
+#include "road/ScreenTour.h"
+
+namespace {
+
+// Frames the login window stands before a scripted tap, so its panels have come in.
+constexpr int kTapDelayFrames = 40;
+// Frames the home screen stands before its picture, so the centre layer has slid in.
+constexpr uint64_t kHomeShotFrames = 30;
+
+// The home screen on the display, once its activation has ended; null before.
+const view::home::Index* shownHome(const rt::DisplayObject& object) {
+  if (const auto* home = dynamic_cast<const view::home::Index*>(&object)) return home->isAdded() ? home : nullptr;
+  const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object);
+  if (!container) return nullptr;
+  for (const auto& child : container->children())
+    if (const auto* home = shownHome(*child)) return home;
+  return nullptr;
+}
+
+struct Arguments {
+  client::Options startup;
+  bool untilLogin = false;
+  bool road = false;
+  bool roadScreens = false;
+  uint64_t roadStepFrames = 0;
+  uint32_t tourRounds = 0;
+  uint64_t randomTaps = 0;
+  uint32_t tapSeed = 1;
+  double tapRate = 12;
+  // The start-up's pictures, and the road's, the tour's and the taps' reports, go here.
+  std::string screenshotDir;
+  // A tap at this stage point once the login window has been up for a moment.
+  std::optional<std::pair<double, double>> tapAfterLogin;
+};
+
+bool parse(int argc, char** argv, Arguments& out) {
+  for (int i = 1; i < argc; ++i) {
+    if (const auto parsed = client::parseOption(argc, argv, i, out.startup); parsed != client::Parsed::NotMine) {
+      if (parsed == client::Parsed::Bad) return false;
+      continue;
+    }
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--until-login") {
+      out.untilLogin = true;
+    } else if (a == "--road") {
+      out.road = true;
+    } else if (a == "--road-screens") {
+      out.road = true;
+      out.roadScreens = true;
+    } else if (a == "--road-step-frames" && hasValue) {
+      char* end = nullptr;
+      out.roadStepFrames = std::strtoull(argv[++i], &end, 10);
+      if (end == argv[i] || *end != '\0' || out.roadStepFrames == 0) return false;
+    } else if (a == "--screen-tour" && hasValue) {
+      char* end = nullptr;
+      const unsigned long rounds = std::strtoul(argv[++i], &end, 10);
+      if (end == argv[i] || *end != '\0' || rounds == 0 || rounds > 100000) return false;
+      out.tourRounds = static_cast<uint32_t>(rounds);
+      out.road = true;
+    } else if (a == "--random-taps" && hasValue) {
+      const char* text = argv[++i];
+      char* end = nullptr;
+      out.randomTaps = std::strtoull(text, &end, 10);
+      if (end == text || *text == '-' || out.randomTaps == 0) return false;
+      if (*end == ',') {
+        const char* seedText = end + 1;
+        const unsigned long seed = std::strtoul(seedText, &end, 10);
+        if (end == seedText || *seedText == '-' || seed > UINT32_MAX) return false;
+        out.tapSeed = static_cast<uint32_t>(seed);
+        if (*end == ',') {
+          const char* rateText = end + 1;
+          out.tapRate = std::strtod(rateText, &end);
+          if (end == rateText || !(out.tapRate > 0 && out.tapRate <= 1000)) return false;
+        }
+      }
+      if (*end != '\0') return false;
+      out.road = true;
+    } else if (a == "--screenshot-dir" && hasValue) {
+      out.screenshotDir = argv[++i];
+      out.startup.screenshot = (std::filesystem::path(out.screenshotDir) / "client.png").string();
+    } else if (a == "--tap-after-login" && hasValue) {
+      double x = 0, y = 0;
+      if (std::sscanf(argv[++i], "%lf,%lf", &x, &y) != 2) return false;
+      out.tapAfterLogin = std::pair{x, y};
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Pictures of the start-up's steps, each once, after the frame that shows it has rendered.
+rt::Subscription startupPictures(client::Program& program, const std::string& folder) {
+  struct Step {
+    const char* file;
+    std::function<bool()> reached;
+    bool written = false;
+  };
+  auto steps = std::make_shared<std::vector<Step>>();
+  auto frames = std::make_shared<uint64_t>(0);
+  auto loginFrame = std::make_shared<uint64_t>(0);
+  // The splash alone: its background is in, the main program not yet.
+  steps->push_back({"splash.png", [&program] { return program.splash()->isLoad() && !program.mainFrame(); }});
+  steps->push_back({"loading.png", [&program] {
+                      return program.mainFrame() && program.mainFrame()->stage() >= app::StartStage::K;
+                    }});
+  steps->push_back({"login.png", [&program, frames, loginFrame] {
+                      if (!program.reachedLoginWindow()) return false;
+                      if (*loginFrame == 0) *loginFrame = *frames;
+                      return *frames >= *loginFrame + 30;
+                    }});
+  // The home screen once its centre layer has stood still: a slide restarts the wait.
+  auto homeFrame = std::make_shared<uint64_t>(0);
+  auto homeAt = std::make_shared<std::optional<rt::Point>>();
+  steps->push_back({"home.png", [&program, frames, homeFrame, homeAt] {
+                      const auto* home = shownHome(program.shell().stage());
+                      const std::optional<rt::Point> at =
+                          home ? std::optional(home->localToGlobal(rt::Point{0, 0})) : std::nullopt;
+                      const bool moved = !at || !*homeAt || std::abs(at->x - (*homeAt)->x) >= 0.5 ||
+                                         std::abs(at->y - (*homeAt)->y) >= 0.5;
+                      *homeAt = at;
+                      if (moved) *homeFrame = 0;
+                      if (*homeFrame == 0) {
+                        if (*frames % 6 != 0 || !at) return false;
+                        *homeFrame = *frames;
+                      }
+                      return *frames >= *homeFrame + kHomeShotFrames;
+                    }});
+  // After the shell's own render, which registered first.
+  return program.shell().loop().onPhase(rt::FramePhase::Render, [&program, folder, steps, frames] {
+    ++*frames;
+    for (auto& step : *steps) {
+      if (step.written || !step.reached()) continue;
+      step.written = true;
+      rt::Status written = program.shell().writeScreenshot((std::filesystem::path(folder) / step.file).string());
+      if (!written.ok()) rt::logError("road: {} not written: {}", step.file, written.toString());
+    }
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // As the game does (client/main.cpp): what the runs measure is the game's memory.
+  rt::tuneProcessMemory();
+  Arguments args;
+  if (!parse(argc, argv, args)) {
+    std::fprintf(stderr,
+                 "usage: road %s\n"
+                 "              [--until-login] [--screenshot-dir DIR] [--tap-after-login X,Y] [--road]\n"
+                 "              [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS]\n"
+                 "              [--random-taps TAPS[,SEED[,RATE]]]\n",
+                 client::kOptionsUsage);
+    return 2;
+  }
+  client::Program program(args.startup);
+  rt::Shell& shell = program.shell();
+  if (args.untilLogin) program.onLoginWindow([&shell] { shell.loop().quit(); });
+
+  rt::Subscription shots;
+  if (!args.screenshotDir.empty()) shots = startupPictures(program, args.screenshotDir);
+
+  rt::Subscription tap;
+  if (args.tapAfterLogin) {
+    auto waited = std::make_shared<int>(0);
+    tap = shell.loop().onPhase(rt::FramePhase::Input, [&, waited] {
+      if (!program.reachedLoginWindow() || *waited < 0 || ++*waited < kTapDelayFrames) return;
+      *waited = -1;
+      const auto [x, y] = *args.tapAfterLogin;
+      shell.stage().injectMouseDown(x, y);
+      shell.stage().injectMouseUp(x, y);
+    });
+  }
+
+  std::unique_ptr<road::Road> road;
+  std::unique_ptr<road::ScreenTour> tour;
+  std::unique_ptr<road::RandomTaps> taps;
+  rt::Subscription roadEnd;
+  if (args.road) {
+    road::Road::Options roadOptions;
+    if (args.roadStepFrames != 0) roadOptions.stepFrames = args.roadStepFrames;
+    if (args.roadScreens) roadOptions.route = road::Road::Options::Route::Screens;
+    if (!args.screenshotDir.empty()) {
+      roadOptions.pictures = args.screenshotDir;
+      roadOptions.report = (std::filesystem::path(args.screenshotDir) / "road.txt").string();
+    }
+    road = std::make_unique<road::Road>(shell, std::move(roadOptions));
+    roadEnd = shell.loop().onPhase(rt::FramePhase::Render, [&] {
+      const bool after = args.tourRounds != 0 || args.randomTaps != 0;
+      if (road->failed() || (road->finished() && !after)) return shell.loop().quit();
+      if (!road->finished()) return;
+      if (args.randomTaps != 0) {
+        if (!taps) {
+          road::RandomTaps::Options tapOptions{.taps = args.randomTaps,
+                                               .seed = args.tapSeed,
+                                               .perSecond = args.tapRate,
+                                               .topScreen = [&] { return road->topScreen(); }};
+          if (!args.screenshotDir.empty())
+            tapOptions.report = (std::filesystem::path(args.screenshotDir) / "taps.txt").string();
+          taps = std::make_unique<road::RandomTaps>(shell, std::move(tapOptions));
+        }
+        if (taps->finished()) shell.loop().quit();
+        return;
+      }
+      if (!tour) {
+        road::ScreenTour::Options tourOptions{.rounds = args.tourRounds};
+        if (!args.screenshotDir.empty())
+          tourOptions.report = (std::filesystem::path(args.screenshotDir) / "tour.txt").string();
+        tour = std::make_unique<road::ScreenTour>(shell, std::move(tourOptions));
+      }
+      if (tour->finished()) shell.loop().quit();
+    });
+  }
+
+  int code = program.run();
+  if (road && !road->finished()) {
+    if (!road->failed())
+      rt::logError("road: the road stopped before {}; the screen on top is {}", road->waitingFor(), road->topScreen());
+    code = 4;
+  }
+  if (args.untilLogin && !program.reachedLoginWindow()) {
+    rt::logError("road: the start-up did not reach the login window");
+    code = 3;
+  }
+  // The drivers go before the start-up's own (the program's end tears it down).
+  roadEnd.reset();
+  taps.reset();
+  tour.reset();
+  road.reset();
+  shots.reset();
+  tap.reset();
+  return code;
+}
