@@ -121,13 +121,14 @@ void AlertSkin::fitTab() {
   const double scale = text > room && text > 0 ? room / text : 1;
   titleTab_->setX(std::floor((kPanelWidth - width) / 2));
   sheet::drawTab(titleTab_->graphics(), width, kTabHeight);
-  const double line = std::ceil(txTitle_->textHeight()) + 4;
-  txTitle_->setWidth(width / scale);
-  txTitle_->setHeight(line);
+  const double line = (std::ceil(txTitle_->textHeight()) + 4) * scale;
+  // Sizes as drawn, so after the scale.
   txTitle_->setScaleX(scale);
   txTitle_->setScaleY(scale);
+  txTitle_->setWidth(width);
+  txTitle_->setHeight(line);
   txTitle_->setX(titleTab_->x());
-  txTitle_->setY(std::floor(kTabTop + (kTabHeight - line * scale) / 2));
+  txTitle_->setY(std::floor(kTabTop + (kTabHeight - line) / 2));
 }
 
 int AlertSkin::panelWidthFor(double stageWidth) {

@@ -7,6 +7,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Shape.h"
+#include "engine/display/Stage.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -293,7 +294,14 @@ void SectTaskPanel::showBar(bool allDoneView) {
   addChild(bar_);
 }
 
-double SectTaskPanel::onStage(double stageY) const { return stageY - services().settings().heightTop(); }
+double SectTaskPanel::onStage(double stageY) const {
+  // The design space is that of the outermost holder under the stage; this screen's origin stands in it under
+  // the top bar as a module, at its top as a window.
+  std::shared_ptr<rt::DisplayObject> top;
+  for (auto p = parent(); p && !dynamic_cast<rt::Stage*>(p.get()); p = p->parent()) top = p;
+  if (!top) return stageY;
+  return stageY - top->globalToLocal(localToGlobal({0, 0})).y;
+}
 
 void SectTaskPanel::addFigure() {
   addChild(figure_);

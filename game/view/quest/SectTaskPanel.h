@@ -77,8 +77,8 @@ class SectTaskPanel : public ViewSprite {
   void clearContent();
   void showBar(bool allDoneView);
   void showAllDone();
-  // The figure's and the bar's places are given on the stage; the screen stands under the top bar, whose
-  // height the stage publishes. The screen's own y of a stage y.
+  // The figure's and the bar's places are given on the stage, and the screen stands under the top bar as a
+  // module: the screen's own y of a stage y.
   double onStage(double stageY) const;
   void addFigure();
   void bounce(bool up);

@@ -83,6 +83,7 @@ class BattleFixture : public testing::SocketFixture {
     h.socketIdError = [this] { ++idErrors; };
     h.read = [this] { return &tables.read(); };
     h.unusableReplyAlert = [this] { ++unusableAlerts; };
+    h.outcomeUnknown = [this] { ++outcomesUnknown; };
     return h;
   }
   template <typename T>
@@ -121,6 +122,7 @@ class BattleFixture : public testing::SocketFixture {
   int completions = 0;
   int failures = 0;
   int unusableAlerts = 0;
+  int outcomesUnknown = 0;
 };
 
 }  // namespace game::control::testing

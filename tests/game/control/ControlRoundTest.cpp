@@ -412,18 +412,20 @@ TEST_F(ControlRoundTest, RunningTheKeyWhileAFightIsPublishedContinuesItsDownload
 // The failure table of a fight's fetch: a refusal, a reply of another id, a reply cut off, a download that
 // goes no further, a connection closed under a round request. Each ends in the failure callback (the
 // formation stands again) and in one alert: the code's, the unusable reply's or the connection's (whose
-// give-up runs the callback).
+// give-up runs the callback). A start that lost its answer may have begun the fight on the server: it ends
+// saying that its outcome is unknown, after the connection's alert where one stood.
 TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClearsTheBattleFlag) {
   expectErrorLine("战斗回复不完整");
   expectErrorLine("解二进制包readByte出错");
   expectErrorLine("获取战斗小包没有新的回合");
   round();
-  enum class Alert { Code, Unusable, Connection };
+  enum class Alert { Code, Unusable, Connection, Unknown };
   struct Case {
     const char* name;
     std::function<void()> script;
     Alert alert;
     std::vector<uint32_t> errors = {};
+    int unknown = 0;
   };
   auto startWithMissingRounds = [&] {
     server.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>(
@@ -453,9 +455,9 @@ TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClear
          server.onRaw(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID,
                       [this](const auto&) { return server.frameOf(30, std::vector<uint8_t>(6, 0)); });
        },
-       Alert::Connection},
+       Alert::Connection, {}, 1},
       {"a start reply that stops short", [&] { cutOff(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID, 219); },
-       Alert::Unusable},
+       Alert::Unknown, {}, 1},
       {"a round reply that stops short",
        [&] {
          startWithMissingRounds();
@@ -486,7 +488,7 @@ TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClear
     server.forget(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID);
     server.forget(net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID);
     socketErrors.clear();
-    idErrors = completions = failures = unusableAlerts = 0;
+    idErrors = completions = failures = unusableAlerts = outcomesUnknown = 0;
     c.script();
     info.game().setInGame(true);
     fetch(keys::kRoundKey);
@@ -498,7 +500,10 @@ TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClear
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(socketErrors, c.errors);
-    EXPECT_EQ(static_cast<int>(socketErrors.size()) + idErrors + unusableAlerts + (connectionAlert ? 1 : 0), 1)
+    EXPECT_EQ(outcomesUnknown, c.unknown);
+    EXPECT_EQ(static_cast<int>(socketErrors.size()) + idErrors + unusableAlerts + (connectionAlert ? 1 : 0) +
+                  (c.alert == Alert::Unknown ? outcomesUnknown : 0),
+              1)
         << "one alert";
     EXPECT_EQ(idErrors, 0);
     EXPECT_EQ(unusableAlerts, c.alert == Alert::Unusable ? 1 : 0);

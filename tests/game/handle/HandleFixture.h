@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,17 @@ class FakeSocket : public rt::NativeObject {
     Sent s = sent.front();
     sent.pop_front();
     s.reply.call(id.value_or(Reply::ID), rt::Value(std::static_pointer_cast<rt::ByteArray>(out)));
+  }
+  // Answers the oldest request with these bytes under `id`: a body no reply record would write.
+  void answerBytes(uint32_t id, const std::vector<uint8_t>& bytes) {
+    ASSERT_FALSE(sent.empty());
+    auto out = lib::CustomByteArray::create();
+    out->setEndian(rt::Endian::Little);
+    out->writeBytes(std::span<const uint8_t>(bytes));
+    out->setPosition(0);
+    Sent s = sent.front();
+    sent.pop_front();
+    s.reply.call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(out)));
   }
   // The controller's final failure of the oldest request.
   void fail() {

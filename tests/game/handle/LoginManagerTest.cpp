@@ -507,11 +507,11 @@ TEST_F(LoginManagerTest, ZoneGroupFailuresOfferTheRequestAgain) {
 
 TEST_F(LoginManagerTest, ZoneListIsSkippedWhenRowsExistAndRetriedWhenEmpty) {
   LoginManager::getServerZone([this] { ++successes; }, [this] { ++failures; });
-  // No zone, and a count below 0: the same alert, whose button asks again; the login does not go on.
+  // No zone, and a count below 0 (on the wire: the reply record writes its list's size): the same alert,
+  // whose button asks again; the login does not go on.
   for (int16_t count : {0, -1}) {
-    SC_PACK_PLAYER_GET_ZONE_LIST_RS none;
-    none.miZoneCount = count;
-    socket->answer(none);
+    socket->answerBytes(SC_PACK_PLAYER_GET_ZONE_LIST_RS::ID,
+                        {static_cast<uint8_t>(count & 0xFF), static_cast<uint8_t>((count >> 8) & 0xFF)});
     ASSERT_EQ(alerts.size(), 1u) << count;
     EXPECT_EQ(alerts[0].content, "[GLT000028]") << count;
     EXPECT_EQ(successes, 0) << count;
@@ -554,15 +554,18 @@ TEST_F(LoginManagerTest, RoleListAndDeleteRole) {
   LoginManager::sendDelRole(55, [this] { ++successes; }, {});
   EXPECT_EQ(socket->frontBytes(), (Bytes{55, 0, 0, 0}));
   EXPECT_TRUE(socket->sent.front().close);
+  // A refusal shows the server's text, another id the login window: neither ends silently.
   SC_PACK_PLAYER_DELETA_USER_RS del;
   del.miResult = 1;
   socket->answer(del);
+  EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_gameAlert"}));
   LoginManager::sendDelRole(55, [this] { ++successes; }, {});
-  socket->answer(SC_PACK_PLAYER_DELETA_USER_RS(), 9);  // another id: nothing
+  expectErrorLine("Socket 9!=229");
+  socket->answer(SC_PACK_PLAYER_DELETA_USER_RS(), 9);
+  EXPECT_EQ(socket->windows.back(), "view_loginview");
   LoginManager::sendDelRole(55, [this] { ++successes; }, {});
   socket->answer(SC_PACK_PLAYER_DELETA_USER_RS());
   EXPECT_EQ(successes, 1);
-  EXPECT_TRUE(socket->windows.empty());
 }
 
 }  // namespace

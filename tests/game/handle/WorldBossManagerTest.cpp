@@ -3,6 +3,8 @@
 
 #include "game/handle/WorldBossManager.h"
 
+#include <algorithm>
+
 #include "frame/time/TimeObj.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_root.h"
@@ -90,8 +92,6 @@ TEST_F(WorldBossManagerTest, BossRequestsThatGetNoUsableReplyReopenTheLoginWindo
   } cases[] = {
       {"boss state, another reply id", [&] { WorldBossManager::getWorldBossInfo(3, okCall(), failCall()); },
        [&] { socket->answer(SC_PACK_PLAYER_BOSS_INST_BUFFER_RS()); }, "view_loginview", 0},
-      {"inspire, failed for good", [&] { WorldBossManager::sendGuWu(3, okCall(), failCall()); },
-       [&] { socket->fail(); }, "view_loginview", 0},
       {"boss state refused", [&] { WorldBossManager::getWorldBossInfo(3, okCall(), failCall()); },
        [&] {
          SC_PACK_PLAYER_BOSS_INST_INFO_RS rs;
@@ -117,6 +117,17 @@ TEST_F(WorldBossManagerTest, BossRequestsThatGetNoUsableReplyReopenTheLoginWindo
     EXPECT_FALSE(WorldBossManager::bossInfo());
   }
   EXPECT_TRUE(logged("世界BOSS信息数据返回错误"));
+  // An inspiration that got no answer may have been bought: no login window, the screen stands again, and
+  // the player hears that its outcome is unknown.
+  socket->windows.clear();
+  ok = fail = 0;
+  WorldBossManager::sendGuWu(3, okCall(), failCall());
+  socket->fail();
+  EXPECT_TRUE(socket->windows.empty());
+  EXPECT_EQ(fail, 1);
+  EXPECT_EQ(ok, 0);
+  const auto& entries = frame::g::log().entries();
+  EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const auto& e) { return e->info.starts_with("提示框 : "); }));
 }
 
 TEST_F(WorldBossManagerTest, ActivitiesBecomeAbsoluteSecondsOfTheGameClock) {

@@ -68,7 +68,7 @@ TEST_F(RequestEndingsTest, EveryEndingButSuccessShowsTheScreenOneAlert) {
       {"the members' list never answered", [](AskingScreen& s) { s.askMembers(); },
        [](GameServer& g) { g.silent = true; }, true, 0, 0, 0},
       {"a wash whose success is cut off", [](AskingScreen& s) { s.wash(false); },
-       [&](GameServer& g) { g.onRaw(wash, [&g](const auto&) { return g.frameOf(wash + 1, {0, 0, 0, 0}); }); },
+       [&](GameServer& g) { g.onRaw(wash, [&g, wash](const auto&) { return g.frameOf(static_cast<uint16_t>(wash + 1), {0, 0, 0, 0}); }); },
        false, 0, 1, 0},
       {"a wash never answered", [](AskingScreen& s) { s.wash(false); }, [](GameServer& g) { g.silent = true; },
        false, 0, 1, 0},

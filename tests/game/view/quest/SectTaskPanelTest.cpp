@@ -10,11 +10,13 @@
 #include <map>
 #include <string>
 
+#include "game/control/Scene.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_guild.h"
 #include "game/model/rules/progression/TaskChain.h"
 #include "game/net/guild.h"
 #include "game/view/components/GameAlert.h"
+#include "game/view/mainstage/VXStage.h"
 #include "tests/game/view/quest/QuestFixture.h"
 #include "tests/support/Widgets.h"
 
@@ -340,6 +342,41 @@ TEST_F(SectTaskPanelTest, GuildPurchaseStoresTheQuotaOnlyOnSuccessAndAFetchRefus
   answer(refusal<net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS>(0x80002798));
   EXPECT_EQ(info.indexTemp().alliance_task_id(), 0);  // a refused fetch stores nothing
   EXPECT_EQ(recorder->socketErrors.back(), 0x80002798u);
+}
+
+// The purchase bar with its buy button and the bouncing guide figure stand on the stage above the bottom bar,
+// shown as the guild hub shows the screen, a module under the top bar, and as a window.
+TEST_F(SectTaskPanelTest, TheGuildViewsBarAndFigureStandOnTheStage) {
+  rows.add("bangpaidengji", {{"lv", 1}, {"renwu_max", 5}, {"mairenwu_max", 3}});
+  auto info = view::services().info();
+  info.alliance().setLevel(1);
+  info.indexTemp().setMax_alliance_task_num(5);
+  info.indexTemp().setAlliance_task_num(5);
+  info.indexTemp().setCur_task_view(1);
+  for (bool asModule : {true, false}) {
+    SCOPED_TRACE(asModule ? "module" : "window");
+    std::shared_ptr<SectTaskPanel> panel;
+    if (asModule) {
+      scene::switchModule("view_sectTaskPanel");
+      settle();
+      panel = std::dynamic_pointer_cast<SectTaskPanel>(main->module());
+    } else {
+      panel = open(1);
+    }
+    ASSERT_TRUE(panel);
+    auto onStage = [&](const char* name) {
+      auto part = named(*panel, name);
+      if (!part) return false;
+      const rt::Rectangle box = part->getBounds(stage.get());
+      return box.y >= 0 && box.bottom() <= 960 - VXStage::kEndHeight;
+    };
+    for (int half = 0; half < 2; ++half) {  // the figure at both ends of its bounce
+      EXPECT_TRUE(onStage("purchaseBar"));
+      EXPECT_TRUE(onStage("buy"));
+      EXPECT_TRUE(onStage("guide"));
+      advanceWithFrames(1000);
+    }
+  }
 }
 
 TEST_F(SectTaskPanelTest, SnapshotOfTheQuizView) {
