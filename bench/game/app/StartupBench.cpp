@@ -25,6 +25,7 @@
 #include "game/view/ProgramScreenServices.h"
 #include "game/view/ViewTypes.h"
 #include "tests/game/app/InstallFixture.h"
+#include "tests/support/GameServer.h"
 
 namespace {
 
@@ -33,7 +34,16 @@ namespace fs = std::filesystem;
 void BM_StartupToLoginWindow(benchmark::State& state) {
   const fs::path root = fs::temp_directory_path() / ("startup_bench_" + std::to_string(::getpid()));
   fs::remove_all(root);
-  app::testing::InstallFixture(root / "install").writeComplete();
+  // The main server answers the version check with the client's own version: nothing newer.
+  game::net::testing::GameServer mainServer;
+  mainServer.on<game::net::CS_PACK_CLIENT_UPDATE_CFG_RQ, game::net::SC_PACK_CLIENT_UPDATE_CFG_RS>(
+      [](const auto& rq, auto& rs) {
+        rs.miResult = 0;
+        rs.mstrNewVer = rq.mstrVer;
+      });
+  app::testing::InstallFixture install(root / "install");
+  install.serverPort = mainServer.listen();
+  install.writeComplete();
   rt::Directories d;
   d.application = root / "install";
   d.storage = root / "storage";
@@ -63,6 +73,7 @@ void BM_StartupToLoginWindow(benchmark::State& state) {
     for (int i = 0; i < 1000 && !reached; ++i) {
       clock->advance(loop.frameIntervalMs());
       loop.runFrame();
+      mainServer.pump(0);
       ++frames;
     }
     if (!reached) {

@@ -198,11 +198,7 @@ void VXStage::centreSlid(bool takeOffAfter, const rt::Function& then) {
 
 void VXStage::activate(const std::shared_ptr<rt::DisplayObject>& screen) {
   auto* v = asView(screen);
-  if (!v) return;
-  // A module never shown is set up now, while the old one slides out, so that its requests leave at the
-  // tap as a later opening's do and their answers are drawn by the time it slides in.
-  if (!v->isInit) return v->init();
-  if (!v->isOperating) return;
+  if (!v || !v->isInit || !v->isOperating) return;
   services().stopUrlSound();
   v->addStage();
 }
