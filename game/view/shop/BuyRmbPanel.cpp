@@ -145,7 +145,7 @@ void BuyRmbPanel::moduleAddStage() {
   listen(list_, ui::ScrollPaneContentEvent::Click, &BuyRmbPanel::rowClicked);
   if (!title_)
     shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true}));
-    titleOnBanner(title_);
+  titleOnBanner(title_);
 }
 
 bool BuyRmbPanel::allowed(const std::string& url) const {
