@@ -11,7 +11,7 @@ namespace view {
 
 ViewObject::~ViewObject() = default;
 
-bool ViewObject::emptyOnRelease(rt::DisplayObject& cell) {
+bool ViewObject::emptyBagOf(rt::DisplayObject& cell) {
   auto* object = dynamic_cast<ViewObject*>(&cell);
   if (!object) return false;
   object->emptyBag();

@@ -131,9 +131,9 @@ class ViewObject {
   // The registrations its bag holds now (for tests and the debug monitor).
   virtual size_t bagSize() const { return bag_.size(); }
 
-  // The list's release of a cell it takes back into its pool: the cell's bag empties. False for a display
-  // that is no view object.
-  static bool emptyOnRelease(rt::DisplayObject& cell);
+  // A list's cell given back to its pool, or filled again: the cell's bag empties, so what its last fill
+  // showed goes. False for a display that is no view object.
+  static bool emptyBagOf(rt::DisplayObject& cell);
 
  protected:
   // --- The bag ---

@@ -26,6 +26,7 @@
 // Last: the battle folder's namespace view::game would hide ::game from the headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/PVPOver.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroug
   std::vector<std::shared_ptr<view::bangzhan::SudiComponent>> rows;
   runUntil([&] {
     auto nemeses = view::testing::named<view::bangzhan::SudiView>(*hub, "sudi");
-    return nemeses && !(rows = nemeses->rows()).empty();
+    return nemeses && !(rows = view::testing::cells<view::bangzhan::SudiComponent>(*nemeses, "nemeses")).empty();
   }, kRoadFrames);
   ASSERT_FALSE(rows.empty()) << "the nemeses";
   auto attackButton = view::testing::named(*rows[0], "attack");
@@ -93,10 +94,10 @@ TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroug
   settled(*confirm);
   tapAt(*confirm->button(0), 20, 10);
 
-  runUntil([&] { return strongholdView(*hub) && strongholdView(*hub)->rows().size() == 3; }, kRoadFrames);
+  runUntil([&] { return strongholdView(*hub) && view::testing::cells<view::bangzhan::JudianComponent>(*strongholdView(*hub), "strongholds").size() == 3; }, kRoadFrames);
   ASSERT_TRUE(strongholdView(*hub)) << "the enemy strongholds";
   EXPECT_TRUE(strongholdView(*hub)->isCounting());
-  auto strongholds = strongholdView(*hub)->rows();
+  auto strongholds = view::testing::cells<view::bangzhan::JudianComponent>(*strongholdView(*hub), "strongholds");
   ASSERT_EQ(strongholds.size(), 3u);
   ASSERT_TRUE(strongholds[1]->button());
   settled(*hub);
@@ -124,13 +125,13 @@ TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroug
   runUntil([&] {
     auto h = onStage<view::bangzhan::WaiwuPanel>();
     if (!h || !strongholdView(*h)) return false;
-    auto r = strongholdView(*h)->rows();
+    auto r = view::testing::cells<view::bangzhan::JudianComponent>(*strongholdView(*h), "strongholds");
     return r.size() == 3 && view::testing::named(*r[1], "stamp") != nullptr;
   }, kRoadFrames);
   hub = onStage<view::bangzhan::WaiwuPanel>();
   ASSERT_TRUE(hub && strongholdView(*hub));
-  ASSERT_EQ(strongholdView(*hub)->rows().size(), 3u);
-  EXPECT_NE(view::testing::named(*strongholdView(*hub)->rows()[1], "stamp"), nullptr) << "the captured stronghold";
+  ASSERT_EQ(view::testing::cells<view::bangzhan::JudianComponent>(*strongholdView(*hub), "strongholds").size(), 3u);
+  EXPECT_NE(view::testing::named(*view::testing::cells<view::bangzhan::JudianComponent>(*strongholdView(*hub), "strongholds")[1], "stamp"), nullptr) << "the captured stronghold";
   EXPECT_EQ(std::count(all.begin(), all.end(), "190"), 1) << "the declaration is sent once";
   EXPECT_EQ(errors(), "");
 }
@@ -142,13 +143,13 @@ TEST_F(GuildWarRunningTest, TheTargetListShowsOpponentsOnEachPage) {
   ASSERT_TRUE(hub);
   tapMiddle(*view::testing::named(*ticketView(*hub), "start"));
   std::shared_ptr<view::bangzhan::BangpaiListView> targets;
-  runUntil([&] { return (targets = onStage<view::bangzhan::BangpaiListView>()) && !targets->rows().empty(); },
+  runUntil([&] { return (targets = onStage<view::bangzhan::BangpaiListView>()) && !view::testing::cells<view::bangzhan::SudiComponent>(*targets, "targets").empty(); },
            kRoadFrames);
   ASSERT_TRUE(targets) << "the target list";
   settled(*targets);
   auto shown = [&] {
     std::vector<uint32_t> ids;
-    for (const auto& row : targets->rows()) ids.push_back(row->guildId());
+    for (const auto& row : view::testing::cells<view::bangzhan::SudiComponent>(*targets, "targets")) ids.push_back(row->guildId());
     return ids;
   };
   const auto first = shown();
@@ -162,7 +163,7 @@ TEST_F(GuildWarRunningTest, TheTargetListShowsOpponentsOnEachPage) {
   auto all = requests();
   const auto asked = std::count(all.begin(), all.end(), "132");
   tapMiddle(*view::testing::named(*targets, "next"));
-  runUntil([&] { return (all = requests(), std::count(all.begin(), all.end(), "132") > asked) && !targets->rows().empty(); },
+  runUntil([&] { return (all = requests(), std::count(all.begin(), all.end(), "132") > asked) && !view::testing::cells<view::bangzhan::SudiComponent>(*targets, "targets").empty(); },
            kRoadFrames);
   EXPECT_EQ(std::count(all.begin(), all.end(), "132"), asked + 1) << "the next page is asked for";
   EXPECT_FALSE(shown().empty()) << "opponents on the next page";

@@ -5,6 +5,7 @@
 // and a second login as another account keeps nothing of the first.
 
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 #include <unistd.h>
@@ -198,7 +199,7 @@ TEST_F(LoginStartTest, ALineUpChangeReachesTheServerAndSurvivesANewLogin) {
   auto editor = onStage<view::lineup::ChangeTeam>();
   ASSERT_TRUE(editor) << "the line-up editor";
   std::shared_ptr<view::lineup::BarUserTeam> row;
-  for (const auto& r : editor->rows())
+  for (const auto& r : view::testing::cells<view::lineup::BarUserTeam>(*editor, "cards"))
     if (r->serverId() == before[2]) row = r;
   ASSERT_TRUE(row) << "the row of the third member";
   tapAt(*row, 300, view::lineup::BarUserTeam::kHeight / 2);

@@ -54,6 +54,7 @@
 #include "game/view/copy/LevelListSprite.h"
 #include "game/view/home/Index.h"
 #include "game/view/mainstage/MenuEnd.h"
+#include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "game/view/fragment/FragmentPanel.h"
 #include "game/view/lineup/BarUserTeam.h"
@@ -62,6 +63,7 @@
 #include "game/model/rules/LineUp.h"
 #include "game/view/sale/SaleComponents.h"
 #include "game/view/sale/SaleRoleCard.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "tools/devserver/DevServer.h"
@@ -453,8 +455,8 @@ class ProgramTest : public ::testing::Test {
     settled(*home);
     tapMiddle(*entrance);
     std::shared_ptr<view::worldboss::WorldBossPanel> boss;
-    runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); }, kRoadFrames);
-    EXPECT_TRUE(boss && !boss->rows().empty()) << "the boss and its ranking";
+    runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking").empty(); }, kRoadFrames);
+    EXPECT_TRUE(boss && !view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking").empty()) << "the boss and its ranking";
     if (boss) settled(*boss);
     return boss;
   }

@@ -2,6 +2,7 @@
 // a finished quest claimed from the top bar's reward screen, and a sect task answered from the home screen.
 
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ TEST_F(QuestScreensTest, AFinishedQuestIsClaimedFromTheTopBar) {
   ASSERT_TRUE(top);
   tapAt(*top, 470 + 44, 47 + 44);  // the quest button
   std::shared_ptr<view::quest::GetPrizePanel> panel;
-  runUntil([&] { return (panel = onStage<view::quest::GetPrizePanel>()) && !panel->rows().empty(); }, kRoadFrames);
-  ASSERT_TRUE(panel && !panel->rows().empty()) << "the reward screen's quests";
+  runUntil([&] { return (panel = onStage<view::quest::GetPrizePanel>()) && !view::testing::cells<view::quest::PrizeBar>(*panel, "quests").empty(); }, kRoadFrames);
+  ASSERT_TRUE(panel && !view::testing::cells<view::quest::PrizeBar>(*panel, "quests").empty()) << "the reward screen's quests";
   settled(*panel);
   // The claim-all stands beside the return button, its round art whole on the stage.
   auto claimAll = view::testing::named<view::components::DisplayButton>(*panel, "claimAll");
@@ -38,7 +39,7 @@ TEST_F(QuestScreensTest, AFinishedQuestIsClaimedFromTheTopBar) {
   ASSERT_TRUE(claimAll->background());
   EXPECT_GE(claimAll->background()->getBounds(&shell_->stage()).y, 0);
   std::shared_ptr<view::quest::PrizeBar> finished;
-  for (const auto& r : panel->rows())
+  for (const auto& r : view::testing::cells<view::quest::PrizeBar>(*panel, "quests"))
     if (r->isOpen() && !finished) finished = r;
   ASSERT_TRUE(finished) << "a finished quest";
   const int32_t id = finished->data()->task_id();

@@ -18,6 +18,7 @@
 #include "game/view/pvp/WuShenTan.h"
 #include "game/view/pvp/ZhenRongCompare.h"
 #include "game/view/pvp/ZhenRongComponent.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/Alert.h"
 
@@ -29,10 +30,6 @@ using namespace program_testing;
 std::shared_ptr<view::pvp::WuShenTan> arenaOf(const view::pvp::PvpPanel& panel) {
   return view::testing::named<view::pvp::WuShenTan>(panel, "arena");
 }
-// A column of the line-up comparison, found by its name.
-std::shared_ptr<ui::ScrollPaneContent> columnOf(const view::pvp::ZhenRongCompare& compare, std::string_view name) {
-  return view::testing::named<ui::ScrollPaneContent>(compare, name);
-}
 using RankedScreensTest = ProgramTest;
 
 
@@ -41,8 +38,8 @@ TEST_F(RankedScreensTest, ATopPlayerOfTheArenaIsComparedWithTheOwnLineUp) {
   // The sample player is below the arena tab's level; the daily panel's go-to row opens it the same way.
   frame::g::event().runEventBridge("场景.切换模块", std::string("view_pvp_panel"), false);
   std::shared_ptr<view::pvp::PvpPanel> panel;
-  runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !arenaOf(*panel)->rows().empty(); }, kRoadFrames);
-  ASSERT_TRUE(panel && !arenaOf(*panel)->rows().empty()) << "the ladder " << (panel != nullptr) << " " << [this] {
+  runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(*panel), "arenaList").empty(); }, kRoadFrames);
+  ASSERT_TRUE(panel && !view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(*panel), "arenaList").empty()) << "the ladder " << (panel != nullptr) << " " << [this] {
     std::string out;
     for (const auto& r : requests()) out += r + " ";
     return out;
@@ -54,22 +51,22 @@ TEST_F(RankedScreensTest, ATopPlayerOfTheArenaIsComparedWithTheOwnLineUp) {
     if (notice->parent()) notice->parent()->removeChild(notice);
   frames(10);
   std::shared_ptr<view::pvp::PVPRoleComponents> top;
-  for (const auto& r : arenaOf(*panel)->rows())
+  for (const auto& r : view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(*panel), "arenaList"))
     if (r->type() == view::pvp::PVPRoleComponents::TOP_PLAYER && !top) top = r;
   ASSERT_TRUE(top) << "a top player";
   tapAt(*top, 300, 40);
   std::shared_ptr<view::pvp::ZhenRongCompare> compare;
   runUntil([&] {
     compare = onStage<view::pvp::ZhenRongCompare>();
-    return compare && !view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "otherColumn")).empty();
+    return compare && !view::testing::cells<view::pvp::ZhenRongComponent>(*compare, "otherColumn").empty();
   }, kRoadFrames);
   ASSERT_TRUE(compare) << "the comparison " << [this] {
     std::string out;
     for (const auto& r : requests()) out += r + " ";
     return out;
   }();
-  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "ownColumn")).empty());
-  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "otherColumn")).empty());
+  EXPECT_FALSE(view::testing::cells<view::pvp::ZhenRongComponent>(*compare, "ownColumn").empty());
+  EXPECT_FALSE(view::testing::cells<view::pvp::ZhenRongComponent>(*compare, "otherColumn").empty());
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "110"), 1) << "the army is fetched once";
   EXPECT_EQ(errors(), "");
@@ -86,10 +83,10 @@ TEST_F(RankedScreensTest, AnExamIsSatFromTheLobbyToItsAwardAndBack) {
   ASSERT_TRUE(start) << "the start row";
   tapAt(*start, 300, 40);
   std::shared_ptr<view::imperial::ImperialSelectPanel> kinds;
-  runUntil([&] { return (kinds = onStage<view::imperial::ImperialSelectPanel>()) && kinds->rows().size() == 3; }, kRoadFrames);
+  runUntil([&] { return (kinds = onStage<view::imperial::ImperialSelectPanel>()) && view::testing::cells<view::imperial::ImperialSelectBar>(*kinds, "kinds").size() == 3; }, kRoadFrames);
   ASSERT_TRUE(kinds) << "the kind choice";
   settled(*kinds);
-  tapAt(*kinds->rows()[0], 300, 40);
+  tapAt(*view::testing::cells<view::imperial::ImperialSelectBar>(*kinds, "kinds")[0], 300, 40);
   std::shared_ptr<view::imperial::ImperialExamPanel> quiz;
   using State = view::imperial::ImperialExamPanel::State;
   runUntil([&] { return (quiz = onStage<view::imperial::ImperialExamPanel>()) && quiz->state() == State::Question; }, kRoadFrames);

@@ -25,9 +25,11 @@
 #include "game/view/pvp/PvpPanel.h"
 #include "game/view/pvp/WuShenTan.h"
 #include "game/view/pvp/ZhenRongCompare.h"
+#include "game/view/pvp/ZhenRongComponent.h"
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "tools/devserver/Sample.h"
 #include "ui/display/BitmapText.h"
@@ -48,11 +50,6 @@ using namespace program_testing;
 std::shared_ptr<view::pvp::WuShenTan> arenaOf(const view::pvp::PvpPanel& panel) {
   return view::testing::named<view::pvp::WuShenTan>(panel, "arena");
 }
-// A column of the line-up comparison, found by its name.
-std::shared_ptr<ui::ScrollPaneContent> columnOf(const view::pvp::ZhenRongCompare& compare, std::string_view name) {
-  return view::testing::named<ui::ScrollPaneContent>(compare, name);
-}
-
 // The sample player raised to `level`: the arena tab opens at 18, the world boss's entrance shows from 30.
 devserver::DevServer::Player sampleAt(int level) {
   auto player = sample();
@@ -107,7 +104,7 @@ class RunningRanked : public ProgramTest {
   std::shared_ptr<view::pvp::PvpPanel> backToArena(const view::battle::PVPOver& result) {
     tapAt(*result.buttons()[2], 20, 10);
     std::shared_ptr<view::pvp::PvpPanel> panel;
-    runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !arenaOf(*panel)->rows().empty(); }, kRoadFrames);
+    runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(*panel), "arenaList").empty(); }, kRoadFrames);
     EXPECT_TRUE(panel) << "the arena again";
     if (panel) settled(*panel);
     return panel;
@@ -119,8 +116,8 @@ class RunningRanked : public ProgramTest {
     if (!bar) return nullptr;
     tapAt(*bar, view::MenuEnd::kTabSpacing * 2 + view::MenuEnd::kTabSpacing / 2, 60);
     std::shared_ptr<view::pvp::PvpPanel> panel;
-    runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !arenaOf(*panel)->rows().empty(); }, kRoadFrames);
-    EXPECT_TRUE(panel && !arenaOf(*panel)->rows().empty()) << "the ladder";
+    runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(*panel), "arenaList").empty(); }, kRoadFrames);
+    EXPECT_TRUE(panel && !view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(*panel), "arenaList").empty()) << "the ladder";
     if (!panel) return nullptr;
     settled(*panel);
     return panel;
@@ -149,7 +146,7 @@ class RunningRanked : public ProgramTest {
     return std::dynamic_pointer_cast<ui::AlertSkin>(alert->skin());
   }
   std::shared_ptr<view::pvp::PVPRoleComponents> rowOf(const view::pvp::PvpPanel& panel, uint32_t user) {
-    for (const auto& r : arenaOf(panel)->rows())
+    for (const auto& r : view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(panel), "arenaList"))
       if (r->data().userID() == user) return r;
     return nullptr;
   }
@@ -183,8 +180,8 @@ TEST_F(RunningRanked, ArenaDuelAChallengerIsFoughtThroughTheBattleAndTheArenaSho
   runUntil([&] { return static_cast<bool>(compare = onStage<view::pvp::ZhenRongCompare>()); }, kRoadFrames);
   ASSERT_TRUE(compare) << "the comparison";
   settled(*compare);
-  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "ownColumn")).empty());
-  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "otherColumn")).empty());
+  EXPECT_FALSE(view::testing::cells<view::pvp::ZhenRongComponent>(*compare, "ownColumn").empty());
+  EXPECT_FALSE(view::testing::cells<view::pvp::ZhenRongComponent>(*compare, "otherColumn").empty());
   all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "110"), 0) << "the army came with the duel";
   auto back = compare->getChildByName("back");
@@ -320,15 +317,15 @@ TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheS
   settled(*home);
   tapMiddle(*entrance);
   std::shared_ptr<view::worldboss::WorldBossPanel> boss;
-  auto hasRanking = [&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); };
+  auto hasRanking = [&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking").empty(); };
   runUntil(hasRanking, kRoadFrames);
-  ASSERT_TRUE(boss && !boss->rows().empty()) << "the boss and its ranking";
+  ASSERT_TRUE(boss && !view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking").empty()) << "the boss and its ranking";
   settled(*boss);
   const rt::Value serverBoss = devserver::at(server_->sample(), "worldBoss");
   EXPECT_EQ(boss->gate(), devserver::at(serverBoss, "gate").toUint32());
   const int64_t hpBefore = devserver::wholeNumber(devserver::at(serverBoss, "hp"));
-  EXPECT_EQ(boss->rows()[0]->kind(), view::worldboss::HurtPlayerComponent::OWN);
-  EXPECT_EQ(boss->rows()[0]->place(), 0u) << "not yet in the ranking";
+  EXPECT_EQ(view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking")[0]->kind(), view::worldboss::HurtPlayerComponent::OWN);
+  EXPECT_EQ(view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking")[0]->place(), 0u) << "not yet in the ranking";
   EXPECT_FALSE(boss->coolDownRunning());
   const int32_t powerBefore = info().user().power();
 
@@ -360,7 +357,7 @@ TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheS
 
   // Back on the boss screen, which asks for the boss again: the server's hit points, damage and cool-down.
   runUntil([&] {
-    return hasRanking() && boss->rows()[0]->place() != 0 && boss->coolDownRunning();
+    return hasRanking() && view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking")[0]->place() != 0 && boss->coolDownRunning();
   }, kRoadFrames);
   ASSERT_TRUE(boss) << "the boss screen again";
   settled(*boss);
@@ -372,7 +369,7 @@ TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheS
   EXPECT_EQ(info214->miTotalDamage, hpBefore - hpAfter);
   // The ranking by damage: the sample's four others, the player 4th with his one strike.
   // The ranking ends above the bottom bar: the own line on top, the server's five entries behind it.
-  const auto rows = boss->rows();
+  const auto rows = view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking");
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows[0]->place(), 4u);
   ASSERT_EQ(info214->moBossInstRankData->size(), 5u);
@@ -401,8 +398,8 @@ TEST_F(RunningRanked, WorldBossStepIsBoughtAndTheCoolDownSkippedForIngots) {
   settled(*home);
   tapMiddle(*entrance);
   std::shared_ptr<view::worldboss::WorldBossPanel> boss;
-  runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); }, kRoadFrames);
-  ASSERT_TRUE(boss && !boss->rows().empty()) << "the boss";
+  runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking").empty(); }, kRoadFrames);
+  ASSERT_TRUE(boss && !view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking").empty()) << "the boss";
   settled(*boss);
   EXPECT_TRUE(boss->coolDownRunning());
   const rt::Value serverPlayer = devserver::at(server_->sample(), "player");

@@ -16,8 +16,10 @@
 #include "game/view/copy/LevelComponent.h"
 #include "game/view/copy/LevelListSprite.h"
 #include "game/view/copy/StoryPanel.h"
+#include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "tools/devserver/Sample.h"
 // Last: the battle folder's namespace view::game would hide ::game from the headers above.
@@ -142,7 +144,7 @@ TEST_F(RunningFightScenesTest, AWorldBossFightTheServerLosesEndsOnTheDefeatWithW
   startPump();
   settled(*lost);
   tapMiddle(*lost->exitButton());
-  runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); }, kRoadFrames);
+  runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking").empty(); }, kRoadFrames);
   EXPECT_TRUE(boss) << "back on the boss screen";
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "216"), 1) << "the fight is sent once";

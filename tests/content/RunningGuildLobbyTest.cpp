@@ -23,6 +23,7 @@
 #include "game/view/alliance/MyAllianceMainPanel.h"
 #include "game/view/home/HomeBt.h"
 #include "game/view/home/Index.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "tools/devserver/Sample.h"
 
@@ -95,17 +96,17 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
   ASSERT_EQ(info().alliance().id(), 0u);
   tapMiddle(*index->building(0));
   std::shared_ptr<view::alliance::AllianceMainPanel> hub;
-  runUntil([&] { return (hub = onStage<view::alliance::AllianceMainPanel>()) && hub->rows().size() == 4; },
+  runUntil([&] { return (hub = onStage<view::alliance::AllianceMainPanel>()) && view::testing::cells<view::alliance::AllianceItemBar>(*hub, "entries").size() == 4; },
            kRoadFrames);
   ASSERT_TRUE(hub) << "the lobby hub";
   settled(*hub);
-  ASSERT_EQ(hub->rows().size(), 4u);
+  ASSERT_EQ(view::testing::cells<view::alliance::AllianceItemBar>(*hub, "entries").size(), 4u);
 
   // The join entry: a batch of ten of the server's twelve guilds, the rows in view drawn.
-  tapMiddle(*hub->rows()[1]);
+  tapMiddle(*view::testing::cells<view::alliance::AllianceItemBar>(*hub, "entries")[1]);
   std::shared_ptr<view::alliance::AllianceJoin> join;
   runUntil([&] {
-    return (join = onStage<view::alliance::AllianceJoin>()) && !join->rows().empty() &&
+    return (join = onStage<view::alliance::AllianceJoin>()) && !view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds").empty() &&
            info().allianceJoins().getAll().size() == 10;
   }, kRoadFrames);
   ASSERT_TRUE(join) << "the join list";
@@ -116,7 +117,7 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
   for (uint32_t id = 101; id <= 112; ++id) unlisted.insert(id);
   for (const auto& g : batch) unlisted.erase(g.id());
   ASSERT_EQ(unlisted.size(), 2u) << "the batch names each guild once";
-  auto rows = join->rows();
+  auto rows = view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds");
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows[0]->getAllianceId(), batch[0].id()) << "in the server's order";
 
@@ -128,24 +129,24 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
   ASSERT_EQ(info().allianceApplys().getAll().size(), 1u);
   EXPECT_EQ(info().allianceApplys().getAll()[0].id(), firstId);
   runUntil([&] {
-    for (const auto& r : join->rows())
+    for (const auto& r : view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds"))
       if (r->getAllianceId() == firstId) return view::testing::named(*r, "appliedBadge") != nullptr;
     return false;
   }, kRoadFrames);
   bool badge = false;
-  for (const auto& r : join->rows()) badge = badge || (r->getAllianceId() == firstId && view::testing::named(*r, "appliedBadge"));
+  for (const auto& r : view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds")) badge = badge || (r->getAllianceId() == firstId && view::testing::named(*r, "appliedBadge"));
   EXPECT_TRUE(badge) << "the list marks the guild applied to";
 
   // A guild outside the batch is found by its id and applied to through its details.
   const uint32_t searched = *unlisted.begin() == kDissolving ? *unlisted.rbegin() : *unlisted.begin();
   view::testing::named<rt::TextField>(*join, "search")->setText(std::to_string(searched));
   tapMiddle(*view::testing::named(*join, "searchButton"));
-  runUntil([&] { return join->rows().size() == 1 && join->rows()[0]->getAllianceId() == searched; }, kRoadFrames);
-  ASSERT_EQ(join->rows().size(), 1u) << "the search result alone";
-  EXPECT_EQ(join->rows()[0]->getAllianceId(), searched);
+  runUntil([&] { return view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds").size() == 1 && view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds")[0]->getAllianceId() == searched; }, kRoadFrames);
+  ASSERT_EQ(view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds").size(), 1u) << "the search result alone";
+  EXPECT_EQ(view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds")[0]->getAllianceId(), searched);
   EXPECT_EQ(sent("152"), 1u);
   settled(*join);
-  tapAt(*join->rows()[0], (AllianceRankBar::kDetailsLeft + AllianceRankBar::kDetailsRight) / 2,
+  tapAt(*view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds")[0], (AllianceRankBar::kDetailsLeft + AllianceRankBar::kDetailsRight) / 2,
         AllianceRankBar::kHeight / 2);
   std::shared_ptr<view::alliance::AllianceDetail> detail;
   runUntil([&] { return (detail = onStage<view::alliance::AllianceDetail>()) && view::testing::named(*detail, "action"); }, kRoadFrames);
@@ -162,38 +163,38 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
   // Back on the hub, the player's applications list both guilds.
   auto backToHub = [&](const rt::DisplayObject& back) {
     tapMiddle(back);
-    runUntil([&] { return (hub = onStage<view::alliance::AllianceMainPanel>()) && hub->rows().size() == 4; },
+    runUntil([&] { return (hub = onStage<view::alliance::AllianceMainPanel>()) && view::testing::cells<view::alliance::AllianceItemBar>(*hub, "entries").size() == 4; },
              kRoadFrames);
     if (hub) settled(*hub);
     return static_cast<bool>(hub);
   };
   ASSERT_TRUE(backToHub(*view::testing::named(*join, "back"))) << "the hub again";
-  tapMiddle(*hub->rows()[3]);
+  tapMiddle(*view::testing::cells<view::alliance::AllianceItemBar>(*hub, "entries")[3]);
   std::shared_ptr<view::alliance::AllianceMyApplication> mine;
-  runUntil([&] { return (mine = onStage<view::alliance::AllianceMyApplication>()) && mine->rows().size() == 2; },
+  runUntil([&] { return (mine = onStage<view::alliance::AllianceMyApplication>()) && view::testing::cells<view::alliance::AllianceRankBar>(*mine, "applications").size() == 2; },
            kRoadFrames);
   ASSERT_TRUE(mine) << "the player's applications";
   settled(*mine);
   std::set<uint32_t> appliedIds;
-  for (const auto& r : mine->rows()) appliedIds.insert(r->getAllianceId());
+  for (const auto& r : view::testing::cells<view::alliance::AllianceRankBar>(*mine, "applications")) appliedIds.insert(r->getAllianceId());
   EXPECT_EQ(appliedIds, (std::set<uint32_t>{firstId, searched}));
 
   // The ranking: the first page of ten, the second with the last two guilds fetched past its end, and no
   // request for a third.
   ASSERT_TRUE(backToHub(*view::testing::named(*mine, "back"))) << "the hub from the applications";
-  tapMiddle(*hub->rows()[2]);
+  tapMiddle(*view::testing::cells<view::alliance::AllianceItemBar>(*hub, "entries")[2]);
   std::shared_ptr<view::alliance::AllianceRank> ranking;
-  runUntil([&] { return (ranking = onStage<view::alliance::AllianceRank>()) && !ranking->rows().empty(); },
+  runUntil([&] { return (ranking = onStage<view::alliance::AllianceRank>()) && !view::testing::cells<view::alliance::AllianceRankBar>(*ranking, "guilds").empty(); },
            kRoadFrames);
   ASSERT_TRUE(ranking) << "the ranking";
   settled(*ranking);
   ASSERT_EQ(info().allianceRanks().getAll().size(), 10u);
-  EXPECT_EQ(ranking->rows()[0]->getAllianceId(), 101u) << "the first place first";
+  EXPECT_EQ(view::testing::cells<view::alliance::AllianceRankBar>(*ranking, "guilds")[0]->getAllianceId(), 101u) << "the first place first";
   tapMiddle(*view::testing::named(*ranking, "next"));
   runUntil([&] { return ranking->page() == 1 && info().allianceRanks().getAll().size() == 12; }, kRoadFrames);
   EXPECT_EQ(ranking->page(), 1u);
   EXPECT_EQ(info().allianceRanks().getAll().size(), 12u);
-  EXPECT_EQ(ranking->rows().size(), 2u);
+  EXPECT_EQ(view::testing::cells<view::alliance::AllianceRankBar>(*ranking, "guilds").size(), 2u);
   tapMiddle(*view::testing::named(*ranking, "next"));
   frames(20);
   EXPECT_EQ(ranking->page(), 1u);
@@ -201,7 +202,7 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
 
   // The founding window: a name typed, silver chosen as it stands.
   ASSERT_TRUE(backToHub(*view::testing::named(*ranking, "back"))) << "the hub from the ranking";
-  tapMiddle(*hub->rows()[0]);
+  tapMiddle(*view::testing::cells<view::alliance::AllianceItemBar>(*hub, "entries")[0]);
   std::shared_ptr<view::alliance::AllianceCreate> create;
   runUntil([&] { return (create = onStage<view::alliance::AllianceCreate>()) && view::testing::named<rt::TextField>(*create, "name"); }, kRoadFrames);
   ASSERT_TRUE(create) << "the founding window";

@@ -20,6 +20,7 @@
 #include "game/view/bangzhan/ZhandouView.h"
 #include "game/view/home/HomeBt.h"
 #include "game/view/home/Index.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "tools/devserver/Sample.h"
 
@@ -58,17 +59,17 @@ TEST_F(RunningGuildTest, TheGuildBuildingOpensTheHubAndTheMembersWhereAnApplicat
   ASSERT_TRUE(members);
   tapAt(*members, 0, 0);
   std::shared_ptr<view::alliance::MyAllianceMember> screen;
-  runUntil([&] { return (screen = onStage<view::alliance::MyAllianceMember>()) && screen->rows().size() == 7; },
+  runUntil([&] { return (screen = onStage<view::alliance::MyAllianceMember>()) && view::testing::cells<rt::DisplayObject>(*screen, "members").size() == 7; },
            kRoadFrames);
   ASSERT_TRUE(screen) << "the member screen";
   settled(*screen);
-  ASSERT_EQ(screen->rows().size(), 7u);
+  ASSERT_EQ(view::testing::cells<rt::DisplayObject>(*screen, "members").size(), 7u);
   EXPECT_EQ(info().alliance().count(), 7u);
 
   tapAt(*view::testing::named(*screen, "appsTab"), 20, 10);
-  runUntil([&] { return screen->contentType() == 2 && screen->rows().size() == 2; }, kRoadFrames);
-  ASSERT_EQ(screen->rows().size(), 2u) << "the sample's applications";
-  tapAt(*screen->rows().front(), 550, view::alliance::AllianceApplyBar::kHeight / 2);
+  runUntil([&] { return screen->contentType() == 2 && view::testing::cells<rt::DisplayObject>(*screen, "members").size() == 2; }, kRoadFrames);
+  ASSERT_EQ(view::testing::cells<rt::DisplayObject>(*screen, "members").size(), 2u) << "the sample's applications";
+  tapAt(*view::testing::cells<rt::DisplayObject>(*screen, "members").front(), 550, view::alliance::AllianceApplyBar::kHeight / 2);
   std::shared_ptr<view::alliance::AllianceApplyHandler> decision;
   runUntil([&] { return (decision = onStage<view::alliance::AllianceApplyHandler>()) && view::testing::named(*decision, "accept"); },
            kRoadFrames);
@@ -164,11 +165,11 @@ TEST_F(RunningGuildTest, TheWarButtonAndTheDeclaredWarsEventOpenTheWarHub) {
 
   tapMiddle(*hub->button("events"));
   std::shared_ptr<view::alliance::MyAllianceEvent> log;
-  runUntil([&] { return (log = onStage<view::alliance::MyAllianceEvent>()) && !log->rows().empty(); }, kRoadFrames);
+  runUntil([&] { return (log = onStage<view::alliance::MyAllianceEvent>()) && !view::testing::cells<view::alliance::AllianceEventBar>(*log, "events").empty(); }, kRoadFrames);
   ASSERT_TRUE(log) << "the event log";
   settled(*log);
   std::shared_ptr<view::alliance::AllianceEventBar> declared;
-  for (const auto& row : log->rows())
+  for (const auto& row : view::testing::cells<view::alliance::AllianceEventBar>(*log, "events"))
     if (row->type() == 101) declared = row;
   ASSERT_TRUE(declared) << "the declared war's row";
   tapMiddle(*declared);

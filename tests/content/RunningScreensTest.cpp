@@ -2,6 +2,7 @@
 // keeps what they change.
 
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 #include <algorithm>
@@ -52,11 +53,11 @@ class RunningScreensTest : public ProgramTest {
   std::shared_ptr<view::user::MessageBar> dailyAwardRow(view::home::Index& home) {
     tapMiddle(*home.topButton(4));
     std::shared_ptr<view::user::MessagePanel> inbox;
-    runUntil([&] { return (inbox = onStage<view::user::MessagePanel>()) && !inbox->rows().empty(); }, kRoadFrames);
-    EXPECT_TRUE(inbox && !inbox->rows().empty()) << "the inbox";
+    runUntil([&] { return (inbox = onStage<view::user::MessagePanel>()) && !view::testing::allOf<view::user::MessageBar>(*inbox).empty(); }, kRoadFrames);
+    EXPECT_TRUE(inbox && !view::testing::allOf<view::user::MessageBar>(*inbox).empty()) << "the inbox";
     if (!inbox) return nullptr;
     settled(*inbox);
-    for (const auto& row : inbox->rows())
+    for (const auto& row : view::testing::allOf<view::user::MessageBar>(*inbox))
       if (row->button() && row->data() && row->data()->message_type() == 8) return row;
     ADD_FAILURE() << "the daily award's row";
     return nullptr;
@@ -71,13 +72,13 @@ TEST_F(RunningScreensTest, TheFriendsTabListsFriendsAndAGoodsSwapRoundTrips) {
   ASSERT_TRUE(bar);
   tapMiddle(bar->tab(3));
   std::shared_ptr<view::friends::FriendPanel> panel;
-  runUntil([&] { return (panel = onStage<view::friends::FriendPanel>()) && !panel->rows().empty(); }, kRoadFrames);
-  ASSERT_TRUE(panel && !panel->rows().empty()) << "the friend list";
+  runUntil([&] { return (panel = onStage<view::friends::FriendPanel>()) && !view::testing::cells<view::friends::FriendComponent>(*panel, "friends").empty(); }, kRoadFrames);
+  ASSERT_TRUE(panel && !view::testing::cells<view::friends::FriendComponent>(*panel, "friends").empty()) << "the friend list";
   settled(*panel);
 
   // The first friend of the list who offers goods and may swap.
   std::shared_ptr<view::friends::FriendComponent> row;
-  for (const auto& r : panel->rows()) {
+  for (const auto& r : view::testing::cells<view::friends::FriendComponent>(*panel, "friends")) {
     auto f = info().friendList().getItem("id", rt::Value(static_cast<double>(r->friendId())));
     if (f && f->relation() == 1 && f->swapItemList() && f->swapItemList()->size() > 0 && !row) row = r;
   }
@@ -123,16 +124,16 @@ TEST_F(RunningScreensTest, ASingleAndATenDrawShowTheirResultsAndCreditTheCardsOn
   settled(*shop);
   tapMiddle(*lotteryEntry);
   std::shared_ptr<view::getreward::GetRewardPanel> lottery;
-  runUntil([&] { return (lottery = onStage<view::getreward::GetRewardPanel>()) && !lottery->rows().empty(); },
+  runUntil([&] { return (lottery = onStage<view::getreward::GetRewardPanel>()) && !view::testing::allOf<view::getreward::RewardComponent>(*lottery).empty(); },
            kRoadFrames);
-  ASSERT_TRUE(lottery && !lottery->rows().empty()) << "the lottery";
+  ASSERT_TRUE(lottery && !view::testing::allOf<view::getreward::RewardComponent>(*lottery).empty()) << "the lottery";
   settled(*lottery);
 
   for (const bool ten : {false, true}) {
     SCOPED_TRACE(ten ? "ten" : "one");
     // The ingot draw with cards (the sample holds ingots for one of each, not friendship points).
     std::shared_ptr<view::getreward::RewardComponent> row;
-    for (const auto& r : lottery->rows())
+    for (const auto& r : view::testing::allOf<view::getreward::RewardComponent>(*lottery))
       if (r->kind().uitype == 2 && view::testing::named(*r, "tenDraws")) row = r;
     ASSERT_TRUE(row) << "the ingot row";
     const size_t cards = info().roleCard().getAll().size();
@@ -237,20 +238,20 @@ TEST_F(RunningScreensTest, TheSettingsSwitchTheMusicOff) {
   ASSERT_TRUE(bar);
   tapMiddle(bar->tab(5));
   std::shared_ptr<view::user::MorePanel> more;
-  runUntil([&] { return (more = onStage<view::user::MorePanel>()) && !more->rows().empty(); }, kRoadFrames);
-  ASSERT_TRUE(more && !more->rows().empty()) << "the more screen";
+  runUntil([&] { return (more = onStage<view::user::MorePanel>()) && !view::testing::cells<view::user::MorePanelComponent>(*more, "moreList").empty(); }, kRoadFrames);
+  ASSERT_TRUE(more && !view::testing::cells<view::user::MorePanelComponent>(*more, "moreList").empty()) << "the more screen";
   settled(*more);
   std::shared_ptr<view::user::MorePanelComponent> settingsRow;
-  for (const auto& row : more->rows())
+  for (const auto& row : view::testing::cells<view::user::MorePanelComponent>(*more, "moreList"))
     if (row->mcpType() == 6) settingsRow = row;
   ASSERT_TRUE(settingsRow) << "the settings row";
   tapAt(*settingsRow, view::user::MorePanelComponent::kWidth / 2, view::user::MorePanelComponent::kHeight / 2);
   std::shared_ptr<view::user::SetPanel> settings;
-  runUntil([&] { return (settings = onStage<view::user::SetPanel>()) && !settings->rows().empty(); }, kRoadFrames);
-  ASSERT_TRUE(settings && !settings->rows().empty()) << "the settings";
+  runUntil([&] { return (settings = onStage<view::user::SetPanel>()) && !view::testing::cells<view::user::SetBar>(*settings, "settings").empty(); }, kRoadFrames);
+  ASSERT_TRUE(settings && !view::testing::cells<view::user::SetBar>(*settings, "settings").empty()) << "the settings";
   settled(*settings);
   std::shared_ptr<view::user::SetBar> music;
-  for (const auto& row : settings->rows())
+  for (const auto& row : view::testing::cells<view::user::SetBar>(*settings, "settings"))
     if (row->row() == 1) music = row;
   ASSERT_TRUE(music) << "the music switch";
   auto& sys = app::AllData::getInstance().sys();
@@ -270,9 +271,9 @@ TEST_F(RunningScreensTest, TheActivitiesButtonOpensThePanelWithItsOwnRows) {
   ASSERT_TRUE(home && home->topButton(1));
   tapMiddle(*home->topButton(1));
   std::shared_ptr<view::promotion::PromotionPanel> panel;
-  runUntil([&] { return (panel = onStage<view::promotion::PromotionPanel>()) && !panel->rows().empty(); },
+  runUntil([&] { return (panel = onStage<view::promotion::PromotionPanel>()) && !view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").empty(); },
            kRoadFrames);
-  ASSERT_TRUE(panel && !panel->rows().empty()) << "the activities panel";
+  ASSERT_TRUE(panel && !view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").empty()) << "the activities panel";
   settled(*panel);
   EXPECT_TRUE(panel->activities().empty()) << "no activity server, no activities";
   auto back = view::testing::named<view::components::DisplayButton>(*panel, "back");

@@ -75,11 +75,13 @@
 #include "game/view/sale/SaleRoleCard.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenLists.h"
+#include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "game/model/rules/Evolution.h"
 #include "game/model/rules/Strengthening.h"
 #include "game/model/rules/Training.h"
 #include "game/model/rules/cards/EvolutionRules.h"
+#include "tests/support/ListCells.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "tests/content/ProgramFixture.h"
@@ -575,7 +577,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   // The boss screen asks for the fight's state and its ranking on arrival.
   void bossRanking(const std::shared_ptr<rt::DisplayObject>& screen) {
     auto boss = std::dynamic_pointer_cast<view::worldboss::WorldBossPanel>(screen);
-    runUntil([&] { return boss && !boss->rows().empty(); }, kRoadFrames);
+    runUntil([&] { return boss && !view::testing::cells<view::worldboss::HurtPlayerComponent>(*boss, "ranking").empty(); }, kRoadFrames);
   }
   // The sale window with the rows a player ticks: a tap on each row in view (the line-up's own take none).
   void tickForSale(const std::shared_ptr<rt::DisplayObject>& screen) {

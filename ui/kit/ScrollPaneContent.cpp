@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <unordered_set>
 
 #include "engine/value/Bind.h"
@@ -443,6 +444,56 @@ Row ScrollPaneContent::rowOf(const Display& cell) const {
   for (const Binding& b : fast_DisplayToParameter_)
     if (b.cell == cell) return b.row;
   return nullptr;
+}
+
+std::vector<Display> ScrollPaneContent::shownCells() const {
+  if (!fast_isRun_) {
+    // Displays the screen placed itself: in reading order, by where they stand.
+    std::vector<Display> out;
+    for (const Display& d : getAllContent())
+      if (d && d->parent()) out.push_back(d);
+    std::stable_sort(out.begin(), out.end(), [](const Display& a, const Display& b) {
+      return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    return out;
+  }
+  std::vector<std::pair<int64_t, Display>> byRow;
+  for (const Binding& b : fast_DisplayToParameter_)
+    if (b.cell && b.cell->parent())
+      if (const int64_t at = rowIndex(b.row); at >= 0) byRow.emplace_back(at, b.cell);
+  std::sort(byRow.begin(), byRow.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Display> out;
+  out.reserve(byRow.size());
+  for (auto& [at, cell] : byRow) out.push_back(std::move(cell));
+  return out;
+}
+
+Display ScrollPaneContent::cellAt(size_t index) const {
+  if (index >= fast_Lib.size() || !fast_Lib[index]) return nullptr;
+  for (const Binding& b : fast_DisplayToParameter_)
+    if (b.row == fast_Lib[index]) return b.cell;
+  return nullptr;
+}
+
+int64_t ScrollPaneContent::indexOf(const Display& cell) const {
+  const Row row = rowOf(cell);
+  return row ? rowIndex(row) : -1;
+}
+
+void ScrollPaneContent::removeRows(std::vector<size_t> indices) {
+  if (!fast_isRun_) return;
+  std::sort(indices.begin(), indices.end(), std::greater<>());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  bool changed = false;
+  for (size_t at : indices) {
+    if (at >= fast_Lib.size()) continue;
+    fast_Lib.erase(fast_Lib.begin() + static_cast<std::ptrdiff_t>(at));
+    changed = true;
+  }
+  if (!changed) return;
+  fastReSet();       // the rows after them move up; the pass takes the cells out of view
+  fastInfoChange();  // releases the cells of the rows taken out, and fills those in view again
+  reLoadConfig();    // as a fill ends: the list takes presses on the cells it made
 }
 
 std::vector<Display> ScrollPaneContent::boundCellsForTesting() const {

@@ -134,6 +134,16 @@ class ScrollPaneContent : public ComponentSprite {
   const std::vector<Display>& fast_DisplayLib() const { return fast_DisplayLib_; }
   // The cells bound to rows now (shown or not), in binding order.
   std::vector<Display> boundCellsForTesting() const;
+  // The cells on show bound to rows, in row order (top first): what a player reads of the list. Outside
+  // grid mode, the displays on show, top first and left to right.
+  std::vector<Display> shownCells() const;
+  // The cell bound to row `index` now, or null (a row out of view has none in recycle mode).
+  Display cellAt(size_t index) const;
+  // The index of the row `cell` shows; -1 when it shows none.
+  int64_t indexOf(const Display& cell) const;
+  // Takes the rows at `indices` out (any order, repeats ignored): the rows after them move up, the cells of
+  // the rows taken out go back to the pool, those in view are filled again, and the list stays where it was.
+  void removeRows(std::vector<size_t> indices);
   // The row index under a content point; -1 outside the grid.
   int32_t indexAt(rt::Point p) const;
 

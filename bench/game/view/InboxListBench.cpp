@@ -13,6 +13,7 @@
 #include "game/net/friend.h"
 #include "game/view/user/MessageBar.h"
 #include "game/view/user/MessagePanel.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace {
@@ -125,7 +126,7 @@ void BM_InboxClaimFrame(benchmark::State& state) {
   Inbox inbox(static_cast<int>(state.range(0)));
   inbox.open();
   std::shared_ptr<view::user::MessageBar> row;
-  for (const auto& r : inbox.panel->rows())
+  for (const auto& r : view::testing::allOf<view::user::MessageBar>(*inbox.panel))
     if (r->button()) {
       row = r;
       break;

@@ -11,6 +11,7 @@
 #include "game/net/task.h"
 #include "game/view/quest/GetPrizePanel.h"
 #include "game/view/quest/PrizeBar.h"
+#include "tests/support/ListCells.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace {
@@ -60,7 +61,7 @@ void BM_QuestClaim(benchmark::State& state) {
   auto tasks = app::AllData::getInstance().info().allTaskList();
   for (auto _ : state) {
     state.PauseTiming();
-    const auto rows = quests.panel->rows();
+    const auto rows = view::testing::cells<view::quest::PrizeBar>(*quests.panel, "quests");
     if (rows.empty() || !rows.front()->isOpen() || !rows.front()->data()) {
       state.SkipWithError("no finished quest on top");
       break;

@@ -31,8 +31,6 @@ class AddPointCardListPanel : public BgViewSprite {
 
   int curTab() const { return curTab_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  // The cards of the list's rows, in order.
-  const std::vector<uint32_t>& rows() const { return rows_; }
   void setContent();
 
  protected:

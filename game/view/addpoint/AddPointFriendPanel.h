@@ -28,8 +28,6 @@ class AddPointFriendPanel : public BgViewSprite {
   static constexpr double kListX = 15, kListY = 200, kListWidth = 610, kRowHeight = 115, kListLess = 228;
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  // The friends' records of the list's rows, in order.
-  const std::vector<rt::Value>& rows() const { return rows_; }
   uint8_t clearanceKind() const { return kind_; }
   void setContent();
 

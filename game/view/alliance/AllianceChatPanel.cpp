@@ -153,15 +153,6 @@ void AllianceChatPanel::onPoll() {
   frame::g::event().runEventBridge(chatkeys::kChatPoll);
 }
 
-std::vector<std::shared_ptr<ChatBar>> AllianceChatPanel::rows() const {
-  std::vector<std::shared_ptr<ChatBar>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<ChatBar>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 void AllianceChatPanel::clearSelection() {
   if (auto row = selected_.lock()) row->setState(0);
   selected_.reset();

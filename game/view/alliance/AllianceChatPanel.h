@@ -37,7 +37,6 @@ class AllianceChatPanel : public ViewSprite {
 
   // The lines shown, top first.
   const std::vector<rt::Value>& lines() const { return lines_; }
-  std::vector<std::shared_ptr<ChatBar>> rows() const;
   const model::progression::chat::ChatClock& clock() const { return clock_; }
 
  protected:

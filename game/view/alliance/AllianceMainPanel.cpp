@@ -12,7 +12,6 @@
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
@@ -71,7 +70,7 @@ void AllianceMainPanel::moduleAddStage() {
   // The back arrow stands over the list's top corner: a tap on any of it goes back.
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                             .onTap = tap(&AllianceMainPanel::doReturn)}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &AllianceMainPanel::onRow);
+  kit::onRow(*list_, tap(&AllianceMainPanel::onRow));
   list_->reLoadConfig();
 }
 
@@ -84,19 +83,8 @@ void AllianceMainPanel::doReturn() {
   scene::switchModule(keys::kItemHome);
 }
 
-std::vector<std::shared_ptr<AllianceItemBar>> AllianceMainPanel::rows() const {
-  std::vector<std::shared_ptr<AllianceItemBar>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<AllianceItemBar>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
-void AllianceMainPanel::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event) return;
-  auto row = std::dynamic_pointer_cast<AllianceItemBar>(event->mouseDisplay);
+void AllianceMainPanel::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<AllianceItemBar>(tapped.row);
   if (!row) return;
   switch (row->getIndex()) {
     case Found: scene::openWindow(keys::kItemCreate); break;

@@ -14,6 +14,7 @@
 #include "game/view/components/ComponentBar.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/net/guild.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -55,7 +56,6 @@ class AllianceMainPanel : public BgViewSprite {
   static std::shared_ptr<AllianceMainPanel> create();
   static constexpr double kListX = 15, kListY = 50;
 
-  std::vector<std::shared_ptr<AllianceItemBar>> rows() const;
 
  protected:
   AllianceMainPanel();
@@ -63,7 +63,7 @@ class AllianceMainPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void doReturn();
   void openJoinList();
   void openRanking();

@@ -62,8 +62,6 @@ void AllianceMyApplication::drawList() {
                                                 rt::Value(static_cast<double>(model::rules::kGuildApplyMax))}}));
 }
 
-std::vector<std::shared_ptr<AllianceRankBar>> AllianceMyApplication::rows() const { return rankBars(list_.get()); }
-
 void AllianceMyApplication::onRow(const kit::RowTap& tapped) {
   const AllianceRankBar::Row* row = kit::clicked(rows_, tapped);
   if (!row || row->guild.id() == 0 || tapped.part != AllianceRankBar::kDetailsPart) return;

@@ -25,7 +25,6 @@ class AllianceMyApplication : public BgViewSprite {
   static std::shared_ptr<AllianceMyApplication> create();
   static constexpr double kListX = 15, kListY = 50;
 
-  std::vector<std::shared_ptr<AllianceRankBar>> rows() const;
 
  protected:
   AllianceMyApplication();

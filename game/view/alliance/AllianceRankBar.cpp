@@ -99,13 +99,4 @@ void AllianceRankBar::removeHandler() {
   id_ = 0;
 }
 
-std::vector<std::shared_ptr<AllianceRankBar>> rankBars(const ui::ScrollPaneContent* list) {
-  std::vector<std::shared_ptr<AllianceRankBar>> out;
-  if (!list) return out;
-  for (const auto& cell : list->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<AllianceRankBar>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 }  // namespace view::alliance

@@ -62,7 +62,4 @@ class AllianceRankBar : public components::ComponentBar {
   std::shared_ptr<rt::Shape> detailsArea_;
 };
 
-// The guild rows a list has made, top first.
-std::vector<std::shared_ptr<AllianceRankBar>> rankBars(const ui::ScrollPaneContent* list);
-
 }  // namespace view::alliance

@@ -90,8 +90,6 @@ void GuildListPanel::showAlone(const model::AllianceModel& guild) {
   showRows({{.guild = guild, .showRank = true, .showApply = true}});
 }
 
-std::vector<std::shared_ptr<AllianceRankBar>> GuildListPanel::rows() const { return rankBars(list_.get()); }
-
 std::optional<std::pair<model::AllianceModel, uint32_t>> GuildListPanel::recordOf(uint32_t id) const {
   const Lobby l = lobby();
   if (auto g = l.list.getItem("id", asId(id))) return std::make_pair(*g, l.selectType);

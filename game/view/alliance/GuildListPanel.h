@@ -32,8 +32,6 @@ class GuildListPanel : public BgViewSprite {
  public:
   static constexpr double kListX = 15, kListY = 120;
 
-  // The rows made, top first.
-  std::vector<std::shared_ptr<AllianceRankBar>> rows() const;
 
  protected:
   // The screen's record list, the selection type of its rows and whether apply taps open.

@@ -12,7 +12,6 @@
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
@@ -43,7 +42,7 @@ void MyAllianceBuilding::moduleAddStage() {
   shown(list_, kit::list<AllianceBuildingBar>(*this, {.name = "buildings", .rect = {kListX, kListY, AllianceBuildingBar::kWidth, height},
                                                       .rowHeight = AllianceBuildingBar::kHeight},
                                               rows_, &AllianceBuildingBar::setInfo));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceBuilding::onRow);
+  kit::onRow(*list_, tap(&MyAllianceBuilding::onRow));
   list_->reLoadConfig();
 }
 
@@ -51,22 +50,11 @@ void MyAllianceBuilding::moduleDelStage() {
   ui::language().containerClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
 }
 
-void MyAllianceBuilding::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event) return;
-  auto row = std::dynamic_pointer_cast<AllianceBuildingBar>(event->mouseDisplay);
+void MyAllianceBuilding::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<AllianceBuildingBar>(tapped.row);
   if (!row) return;
   if (row->id() == blesskeys::kBuildingLottery) scene::switchModule(blesskeys::kItemLottery);
   else if (row->id() == blesskeys::kBuildingBless) scene::switchModule(blesskeys::kItemBless);
-}
-
-std::vector<std::shared_ptr<AllianceBuildingBar>> MyAllianceBuilding::rows() const {
-  std::vector<std::shared_ptr<AllianceBuildingBar>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<AllianceBuildingBar>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
 }
 
 }  // namespace view::alliance

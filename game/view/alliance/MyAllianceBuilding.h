@@ -8,6 +8,7 @@
 
 #include "game/view/BgViewSprite.h"
 #include "engine/value/Value.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -25,7 +26,6 @@ class MyAllianceBuilding : public BgViewSprite {
   static std::shared_ptr<MyAllianceBuilding> create();
   static constexpr double kListX = 15, kListY = 120, kListBelow = 20;
 
-  std::vector<std::shared_ptr<AllianceBuildingBar>> rows() const;
 
  protected:
   MyAllianceBuilding();
@@ -33,7 +33,7 @@ class MyAllianceBuilding : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
 
   std::shared_ptr<ui::ScrollPaneContent> list_;
   std::vector<rt::Value> rows_;

@@ -58,7 +58,7 @@ void MyAllianceEvent::moduleAddStage() {
   const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
   shown(list_, kit::list<AllianceEventBar>(*this, {.name = "events", .rect = {kListX, kListY, AllianceEventBar::kWidth, height},
                                                    .rowHeight = AllianceEventBar::kHeight}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceEvent::onRow);
+  kit::onRow(*list_, tap(&MyAllianceEvent::onRow));
   fill(events::Tab::All);
 }
 
@@ -82,19 +82,8 @@ void MyAllianceEvent::fill(events::Tab tab) {
   kit::fill(list_, rows_, &AllianceEventBar::setInfo, {.fromTop = true});
 }
 
-void MyAllianceEvent::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event) return;
-  if (auto row = std::dynamic_pointer_cast<AllianceEventBar>(event->mouseDisplay)) row->openWar();
-}
-
-std::vector<std::shared_ptr<AllianceEventBar>> MyAllianceEvent::rows() const {
-  std::vector<std::shared_ptr<AllianceEventBar>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<AllianceEventBar>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
+void MyAllianceEvent::onRow(const kit::RowTap& tapped) {
+  if (auto row = std::dynamic_pointer_cast<AllianceEventBar>(tapped.row)) row->openWar();
 }
 
 }  // namespace view::alliance

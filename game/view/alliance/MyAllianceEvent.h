@@ -9,6 +9,7 @@
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/alliance/MyAllianceEventText.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 
@@ -30,7 +31,6 @@ class MyAllianceEvent : public BgViewSprite {
   events::Tab tab() const { return tab_; }
   // The tabs from left to right: all, outer, inner.
   const std::array<std::shared_ptr<components::TabBtnComponent>, 3>& tabs() const { return tabs_; }
-  std::vector<std::shared_ptr<AllianceEventBar>> rows() const;
 
  protected:
   MyAllianceEvent();
@@ -39,7 +39,7 @@ class MyAllianceEvent : public BgViewSprite {
 
  private:
   void fill(events::Tab tab);
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
 
   events::Tab tab_ = events::Tab::All;
   std::shared_ptr<components::SelectGroup> group_;

@@ -198,15 +198,6 @@ void MyAllianceMember::setSearchMem(std::optional<uint32_t> id) {
   kit::fill(list_, rows_, &AllianceMemberBar::setInfo);
 }
 
-std::vector<std::shared_ptr<rt::DisplayObject>> MyAllianceMember::rows() const {
-  std::vector<std::shared_ptr<rt::DisplayObject>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (cell && cell->parent()) out.push_back(cell);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 void MyAllianceMember::onRow(const kit::RowTap& tapped) {
   if (tapped.part != AllianceMemberBar::kActionPart) return;
   auto own = services().info().alliance();

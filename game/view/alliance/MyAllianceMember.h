@@ -32,8 +32,6 @@ class MyAllianceMember : public BgViewSprite {
   static constexpr double kWidth = 640, kListX = 15;
 
   int contentType() const { return contentType_; }
-  // The rows made, top first.
-  std::vector<std::shared_ptr<rt::DisplayObject>> rows() const;
 
  protected:
   MyAllianceMember();

@@ -144,6 +144,4 @@ void BangpaiListView::searchPressed() {
   });
 }
 
-std::vector<std::shared_ptr<SudiComponent>> BangpaiListView::rows() const { return guildRows(list_.get()); }
-
 }  // namespace view::bangzhan

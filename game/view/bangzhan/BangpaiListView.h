@@ -33,7 +33,6 @@ class BangpaiListView : public BgViewSprite {
   // Starts over at page 0 with the page cache emptied.
   void setContent();
   uint32_t page() const { return page_; }
-  std::vector<std::shared_ptr<SudiComponent>> rows() const;
 
  protected:
   BangpaiListView();

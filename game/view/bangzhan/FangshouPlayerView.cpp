@@ -16,7 +16,6 @@
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::bangzhan {
@@ -52,7 +51,7 @@ void FangshouPlayerView::moduleAddStage() {
   const double height = std::max(0.0, services().settings().heightCenter() - kListLess);
   shown(list_, kit::list<FangShouPlayerComponent>(*this, {.name = "members", .rect = {kListX, kListY, FangShouPlayerComponent::kWidth, height},
                                                           .rowHeight = FangShouPlayerComponent::kHeight}));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &FangshouPlayerView::onRow);
+  kit::onRow(*list_, tap(&FangshouPlayerView::onRow));
   handle::AllianceManager::getAllianceMember(tap(&FangshouPlayerView::build));
 }
 
@@ -65,19 +64,8 @@ void FangshouPlayerView::build() {
   kit::fill(list_, rows_, &FangShouPlayerComponent::setInfo, {.fromTop = true});
 }
 
-std::vector<std::shared_ptr<FangShouPlayerComponent>> FangshouPlayerView::rows() const {
-  std::vector<std::shared_ptr<FangShouPlayerComponent>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<FangShouPlayerComponent>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
-void FangshouPlayerView::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event) return;
-  auto row = std::dynamic_pointer_cast<FangShouPlayerComponent>(event->mouseDisplay);
+void FangshouPlayerView::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<FangShouPlayerComponent>(tapped.row);
   if (!row || row->memberId() == 0) return;
   auto temp = services().settings().asTemp();
   auto defenders = workingDefenders();

@@ -9,6 +9,7 @@
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -26,7 +27,6 @@ class FangshouPlayerView : public BgViewSprite {
   static std::shared_ptr<FangshouPlayerView> create();
   static constexpr double kListX = 20, kListY = 110, kListLess = 200;
 
-  std::vector<std::shared_ptr<FangShouPlayerComponent>> rows() const;
 
  protected:
   FangshouPlayerView();
@@ -34,7 +34,7 @@ class FangshouPlayerView : public BgViewSprite {
 
  private:
   void build();
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
 
   std::shared_ptr<ui::ScrollPaneContent> list_;
   std::vector<rt::Value> rows_;

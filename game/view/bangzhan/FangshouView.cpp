@@ -106,13 +106,4 @@ void FangshouView::changeFangShouPosition() {
 
 void FangshouView::changeFangshouOK() { handle::BangZhanManager::getBangZhanInfo(); }
 
-std::vector<std::shared_ptr<JudianComponent>> FangshouView::rows() const {
-  std::vector<std::shared_ptr<JudianComponent>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<JudianComponent>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 }  // namespace view::bangzhan

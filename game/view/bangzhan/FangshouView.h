@@ -35,7 +35,6 @@ class FangshouView : public WarTabView {
   // Sends the working list when it differs from the held war state's defenders.
   void changeFangShouPosition();
   void changeFangshouOK();
-  std::vector<std::shared_ptr<JudianComponent>> rows() const;
 
  protected:
   FangshouView() = default;

@@ -111,15 +111,6 @@ void FightJudianListView::setContent() {
   }
 }
 
-std::vector<std::shared_ptr<JudianComponent>> FightJudianListView::rows() const {
-  std::vector<std::shared_ptr<JudianComponent>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<JudianComponent>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 void FightJudianListView::onRow(const kit::RowTap& tapped) {
   auto row = std::dynamic_pointer_cast<JudianComponent>(tapped.row);
   if (row && row->button() && tapped.part == row->button()->name())

@@ -37,7 +37,6 @@ class FightJudianListView : public WarTabView {
   // The header as drawn: the enemy's name, the strongholds captured and the capture list's length.
   const std::string& enemyName() const { return enemyName_; }
   std::pair<uint32_t, uint32_t> captured() const { return capturedShown_; }
-  std::vector<std::shared_ptr<JudianComponent>> rows() const;
 
  protected:
   FightJudianListView() = default;

@@ -40,15 +40,6 @@ void fillGuildRows(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std
   kit::fill(pane, rows, &SudiComponent::setInfo, {.fromTop = true});
 }
 
-std::vector<std::shared_ptr<SudiComponent>> guildRows(const ui::ScrollPaneContent* pane) {
-  std::vector<std::shared_ptr<SudiComponent>> out;
-  if (!pane) return out;
-  for (const auto& cell : pane->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<SudiComponent>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 std::shared_ptr<SudiView> SudiView::create() {
   auto p = std::shared_ptr<SudiView>(new SudiView());
   p->setName("sudi");
@@ -64,7 +55,5 @@ void SudiView::setContent() {
 void SudiView::show() {
   fillGuildRows(list_, services().info().allianceEnemy().getAll());
 }
-
-std::vector<std::shared_ptr<SudiComponent>> SudiView::rows() const { return guildRows(list_.get()); }
 
 }  // namespace view::bangzhan

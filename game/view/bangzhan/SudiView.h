@@ -27,7 +27,6 @@ class SudiView : public WarTabView {
   static std::shared_ptr<SudiView> create();
   static constexpr double kListH = 620;
   void setContent() override;
-  std::vector<std::shared_ptr<SudiComponent>> rows() const;
 
  protected:
   SudiView() = default;
@@ -43,6 +42,5 @@ class SudiView : public WarTabView {
 std::shared_ptr<ui::ScrollPaneContent> guildList(rt::DisplayObjectContainer& parent, std::string_view name, double x, double y,
                                                  double height);
 void fillGuildRows(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::vector<model::AllianceModel>& guilds);
-std::vector<std::shared_ptr<SudiComponent>> guildRows(const ui::ScrollPaneContent* pane);
 
 }  // namespace view::bangzhan

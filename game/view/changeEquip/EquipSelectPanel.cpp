@@ -227,8 +227,7 @@ void EquipSelectPanel::doMouse(const rt::Value& event) {
 
 void EquipSelectPanel::unSelectAll() {
   if (!list_) return;
-  for (const auto& d : list_->getAllContent())
-    if (auto tile = std::dynamic_pointer_cast<ChangeEquipEquipCard>(d)) tile->setIsSelect(false);
+  for (const auto& tile : kit::madeCells<ChangeEquipEquipCard>(list_)) tile->setIsSelect(false);
   for (auto& row : rows_) row->select = false;
 }
 
@@ -306,8 +305,8 @@ void EquipSelectPanel::updateContent(const EquipChange::Moved& moved) {
   if (!list_) return;
   auto redraw = [&](uint32_t id, bool mine) {
     if (id == 0) return;
-    for (const auto& d : list_->getAllContent())
-      if (auto tile = std::dynamic_pointer_cast<ChangeEquipEquipCard>(d); tile && tile->serverId() == id) {
+    for (const auto& tile : kit::madeCells<ChangeEquipEquipCard>(list_))
+      if (tile->serverId() == id) {
         tile->setServerId(id);
         tile->setIsSelect(false);
         tile->setIsMine(mine);

@@ -210,19 +210,30 @@ void drop(std::shared_ptr<ui::ScrollPaneContent>& pane) {
   pane.reset();
 }
 
+namespace {
+// On the list itself, so it goes with it; the handlers are the screen's own (tap), weak already.
+rt::Function rowListener(std::function<void(const RowTap&)> handler) {
+  return rt::makeFunction([handler = std::move(handler)](rt::Args args) {
+    if (!args.empty()) handler(rowTap(args[0]));
+    return rt::Value();
+  });
+}
+}  // namespace
+
 std::shared_ptr<ui::ScrollPaneContent> makeList(rt::DisplayObjectContainer& parent, const List& l, ui::CellClass cells) {
   auto made = pane(parent, {.name = l.name, .x = l.rect.x, .y = l.rect.y, .w = l.rect.w, .h = l.rect.h});
   setCells(*made, l, cells);
-  // On the list itself, so they go with it; the handlers are the screen's own (tap), weak already.
-  auto onRow = [](std::function<void(const RowTap&)> handler) {
-    return rt::makeFunction([handler = std::move(handler)](rt::Args args) {
-      if (!args.empty()) handler(rowTap(args[0]));
-      return rt::Value();
-    });
-  };
-  if (l.onRow) made->addEventListener(ui::ScrollPaneContentEvent::Click, onRow(l.onRow));
-  if (l.onRowDown) made->addEventListener(ui::ScrollPaneContentEvent::MouseDown, onRow(l.onRowDown));
+  if (l.onRow) onRow(*made, l.onRow);
+  if (l.onRowDown) made->addEventListener(ui::ScrollPaneContentEvent::MouseDown, rowListener(l.onRowDown));
   return made;
+}
+
+void onRow(ui::ScrollPaneContent& list, std::function<void(const RowTap&)> handler) {
+  if (handler) list.addEventListener(ui::ScrollPaneContentEvent::Click, rowListener(std::move(handler)));
+}
+
+void remove(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t> indices) {
+  if (list) list->removeRows(std::move(indices));
 }
 
 void setCells(ui::ScrollPaneContent& list, const List& l, ui::CellClass cells) {
@@ -235,7 +246,7 @@ void setCells(ui::ScrollPaneContent& list, const List& l, ui::CellClass cells) {
                  .release = std::string(l.release),
                  .recycle = l.recycle,
                  .placeCells = true,
-                 .onRelease = [](rt::DisplayObject& cell) { return ViewObject::emptyOnRelease(cell); }});
+                 .onRelease = [](rt::DisplayObject& cell) { return ViewObject::emptyBagOf(cell); }});
 }
 
 void drawTopBand(rt::Sprite& panel, double width) {

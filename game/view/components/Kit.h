@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Bitmap.h"
@@ -26,6 +27,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/value/Value.h"
 #include "game/enums/ButtonSkinType.h"
+#include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/KitDrop.h"
 #include "game/view/components/RowTap.h"
@@ -136,7 +138,8 @@ void refill(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::share
 // A tap on a row reaches the screen through `.onRow`, with the row's index and the part tapped (RowTap.h):
 //   {... .onRow = tap(&FriendPanel::onRow)}
 //   void FriendPanel::onRow(const kit::RowTap& tapped) { if (const auto* row = kit::clicked(rows_, tapped)) ... }
-// A cell given back to the pool empties its bag (ViewObject.h), so what it showed per fill goes with it.
+// A cell given back to the pool or filled again empties its bag (ViewObject.h) first, so what it showed per
+// fill goes with it: a fill member need not empty it.
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
 };
@@ -180,7 +183,11 @@ void fill(const std::shared_ptr<ui::ScrollPaneContent>& list, const std::vector<
   for (const Row& row : rows) {
     auto record = lib::ClassParameter::create();
     record->fill = [row, fill](const rt::Value& target) {
-      if (auto* cell = target.asNative<Cell>()) (cell->*fill)(row);
+      auto* cell = target.asNative<Cell>();
+      if (!cell) return;
+      // A cell may be filled again without a release between: what its last fill showed goes first.
+      ViewObject::emptyBagOf(*cell);
+      (cell->*fill)(row);
     };
     records.push_back(std::move(record));
   }
@@ -203,13 +210,40 @@ std::shared_ptr<ui::ScrollPaneContent> list(rt::DisplayObjectContainer& parent, 
   return makeList(parent, l, ui::CellClass::of<Cell>());
 }
 
-// The row of `rows` a list event (ScrollPaneContentEvent) names, or null.
-template <typename Row>
-const Row* clicked(const std::vector<Row>& rows, const rt::Value& event) {
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!e || e->index < 0 || static_cast<size_t>(e->index) >= rows.size()) return nullptr;
-  return &rows[static_cast<size_t>(e->index)];
+// The cells of `list` showing rows now (those in view and one more), top first, as the player reads them.
+template <typename Cell>
+std::vector<std::shared_ptr<Cell>> shownCells(const ui::ScrollPaneContent* list) {
+  std::vector<std::shared_ptr<Cell>> out;
+  if (!list) return out;
+  for (const auto& shown : list->shownCells())
+    if (auto cell = std::dynamic_pointer_cast<Cell>(shown)) out.push_back(std::move(cell));
+  return out;
 }
+template <typename Cell>
+std::vector<std::shared_ptr<Cell>> shownCells(const std::shared_ptr<ui::ScrollPaneContent>& list) {
+  return shownCells<Cell>(list.get());
+}
+// Every cell of type `Cell` the list holds for its rows now, shown or not (a list that keeps its cells holds
+// those scrolled away too): for a change every made cell must follow.
+template <typename Cell>
+std::vector<std::shared_ptr<Cell>> madeCells(const std::shared_ptr<ui::ScrollPaneContent>& list) {
+  std::vector<std::shared_ptr<Cell>> out;
+  if (!list) return out;
+  for (const auto& made : list->getAllContent())
+    if (auto cell = std::dynamic_pointer_cast<Cell>(made)) out.push_back(std::move(cell));
+  return out;
+}
+// The cell of type `Cell` showing row `index` now, or null (a row out of view has none).
+template <typename Cell>
+std::shared_ptr<Cell> cellAt(const std::shared_ptr<ui::ScrollPaneContent>& list, size_t index) {
+  return list ? std::dynamic_pointer_cast<Cell>(list->cellAt(index)) : nullptr;
+}
+// Takes the rows at `indices` out of `list`, as ScrollPaneContent::removeRows says; the screen's own rows
+// stay its to change.
+void remove(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t> indices);
+// A list made without list() hands its taps to `handler` as a kit list hands them to `.onRow`.
+void onRow(ui::ScrollPaneContent& list, std::function<void(const RowTap&)> handler);
+
 // The row of `rows` a tap handed to `.onRow` names, or null.
 template <typename Row>
 const Row* clicked(const std::vector<Row>& rows, const RowTap& tapped) {

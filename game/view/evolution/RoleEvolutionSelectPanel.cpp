@@ -232,8 +232,7 @@ void RoleEvolutionSelectPanel::onRow(const kit::RowTap& tapped) {
   reSetIcon();
   // The rows read the choice: those shown follow it now, those made later as they are made.
   list_->fastRemoveOther();
-  for (const auto& shown : list_->getAllContent())
-    if (auto t = std::dynamic_pointer_cast<strengthen::MaterialCard>(shown)) t->follow();
+  for (const auto& card : kit::madeCells<strengthen::MaterialCard>(list_)) card->follow();
 }
 
 void RoleEvolutionSelectPanel::onClick(const rt::Value& event) {

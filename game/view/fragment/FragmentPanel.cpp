@@ -157,7 +157,7 @@ void FragmentPanel::moduleAddStage() {
   onBridge(keys::kBuyBagEvent, &FragmentPanel::sendBuyBagRequest);
   if (!list_) {
     shown(list_, kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = listHeight(kRoleLess)}));
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, tap(&FragmentPanel::contentClick));
+    kit::onRow(*list_, tap(&FragmentPanel::contentClick));
   }
   if (!back_)
     shown(back_, kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
@@ -278,8 +278,7 @@ void FragmentPanel::toggleBox() {
   if (holder) box_ = kit::picture(*holder, {.name = "box", .art = useFrage_ ? keys::kPicBoxOn : keys::kPicBoxOff});
 }
 
-void FragmentPanel::contentClick(const rt::Value& value) {
-  const auto tapped = kit::rowTap(value);
+void FragmentPanel::contentClick(const kit::RowTap& tapped) {
   const bool onIcon = tapped.part == kit::kIconPart;
   auto temp = services().settings().asTemp();
   if (auto row = std::dynamic_pointer_cast<DecomposeComponent>(tapped.row)) {

@@ -14,6 +14,7 @@
 #include "game/model/rules/BagRules.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 #include "game/view/fragment/FragmentRowInfo.h"
@@ -41,8 +42,6 @@ class FragmentPanel : public BgViewSprite {
 
   int32_t contentType() const { return contentType_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  // The rows of the fragment tabs (FragmentRowInfo records), in order; empty on the decomposition tab.
-  const std::vector<rt::Value>& rows() const { return rows_; }
   const std::shared_ptr<components::TabBtnComponent>& tab(int i) const { return tabs_[i]; }
 
   void cardFragment();
@@ -63,7 +62,7 @@ class FragmentPanel : public BgViewSprite {
   void showBottom(bool roleTab, bool decompose);
   void updateData();
   void toggleBox();
-  void contentClick(const rt::Value& event);
+  void contentClick(const kit::RowTap& tapped);
   void askRole(const FragmentRowInfo& row);
   void askEquip(const FragmentRowInfo& row);
   void sendCardFragmentRq();

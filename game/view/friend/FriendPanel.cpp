@@ -98,15 +98,6 @@ void FriendPanel::fill() {
   kit::fill(list_, rows_, &FriendComponent::setFriendId);
 }
 
-std::vector<std::shared_ptr<FriendComponent>> FriendPanel::rows() const {
-  std::vector<std::shared_ptr<FriendComponent>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<FriendComponent>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 void FriendPanel::showCount(size_t friends, int64_t limit) {
   friends_ = friends;
   limit_ = limit;
@@ -206,7 +197,7 @@ void FriendPanel::closeClearing() {
 void FriendPanel::redrawFriend(uint32_t friendId) {
   if (!list_) return;
   list_->fastRemoveOther();
-  for (const auto& row : rows())
+  for (const auto& row : kit::shownCells<FriendComponent>(list_))
     if (row->friendId() == friendId) row->setFriendId(friendId);
 }
 

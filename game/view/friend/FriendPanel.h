@@ -50,8 +50,6 @@ class FriendPanel : public BgViewSprite, public FriendScreens {
   void showGains(const std::string& text) override;
 
   const std::shared_ptr<FriendFlow>& flow() const { return flow_; }
-  // The rows made now, top first.
-  std::vector<std::shared_ptr<FriendComponent>> rows() const;
 
  protected:
   FriendPanel();

@@ -218,8 +218,7 @@ void FriendSwapWin::onRow(const kit::RowTap& tapped) {
     row.isSelect = chosen_ != 0 && row.serverId == chosen_;
     row.canSelect = chosen_ == 0 || row.serverId == chosen_;
   }
-  for (const auto& shown : list_->getAllContent())
-    if (auto c = std::dynamic_pointer_cast<SwapGood>(shown)) c->setCanSelect(chosen_ == 0 || c->serverId() == chosen_);
+  for (const auto& c : kit::madeCells<SwapGood>(list_)) c->setCanSelect(chosen_ == 0 || c->serverId() == chosen_);
 }
 
 void FriendSwapWin::sendSwap() {

@@ -28,7 +28,6 @@ class BangPaiGetReward : public BgViewSprite {
   static std::shared_ptr<BangPaiGetReward> create();
   static constexpr double kListX = 20, kListY = 80, kListWidth = 600;
 
-  const std::vector<std::shared_ptr<BangPaiRewardCompoent>>& rows() const { return rows_; }
 
  protected:
   BangPaiGetReward();

@@ -16,7 +16,6 @@
 #include "game/view/imperial/ImperialSelectBar.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::imperial {
 namespace {
@@ -49,27 +48,15 @@ void ImperialSelectPanel::moduleAddStage() {
                                                .rowHeight = ImperialSelectBar::kHeight},
                                        kinds, &ImperialSelectBar::updateView));
   pane_->reLoadConfig();  // the pass after the fill sees the new cells, so the pane takes presses
-  // The pane is the screen's own child: its listener may hold the screen.
-  pane_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([this](const rt::Value& e) { onRow(e); }));
+  kit::onRow(*pane_, tap(&ImperialSelectPanel::onRow));
 }
 
 void ImperialSelectPanel::moduleDelStage() {
-  for (const auto& row : rows()) row->removeHandler();
+  for (const auto& row : kit::shownCells<ImperialSelectBar>(pane_)) row->removeHandler();
 }
 
-std::vector<std::shared_ptr<ImperialSelectBar>> ImperialSelectPanel::rows() const {
-  std::vector<std::shared_ptr<ImperialSelectBar>> out;
-  if (!pane_) return out;
-  for (const auto& cell : pane_->getAllContent())
-    if (auto r = std::dynamic_pointer_cast<ImperialSelectBar>(cell); r && r->parent()) out.push_back(r);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
-void ImperialSelectPanel::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event) return;
-  auto row = std::dynamic_pointer_cast<ImperialSelectBar>(event->mouseDisplay);
+void ImperialSelectPanel::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<ImperialSelectBar>(tapped.row);
   if (!row || row->index() == 0) return;
   frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction,
                           std::string(keys::kLogKind) + std::to_string(row->index()));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -24,7 +25,6 @@ class ImperialSelectPanel : public BgViewSprite {
   static std::shared_ptr<ImperialSelectPanel> create();
   static constexpr double kPaneX = 15, kPaneY = 193;
 
-  std::vector<std::shared_ptr<ImperialSelectBar>> rows() const;
 
  protected:
   ImperialSelectPanel() = default;
@@ -33,7 +33,7 @@ class ImperialSelectPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void leaveTo(std::string_view item);
 
   std::shared_ptr<ui::ScrollPaneContent> pane_;

@@ -16,7 +16,6 @@
 #include "game/view/components/Kit.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/LineUpKeys.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::lineup {
 
@@ -81,7 +80,7 @@ void CardHome::moduleAddStage() {
   shown(grid_, kit::list<CardHomeItem>(*this, {.name = "album", .rect = {kGridX, kGridY, kGridWidth, height},
                                                .rowHeight = CardHomeItem::kHeight, .cellWidth = CardHomeItem::kWidth,
                                                .release = "removeHandle", .recycle = false}));
-  listen(grid_, ui::ScrollPaneContentEvent::Click, &CardHome::onGridTap);
+  kit::onRow(*grid_, tap(&CardHome::onGridTap));
   tab_ = Tab::None;
   showTab(Tab::Roles);
 }
@@ -109,8 +108,8 @@ void CardHome::showTab(Tab tab) {
   group_->selectObj(tab == Tab::Roles ? roleTab_ : equipTab_);
 }
 
-void CardHome::onGridTap(const rt::Value& event) {
-  const CardHomeItem::Row* row = kit::clicked(rows_, event);
+void CardHome::onGridTap(const kit::RowTap& tapped) {
+  const CardHomeItem::Row* row = kit::clicked(rows_, tapped);
   if (!row) return;
   const auto planId = static_cast<uint32_t>(row->planId);
   auto temp = services().settings().asTemp();

@@ -9,6 +9,7 @@
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 #include "game/view/lineup/CardHomeItem.h"
@@ -41,7 +42,7 @@ class CardHome : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
-  void onGridTap(const rt::Value& event);
+  void onGridTap(const kit::RowTap& tapped);
   std::shared_ptr<components::TabBtnComponent> makeTab(std::string_view label, double x, Tab tab);
 
   Tab tab_ = Tab::None;

@@ -208,21 +208,12 @@ void ChangeTeam::fillList() {
   kit::fill(list_, rows, &BarUserTeam::setServerId);
 }
 
-std::vector<std::shared_ptr<BarUserTeam>> ChangeTeam::rows() const {
-  std::vector<std::shared_ptr<BarUserTeam>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<BarUserTeam>(cell)) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 void ChangeTeam::refresh() {
   handle::RoleCardCount::reSetCunique();
   if (list_) {
     list_->fastRemoveOther();
     // Copied first: a refill may hand cells back to the pool.
-    for (const auto& row : rows()) row->setServerId(row->serverId());
+    for (const auto& row : kit::shownCells<BarUserTeam>(list_)) row->setServerId(row->serverId());
   }
   dropHeader();
   showHeader();

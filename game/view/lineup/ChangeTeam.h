@@ -59,7 +59,6 @@ class ChangeTeam : public BgViewSprite {
 
   // What tests and the tutorial look at.
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  std::vector<std::shared_ptr<BarUserTeam>> rows() const;
   rules::TeamView view() const;
 
  protected:

@@ -33,12 +33,4 @@ void RoleList::onRow(const kit::RowTap& tapped) {
   if (const auto* role = kit::clicked(roles_, tapped); role && pick_) pick_(role->id);
 }
 
-std::vector<std::shared_ptr<RoleRender>> RoleList::rows() const {
-  std::vector<std::shared_ptr<RoleRender>> out;
-  for (const auto& cell : pane_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<RoleRender>(cell)) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 }  // namespace view::login

@@ -23,8 +23,6 @@ class RoleList : public rt::Sprite, public ViewObject {
   static constexpr double kWidth = 406, kHeight = 645, kPaneX = 58, kPaneY = 53, kPaneHeight = 550;
 
   void setRoleList(const std::vector<RoleRow>& roles, std::function<void(uint32_t userId)> pick);
-  // The rows on show, in row order.
-  std::vector<std::shared_ptr<RoleRender>> rows() const;
 
  private:
   RoleList() = default;

@@ -41,7 +41,6 @@ class ShouyeNotice : public NoticeSheet {
   const std::string& mode() const { return mode_; }
   bool forumWanted() const { return forumWanted_; }
   const std::string& forumAddress() const { return forumAddress_; }
-  const std::vector<std::shared_ptr<ShouyeNoticeBar>>& rows() const { return rows_; }
   bool waiting() const { return waiting_ != nullptr; }
   const std::shared_ptr<components::DisplayButton>& closeButton() const { return closeBtn_; }
 

@@ -170,15 +170,6 @@ void PromotionPanel::setContent() {
       services().deleteScratchPicture(path);
 }
 
-std::vector<std::shared_ptr<PromotionBar>> PromotionPanel::rows() const {
-  std::vector<std::shared_ptr<PromotionBar>> out;
-  if (!pane_) return out;
-  for (const auto& cell : pane_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<PromotionBar>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 void PromotionPanel::onRow(const kit::RowTap& tapped) {
   auto row = std::dynamic_pointer_cast<PromotionBar>(tapped.row);
   if (!row) return;

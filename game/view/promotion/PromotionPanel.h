@@ -37,8 +37,6 @@ class PromotionPanel : public BgViewSprite {
   static constexpr double kPaneX = 25, kPaneY = 120, kPaneWidth = 600, kPaneLess = 230, kMiddleLess = 200;
   static constexpr double kTitleX = 320, kTitleY = 8, kBackX = 66, kBackY = 32;
 
-  // The rows the pane shows, top first.
-  std::vector<std::shared_ptr<PromotionBar>> rows() const;
   const std::vector<Activity>& activities() const { return list_; }
 
  protected:

@@ -29,7 +29,6 @@
 #include "lib/util/TimeToString.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::pvp {
@@ -87,8 +86,7 @@ void WuShenTan::build(double stageHeight, double centreHeight) {
                                                             centreHeight - kListY - kStripHeight - kBarRise));
   list_ = kit::list<PVPRoleComponents>(*this, {.name = "arenaList", .rect = {kListX, kListY, kListWidth, listHeight},
                                                .rowHeight = PVPRoleComponents::kHeight});
-  // The list is the view's own child: its listener may hold the view.
-  list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([this](const rt::Value& e) { onRow(e); }));
+  kit::onRow(*list_, tap(&WuShenTan::onRow));
   strip_ = kit::picture(*this, {.name = "rewardStrip", .x = kListX, .y = kListY + listHeight, .art = keys::kPicRewardStrip});
   rewardEnd_ = kit::label(*this, {.name = "rewardEnd", .y = kListY + listHeight + kStripTextY, .text = keys::kTextRewardEnd});
   if (rewardEnd_) rewardEnd_->setX(kListX + kStripEndRight - rewardEnd_->width());
@@ -212,15 +210,6 @@ void WuShenTan::fillRows() {
   kit::fill(list_, rows_, &PVPRoleComponents::fill);
 }
 
-std::vector<std::shared_ptr<PVPRoleComponents>> WuShenTan::rows() const {
-  std::vector<std::shared_ptr<PVPRoleComponents>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<PVPRoleComponents>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 void WuShenTan::showRewardButton(bool open) {
   if (!open) {
     shown(reward_, nullptr);
@@ -249,10 +238,8 @@ void WuShenTan::onClaimed() {
 
 void WuShenTan::onClaimFailed() { claiming_ = false; }
 
-void WuShenTan::onRow(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event) return;
-  auto row = std::dynamic_pointer_cast<PVPRoleComponents>(event->mouseDisplay);
+void WuShenTan::onRow(const kit::RowTap& tapped) {
+  auto row = std::dynamic_pointer_cast<PVPRoleComponents>(tapped.row);
   if (!row) return;
   auto info = services().info();
   const uint32_t id = row->data().userID();

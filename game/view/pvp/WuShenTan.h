@@ -18,6 +18,7 @@
 #include "game/model/rules/ArenaRules.h"
 #include "game/view/ViewObject.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -45,7 +46,6 @@ class WuShenTan : public rt::Sprite, public ViewObject {
   void setData();
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  std::vector<std::shared_ptr<PVPRoleComponents>> rows() const;
 
   // What the screen sends for the view: the list's fetch and the reward's claim.
   std::function<void()> onFetch, onClaim;
@@ -64,7 +64,7 @@ class WuShenTan : public rt::Sprite, public ViewObject {
   void showOwnTexts();
   void fillRows();
   void claim();
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
 
   std::vector<model::rules::ArenaRow> rows_;
   std::shared_ptr<ui::ScrollPaneContent> list_;

@@ -148,13 +148,4 @@ void ZhenRongCompare::fill(const handle::ArmyData& other) {
     if (*text) (*text)->setX(kOtherX + kColumnWidth - (*text)->width());
 }
 
-std::vector<std::shared_ptr<ZhenRongComponent>> ZhenRongCompare::rowsOf(const std::shared_ptr<ui::ScrollPaneContent>& column) {
-  std::vector<std::shared_ptr<ZhenRongComponent>> out;
-  if (!column) return out;
-  for (const auto& cell : column->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<ZhenRongComponent>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 }  // namespace view::pvp

@@ -35,8 +35,6 @@ class ZhenRongCompare : public BgViewSprite {
   static constexpr double kColumnWidth = 300, kColumnsY = 260, kColumnHeightLess = 345;
   static constexpr double kOwnX = 20, kOtherX = 320;
 
-  // The rows on display of a column, top first.
-  static std::vector<std::shared_ptr<ZhenRongComponent>> rowsOf(const std::shared_ptr<ui::ScrollPaneContent>& column);
 
  protected:
   ZhenRongCompare();

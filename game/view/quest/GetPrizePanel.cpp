@@ -189,12 +189,7 @@ void GetPrizePanel::redraw() {
   // where the player scrolled it.
   if (drawnTab_ == tab_) {
     if (auto gone = rowsTakenOut(drawn_, rows)) {
-      auto& records = list_->fastGetListContent();
-      for (auto at = gone->rbegin(); at != gone->rend(); ++at)
-        records.erase(records.begin() + static_cast<std::ptrdiff_t>(*at));
-      list_->fastReSet();       // the rows after them move up; the pass takes the cells out of view
-      list_->fastInfoChange();  // releases the cells taken out, and fills those in view again
-      list_->reLoadConfig();    // as a fill ends: the list takes presses on the cells it made
+      kit::remove(list_, *gone);
       drawn_ = std::move(rows);
       return;
     }
@@ -218,15 +213,6 @@ void GetPrizePanel::showBadges() {
       b->setY(kTabY + kBadgeY);
     }
   }
-}
-
-std::vector<std::shared_ptr<PrizeBar>> GetPrizePanel::rows() const {
-  std::vector<std::shared_ptr<PrizeBar>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<PrizeBar>(cell); row && row->parent() && row->data()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
 }
 
 void GetPrizePanel::onRowDown(const kit::RowTap& tapped) {

@@ -43,7 +43,6 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
 
   int currentTab() const { return tab_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  std::vector<std::shared_ptr<PrizeBar>> rows() const;
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[static_cast<size_t>(i)]; }
   const std::shared_ptr<rt::Bitmap>& badge(int i) const { return badges_[static_cast<size_t>(i)]; }
 

@@ -383,8 +383,7 @@ void SaleRoleCard::quick(model::rules::QuickSelect button) {
   if (type == 1) vars.setCurrentSaleRoleCardArr(arrayOf(chosen));
   else vars.setCurrentSaleEquipArr(arrayOf(chosen));
   if (list_)
-    for (const auto& shown : list_->getAllContent())
-      if (auto row = std::dynamic_pointer_cast<SaleComponents>(shown)) row->getNowSelected();
+    for (const auto& row : kit::madeCells<SaleComponents>(list_)) row->getNowSelected();
   userLog(std::string(keys::kLogPicked) + std::to_string(chosen.size()) +
           std::string(type == 1 ? keys::kLogPickedCards : keys::kLogPickedEquips));
   changeNumAndPrice();

@@ -34,7 +34,6 @@
 #include "ui/display/BitmapText.h"
 #include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::shop {
@@ -142,7 +141,7 @@ void BuyRmbPanel::moduleAddStage() {
   payPt_ = ed_.payPts.front();
   if (mode_ == rules::PayPtMode::ChooseFirst) askPayPoint(false);
   else getGoodsList(rules::goodsListTag(mode_, ed_.editionPt, ed_.language, payPt_));
-  listen(list_, ui::ScrollPaneContentEvent::Click, &BuyRmbPanel::rowClicked);
+  kit::onRow(*list_, tap(&BuyRmbPanel::rowClicked));
   if (!title_)
     shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true}));
   titleOnBanner(title_);
@@ -192,8 +191,8 @@ void BuyRmbPanel::showGoods(const std::string& xml) {
   for (const auto& id : waiting) googleReceipt(id);
 }
 
-void BuyRmbPanel::rowClicked(const rt::Value& event) {
-  const rules::BuyRmbGoods* goods = kit::clicked(goods_, event);
+void BuyRmbPanel::rowClicked(const kit::RowTap& tapped) {
+  const rules::BuyRmbGoods* goods = kit::clicked(goods_, tapped);
   if (!goods) {
     log(LogType::_ErrorLog, keys::kLogRowEmpty);
     return;

@@ -24,6 +24,7 @@
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/model/system/ShopRules.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -80,7 +81,7 @@ class BuyRmbPanel : public BgViewSprite {
     int sends = 0;
   };
 
-  void rowClicked(const rt::Value& event);
+  void rowClicked(const kit::RowTap& tapped);
   void afterChecks();
   void askPayPoint(bool buyAfter);
   void pickPayPoint(const std::string& pt, bool buyAfter);

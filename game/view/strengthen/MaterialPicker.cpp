@@ -142,8 +142,7 @@ void MaterialPicker::onRow(const kit::RowTap& tapped) {
   reSetIcon();
   reSetInfo();
   list_->fastRemoveOther();
-  for (const auto& cell : list_->getAllContent())
-    if (auto card = std::dynamic_pointer_cast<MaterialCard>(cell)) card->follow();
+  for (const auto& card : kit::madeCells<MaterialCard>(list_)) card->follow();
 }
 
 void MaterialPicker::onTap(const rt::Value& event) {

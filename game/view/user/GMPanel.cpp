@@ -16,7 +16,6 @@
 #include "game/model/rules/UserRules.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::user {
@@ -87,7 +86,7 @@ void GMPanel::moduleAddStage() {
                                             .release = "dispose"},
                                            entries_, &GMComponent::updateView));
   list->reLoadConfig();
-  listen(list, ui::ScrollPaneContentEvent::Click, &GMPanel::onRow);
+  kit::onRow(*list, tap(&GMPanel::onRow));
 }
 
 void GMPanel::moduleDelStage() {
@@ -99,9 +98,9 @@ void GMPanel::doReturn() {
   scene::switchModule(keys::kItemMore);
 }
 
-void GMPanel::onRow(const rt::Value& event) {
+void GMPanel::onRow(const kit::RowTap& tapped) {
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-  if (const std::string* id = kit::clicked(entries_, event)) act(*id);
+  if (const std::string* id = kit::clicked(entries_, tapped)) act(*id);
 }
 
 void GMPanel::act(const std::string& id) {

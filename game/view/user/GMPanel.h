@@ -12,6 +12,7 @@
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/ComponentBar.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RowTap.h"
 
 namespace ui {
 class BitmapText;
@@ -59,7 +60,7 @@ class GMPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
-  void onRow(const rt::Value& event);
+  void onRow(const kit::RowTap& tapped);
   void doReturn();
   void act(const std::string& id);
   std::string contactId() const;

@@ -41,8 +41,6 @@ class MessagePanel : public BgViewSprite {
   static constexpr double kListX = 15, kListY = 101, kListWidth = 610, kGap = 15;
 
   int currentTab() const { return tab_; }
-  // The rows made now (those in view and one more), top first.
-  const std::vector<std::shared_ptr<MessageBar>>& rows() const { return rows_; }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[static_cast<size_t>(i)]; }
 
  protected:

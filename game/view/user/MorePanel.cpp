@@ -129,16 +129,6 @@ void MorePanel::moduleAddStage() {
   list->reLoadConfig();
 }
 
-std::vector<std::shared_ptr<MorePanelComponent>> MorePanel::rows() const {
-  std::vector<std::shared_ptr<MorePanelComponent>> out;
-  auto list = std::dynamic_pointer_cast<ui::ScrollPaneContent>(getChildByName("moreList"));
-  if (!list) return out;
-  for (const auto& cell : list->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<MorePanelComponent>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 void MorePanel::onRow(const kit::RowTap& tapped) {
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
   if (const uint32_t* entry = kit::clicked(entries_, tapped)) act(*entry);

@@ -60,8 +60,6 @@ class MorePanel : public ViewSprite {
   static rules::MoreFacts facts();
 
   const std::vector<uint32_t>& entries() const { return entries_; }
-  // The rows made now, top first.
-  std::vector<std::shared_ptr<MorePanelComponent>> rows() const;
 
  protected:
   MorePanel();

@@ -40,7 +40,6 @@ class NoticeBoard : public login::NoticeSheet {
   std::string address() const;
 
   const std::string& mode() const { return mode_; }
-  const std::vector<std::shared_ptr<login::ShouyeNoticeBar>>& rows() const { return rows_; }
   bool waiting() const { return waiting_ != nullptr; }
 
   void onReply(const std::string& text);

@@ -45,16 +45,6 @@ void SetPanel::moduleAddStage() {
   titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextSetTitle, .centred = true})));
 }
 
-std::vector<std::shared_ptr<SetBar>> SetPanel::rows() const {
-  std::vector<std::shared_ptr<SetBar>> out;
-  auto list = std::dynamic_pointer_cast<ui::ScrollPaneContent>(getChildByName("settings"));
-  if (!list) return out;
-  for (const auto& cell : list->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<SetBar>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 void SetPanel::doReturn() {
   scene::closeWindow(shared_from_this());
   scene::switchModule(keys::kItemMore);

@@ -22,8 +22,6 @@ class SetPanel : public BgViewSprite {
   static std::shared_ptr<SetPanel> create();
   static constexpr double kListX = 35, kListY = 80;
   static const std::vector<uint32_t>& rowList();
-  // The rows made now, top first.
-  std::vector<std::shared_ptr<SetBar>> rows() const;
 
  protected:
   SetPanel();

@@ -276,15 +276,6 @@ void WorldBossPanel::showRanking() {
   kit::fill(list_, rows, &HurtPlayerComponent::fill);
 }
 
-std::vector<std::shared_ptr<HurtPlayerComponent>> WorldBossPanel::rows() const {
-  std::vector<std::shared_ptr<HurtPlayerComponent>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto r = std::dynamic_pointer_cast<HurtPlayerComponent>(cell); r && r->parent()) out.push_back(r);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 void WorldBossPanel::startCoolDown(uint32_t seconds) {
   auto temp = services().settings().asTemp();
   temp.setWorldBossFightNextTime(services().nowMs() + seconds * 1000.0);

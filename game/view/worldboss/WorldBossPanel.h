@@ -40,7 +40,6 @@ class WorldBossPanel : public BgViewSprite {
   uint32_t chapter() const { return chapter_; }
   uint32_t gate() const { return gate_; }
   bool coolDownRunning() const { return coolLeft_ > 0; }
-  std::vector<std::shared_ptr<HurtPlayerComponent>> rows() const;
 
  protected:
   WorldBossPanel();

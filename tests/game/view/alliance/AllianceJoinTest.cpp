@@ -10,6 +10,7 @@
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/AllianceRankBar.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 namespace view::alliance {
@@ -51,7 +52,7 @@ class AllianceJoinTest : public friends::testing::FriendFixture {
     tapOn(*named(join, "searchButton"));
   }
   void tapRow(const AllianceJoin& join, size_t index, double x) {
-    auto rows = join.rows();
+    auto rows = view::testing::cells<view::alliance::AllianceRankBar>(join, "guilds");
     ASSERT_GT(rows.size(), index);
     const rt::Rectangle box = rows[index]->getBounds(stage.get());
     stage->injectMouseDown(box.x + x, box.y + 57);
@@ -64,7 +65,7 @@ class AllianceJoinTest : public friends::testing::FriendFixture {
 TEST_F(AllianceJoinTest, TheBatchIsDrawnAndReplacedByAnotherBatch) {
   auto join = open();
   ASSERT_NE(join, nullptr);
-  auto rows = join->rows();
+  auto rows = view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->getAllianceId(), 101u);
   EXPECT_EQ(named(*rows[0], "rankBadge"), nullptr);  // the batch shows no rank
@@ -78,7 +79,7 @@ TEST_F(AllianceJoinTest, TheBatchIsDrawnAndReplacedByAnotherBatch) {
   rs.miGuildRankDataList->push_back(guild(103));
   rs.miRankCount = 1;
   answer(rs);
-  rows = join->rows();
+  rows = view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->getAllianceId(), 103u);
 }
@@ -87,7 +88,7 @@ TEST_F(AllianceJoinTest, SearchShowsAKeptGuildAloneAsksForOthersAndRefusesIdsBey
   auto join = open();
   search(*join, "102");
   EXPECT_TRUE(sends.empty());
-  auto rows = join->rows();
+  auto rows = view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->getAllianceId(), 102u);
   EXPECT_NE(named(*rows[0], "rankBadge"), nullptr);  // a search result shows its rank badge
@@ -105,12 +106,12 @@ TEST_F(AllianceJoinTest, SearchShowsAKeptGuildAloneAsksForOthersAndRefusesIdsBey
   rs.miGuildData = guild(4294967295u, 3);
   answer(rs);
   EXPECT_EQ(view::services().info().allianceSearch().id(), 4294967295u);
-  rows = join->rows();
+  rows = view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->getAllianceId(), 4294967295u);
 
   search(*join, "");  // an empty search shows the batch again
-  EXPECT_EQ(join->rows().size(), 2u);
+  EXPECT_EQ(view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds").size(), 2u);
 }
 
 TEST_F(AllianceJoinTest, RowTapsFetchTheAnnouncementOrRunTheApplyChecks) {
@@ -148,10 +149,10 @@ TEST_F(AllianceJoinTest, RowTapsFetchTheAnnouncementOrRunTheApplyChecks) {
 TEST_F(AllianceJoinTest, TheApplicationsNoticeRedrawsTheBatchWithTheAppliedBadge) {
   auto join = open();
   search(*join, "101");
-  ASSERT_EQ(join->rows().size(), 1u);
+  ASSERT_EQ(view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds").size(), 1u);
   view::services().info().allianceApplys().addItem(listingCopy(*guild(102)));
   frame::g::event().runEventBridge("我的申请列表数据更新");
-  auto rows = join->rows();
+  auto rows = view::testing::cells<view::alliance::AllianceRankBar>(*join, "guilds");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(named(*rows[0], "appliedBadge"), nullptr);
   EXPECT_NE(named(*rows[1], "appliedBadge"), nullptr);

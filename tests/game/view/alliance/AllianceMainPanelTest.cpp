@@ -8,6 +8,7 @@
 #include "game/net/guild.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -44,7 +45,7 @@ class AllianceMainPanelTest : public friends::testing::FriendFixture {
     return frame::g::loader().asset().asset().getAssetClassObj("view_AllianceMainPanel").nativeRef<AllianceMainPanel>();
   }
   void tapEntry(const AllianceMainPanel& hub, size_t index, double y = 70) {
-    auto rows = hub.rows();
+    auto rows = view::testing::cells<view::alliance::AllianceItemBar>(hub, "entries");
     ASSERT_GT(rows.size(), index);
     const rt::Rectangle box = rows[index]->getBounds(stage.get());
     stage->injectMouseDown(box.x + 300, box.y + y);
@@ -79,7 +80,7 @@ class AllianceMainPanelTest : public friends::testing::FriendFixture {
 TEST_F(AllianceMainPanelTest, FourPictureRowsInListOrderAndAPng) {
   auto hub = open();
   ASSERT_NE(hub, nullptr);
-  auto rows = hub->rows();
+  auto rows = view::testing::cells<view::alliance::AllianceItemBar>(*hub, "entries");
   ASSERT_EQ(rows.size(), 4u);
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i]->getIndex(), static_cast<int32_t>(i));

@@ -10,6 +10,7 @@
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/AllianceRankBar.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 
@@ -42,7 +43,7 @@ TEST_F(AllianceMyApplicationTest, RowsCountAndDetailsTapSelectTheApplication) {
   apply(102);
   auto mine = open();
   ASSERT_NE(mine, nullptr);
-  auto rows = mine->rows();
+  auto rows = view::testing::cells<view::alliance::AllianceRankBar>(*mine, "applications");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(view::testing::named(*rows[0], "rankBadge"), nullptr);
   EXPECT_EQ(view::testing::named(*rows[0], "appliedBadge"), nullptr);
@@ -63,7 +64,7 @@ TEST_F(AllianceMyApplicationTest, TheApplicationsNoticeRedrawsTheList) {
   auto mine = open();
   view::services().info().allianceApplys().delItem("id", rt::Value(101.0));
   frame::g::event().runEventBridge("我的申请列表数据更新");
-  EXPECT_TRUE(mine->rows().empty());
+  EXPECT_TRUE(view::testing::cells<view::alliance::AllianceRankBar>(*mine, "applications").empty());
   EXPECT_NE(mine->getChildByName("counter"), nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/AllianceRankBar.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 namespace view::alliance {
@@ -64,7 +65,7 @@ class AllianceRankTest : public friends::testing::FriendFixture {
     return frame::g::loader().asset().asset().getAssetClassObj("view_AllianceRank").nativeRef<AllianceRank>();
   }
   uint32_t firstId(const AllianceRank& r) {
-    auto rows = r.rows();
+    auto rows = view::testing::cells<view::alliance::AllianceRankBar>(r, "guilds");
     return rows.empty() ? 0 : rows.front()->getAllianceId();
   }
 };
@@ -94,7 +95,7 @@ TEST_F(AllianceRankTest, PagesComeFromTheKeptRankingUntilItsEndThenFromTheServer
   answer(page(21, 4));
   EXPECT_EQ(rank->page(), 2u);
   EXPECT_EQ(firstId(*rank), 21u);
-  EXPECT_EQ(rank->rows().size(), 4u);
+  EXPECT_EQ(view::testing::cells<view::alliance::AllianceRankBar>(*rank, "guilds").size(), 4u);
   EXPECT_EQ(view::services().info().allianceRanks().getAll().size(), 24u);
 
   tapOn(*named(*rank, "next"));  // the ranking ends inside this page: no request
@@ -128,11 +129,11 @@ TEST_F(AllianceRankTest, SearchAndReturnByStanding) {
   named<rt::TextField>(*rank, "search")->setText("12");
   tapOn(*named(*rank, "searchButton"));
   EXPECT_TRUE(sends.empty());
-  ASSERT_EQ(rank->rows().size(), 1u);
+  ASSERT_EQ(view::testing::cells<view::alliance::AllianceRankBar>(*rank, "guilds").size(), 1u);
   named<rt::TextField>(*rank, "search")->setText("");
   tapOn(*named(*rank, "searchButton"));
   EXPECT_EQ(firstId(*rank), 1u);
-  EXPECT_GT(rank->rows().size(), 1u);
+  EXPECT_GT(view::testing::cells<view::alliance::AllianceRankBar>(*rank, "guilds").size(), 1u);
   tapOn(*named(*rank, "back"));
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_AllianceMainPanel");
 }
@@ -140,7 +141,7 @@ TEST_F(AllianceRankTest, SearchAndReturnByStanding) {
 TEST_F(AllianceRankTest, PngOfAPageWithBothBadges) {
   keep(5);
   auto rank = open();
-  auto rows = rank->rows();
+  auto rows = view::testing::cells<view::alliance::AllianceRankBar>(*rank, "guilds");
   ASSERT_EQ(rows.size(), 5u);
   auto& r = snap("guild_rank.png");
   auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };

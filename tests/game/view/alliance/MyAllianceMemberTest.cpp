@@ -11,6 +11,7 @@
 
 #include "game/net/guild.h"
 #include "tests/game/view/alliance/GuildFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 namespace view::alliance {
@@ -72,7 +73,7 @@ class MyAllianceMemberTest : public testing::GuildFixture {
 TEST_F(MyAllianceMemberTest, TheOwnRowComesFirstThenPostsDownwardAndAPng) {
   auto screen = open({{3, 1}, {1, 6}, {2, 7}, {4, 3}}, 4);
   ASSERT_NE(screen, nullptr);
-  auto rows = screen->rows();
+  auto rows = view::testing::cells<rt::DisplayObject>(*screen, "members");
   std::vector<uint32_t> ids;
   for (const auto& r : rows) ids.push_back(idOf(r));
   EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 4, 3}));  // the player once, drawn from the own record
@@ -96,7 +97,7 @@ TEST_F(MyAllianceMemberTest, TheActionBandOpensDetailsOrQuitting) {
   expectErrorLine("框架 Error 模块");
   expectErrorLine("[事件桥:弹出窗口]获取失败");
   auto screen = open({{1, 6}, {2, 7}, {4, 3}}, 3);
-  auto rows = screen->rows();
+  auto rows = view::testing::cells<rt::DisplayObject>(*screen, "members");
   for (double x : {504.0, 596.0, 300.0}) {
     tapRow(rows[1], x);
     EXPECT_TRUE(scenes.empty()) << x << ::testing::PrintToString(scenes);
@@ -135,7 +136,7 @@ TEST_F(MyAllianceMemberTest, ThePresidentCannotQuit) {
   view::services().info().alliance().me().setPost(7);
   auto screen = open({{1, 7}}, 1);
   const size_t before = sends.size();
-  tapRow(screen->rows()[0], 550);
+  tapRow(view::testing::cells<rt::DisplayObject>(*screen, "members")[0], 550);
   EXPECT_TRUE(prompted("allianceLeaderQuit"));
   EXPECT_FALSE(prompted("allianceQuit"));
   EXPECT_EQ(sends.size(), before);
@@ -158,7 +159,7 @@ TEST_F(MyAllianceMemberTest, TheSearchFindsMembersWithinThirtyTwoBits) {
     view::testing::named<rt::TextField>(*screen, "search")->setText(c.typed);
     tapOn(*view::testing::named(*screen, "searchButton"));
     std::vector<uint32_t> ids;
-    for (const auto& r : screen->rows()) ids.push_back(idOf(r));
+    for (const auto& r : view::testing::cells<rt::DisplayObject>(*screen, "members")) ids.push_back(idOf(r));
     EXPECT_EQ(ids, c.ids) << c.typed;
   }
   EXPECT_TRUE(shows(*screen, "count", "GVATXT0085", {rt::Value(3.0), rt::Value(30.0)}));
@@ -188,7 +189,7 @@ TEST_F(MyAllianceMemberTest, TheApplicationTabNeedsTheRightAndIsBlockedWhileDism
   rs.miAppList->push_back(a);
   answer(rs);
   EXPECT_EQ(screen->contentType(), 2);
-  auto rows = screen->rows();
+  auto rows = view::testing::cells<rt::DisplayObject>(*screen, "members");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(idOf(rows[0]), 88u);
   EXPECT_FALSE(view::testing::named<rt::TextField>(*screen, "search")->parent()->visible());

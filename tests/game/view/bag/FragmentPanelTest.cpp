@@ -15,6 +15,7 @@
 #include "game/view/fragment/FragmentKeys.h"
 #include "game/view/fragment/FragmentPanel.h"
 #include "tests/game/view/bag/BagFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 namespace view::bag::testing {
@@ -53,8 +54,9 @@ class FragmentPanelTest : public BagFixture {
   }
   static std::vector<uint32_t> stacks(const FragmentPanel& p) {
     std::vector<uint32_t> out;
-    EXPECT_EQ(p.list()->fast_Lib.size(), p.rows().size());
-    for (const auto& row : p.rows()) out.push_back(fragment::FragmentRowInfo::from(row).serverId);
+    const auto rows = view::testing::cells<fragment::FragmentComponent>(p, "list");
+    EXPECT_EQ(p.list()->fast_Lib.size(), rows.size());
+    for (const auto& row : rows) out.push_back(row->containerData.serverId);
     return out;
   }
 };

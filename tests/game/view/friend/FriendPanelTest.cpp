@@ -12,6 +12,7 @@
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -46,7 +47,7 @@ class FriendPanelTest : public FriendFixture {
   }
   // A tap at `x` inside the row of that friend, half-way down it.
   void tapRow(const FriendPanel& panel, uint32_t friendId, double x) {
-    for (const auto& row : panel.rows())
+    for (const auto& row : view::testing::cells<view::friends::FriendComponent>(panel, "friends"))
       if (row->friendId() == friendId) {
         const rt::Rectangle box = row->getBounds(stage.get());
         stage->injectMouseDown(box.x + x, box.y + 57);
@@ -64,7 +65,7 @@ TEST_F(FriendPanelTest, TheFriendsTabOpensTheListWithItsRowsInOrder) {
   addFriend({.id = 20002, .relation = 1, .status = 1});
   auto panel = open();
   ASSERT_NE(panel, nullptr);
-  const auto rows = panel->rows();
+  const auto rows = view::testing::cells<view::friends::FriendComponent>(*panel, "friends");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->friendId(), 20002u);
   EXPECT_EQ(rows[1]->friendId(), 20001u);
@@ -74,8 +75,8 @@ TEST_F(FriendPanelTest, TheFriendsTabOpensTheListWithItsRowsInOrder) {
   // A new friend run through the bridge comes into the list.
   addFriend({.id = 20003, .relation = 1, .status = 0});
   frame::g::event().runEventBridge("AddFriends_event");
-  EXPECT_EQ(panel->rows().size(), 3u);
-  EXPECT_EQ(panel->rows()[1]->friendId(), 20003u);
+  EXPECT_EQ(view::testing::cells<view::friends::FriendComponent>(*panel, "friends").size(), 3u);
+  EXPECT_EQ(view::testing::cells<view::friends::FriendComponent>(*panel, "friends")[1]->friendId(), 20003u);
 }
 
 // A row the list reuses for a friend who is gone meanwhile lets the last friend go: it shows no one.
@@ -83,8 +84,8 @@ TEST_F(FriendPanelTest, ARowForAMissingFriendShowsNoneOfThePreviousFriend) {
   expectErrorLine("没有找到好友信息");
   addFriend({.id = 20001, .relation = 0, .status = 1});
   auto panel = open();
-  ASSERT_EQ(panel->rows().size(), 1u);
-  auto row = panel->rows()[0];
+  ASSERT_EQ(view::testing::cells<view::friends::FriendComponent>(*panel, "friends").size(), 1u);
+  auto row = view::testing::cells<view::friends::FriendComponent>(*panel, "friends")[0];
   ASSERT_NE(view::testing::named(*row, "name"), nullptr);
   row->setFriendId(29999);
   for (const char* part : {"name", "level", "relation", "status", "power", "vocation"})
@@ -95,7 +96,7 @@ TEST_F(FriendPanelTest, ARowForAMissingFriendShowsNoneOfThePreviousFriend) {
 TEST_F(FriendPanelTest, AThousandFriendsMakeOnlyTheRowsInView) {
   for (uint32_t i = 0; i < 1000; ++i) addFriend({.id = 20000 + i});
   auto panel = open();
-  const size_t made = panel->rows().size();
+  const size_t made = view::testing::cells<view::friends::FriendComponent>(*panel, "friends").size();
   EXPECT_GE(made, 5u);
   EXPECT_LE(made, 7u);  // 560 high: five rows and the part of one, plus one
 }
@@ -111,7 +112,7 @@ TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
   frame::g::event().runEventBridge("场景.关闭全部弹窗");
   settle();
   // The price of a running cool-down: the confirmation asks, with its box unticked.
-  const auto cooling = panel->rows()[1];
+  const auto cooling = view::testing::cells<view::friends::FriendComponent>(*panel, "friends")[1];
   EXPECT_EQ(cooling->friendId(), 20001u);
   EXPECT_GT(cooling->time(), 3600);
   EXPECT_NE(view::testing::named(*cooling, "price"), nullptr);
@@ -169,7 +170,7 @@ TEST_F(FriendPanelTest, SnapshotOfTheListWithAClosedAndAFollowedFriend) {
   addFriend({.id = 20001, .relation = 1, .status = 1, .blessing = nowSeconds() + 7200, .name = "Blue <b>"});
   addFriend({.id = 20002, .relation = 0, .status = 0, .name = "Red"});
   auto panel = open();
-  auto rows = panel->rows();
+  auto rows = view::testing::cells<view::friends::FriendComponent>(*panel, "friends");
   ASSERT_EQ(rows.size(), 2u);
   const rt::Rectangle first = rows[0]->getBounds(stage.get());
   const rt::Rectangle second = rows[1]->getBounds(stage.get());

@@ -38,11 +38,11 @@ class GetRewardPanelTest : public GetRewardFixture {
   }
   static std::vector<int32_t> kinds(const GetRewardPanel& p) {
     std::vector<int32_t> out;
-    for (const auto& r : p.rows()) out.push_back(r->kind().id);
+    for (const auto& r : view::testing::allOf<view::getreward::RewardComponent>(p)) out.push_back(r->kind().id);
     return out;
   }
   static std::shared_ptr<RewardComponent> row(const GetRewardPanel& p, int32_t id) {
-    for (const auto& r : p.rows())
+    for (const auto& r : view::testing::allOf<view::getreward::RewardComponent>(p))
       if (r->kind().id == id) return r;
     return nullptr;
   }

@@ -55,10 +55,10 @@ TEST_F(GuildLotteryTest, ListsAfterTheCoolDownsAndChecksEachDraw) {
   auto p = open();
   ASSERT_TRUE(p);
   ASSERT_TRUE(sent<game::net::CS_PACK_PLAYER_LOTTERY_DATA_RQ>());
-  EXPECT_TRUE(p->rows().empty()) << "nothing before the reply";
+  EXPECT_TRUE(view::testing::allOf<view::getreward::BangPaiRewardCompoent>(*p).empty()) << "nothing before the reply";
   coolDowns({{41, 7200}});
-  ASSERT_EQ(p->rows().size(), 2u) << "a kind above the guild level is not listed";
-  auto cooling = p->rows()[0], gated = p->rows()[1];
+  ASSERT_EQ(view::testing::allOf<view::getreward::BangPaiRewardCompoent>(*p).size(), 2u) << "a kind above the guild level is not listed";
+  auto cooling = view::testing::allOf<view::getreward::BangPaiRewardCompoent>(*p)[0], gated = view::testing::allOf<view::getreward::BangPaiRewardCompoent>(*p)[1];
   EXPECT_TRUE(named(*cooling, "coolDown"));
   EXPECT_FALSE(named(*cooling, "gate"));
   EXPECT_TRUE(named(*gated, "gate"));
@@ -76,9 +76,9 @@ TEST_F(GuildLotteryTest, ListsAfterTheCoolDownsAndChecksEachDraw) {
   tapAt(320, 300);
   switchTo("view_showBangPaiRewardPanel");
   coolDowns({});
-  ASSERT_EQ(p->rows().size(), 2u);
-  EXPECT_FALSE(named(*p->rows()[0], "coolDown")) << "refilling leaves no cool-down text behind";
-  tapOn(*named(*p->rows()[0], "draw"));
+  ASSERT_EQ(view::testing::allOf<view::getreward::BangPaiRewardCompoent>(*p).size(), 2u);
+  EXPECT_FALSE(named(*view::testing::allOf<view::getreward::BangPaiRewardCompoent>(*p)[0], "coolDown")) << "refilling leaves no cool-down text behind";
+  tapOn(*named(*view::testing::allOf<view::getreward::BangPaiRewardCompoent>(*p)[0], "draw"));
   auto rq = sent<game::net::CS_PACK_PLAYER_LOTTERY_RQ1>();
   ASSERT_TRUE(rq);
   EXPECT_EQ(rq->miLotteryType, 1u);
@@ -97,7 +97,7 @@ TEST_F(GuildLotteryTest, AFetchThatFailsLeavesTheListEmpty) {
   game::net::SC_PACK_PLAYER_LOTTERY_DATA_RS refused;
   refused.miResult = 0x80000001u;
   answer(refused);
-  EXPECT_TRUE(p->rows().empty());
+  EXPECT_TRUE(view::testing::allOf<view::getreward::BangPaiRewardCompoent>(*p).empty());
   EXPECT_FALSE(named(*p, "coins"));
 }
 

@@ -14,6 +14,7 @@
 #include "game/view/alliance/ChatBar.h"
 #include "game/view/cards/CardFactory.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -106,7 +107,7 @@ TEST_F(AllianceChatPanelTest, HistoryIsDrawnFirstAndArrivalsJoinInOneNewestFirst
   EXPECT_FALSE(view::services().info().alliance().usingChat());
   chat = open();
   EXPECT_EQ(contents(*chat), (std::vector<std::string>{"a", "b", "c", "old1", "old2"}));
-  EXPECT_EQ(chat->rows().front()->text()->text(), "a");
+  EXPECT_EQ(view::testing::cells<view::alliance::ChatBar>(*chat, "chat").front()->text()->text(), "a");
 
   std::vector<rt::Value> many;
   for (int i = 0; i < 100; ++i) many.push_back(line(4, "n" + std::to_string(i)));
@@ -154,7 +155,7 @@ TEST_F(AllianceChatPanelTest, ThrottlesRefuseWithoutMovingTheClockAndTheDelayGro
 TEST_F(AllianceChatPanelTest, RowActionsBefriendTheSenderOrLeadToTheBlessing) {
   store({line(102, "hi", 77), line(7, "bless us"), line(4, "joined")});
   auto chat = open();
-  auto rows = chat->rows();
+  auto rows = view::testing::cells<view::alliance::ChatBar>(*chat, "chat");
   ASSERT_EQ(rows.size(), 3u);
   pressIn(*rows[2], 240, 50);  // a row of another kind only clears the selection
   EXPECT_EQ(rows[2]->state(), 0);
@@ -221,7 +222,7 @@ TEST_F(AllianceChatPanelTest, AMemberLinesHeadStandsInItsRowWhereverItsIconWasLa
 TEST_F(AllianceChatPanelTest, PngOfEventAndMemberLinesWithAButton) {
   store({line(4, "joined"), line(102, "hello", 77)});
   auto chat = open();
-  auto rows = chat->rows();
+  auto rows = view::testing::cells<view::alliance::ChatBar>(*chat, "chat");
   ASSERT_EQ(rows.size(), 2u);
   pressIn(*rows[1], 50, 50);
   auto& r = snap("guild_chat.png");

@@ -12,6 +12,7 @@
 #include "game/view/alliance/AllianceBuildingBar.h"
 #include "game/view/alliance/MyAllianceBless.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 namespace view::alliance {
@@ -60,7 +61,7 @@ TEST_F(MyAllianceBuildingTest, ListedBuildingsInTableOrderAndWhereTheirTapsLead)
   settle();
   auto screen = item<MyAllianceBuilding>("view_MyAllianceBuilding");
   ASSERT_NE(screen, nullptr);
-  auto bars = screen->rows();
+  auto bars = view::testing::cells<view::alliance::AllianceBuildingBar>(*screen, "buildings");
   ASSERT_EQ(bars.size(), 3u);
   EXPECT_EQ(bars[0]->id(), 1u);
   EXPECT_EQ(bars[1]->id(), 2u);
@@ -71,7 +72,7 @@ TEST_F(MyAllianceBuildingTest, ListedBuildingsInTableOrderAndWhereTheirTapsLead)
   pressIn(*bars[0], 300, 145);  // the 10 below the frame count for the row
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_showBangPaiRewardPanel");
   auto& r = snap("guild_buildings.png");
-  bars = item<MyAllianceBuilding>("view_MyAllianceBuilding")->rows();
+  bars = view::testing::cells<view::alliance::AllianceBuildingBar>(*item<MyAllianceBuilding>("view_MyAllianceBuilding"), "buildings");
   if (!bars.empty()) {
     const rt::Rectangle b = bars[0]->getBounds(stage.get());
     EXPECT_EQ(r.pixel(static_cast<int>(b.x + 300), static_cast<int>(b.y + 140)) & 0xFFFFFF, kFrame & 0xFFFFFF);

@@ -13,6 +13,7 @@
 #include "game/view/alliance/AllianceEventBar.h"
 #include "game/view/bangzhan/WaiwuPanel.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 namespace view::alliance {
@@ -53,7 +54,7 @@ class MyAllianceEventTest : public guildwar::testing::GuildFixture {
   }
   static std::vector<uint32_t> types(const MyAllianceEvent& log) {
     std::vector<uint32_t> out;
-    for (const auto& r : log.rows()) out.push_back(r->type());
+    for (const auto& r : view::testing::cells<view::alliance::AllianceEventBar>(log, "events")) out.push_back(r->type());
     return out;
   }
 };
@@ -63,7 +64,7 @@ TEST_F(MyAllianceEventTest, TabsListNewestFirstAndAVisitAfterAnotherFetchListsEa
   auto log = open();
   ASSERT_NE(log, nullptr);
   EXPECT_EQ(types(*log), (std::vector<uint32_t>{101, 100, 0, 2}));
-  auto rows = log->rows();
+  auto rows = view::testing::cells<view::alliance::AllianceEventBar>(*log, "events");
   EXPECT_EQ(view::testing::textOf(*rows[2], "text"), "Bob joined via Ann");
   EXPECT_EQ(view::testing::textOf(*rows[0], "text"), "war on <i>Foes</i>");  // a name is shown as typed, never as markup
   tapOn(*log->tabs()[1]);  // outer
@@ -80,7 +81,7 @@ TEST_F(MyAllianceEventTest, TabsListNewestFirstAndAVisitAfterAnotherFetchListsEa
   fetch({});
   tapOn(*log->tabs()[0]);  // a tap on a tab fills it anew, the selected one too
 
-  EXPECT_TRUE(log->rows().empty());
+  EXPECT_TRUE(view::testing::cells<view::alliance::AllianceEventBar>(*log, "events").empty());
 }
 
 // Only a war declaration's row leads anywhere: to the war hub, with the war state marked for a fetch first.
@@ -109,7 +110,7 @@ TEST_F(MyAllianceEventTest, OnlyAWarDeclarationsRowOpensTheWarHub) {
 TEST_F(MyAllianceEventTest, ATapOnTheDeclarationsRowSwitchesToTheWarHub) {
   fetch({{102, 10, {"Foes"}}, {101, 500, {"Rivals"}}});
   auto log = open();
-  auto rows = log->rows();
+  auto rows = view::testing::cells<view::alliance::AllianceEventBar>(*log, "events");
   ASSERT_EQ(rows.size(), 2u);
   ASSERT_EQ(rows[0]->type(), 102u);
   temp().setBangzhanDataInvalid(false);
@@ -133,7 +134,7 @@ TEST_F(MyAllianceEventTest, ATapOnTheDeclarationsRowSwitchesToTheWarHub) {
 TEST_F(MyAllianceEventTest, PngOfInnerAndOuterRows) {
   fetch({{101, 10, {"Foes"}}, {4, 100, {"Ann", "7", "x"}}});
   auto log = open();
-  auto rows = log->rows();
+  auto rows = view::testing::cells<view::alliance::AllianceEventBar>(*log, "events");
   ASSERT_EQ(rows.size(), 2u);
   auto& r = snap("guild_events.png");
   auto rgb = [&](const rt::DisplayObject& row, double x, double y) {

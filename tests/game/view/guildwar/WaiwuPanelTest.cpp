@@ -23,6 +23,7 @@
 #include "game/view/bangzhan/SudiView.h"
 #include "game/view/bangzhan/ZhandouView.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 namespace view::bangzhan {
@@ -142,7 +143,7 @@ TEST_F(WaiwuPanelTest, ADeclarationFromTheTargetListReturnsToTheEnemyStrongholds
     page.miGuildRankDataList->push_back(g);
   }
   answer(page);
-  auto rows = targets->rows();
+  auto rows = view::testing::cells<view::bangzhan::SudiComponent>(*targets, "targets");
   ASSERT_EQ(rows.size(), 1u);  // neither the own guild nor one under dismissal
   EXPECT_EQ(rows[0]->guildId(), 77u);
   rows[0]->confirmAttack();
@@ -166,7 +167,7 @@ TEST_F(WaiwuPanelTest, StrongholdRowsAndTheAttackHandOverToTheFormation) {
   answer(state(true));
   settle();
   ASSERT_NE(enemies(*hub), nullptr);
-  auto rows = enemies(*hub)->rows();
+  auto rows = view::testing::cells<view::bangzhan::JudianComponent>(*enemies(*hub), "strongholds");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(statuses(rows), (std::vector<std::string>{"guarded [Elder]Guard", "free nobody", "held [Boss]Hero"}));
   ASSERT_NE(rows[1]->button(), nullptr);
@@ -273,7 +274,7 @@ TEST_F(WaiwuPanelTest, DefendersChangeInTheChoiceAndReachTheServerOnceWhenTheTab
   tapOn(*hub->tabs()[1]);
   ASSERT_NE(defence(*hub), nullptr);
   ASSERT_EQ(hub->current(), defence(*hub));
-  auto rows = defence(*hub)->rows();
+  auto rows = view::testing::cells<view::bangzhan::JudianComponent>(*defence(*hub), "ownStrongholds");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(statuses(rows)[1], "free nobody");
   // Leaving without a change sends nothing.
@@ -282,7 +283,7 @@ TEST_F(WaiwuPanelTest, DefendersChangeInTheChoiceAndReachTheServerOnceWhenTheTab
   answer(net::SC_PACK_GUILD_NEMESIS_RS{});
   tapOn(*hub->tabs()[1]);
   ASSERT_NE(defence(*hub), nullptr);
-  rows = defence(*hub)->rows();
+  rows = view::testing::cells<view::bangzhan::JudianComponent>(*defence(*hub), "ownStrongholds");
   tapOn(*rows[1]->button());  // stronghold 2, free
   EXPECT_EQ(bridges.back(), "场景.弹出窗口:view_fangshouPlayer");
   EXPECT_EQ(temp().curJuDianID(), 2u);
@@ -290,7 +291,7 @@ TEST_F(WaiwuPanelTest, DefendersChangeInTheChoiceAndReachTheServerOnceWhenTheTab
   ASSERT_NE(choice, nullptr);
   push("view_fangshouPlayer");
   settle();
-  auto choices = choice->rows();
+  auto choices = view::testing::cells<view::bangzhan::FangShouPlayerComponent>(*choice, "members");
   ASSERT_EQ(choices.size(), 3u);
   EXPECT_EQ(choices[0]->memberId(), 502u);  // the only free member first (no current defender)
   pressIn(*choices[1], 300, 50);            // 500, who defends stronghold 1, moves to 2
@@ -323,7 +324,7 @@ TEST_F(WaiwuPanelTest, TheNemesisTabWithoutAWarStateFetchesItBeforeTheAttackTest
   rs.miNemesisList->push_back(g);
   answer(rs);
   ASSERT_NE(nemeses(*hub), nullptr);
-  auto rows = nemeses(*hub)->rows();
+  auto rows = view::testing::cells<view::bangzhan::SudiComponent>(*nemeses(*hub), "nemeses");
   ASSERT_EQ(rows.size(), 1u);
   rows[0]->confirmAttack();
   ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>(), nullptr);
@@ -370,7 +371,7 @@ TEST_F(WaiwuPanelTest, PngOfTheStrongholdList) {
   answer(state(true));
   settle();
   ASSERT_NE(enemies(*hub), nullptr);
-  auto rows = enemies(*hub)->rows();
+  auto rows = view::testing::cells<view::bangzhan::JudianComponent>(*enemies(*hub), "strongholds");
   ASSERT_EQ(rows.size(), 3u);
   auto& r = snap("guild_war_strongholds.png");
   auto rgb = [&](const rt::DisplayObject& row, double x, double y) {
@@ -409,8 +410,8 @@ TEST_F(WaiwuPanelTest, ATargetRowsTextsStartLeftOfItsAttackButton) {
   g->miGuildDissolutionTime = 259200;
   rs.miGuildRankDataList->push_back(g);
   answer(rs);
-  ASSERT_FALSE(targets->rows().empty());
-  const auto& row = *targets->rows().front();
+  ASSERT_FALSE(view::testing::cells<view::bangzhan::SudiComponent>(*targets, "targets").empty());
+  const auto& row = *view::testing::cells<view::bangzhan::SudiComponent>(*targets, "targets").front();
   auto attack = view::testing::named(row, "attack");
   ASSERT_NE(attack, nullptr);
   const rt::Rectangle face = attack->getBounds(&row);
@@ -447,19 +448,19 @@ TEST_F(WaiwuPanelTest, TargetPagesMoveOnceWithinTheThrottleAndComeBackFromTheCac
   EXPECT_EQ(targets->page(), 1u);
   EXPECT_EQ(sentCount<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
   answer(page(71));
-  EXPECT_EQ(targets->rows().front()->guildId(), 71u);
+  EXPECT_EQ(view::testing::cells<view::bangzhan::SudiComponent>(*targets, "targets").front()->guildId(), 71u);
   EXPECT_TRUE(view::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
   advanceWithFrames(2100);
   tapOn(*view::testing::named<components::DisplayButton>(*targets, "previous"));  // page 0 is kept: no request
   EXPECT_EQ(targets->page(), 0u);
   EXPECT_EQ(sentCount<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
-  EXPECT_EQ(targets->rows().front()->guildId(), 70u);
+  EXPECT_EQ(view::testing::cells<view::bangzhan::SudiComponent>(*targets, "targets").front()->guildId(), 70u);
   EXPECT_FALSE(view::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
   // A kept guild is found without a request; the field shows its hint again.
   advanceWithFrames(2100);
   view::testing::named<rt::TextField>(*targets, "search")->setText("71");
   tapOn(*view::testing::named(*targets, "searchButton"));
-  EXPECT_EQ(targets->rows().front()->guildId(), 71u);
+  EXPECT_EQ(view::testing::cells<view::bangzhan::SudiComponent>(*targets, "targets").front()->guildId(), 71u);
   EXPECT_EQ(sentCount<net::CS_PACK_FIND_GUILD_RQ>(), 0u);
 }
 

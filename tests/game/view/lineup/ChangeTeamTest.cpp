@@ -7,6 +7,7 @@
 #include "game/control/Scene.h"
 #include "game/model/system/GuideAnchors.h"
 #include "tests/game/view/lineup/LineUpFixture.h"
+#include "tests/support/ListCells.h"
 
 namespace view::lineup {
 namespace {
@@ -20,7 +21,7 @@ TEST_F(ChangeTeamTest, TheListPutsTheLineUpFirstAndRowsShowTheirStanding) {
   auto editor = open(2, true);
   ASSERT_TRUE(shown(editor));
   std::vector<uint32_t> order;
-  for (const auto& r : editor->rows()) order.push_back(r->serverId());
+  for (const auto& r : view::testing::cells<view::lineup::BarUserTeam>(*editor, "cards")) order.push_back(r->serverId());
   // The line-up in slot order, then the free cards by quality.
   EXPECT_EQ(order, (std::vector<uint32_t>{11, 21, 22, 31, 40, 41}));
 
@@ -73,7 +74,7 @@ TEST_F(ChangeTeamTest, MemberTapsEditTheGroupAndTheSubmissionSendsTheWholeLineUp
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 22, 40, 0, 0, 31, 0, 0, 0}));
   // The card of 21's unique group may join now that 21 has left; the rows kept their places.
   EXPECT_TRUE(rowOf(*editor, 41)->canSelect());
-  EXPECT_EQ(editor->rows().front()->serverId(), 11u);
+  EXPECT_EQ(view::testing::cells<view::lineup::BarUserTeam>(*editor, "cards").front()->serverId(), 11u);
   tapRow(*editor, 21);
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 22, 40, 21, 0, 31, 0, 0, 0}));
 
@@ -275,7 +276,7 @@ TEST_F(ChangeTeamTest, ACardChangeRedrawsTheRowsInPlace) {
   EXPECT_FALSE(row->canSelect());
   EXPECT_EQ(row->message(), keys::kMsgLeadership);
   EXPECT_EQ(row->stripArt(), keys::kArtStripOff);
-  EXPECT_EQ(editor->rows()[4]->serverId(), 40u);
+  EXPECT_EQ(view::testing::cells<view::lineup::BarUserTeam>(*editor, "cards")[4]->serverId(), 40u);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/view/lineup/ChangeTeamInfo.h"
 #include "game/view/lineup/LineUpKeys.h"
 #include "tests/game/view/cards/CardFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/MuroSkin.h"
 
@@ -129,7 +130,7 @@ class LineUpFixture : public view::cards::testing::CardFixture {
   }
   // The row showing a card, or null.
   static std::shared_ptr<BarUserTeam> rowOf(const ChangeTeam& editor, uint32_t serverId) {
-    for (const auto& r : editor.rows())
+    for (const auto& r : view::testing::cells<view::lineup::BarUserTeam>(editor, "cards"))
       if (r->serverId() == serverId) return r;
     return nullptr;
   }

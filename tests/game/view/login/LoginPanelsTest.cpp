@@ -27,6 +27,7 @@
 #include "game/view/login/RoleList.h"
 #include "game/view/login/ServerView.h"
 #include "game/view/login/ZoneView.h"
+#include "tests/support/ListCells.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "tests/game/view/components/ComponentFixture.h"
@@ -183,14 +184,14 @@ TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
   for (uint32_t id = 1; id <= 12; ++id) rows.push_back({id, id, 7, "R" + std::to_string(id)});
   roles->setRoleList(rows, [&](uint32_t id) { picked.push_back(id); });
   // only the rows in view and one more are made: 550 / 133 rounds up to 5
-  EXPECT_EQ(roles->rows().size(), 6u);
+  EXPECT_EQ(view::testing::cells<view::login::RoleRender>(*roles, "roles").size(), 6u);
   const rt::Point paneAt = pane(*roles, "roles")->localToGlobal({100, 300});
   drag(*stage, loop(), paneAt.x, paneAt.y, -1000);
   EXPECT_EQ(pane(*roles, "roles")->content()->y(), 550 - 12 * 133);
-  ASSERT_FALSE(roles->rows().empty());
-  EXPECT_EQ(roles->rows().back()->data().name, "R12");
-  EXPECT_LE(roles->rows().size(), 6u);
-  const rt::Point last = roles->rows().back()->localToGlobal({150, 60});
+  ASSERT_FALSE(view::testing::cells<view::login::RoleRender>(*roles, "roles").empty());
+  EXPECT_EQ(view::testing::cells<view::login::RoleRender>(*roles, "roles").back()->data().name, "R12");
+  EXPECT_LE(view::testing::cells<view::login::RoleRender>(*roles, "roles").size(), 6u);
+  const rt::Point last = view::testing::cells<view::login::RoleRender>(*roles, "roles").back()->localToGlobal({150, 60});
   stage->injectMouseDown(last.x, last.y);
   loop().runFrame();
   stage->injectMouseUp(last.x, last.y);
@@ -200,7 +201,7 @@ TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
   roles->setRoleList({rows[0], rows[1]}, [&](uint32_t id) { picked.push_back(id); });
   drag(*stage, loop(), paneAt.x, paneAt.y, -300);
   EXPECT_EQ(pane(*roles, "roles")->content()->y(), 0);
-  EXPECT_EQ(roles->rows().size(), 2u);
+  EXPECT_EQ(view::testing::cells<view::login::RoleRender>(*roles, "roles").size(), 2u);
   ui::MuroSkin::resetForTesting();
 }
 
@@ -288,14 +289,14 @@ TEST_F(LoginPanelsTest, RoleRowsReplaceTheOldOnes) {
   stage->addChild(list);
   std::vector<uint32_t> picked;
   list->setRoleList({{1, 10, 7, "A"}, {2, 20, 7, "B"}, {3, 30, 7, "C"}}, [&](uint32_t id) { picked.push_back(id); });
-  ASSERT_EQ(list->rows().size(), 3u);
-  EXPECT_EQ(list->rows()[2]->y(), 266);  // 133 apart, in reply order
+  ASSERT_EQ(view::testing::cells<view::login::RoleRender>(*list, "roles").size(), 3u);
+  EXPECT_EQ(view::testing::cells<view::login::RoleRender>(*list, "roles")[2]->y(), 266);  // 133 apart, in reply order
   list->setRoleList({{9, 1, 7, "Z"}}, [&](uint32_t id) { picked.push_back(id); });
-  ASSERT_EQ(list->rows().size(), 1u);
-  EXPECT_EQ(list->rows()[0]->parent()->numChildren(), 1);  // nothing of the first list is left
-  EXPECT_EQ(list->rows()[0]->data().name, "Z");
+  ASSERT_EQ(view::testing::cells<view::login::RoleRender>(*list, "roles").size(), 1u);
+  EXPECT_EQ(view::testing::cells<view::login::RoleRender>(*list, "roles")[0]->parent()->numChildren(), 1);  // nothing of the first list is left
+  EXPECT_EQ(view::testing::cells<view::login::RoleRender>(*list, "roles")[0]->data().name, "Z");
   // through the list, as a player taps
-  const rt::Point at = list->rows()[0]->localToGlobal({150, 60});
+  const rt::Point at = view::testing::cells<view::login::RoleRender>(*list, "roles")[0]->localToGlobal({150, 60});
   stage->injectMouseDown(at.x, at.y);
   loop().runFrame();
   stage->injectMouseUp(at.x, at.y);

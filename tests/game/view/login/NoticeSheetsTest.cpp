@@ -91,15 +91,15 @@ TEST_F(NoticeSheetsTest, EntriesArePlainTextAndAReplyAfterClosingIsIgnored) {
   sheet->run(container);
   roll();
   replies[0]("[{\"title1\":\"A\",\"content1\":\"<b>bold</b>\\nnext\",\"createTime\":\"2024\"},{\"content1\":\"x\"}]");
-  ASSERT_EQ(sheet->rows().size(), 1u);
-  EXPECT_EQ(sheet->rows()[0]->body()->text(), "<b>bold</b>\rnext");  // a text field keeps a break as "\r"
+  ASSERT_EQ(view::testing::allOf<view::login::ShouyeNoticeBar>(*sheet).size(), 1u);
+  EXPECT_EQ(view::testing::allOf<view::login::ShouyeNoticeBar>(*sheet)[0]->body()->text(), "<b>bold</b>\rnext");  // a text field keeps a break as "\r"
   EXPECT_FALSE(sheet->waiting());
   replies[0]("[]");  // an empty list shows the placeholder row
-  ASSERT_EQ(sheet->rows().size(), 1u);
-  EXPECT_EQ(sheet->rows()[0]->data().title, "Notice");
+  ASSERT_EQ(view::testing::allOf<view::login::ShouyeNoticeBar>(*sheet).size(), 1u);
+  EXPECT_EQ(view::testing::allOf<view::login::ShouyeNoticeBar>(*sheet)[0]->data().title, "Notice");
   expectErrorLine("日志返回错误:");
   replies[0]("{\"title1\":\"not a list\"}");
-  EXPECT_EQ(sheet->rows().size(), 1u);  // what was shown stays
+  EXPECT_EQ(view::testing::allOf<view::login::ShouyeNoticeBar>(*sheet).size(), 1u);  // what was shown stays
   sheet->refresh();
   EXPECT_EQ(urls.size(), 2u);  // refresh asks again without rolling up
   sheet->close();
@@ -108,7 +108,7 @@ TEST_F(NoticeSheetsTest, EntriesArePlainTextAndAReplyAfterClosingIsIgnored) {
   EXPECT_FALSE(catching(*sheet));
   expectErrorLine("公告处于关闭状态,忽略了上一次请求的HTTP回应");
   replies[1]("[{\"title1\":\"late\"}]");
-  EXPECT_TRUE(sheet->rows().empty());
+  EXPECT_TRUE(view::testing::allOf<view::login::ShouyeNoticeBar>(*sheet).empty());
 }
 
 TEST_F(NoticeSheetsTest, TermsWithoutAWebViewOpenInTheBrowserAndCanBeAgreed) {

@@ -24,6 +24,7 @@
 #include "tests/engine/http/TestHttpServer.h"
 #include "tests/engine/net/Loopback.h"
 #include "tests/game/view/user/UserFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -125,7 +126,7 @@ class PromotionPanelTest : public view::user::testing::UserFixture {
   }
   static std::vector<uint32_t> ids(const PromotionPanel& p) {
     std::vector<uint32_t> out;
-    for (const auto& r : p.rows()) out.push_back(r->id);
+    for (const auto& r : view::testing::cells<view::promotion::PromotionBar>(p, "activities")) out.push_back(r->id);
     return out;
   }
   static std::string label(const PromotionBar& row) { return row.buttonLabel(); }
@@ -179,7 +180,7 @@ TEST_F(PromotionPanelTest, TheServersActivitiesAboveOneThousandFollowTheLocalRow
   EXPECT_EQ(ids(*panel), (std::vector<uint32_t>{999, 1, 1001, 1002}));
   std::vector<double> ys;
   std::vector<std::string> labels;
-  for (const auto& r : panel->rows()) {
+  for (const auto& r : view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")) {
     ys.push_back(r->y());
     labels.push_back(label(*r));
   }
@@ -189,10 +190,10 @@ TEST_F(PromotionPanelTest, TheServersActivitiesAboveOneThousandFollowTheLocalRow
   EXPECT_TRUE(recorder->scratch.count(base + "ban/a.png"));
   EXPECT_TRUE(recorder->scratch.count(base + "ban/b.png"));
   EXPECT_EQ(seen("GET /promo/ban/a.png"), 1u);
-  EXPECT_EQ(panel->rows()[2]->bannerAddress(), base + "ban/a.png");
-  ASSERT_TRUE(bannerOf(*panel->rows()[2]));
-  ASSERT_NE(bannerOf(*panel->rows()[2])->bitmapData(), nullptr);
-  EXPECT_EQ(bannerOf(*panel->rows()[2])->bitmapData()->getPixel32(1, 1), kBannerA);
+  EXPECT_EQ(view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[2]->bannerAddress(), base + "ban/a.png");
+  ASSERT_TRUE(bannerOf(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[2]));
+  ASSERT_NE(bannerOf(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[2])->bitmapData(), nullptr);
+  EXPECT_EQ(bannerOf(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[2])->bitmapData()->getPixel32(1, 1), kBannerA);
 }
 
 TEST_F(PromotionPanelTest, BannersAreFetchedOnceAndTheCleanUpKeepsTheCurrentFolderOnly) {
@@ -210,12 +211,12 @@ TEST_F(PromotionPanelTest, BannersAreFetchedOnceAndTheCleanUpKeepsTheCurrentFold
   recorder->scratch[base + "ban/old.png"] = rt::BitmapData::create(4, 4, false, 0xFF000000);
   const size_t writes = recorder->scratchWrites;
   panel = open();
-  ASSERT_TRUE(pump([&] { return seen("POST /promo/client/activity/gid/3") >= 2 && panel->rows().size() == 4; }));
+  ASSERT_TRUE(pump([&] { return seen("POST /promo/client/activity/gid/3") >= 2 && view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").size() == 4; }));
   settle();
   EXPECT_EQ(seen("GET /promo/ban/"), 2u);
   EXPECT_EQ(recorder->scratchWrites, writes);
-  ASSERT_TRUE(bannerOf(*panel->rows()[3]) && bannerOf(*panel->rows()[3])->bitmapData());
-  EXPECT_EQ(bannerOf(*panel->rows()[3])->bitmapData()->getPixel32(1, 1), kBannerB);
+  ASSERT_TRUE(bannerOf(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[3]) && bannerOf(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[3])->bitmapData());
+  EXPECT_EQ(bannerOf(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[3])->bitmapData()->getPixel32(1, 1), kBannerB);
   // Nothing new to fetch: no clean-up either.
   EXPECT_TRUE(recorder->scratch.count(base + "ban/old.png"));
 }
@@ -276,7 +277,7 @@ TEST_F(PromotionPanelTest, AShareClaimsItsRewardOnceAndASecondShareOnlyTells) {
   auto user = view::services().info().user();
   user.setPower(230);
   auto panel = openAndWait(1, 0);
-  auto row = panel->rows().front();
+  auto row = view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front();
   ASSERT_EQ(row->id, 999u);
   tapRow(*row);
   ASSERT_EQ(shares, (std::vector<std::string>{"Come and play | https://pic.example/share.png"}));
@@ -292,9 +293,9 @@ TEST_F(PromotionPanelTest, AShareClaimsItsRewardOnceAndASecondShareOnlyTells) {
   EXPECT_EQ(activity().share_task_state(), 3u);
   EXPECT_EQ(user.power(), 240);
   EXPECT_EQ(prompts, (std::vector<std::string>{"\n 体力 20 "}));
-  EXPECT_EQ(label(*panel->rows().front()), "GVPBT0004") << "the rows built again show the share made";
+  EXPECT_EQ(label(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front()), "GVPBT0004") << "the rows built again show the share made";
   // The count is 1 now: another share tells so and sends nothing.
-  tapRow(*panel->rows().front());
+  tapRow(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front());
   shareDone.call();
   EXPECT_EQ(toasts.back(), "GGTIP1002");
   EXPECT_EQ(sends.size(), 1u);
@@ -302,15 +303,15 @@ TEST_F(PromotionPanelTest, AShareClaimsItsRewardOnceAndASecondShareOnlyTells) {
 
 TEST_F(PromotionPanelTest, AShareClaimThatFailsGivesTheShareBack) {
   auto panel = openAndWait(1, 0);
-  tapRow(*panel->rows().front());
+  tapRow(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front());
   shareDone.call();
   answer(refusal<net::SC_PACK_PLAYER_COMPLETE_TASK_RS>(0x80000011));
   EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{0x80000011}));
   EXPECT_EQ(activity().share_task_num(), 0u);
   EXPECT_EQ(activity().share_task_state(), 1u);
-  EXPECT_EQ(label(*panel->rows().front()), "GVPBT0003");
+  EXPECT_EQ(label(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front()), "GVPBT0003");
   // The next share claims again; a claim without an answer gives the share back too.
-  tapRow(*panel->rows().front());
+  tapRow(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front());
   shareDone.call();
   ASSERT_EQ(sends.size(), 2u);
   EXPECT_EQ(sends.back().repeat, 0u) << "a claim is never re-sent on its own";
@@ -323,7 +324,7 @@ TEST_F(PromotionPanelTest, AClaimAnsweredAfterThePanelClosedStillCounts) {
   auto user = view::services().info().user();
   user.setGold(10);
   auto panel = openAndWait(1, 0);
-  tapRow(*panel->rows().front());
+  tapRow(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front());
   shareDone.call();
   close(panel);
   settle();
@@ -348,14 +349,14 @@ TEST_F(PromotionPanelTest, TheReviewRowClaimsOnlyWhatTheServerReportedClaimable)
   advance(1800000);
   panel = openAndWait(2, 0);
   ASSERT_EQ(ids(*panel), (std::vector<uint32_t>{989, 999, 1}));
-  EXPECT_EQ(label(*panel->rows().front()), "GVPBT0005");
+  EXPECT_EQ(label(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front()), "GVPBT0005");
   EXPECT_EQ(activity().comment_task_state(), 1u) << "the client does not make the review claimable";
-  tapRow(*panel->rows().front());
+  tapRow(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front());
   EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/review"}));
   EXPECT_TRUE(sends.empty());
   // The server reported the review claimable: the next tap claims it.
   activity().setComment_task_state(2);
-  tapRow(*panel->rows().front());
+  tapRow(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front());
   ASSERT_NE(claim(0), nullptr);
   EXPECT_EQ(*claim(0)->miCompleteTaskIDList, (std::vector<uint32_t>{989}));
   answer(claimed({}));
@@ -364,8 +365,8 @@ TEST_F(PromotionPanelTest, TheReviewRowClaimsOnlyWhatTheServerReportedClaimable)
   close(panel);
   settle();
   panel = openAndWait(3, 0);
-  EXPECT_EQ(label(*panel->rows().front()), "GVPBT0006");
-  tapRow(*panel->rows().front());
+  EXPECT_EQ(label(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front()), "GVPBT0006");
+  tapRow(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front());
   EXPECT_EQ(opened.size(), 3u);
   EXPECT_EQ(sends.size(), 1u);
 }
@@ -378,17 +379,17 @@ TEST_F(PromotionPanelTest, TheExamOpensFromItsLevelAndOnlyWebAddressesOpen) {
   view::services().info().user().setLevel(24);
   auto panel = openAndWait(1, 1);
   ASSERT_EQ(ids(*panel), (std::vector<uint32_t>{999, 1, 1001, 1002, 1003}));
-  tapRow(*panel->rows()[1]);
+  tapRow(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[1]);
   EXPECT_EQ(toasts.back(), "GGTIP0013");
-  for (size_t i : {2u, 3u}) tapRow(*panel->rows()[i]);
+  for (size_t i : {2u, 3u}) tapRow(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[i]);
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a"}));
   // The button on the banner takes its own taps and opens the row once; one with nothing to open is greyed.
-  tapOn(*panel->rows()[2]->button());
+  tapOn(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[2]->button());
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a", "https://example.com/a"}));
-  EXPECT_TRUE(panel->rows()[2]->button()->enabled());
-  EXPECT_FALSE(panel->rows()[4]->button()->enabled());
+  EXPECT_TRUE(view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[2]->button()->enabled());
+  EXPECT_FALSE(view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[4]->button()->enabled());
   view::services().info().user().setLevel(25);
-  tapRow(*panel->rows()[1]);
+  tapRow(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[1]);
   EXPECT_EQ(sounds.back(), "s_bt@音效");
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_imperialPanel");
   settle();
@@ -408,7 +409,7 @@ TEST_F(PromotionPanelTest, TheReturnButtonClosesThePanelAndGoesHome) {
 TEST_F(PromotionPanelTest, SnapshotShowsTheBannersInTheirRows) {
   serveList(kTwoActivities);
   auto panel = openAndWait(1, 2);
-  ASSERT_EQ(panel->rows().size(), 4u);
+  ASSERT_EQ(view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").size(), 4u);
   auto& r = snap("promotion_panel.png");
   auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };
   auto pane = named(*panel, "activities");

@@ -14,6 +14,7 @@
 #include "game/view/quest/GetPrizePanel.h"
 #include "game/view/quest/PrizeBar.h"
 #include "tests/game/view/quest/QuestFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -197,7 +198,7 @@ TEST_F(ExchangeBarTest, ALevelGoalShowsItsRingUntilReached) {
     view::services().info().user().setLevel(level);
     auto p = std::dynamic_pointer_cast<GetPrizePanel>(push("view_quest_getPrizePanel"));
     settle();
-    auto rows = p->rows();
+    auto rows = view::testing::cells<view::quest::PrizeBar>(*p, "quests");
     ASSERT_EQ(rows.size(), 1u);
     if (level < 10) {
       ASSERT_TRUE(named<CircleProgress>(*rows[0], "ring"));

@@ -16,6 +16,7 @@
 #include "game/model/system_temp.h"
 #include "game/view/quest/PrizeBar.h"
 #include "tests/game/view/quest/QuestFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -54,7 +55,7 @@ class GetPrizePanelTest : public QuestFixture {
   // The task ids of the rows the selected tab shows, top first.
   static std::vector<int32_t> shownIds(const GetPrizePanel& panel) {
     std::vector<int32_t> ids;
-    for (const auto& row : panel.rows()) ids.push_back(row->data()->task_id());
+    for (const auto& row : view::testing::cells<view::quest::PrizeBar>(panel, "quests")) ids.push_back(row->data()->task_id());
     return ids;
   }
   void tapRow(const PrizeBar& row, double x) {
@@ -77,7 +78,7 @@ TEST_F(GetPrizePanelTest, TabsShowTheirQuestsAndBadges) {
   tapOn(*panel->tabButton(1));
   EXPECT_EQ(panel->currentTab(), 1);
   EXPECT_EQ(shownIds(*panel), std::vector<int32_t>{9});
-  auto rows = panel->rows();
+  auto rows = view::testing::cells<view::quest::PrizeBar>(*panel, "quests");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_TRUE(named(*rows[0], "go"));
   EXPECT_FALSE(named(*rows[0], "claim"));
@@ -86,7 +87,7 @@ TEST_F(GetPrizePanelTest, TabsShowTheirQuestsAndBadges) {
 
 TEST_F(GetPrizePanelTest, ATapOnAFinishedQuestClaimsItAndTheListFollows) {
   auto panel = open();
-  auto rows = panel->rows();
+  auto rows = view::testing::cells<view::quest::PrizeBar>(*panel, "quests");
   ASSERT_EQ(rows.size(), 1u);
   ASSERT_TRUE(rows[0]->isOpen());
   tapRow(*rows[0], 60);  // the icon area never claims
@@ -122,7 +123,7 @@ TEST_F(GetPrizePanelTest, AQuestInProgressGoesByItsGoAreaAndShowsItsCardByItsIco
     auto panel = open();
     tapOn(*panel->tabButton(1));
     std::shared_ptr<PrizeBar> row;
-    for (const auto& r : panel->rows())
+    for (const auto& r : view::testing::cells<view::quest::PrizeBar>(*panel, "quests"))
       if (r->data()->task_id() == 10) row = r;
     ASSERT_TRUE(row && !row->isOpen());
     switches.clear();
@@ -152,7 +153,7 @@ TEST_F(GetPrizePanelTest, AfterAClaimTheListShowsWhatItWouldShowOpenedAgain) {
   using Shown = std::vector<std::tuple<int32_t, bool, double>>;
   auto shown = [](const GetPrizePanel& p) {
     Shown out;
-    for (const auto& r : p.rows()) out.emplace_back(r->data()->task_id(), r->isOpen(), r->y());
+    for (const auto& r : view::testing::cells<view::quest::PrizeBar>(p, "quests")) out.emplace_back(r->data()->task_id(), r->isOpen(), r->y());
     return out;
   };
   for (const auto& c : cases) {
@@ -160,7 +161,7 @@ TEST_F(GetPrizePanelTest, AfterAClaimTheListShowsWhatItWouldShowOpenedAgain) {
     auto panel = open();
     ASSERT_TRUE(panel);
     const auto before = shown(*panel);
-    auto rows = panel->rows();
+    auto rows = view::testing::cells<view::quest::PrizeBar>(*panel, "quests");
     ASSERT_GE(rows.size(), 2u);
     const auto claimed = static_cast<uint32_t>(rows[0]->data()->task_id());
     tapRow(*rows[0], 300);
@@ -178,7 +179,7 @@ TEST_F(GetPrizePanelTest, SnapshotOfTheListWithAFinishedAndAnOpenQuest) {
   quest(5, 0, 12);
   task(5, 1);
   auto panel = open();
-  auto rows = panel->rows();
+  auto rows = view::testing::cells<view::quest::PrizeBar>(*panel, "quests");
   ASSERT_EQ(rows.size(), 2u);
   const rt::Rectangle first = rows[0]->getBounds(stage.get());
   const rt::Rectangle second = rows[1]->getBounds(stage.get());

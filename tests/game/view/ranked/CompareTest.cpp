@@ -9,8 +9,10 @@
 #include "game/model/system_temp.h"
 #include "game/net/combat.h"
 #include "game/net/login.h"
+#include "game/view/components/Kit.h"
 #include "game/view/pvp/ZhenRongComponent.h"
 #include "tests/game/view/ranked/RankedFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -72,7 +74,7 @@ class CompareTest : public view::ranked::testing::RankedFixture {
   }
   static std::vector<uint32_t> plans(const std::shared_ptr<ui::ScrollPaneContent>& column) {
     std::vector<uint32_t> out;
-    for (const auto& row : ZhenRongCompare::rowsOf(column)) out.push_back(row->planId());
+    for (const auto& row : kit::shownCells<ZhenRongComponent>(column)) out.push_back(row->planId());
     return out;
   }
   static std::shared_ptr<net::Stru_PLAYER_DETAIL_ARMY> army(std::vector<std::shared_ptr<net::Stru_CARD_DISPLAY_INFO>> cards) {
@@ -98,7 +100,7 @@ TEST_F(CompareTest, ACachedArmyShowsAtOnceBesideTheOwnLineUpWithoutGaps) {
   EXPECT_TRUE(sends.empty());
   EXPECT_EQ(plans(column(*window, "ownColumn")), (std::vector<uint32_t>{1001, 1004}));
   EXPECT_EQ(plans(column(*window, "otherColumn")), (std::vector<uint32_t>{1007, 1004}));
-  const auto own = ZhenRongCompare::rowsOf(column(*window, "ownColumn"));
+  const auto own = view::testing::cells<ZhenRongComponent>(*window, "ownColumn");
   ASSERT_EQ(own.size(), 2u);
   EXPECT_DOUBLE_EQ(own[1]->y(), ZhenRongComponent::kHeight);
   // A formation skill in its grade's style; a card without one says so in the grade-1 style.
@@ -110,7 +112,7 @@ TEST_F(CompareTest, ACachedArmyShowsAtOnceBesideTheOwnLineUpWithoutGaps) {
   EXPECT_TRUE(shows(text(*window, "otherName"), "PVP00027", {rt::Value("rival")}));
   EXPECT_TRUE(shows(text(*window, "otherId"), "PVP00127", {rt::Value(static_cast<double>(kOther))}));
   // The other column's texts stand right-aligned against the icon at its right.
-  const auto theirs = ZhenRongCompare::rowsOf(column(*window, "otherColumn"));
+  const auto theirs = view::testing::cells<ZhenRongComponent>(*window, "otherColumn");
   ASSERT_FALSE(theirs.empty());
   ASSERT_NE(theirs[0]->icon(), nullptr);
   ASSERT_NE(text(*theirs[0], "name"), nullptr);
@@ -134,7 +136,7 @@ TEST_F(CompareTest, AnEntryWithoutArmyIsFetchedAndTheReplyReplacesIt) {
   auto rq = sends[0].as<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miDestPlayerID, kOther);
-  EXPECT_TRUE(ZhenRongCompare::rowsOf(column(*window, "otherColumn")).empty());
+  EXPECT_TRUE(view::testing::cells<ZhenRongComponent>(*window, "otherColumn").empty());
 
   net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS rs;
   rs.miDestPlayerID = kOther;
@@ -164,9 +166,9 @@ TEST_F(CompareTest, AnArmyWithoutCardsShowsTheNameOverAnEmptyColumnAndARefusalSh
   empty.miDestPlayerID = kOther;
   empty.mstrName = "bare";
   answer(empty);
-  EXPECT_TRUE(ZhenRongCompare::rowsOf(column(*window, "otherColumn")).empty());
+  EXPECT_TRUE(view::testing::cells<ZhenRongComponent>(*window, "otherColumn").empty());
   EXPECT_TRUE(shows(text(*window, "otherName"), "PVP00027", {rt::Value("bare")}));
-  EXPECT_EQ(ZhenRongCompare::rowsOf(column(*window, "ownColumn")).size(), 2u);
+  EXPECT_EQ(view::testing::cells<ZhenRongComponent>(*window, "ownColumn").size(), 2u);
 
   temp().setComparePlayerID(kOther + 1);
   close(window);
@@ -177,7 +179,7 @@ TEST_F(CompareTest, AnArmyWithoutCardsShowsTheNameOverAnEmptyColumnAndARefusalSh
   refused.miResult = 0x80002723;
   answer(refused);
   EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{0x80002723}));
-  EXPECT_TRUE(ZhenRongCompare::rowsOf(column(*window, "ownColumn")).empty());
+  EXPECT_TRUE(view::testing::cells<ZhenRongComponent>(*window, "ownColumn").empty());
   EXPECT_EQ(text(*window, "ownName"), nullptr);
   EXPECT_EQ(text(*window, "otherName"), nullptr);
 }

@@ -18,6 +18,7 @@
 #include "game/view/imperial/MyRankingBar.h"
 #include "game/view/imperial/StartExamBar.h"
 #include "tests/game/view/ranked/RankedFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 
 namespace view::imperial::testing {
@@ -320,7 +321,7 @@ TEST_F(ImperialTest, TheKindChoiceStoresTheKindAndOpensTheQuiz) {
   settle();
   auto select = module<ImperialSelectPanel>("view_imperialSelectPanel");
   ASSERT_NE(select, nullptr);
-  const auto rows = select->rows();
+  const auto rows = view::testing::cells<view::imperial::ImperialSelectBar>(*select, "kinds");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_TRUE(shows(text(rows[1], "kindName"), "GGI80002"));
   tapInside(rows[1]);

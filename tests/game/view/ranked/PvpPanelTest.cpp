@@ -16,6 +16,7 @@
 #include "game/view/pvp/PVPRoleComponents.h"
 #include "game/view/pvp/WuShenTan.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -101,7 +102,7 @@ class PvpPanelTest : public view::friends::testing::FriendFixture {
     return rs;
   }
   void tapRow(const WuShenTan& arena, size_t index) {
-    const auto list = arena.rows();
+    const auto list = view::testing::cells<view::pvp::PVPRoleComponents>(arena, "arenaList");
     ASSERT_LT(index, list.size());
     const rt::Rectangle box = list[index]->getBounds(stage.get());
     stage->injectMouseDown(box.x + 300, box.y + 40);
@@ -132,7 +133,7 @@ TEST_F(PvpPanelTest, TheArenaTabFetchesTheLadderAndListsTopPlayersThenChallenger
   ASSERT_NE(sends[0].as<net::CS_PACK_PLAYER_PVP_LIST_RQ>(), nullptr);
   answer(ladder());
   const auto& arena = *arenaOf(*panel);
-  const auto list = arena.rows();
+  const auto list = view::testing::cells<view::pvp::PVPRoleComponents>(arena, "arenaList");
   ASSERT_EQ(list.size(), 5u);
   const std::pair<uint32_t, uint32_t> expected[] = {{PVPRoleComponents::TOP_PLAYER, 30001},
                                                     {PVPRoleComponents::TOP_PLAYER, 30002},
@@ -216,7 +217,7 @@ TEST_F(PvpPanelTest, AnEmptyLadderStaysInvalidAndARefusalGoesToTheServerText) {
   net::SC_PACK_PLAYER_PVP_LIST_RS rs;
   rs.moSelfPvpInfo = record(kSelf, 4, "me", 1);
   answer(rs);
-  EXPECT_TRUE(arenaOf(*panel)->rows().empty());
+  EXPECT_TRUE(view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(*panel), "arenaList").empty());
   EXPECT_TRUE(temp().PvPDataInvalid());
   EXPECT_TRUE(shows(text(*arenaOf(*panel), "ownRank"), "PVP00128", {rt::Value(5.0)}));
   switchTo("modA");
@@ -225,7 +226,7 @@ TEST_F(PvpPanelTest, AnEmptyLadderStaysInvalidAndARefusalGoesToTheServerText) {
   ASSERT_EQ(sends.size(), 2u);
   answer(refusal<net::SC_PACK_PLAYER_PVP_LIST_RS>(7));
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{7});
-  EXPECT_TRUE(arenaOf(*panel)->rows().empty());
+  EXPECT_TRUE(view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(*panel), "arenaList").empty());
 }
 
 TEST_F(PvpPanelTest, TheCoolDownCountsWhatIsLeftOfPkFailCD) {
@@ -265,13 +266,13 @@ TEST_F(PvpPanelTest, TheOwnRowTakesARenameWithoutAFetch) {
   view::services().info().user().setName("me");
   auto panel = open();
   answer(ladder(1));
-  EXPECT_TRUE(shows(text(*arenaOf(*panel)->rows()[3], "name"), "GZE00007", {rt::Value("me")}));
+  EXPECT_TRUE(shows(text(*view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(*panel), "arenaList")[3], "name"), "GZE00007", {rt::Value("me")}));
   view::services().info().user().setName("renamed");
   switchTo("modA");
   settle();
   open();
   EXPECT_EQ(sends.size(), 1u) << "no second fetch";
-  const auto list = arenaOf(*panel)->rows();
+  const auto list = view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(*panel), "arenaList");
   ASSERT_GE(list.size(), 4u);
   EXPECT_TRUE(shows(text(*list[3], "name"), "GZE00007", {rt::Value("renamed")}));
   EXPECT_TRUE(shows(text(*list[2], "name"), "GZE00007", {rt::Value("above")}));
@@ -322,7 +323,7 @@ TEST_F(PvpPanelTest, TappingAChallengerStartsADuelAndATopPlayerOpensTheCompariso
 TEST_F(PvpPanelTest, SnapshotOfTheLadder) {
   auto panel = open();
   answer(ladder(1));
-  const auto list = arenaOf(*panel)->rows();
+  const auto list = view::testing::cells<view::pvp::PVPRoleComponents>(*arenaOf(*panel), "arenaList");
   ASSERT_GE(list.size(), 4u);
   const rt::Rectangle top = list[0]->getBounds(stage.get());
   const rt::Rectangle fight = list[2]->getBounds(stage.get());

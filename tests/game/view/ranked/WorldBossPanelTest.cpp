@@ -16,6 +16,7 @@
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossKeys.h"
 #include "tests/game/view/ranked/RankedFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
@@ -191,7 +192,7 @@ TEST_F(WorldBossPanelTest, TheRunningActivityIsShownWithItsHitPointsAndRanking) 
   // Two steps at the table's 5 % a step.
   EXPECT_EQ(encourageLabel(*panel), "Boost 10");
 
-  const auto list = panel->rows();
+  const auto list = view::testing::cells<view::worldboss::HurtPlayerComponent>(*panel, "ranking");
   ASSERT_EQ(list.size(), 5u);
   const std::tuple<uint32_t, uint32_t, const char*> expected[] = {
       {HurtPlayerComponent::OWN, 2, "art/keju_num_1.png"},   {HurtPlayerComponent::ENTRY, 1, "art/keju_num_1.png"},
@@ -251,7 +252,7 @@ TEST_F(WorldBossPanelTest, AnOutsiderAndTheStatesOfTheActivity) {
     if (c.current < 0) {
       EXPECT_EQ(named<components::PreviewGreenBar>(*panel, "hpBar")->vars(), 1000000);  // never past the total
     }
-    const auto list = panel->rows();
+    const auto list = view::testing::cells<view::worldboss::HurtPlayerComponent>(*panel, "ranking");
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(badgeArt(*list[0]), "art/ranknone.png");
     EXPECT_EQ(text(*list[0], "place"), nullptr);

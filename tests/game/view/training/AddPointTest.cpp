@@ -6,11 +6,13 @@
 
 #include "game/handle/RoleCardCount.h"
 #include "game/model/rules/LineUp.h"
+#include "game/view/addpoint/AddPointCardComponent.h"
 #include "game/view/addpoint/AddPointCardListPanel.h"
 #include "game/view/addpoint/AddPointPanel.h"
 #include "game/view/components/TabBtnComponent.h"
 #include "lib/tool/ClassParameter.h"
 #include "tests/game/view/training/TrainingFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -72,7 +74,9 @@ TEST_F(AddPointTest, TheCardListOrdersFiltersAndOpensByTab) {
       frame::g::loader().asset().asset().getAssetClassObj("view_addpoint_card_list").nativeRef<rt::DisplayObject>());
   ASSERT_TRUE(list);
   ASSERT_EQ(list->list()->fast_Lib.size(), 3u);
-  EXPECT_EQ(list->rows(), (std::vector<uint32_t>{103, 101, 100}));  // the bench first; quality 13 never
+  std::vector<uint32_t> cards;
+  for (const auto& row : view::testing::cells<addpoint::AddPointCardComponent>(*list, "list")) cards.push_back(row->serverId());
+  EXPECT_EQ(cards, (std::vector<uint32_t>{103, 101, 100}));  // the bench first; quality 13 never
   temp().setAddPointFriendID(77);
   for (double x : {20.0, 120.0, 121.0}) {
     opened.clear();

@@ -18,6 +18,7 @@
 #include "game/view/zhenfa/ZhenfaListPanel.h"
 #include "lib/tool/ClassParameter.h"
 #include "tests/game/view/training/TrainingFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -224,8 +225,8 @@ TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
   auto w = window<addpoint::AddPointFriendPanel>("view_addpoint_friend_list");
   ASSERT_TRUE(w);
   std::vector<uint32_t> ids;
-  ASSERT_EQ(w->list()->fast_Lib.size(), w->rows().size());
-  for (const auto& row : w->rows()) ids.push_back(static_cast<uint32_t>(row.asObject()->get("id").toNumber()));
+  for (const auto& row : view::testing::cells<addpoint::AddPointFriendComponent>(*w, "list")) ids.push_back(row->friendId());
+  ASSERT_EQ(w->list()->fast_Lib.size(), ids.size());
   EXPECT_EQ(ids, (std::vector<uint32_t>{2, 4, 1}));
   auto tap = [&](size_t row, double x = 300) {
     const double y = static_cast<double>(row) * 115 + 40;
@@ -256,8 +257,8 @@ TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
   answer(rs);
   EXPECT_EQ(view::services().info().user().rmb(), 0);  // exactly the cost leaves 0
   ids.clear();
-  ASSERT_EQ(w->list()->fast_Lib.size(), w->rows().size());
-  for (const auto& row : w->rows()) ids.push_back(static_cast<uint32_t>(row.asObject()->get("id").toNumber()));
+  for (const auto& row : view::testing::cells<addpoint::AddPointFriendComponent>(*w, "list")) ids.push_back(row->friendId());
+  ASSERT_EQ(w->list()->fast_Lib.size(), ids.size());
   EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 4}));  // free now, at its list place
   opened.clear();
   tap(0);

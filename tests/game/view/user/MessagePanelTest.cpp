@@ -45,11 +45,11 @@ class MessagePanelTest : public UserFixture {
   std::shared_ptr<MessagePanel> open() { return module<MessagePanel>("view_messagePanel"); }
   static std::vector<uint32_t> shownIds(const MessagePanel& p) {
     std::vector<uint32_t> out;
-    for (const auto& r : p.rows()) out.push_back(r->data() ? r->data()->message_id() : 0);
+    for (const auto& r : view::testing::allOf<view::user::MessageBar>(p)) out.push_back(r->data() ? r->data()->message_id() : 0);
     return out;
   }
   static std::shared_ptr<MessageBar> rowOf(const MessagePanel& p, uint32_t id) {
-    for (const auto& r : p.rows())
+    for (const auto& r : view::testing::allOf<view::user::MessageBar>(p))
       if (r->data() && r->data()->message_id() == id) return r;
     return nullptr;
   }
@@ -75,7 +75,7 @@ TEST_F(MessagePanelTest, TabsShowTheListsInInboxOrderWithTheSystemMailOnTop) {
   EXPECT_EQ(panel->currentTab(), 0);
   EXPECT_EQ(shownIds(*panel), (std::vector<uint32_t>{1, 2, 4, 3, 5}));
   // Rows stand one under the other, 15 apart.
-  const auto rows = panel->rows();
+  const auto rows = view::testing::allOf<view::user::MessageBar>(*panel);
   EXPECT_EQ(rows[1]->y(), rows[0]->y() + rows[0]->rowHeight() + 15);
   tapOn(*panel->tabButton(1));
   EXPECT_EQ(panel->currentTab(), 1);
@@ -93,7 +93,7 @@ TEST_F(MessagePanelTest, ManyMailsMakeOnlyTheRowsInViewPlacedAsIfAllWereMade) {
   for (uint32_t id = 1; id <= 40; ++id)
     mail(id, 1, 0, id % 4 == 0 ? longNote : "gift");
   auto panel = open();
-  EXPECT_LE(panel->rows().size(), 6u);  // 615 high: rows of 130 and more, plus one
+  EXPECT_LE(view::testing::allOf<view::user::MessageBar>(*panel).size(), 6u);  // 615 high: rows of 130 and more, plus one
   EXPECT_EQ(shownIds(*panel).front(), 40u);
   auto pane = std::dynamic_pointer_cast<ui::ScrollPaneContent>(panel->getChildByName("messages"));
   ASSERT_NE(pane, nullptr);
@@ -103,7 +103,7 @@ TEST_F(MessagePanelTest, ManyMailsMakeOnlyTheRowsInViewPlacedAsIfAllWereMade) {
   double previousBottom = -15;
   for (double y = 0; y > -20000 && (seen.empty() || seen.back() != 1); y -= 60) {
     pane->content()->setY(y);
-    for (const auto& row : panel->rows()) {
+    for (const auto& row : view::testing::allOf<view::user::MessageBar>(*panel)) {
       const uint32_t id = row->data()->message_id();
       if (!seen.empty() && id >= seen.back()) continue;
       seen.push_back(id);
@@ -112,7 +112,7 @@ TEST_F(MessagePanelTest, ManyMailsMakeOnlyTheRowsInViewPlacedAsIfAllWereMade) {
       EXPECT_NE(row->button(), nullptr) << id;
       EXPECT_EQ(row->rowHeight() > MessageBar::kMinHeight, id % 4 == 0) << id;
     }
-    EXPECT_LE(panel->rows().size(), 6u);
+    EXPECT_LE(view::testing::allOf<view::user::MessageBar>(*panel).size(), 6u);
   }
   ASSERT_EQ(seen.size(), 40u);
   for (uint32_t i = 0; i < 40; ++i) EXPECT_EQ(seen[i], 40 - i);
@@ -121,7 +121,7 @@ TEST_F(MessagePanelTest, ManyMailsMakeOnlyTheRowsInViewPlacedAsIfAllWereMade) {
   // A tab tap starts again at the top.
   tapOn(*panel->tabButton(0));
   EXPECT_EQ(shownIds(*panel).front(), 40u);
-  EXPECT_EQ(panel->rows().front()->y(), 0);
+  EXPECT_EQ(view::testing::allOf<view::user::MessageBar>(*panel).front()->y(), 0);
 }
 
 TEST_F(MessagePanelTest, FightMailNeedsLevelEighteenAndTheFightTabTwentyOne) {
@@ -178,7 +178,7 @@ TEST_F(MessagePanelTest, ARefusedClaimLeavesTheMessageOpen) {
 TEST_F(MessagePanelTest, ATapThatClosesTheRefusalsAlertClaimsNothingBeneath) {
   for (uint32_t id = 1; id <= 12; ++id) mail(id, 1, 0, "gift");
   auto panel = open();
-  ASSERT_GE(panel->rows().size(), 4u);
+  ASSERT_GE(view::testing::allOf<view::user::MessageBar>(*panel).size(), 4u);
   for (bool onTheCross : {true, false}) {
     SCOPED_TRACE(onTheCross ? "the cross" : "the veil");
     auto alert = std::dynamic_pointer_cast<components::GameAlert>(push("view_gameAlert"));
@@ -194,7 +194,7 @@ TEST_F(MessagePanelTest, ATapThatClosesTheRefusalsAlertClaimsNothingBeneath) {
       const rt::Rectangle box = view::testing::named(*alert, "btnClose")->getBounds(stage.get());
       at = {box.x + box.width / 2, box.y + box.height / 2};
     } else {
-      const rt::Rectangle box = panel->rows()[0]->button()->getBounds(stage.get());
+      const rt::Rectangle box = view::testing::allOf<view::user::MessageBar>(*panel)[0]->button()->getBounds(stage.get());
       at = {box.x + box.width / 2, box.y + box.height / 2};
     }
     stage->injectMouseDown(at.x, at.y);
@@ -276,7 +276,7 @@ TEST_F(MessagePanelTest, SnapshotOfSystemAndPlayerRows) {
   mail(1, 1, 0, "gift");
   mail(2, 2, 30001, "hello");
   auto panel = open();
-  const auto rows = panel->rows();
+  const auto rows = view::testing::allOf<view::user::MessageBar>(*panel);
   ASSERT_EQ(rows.size(), 2u);
   const rt::Rectangle first = rows[0]->getBounds(stage.get());
   const rt::Rectangle second = rows[1]->getBounds(stage.get());

@@ -36,7 +36,7 @@ class SettingsAndMenusTest : public UserFixture {
     expectErrorLine("语言包中未获取到ID");
   }
   static std::shared_ptr<SetBar> rowOf(const SetPanel& p, uint32_t n) {
-    for (const auto& r : cells<SetBar>(p, "settings"))
+    for (const auto& r : view::testing::cells<SetBar>(p, "settings"))
       if (r->row() == n) return r;
     return nullptr;
   }
@@ -56,7 +56,7 @@ TEST_F(SettingsAndMenusTest, ShowingTheSettingsWritesNothingAndATapWritesTheSwit
   sys.setClientVer("1.2.3");
   auto panel = module<SetPanel>("view_setPanel");
   ASSERT_NE(panel, nullptr);
-  const auto rows = cells<SetBar>(*panel, "settings");
+  const auto rows = view::testing::cells<SetBar>(*panel, "settings");
   ASSERT_EQ(rows.size(), 6u);
   std::vector<uint32_t> order;
   for (const auto& r : rows) order.push_back(r->row());
@@ -104,7 +104,7 @@ TEST_F(SettingsAndMenusTest, TheMoreMenuListsItsEntriesAndLeadsToTheSettings) {
   switchTo("modA");
   settle();
   more = module<MorePanel>("view_morePanel");
-  const auto rows = cells<MorePanelComponent>(*more, "moreList");
+  const auto rows = view::testing::cells<MorePanelComponent>(*more, "moreList");
   ASSERT_GE(rows.size(), 6u);
   EXPECT_EQ(rows[5]->mcpType(), 6u);
   bridges.clear();
@@ -120,11 +120,11 @@ TEST_F(SettingsAndMenusTest, TheServiceMenuShowsTheEntriesOfItsEdition) {
   auto gm = module<GMPanel>("view_gm");
   ASSERT_NE(gm, nullptr);
   std::vector<std::string> ids;
-  for (const auto& r : cells<GMComponent>(*gm, "entries")) ids.push_back(r->id());
+  for (const auto& r : view::testing::cells<GMComponent>(*gm, "entries")) ids.push_back(r->id());
   EXPECT_EQ(ids, (std::vector<std::string>{"SWG00002", "SWG00003", "SWG00006"}));
   // A new login clears the account and asks for the login window.
   view::services().info().setAccountID(7);
-  tapRow(cells<GMComponent>(*gm, "entries")[0]);
+  tapRow(view::testing::cells<GMComponent>(*gm, "entries")[0]);
   EXPECT_EQ(view::services().info().accountID(), 0u);
   EXPECT_TRUE(sys.isLoginAgain());
 }

@@ -12,6 +12,7 @@
 #include "game/model/info_guild.h"
 #include "game/model/info_user.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/ListCells.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::user::testing {
@@ -87,17 +88,6 @@ class UserFixture : public view::friends::testing::FriendFixture {
     switchTo(item);
     settle();
     return frame::g::loader().asset().asset().getAssetClassObj(item).template nativeRef<T>();
-  }
-  // The cells of the screen's list of that name made now (those in view and one more), top first.
-  template <typename Cell>
-  static std::vector<std::shared_ptr<Cell>> cells(const rt::DisplayObjectContainer& screen, const std::string& list) {
-    std::vector<std::shared_ptr<Cell>> out;
-    auto pane = std::dynamic_pointer_cast<ui::ScrollPaneContent>(screen.getChildByName(list));
-    if (!pane) return out;
-    for (const auto& cell : pane->getAllContent())
-      if (auto c = std::dynamic_pointer_cast<Cell>(cell); c && c->parent()) out.push_back(c);
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-    return out;
   }
   template <typename T>
   std::shared_ptr<T> window(const std::string& item) {

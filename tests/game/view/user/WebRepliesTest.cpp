@@ -79,11 +79,11 @@ TEST_F(WebRepliesTest, APrettyPrintedNoticeListShowsItsRows) {
   ASSERT_NE(panel, nullptr);
   auto board = view::testing::named<NoticeBoard>(*panel, "board");
   ASSERT_NE(board, nullptr);
-  ASSERT_TRUE(pump([&] { return !board->rows().empty(); }));
+  ASSERT_TRUE(pump([&] { return !view::testing::allOf<view::login::ShouyeNoticeBar>(*board).empty(); }));
   EXPECT_EQ(targets_.front(), "/notice/os/linux/pt/dev/gid/3/gameid/1/type/json/");
-  ASSERT_EQ(board->rows().size(), 1u);
-  EXPECT_EQ(board->rows()[0]->data().title, "Patch");
-  EXPECT_EQ(board->rows()[0]->data().content, "one<br>two");
+  ASSERT_EQ(view::testing::allOf<view::login::ShouyeNoticeBar>(*board).size(), 1u);
+  EXPECT_EQ(view::testing::allOf<view::login::ShouyeNoticeBar>(*board)[0]->data().title, "Patch");
+  EXPECT_EQ(view::testing::allOf<view::login::ShouyeNoticeBar>(*board)[0]->data().content, "one<br>two");
   EXPECT_FALSE(board->waiting());
 }
 
@@ -137,12 +137,12 @@ TEST_F(WebRepliesTest, TheGuideListIsFetchedOnceAndAnArticleOpens) {
   serve("[\n {\"title\": \"Start\", \"content\": \"line<br>next\"},\n {\"title\": \"More\", \"content\": \"x\"}\n]");
   auto list = module<StrategyPanel>("view_strategyPanel");
   ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(pump([&] { return cells<StrategyComponent>(*list, "guides").size() == 2; }));
+  ASSERT_TRUE(pump([&] { return view::testing::cells<StrategyComponent>(*list, "guides").size() == 2; }));
   EXPECT_EQ(served(), 1u);
   EXPECT_EQ(targets_.front().rfind("/guide", 0), 0u);
   auto content = frame::g::loader().asset().asset().getAssetClassObj("view_strategyContentPanel").nativeRef<StrategyContentPanel>();
   ASSERT_NE(content, nullptr);
-  const rt::Rectangle row = cells<StrategyComponent>(*list, "guides")[0]->getBounds(stage.get());
+  const rt::Rectangle row = view::testing::cells<StrategyComponent>(*list, "guides")[0]->getBounds(stage.get());
   stage->injectMouseDown(row.x + 300, row.y + 57);
   loop().runFrame();
   stage->injectMouseUp(row.x + 300, row.y + 57);
@@ -153,7 +153,7 @@ TEST_F(WebRepliesTest, TheGuideListIsFetchedOnceAndAnArticleOpens) {
   // Back to the list: the same object lists its articles without a new request.
   switchTo("view_strategyPanel");
   settle();
-  EXPECT_EQ(cells<StrategyComponent>(*list, "guides").size(), 2u);
+  EXPECT_EQ(view::testing::cells<StrategyComponent>(*list, "guides").size(), 2u);
   EXPECT_EQ(served(), 1u);
 }
 
@@ -164,7 +164,7 @@ TEST_F(WebRepliesTest, TheGuideListsBackArrowTakesATapAcrossItsWholeFace) {
   serve("[{\"title\": \"Start\", \"content\": \"x\"}]");
   auto list = module<StrategyPanel>("view_strategyPanel");
   ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(pump([&] { return cells<StrategyComponent>(*list, "guides").size() == 1; }));
+  ASSERT_TRUE(pump([&] { return view::testing::cells<StrategyComponent>(*list, "guides").size() == 1; }));
   auto back = view::testing::named(*list, "back");
   ASSERT_TRUE(back);
   EXPECT_TRUE(view::testing::reachedAcross(*stage, *back));

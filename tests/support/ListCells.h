@@ -1,0 +1,52 @@
+#pragma once
+// A screen's list read the way a player reads it: the cells showing rows now, top first, and a tap on row
+// i's part through the stage. A row names its parts alike in every row ("claim" in each), so a test finds a
+// part by the row's cell first, then by the part's name within it.
+//
+// EXAMPLE:
+//   auto bars = view::testing::cells<PrizeBar>(*panel, "list");
+//   ASSERT_EQ(bars.size(), 3u);
+//   view::testing::tapRowPart(*stage, *panel, "list", 2, "claim");
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
+#include "tests/support/Widgets.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::testing {
+
+// The cells of type `Cell` of the list named `list` under `screen` that show rows now, in row order.
+template <typename Cell>
+std::vector<std::shared_ptr<Cell>> cells(const rt::DisplayObjectContainer& screen, std::string_view list) {
+  std::vector<std::shared_ptr<Cell>> out;
+  auto pane = named<ui::ScrollPaneContent>(screen, list);
+  if (!pane) return out;
+  for (const auto& shown : pane->shownCells())
+    if (auto cell = std::dynamic_pointer_cast<Cell>(shown)) out.push_back(std::move(cell));
+  return out;
+}
+
+// The cell of type `Cell` showing row `index` of that list now, or null (scrolled out of view, or none).
+template <typename Cell = rt::DisplayObject>
+std::shared_ptr<Cell> cellAt(const rt::DisplayObjectContainer& screen, std::string_view list, size_t index) {
+  auto pane = named<ui::ScrollPaneContent>(screen, list);
+  return pane ? std::dynamic_pointer_cast<Cell>(pane->cellAt(index)) : nullptr;
+}
+
+// Taps the part named `part` of row `index` of that list through the stage; false when the row has no cell
+// now or the cell no such part.
+inline bool tapRowPart(rt::Stage& stage, const rt::DisplayObjectContainer& screen, std::string_view list, size_t index,
+                       std::string_view part) {
+  auto cell = cellAt<rt::DisplayObjectContainer>(screen, list, index);
+  if (!cell) return false;
+  auto widget = named(*cell, part);
+  if (!widget) return false;
+  tapOn(stage, *widget);
+  return true;
+}
+
+}  // namespace view::testing
