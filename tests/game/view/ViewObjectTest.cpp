@@ -201,7 +201,6 @@ class LabelRow : public rt::Sprite, public ViewObject {
   static inline int pings = 0;
 
   void fill(int index) {
-    emptyBag();
     shown(label_, kit::label(*this, {.name = "label", .text = "GGR00001", .values = {rt::Value(index)}}));
     listen(control, "ping", [] { ++pings; });
   }
@@ -279,14 +278,20 @@ TEST_F(ViewObjectListTest, ACellTakenBackEmptiesItsBagAndStillRunsItsOwnRelease)
 }
 
 TEST_F(ViewObjectListTest, ARefilledCellShowsOneLabelAndListensOnce) {
+  auto labelsOn = [](const LabelRow& cell) {
+    int labels = 0;
+    for (int i = 0; i < cell.numChildren(); ++i) labels += cell.getChildAt(i)->name() == "label";
+    return labels;
+  };
+  // Filled anew, and filled again in place when a row above is taken out (no release between).
   auto list = makeList<LabelRow>({1});
   kit::fill(list, std::vector<int>{5}, &LabelRow::fill);
-  kit::fill(list, std::vector<int>{6}, &LabelRow::fill);
-  auto cells = cellsOf(*list);
+  kit::fill(list, std::vector<int>{6, 7}, &LabelRow::fill);
+  kit::remove(list, {0});
+  auto cells = kit::shownCells<LabelRow>(list);
   ASSERT_EQ(cells.size(), 1u);
-  int labels = 0;
-  for (int i = 0; i < cells[0]->numChildren(); ++i) labels += cells[0]->getChildAt(i)->name() == "label";
-  EXPECT_EQ(labels, 1);
+  EXPECT_EQ(labelsOn(*cells[0]), 1);
+  EXPECT_EQ(cells[0], kit::cellAt<LabelRow>(list, 0));
   ping();
   EXPECT_EQ(LabelRow::pings, 1);
   kit::drop(list);

@@ -471,7 +471,7 @@ TEST(ScrollPaneContentEvent, CloneCopiesFieldsAndTextNamesThem) {
 // Rows taken out of a long list's records: the pass places the rows after them in their places (a kept cell
 // keeps its row), the content shrinks, the list stays where it was scrolled, and the refill releases the
 // cells whose rows went.
-TEST_F(ScrollPaneGridTest, RowsTakenOutOfTheRecordsLeaveTheirCellsAndTheRestMoveUp) {
+TEST_F(ScrollPaneGridTest, RowsTakenOutLeaveTheirCellsAndTheRestMoveUpUnderTheirNewIndex) {
   pane->removeAllContent();
   fill(20, false, 610, true);
   scrollTo(-115);  // rows 1 to 6 in view
@@ -484,10 +484,7 @@ TEST_F(ScrollPaneGridTest, RowsTakenOutOfTheRecordsLeaveTheirCellsAndTheRestMove
   auto* gone = static_cast<TestCell*>(goneCell.get());
   ASSERT_TRUE(fifth && gone);
   const int goneCleanups = gone->cleanups;
-  auto& records = pane->fastGetListContent();
-  records.erase(records.begin() + 2, records.begin() + 4);  // rows 102 and 103
-  pane->fastReSet();
-  pane->fastInfoChange();
+  pane->removeRows({3, 2, 3, 99});  // rows 102 and 103, in any order; a repeat and a row past the end do nothing
   EXPECT_EQ(pane->config.lockContentRect()->height, 18 * 115);
   EXPECT_EQ(contentYOf(), -115);
   EXPECT_EQ(shownIds(), (std::vector<int>{101, 104, 105, 106, 107, 108}));
@@ -496,6 +493,14 @@ TEST_F(ScrollPaneGridTest, RowsTakenOutOfTheRecordsLeaveTheirCellsAndTheRestMove
   EXPECT_EQ(cellOf(101)->y(), 115);
   EXPECT_GT(gone->cleanups, goneCleanups);
   EXPECT_EQ(goneCell->parent(), nullptr);
+  // The list hands its cells out by row: the moved cell is row 3's now, and the shown cells come in row order.
+  EXPECT_EQ(pane->cellAt(3).get(), fifth);
+  EXPECT_EQ(pane->indexOf(pane->cellAt(3)), 3);
+  EXPECT_EQ(pane->indexOf(goneCell), -1);
+  EXPECT_EQ(pane->cellAt(40), nullptr);
+  std::vector<int> inOrder;
+  for (const auto& cell : pane->shownCells()) inOrder.push_back(static_cast<TestCell&>(*cell).serverId());
+  EXPECT_EQ(inOrder, (std::vector<int>{101, 104, 105, 106, 107, 108}));
 }
 
 }  // namespace
