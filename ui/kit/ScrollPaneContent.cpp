@@ -447,14 +447,11 @@ Row ScrollPaneContent::rowOf(const Display& cell) const {
 }
 
 std::vector<Display> ScrollPaneContent::shownCells() const {
+  std::vector<Display> out;
   if (!fast_isRun_) {
-    // Displays the screen placed itself: in reading order, by where they stand.
-    std::vector<Display> out;
+    // Displays the screen placed itself, in the order it added them.
     for (const Display& d : getAllContent())
       if (d && d->parent()) out.push_back(d);
-    std::stable_sort(out.begin(), out.end(), [](const Display& a, const Display& b) {
-      return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
     return out;
   }
   std::vector<std::pair<int64_t, Display>> byRow;
@@ -462,8 +459,6 @@ std::vector<Display> ScrollPaneContent::shownCells() const {
     if (b.cell && b.cell->parent())
       if (const int64_t at = rowIndex(b.row); at >= 0) byRow.emplace_back(at, b.cell);
   std::sort(byRow.begin(), byRow.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<Display> out;
-  out.reserve(byRow.size());
   for (auto& [at, cell] : byRow) out.push_back(std::move(cell));
   return out;
 }

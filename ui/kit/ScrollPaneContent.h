@@ -135,7 +135,7 @@ class ScrollPaneContent : public ComponentSprite {
   // The cells bound to rows now (shown or not), in binding order.
   std::vector<Display> boundCellsForTesting() const;
   // The cells on show bound to rows, in row order (top first): what a player reads of the list. Outside
-  // grid mode, the displays on show, top first and left to right.
+  // grid mode, the displays on show in the order they were added.
   std::vector<Display> shownCells() const;
   // The cell bound to row `index` now, or null (a row out of view has none in recycle mode).
   Display cellAt(size_t index) const;
