@@ -113,7 +113,19 @@ class ControlBuyAlert : public rt::NativeObject {
     std::string label;
     std::function<void()> run;
   };
-  struct Stock;  // power or energy: the fields and texts that differ
+  // Power or energy: the fields and texts that differ.
+  struct Stock {
+    BoughtType type;
+    std::string_view field;
+    bool energy;
+    uint32_t ControlBuyAlert::*price;
+    uint32_t ControlBuyAlert::*left;
+    std::string_view limitTitle, higherContent, noHigherContent, noPriceTitle;
+    std::string_view offerTitleFromFight, offerContentFromFight, offerTitle, offerContent;
+    const char* wrongIdLog;
+    const char* wrongTypeLog;
+    const char* failLog;
+  };
   static const Stock& powerStock();
   static const Stock& energyStock();
 
