@@ -287,20 +287,6 @@ void ControlBuyAlert::purchaseLost() {
 
 void ControlBuyAlert::failureAlert() { present("buyFailed", "GZD00017", text("GZD00019"), true, {{"GZD00009", {}}}); }
 
-template <typename Rq>
-void ControlBuyAlert::send(std::shared_ptr<Rq> rq, bool failedAutoShow,
-                           std::function<void(ControlBuyAlert&, typename Rq::Reply&)> onAccepted,
-                           std::function<void(ControlBuyAlert&, const RequestFault&)> onNotAccepted) {
-  std::weak_ptr<ControlBuyAlert> weak = sharedAs(this);
-  // A purchase is never sent again on its own; the retry alert, where asked for, lets the player decide.
-  request(
-      std::move(rq), {.changesState = true, .alertOnFailure = failedAutoShow}, weak,
-      [weak, onAccepted = std::move(onAccepted)](typename Rq::Reply& rs) { onAccepted(*weak.lock(), rs); },
-      [weak, onNotAccepted = std::move(onNotAccepted)](const RequestFault& fault) {
-        onNotAccepted(*weak.lock(), fault);
-      });
-}
-
 // --- Power and energy -----------------------------------------------------------------------------------
 
 rt::Value ControlBuyAlert::buyPowerAlert(rt::Args args) {

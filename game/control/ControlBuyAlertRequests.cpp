@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/value/Bind.h"
 #include "game/control/ControlKeys.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_user.h"
@@ -25,6 +26,20 @@ int64_t clampedSum(int64_t a, int64_t b) {
 }
 
 }  // namespace
+
+template <typename Rq>
+void ControlBuyAlert::send(std::shared_ptr<Rq> rq, bool failedAutoShow,
+                           std::function<void(ControlBuyAlert&, typename Rq::Reply&)> onAccepted,
+                           std::function<void(ControlBuyAlert&, const RequestFault&)> onNotAccepted) {
+  std::weak_ptr<ControlBuyAlert> weak = sharedAs(this);
+  // A purchase is never sent again on its own; the retry alert, where asked for, lets the player decide.
+  request(
+      std::move(rq), {.changesState = true, .alertOnFailure = failedAutoShow}, weak,
+      [weak, onAccepted = std::move(onAccepted)](typename Rq::Reply& rs) { onAccepted(*weak.lock(), rs); },
+      [weak, onNotAccepted = std::move(onNotAccepted)](const RequestFault& fault) {
+        onNotAccepted(*weak.lock(), fault);
+      });
+}
 
 void ControlBuyAlert::buyStock(const Stock& s) {
   close(s.field, true);
