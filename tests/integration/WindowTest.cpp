@@ -2,7 +2,9 @@
 // xdotool at the on-screen places of the notice's close button, the login window's enter button, then every
 // entrance of home (buildings, top bar, corner buttons, bottom bar), each screen's main action and its way back,
 // checked by pixel probes of the display's picture (xwd), the client's log of what opened and of the requests
-// sent and answered, and the development server's log.
+// sent and answered, and the development server's log. The client runs as the road program with nothing to
+// play but the list of the tap targets of the screen on top, so that a target is tapped where it stands, by
+// its screen and name.
 // Without Xvfb, xdotool or xwd (scripts/setup installs them) the test is skipped.
 
 #include <gtest/gtest.h>
@@ -20,8 +22,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -172,8 +176,9 @@ class WindowRun {
     }
     server_.emplace(std::move(player), root_ / "player-state.json");
     road_testing::install(root_, *server_);
-    client_.emplace(std::vector<std::string>{CLIENT_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
-                                             (root_ / "data").string(), "--log-file", (root_ / "client.log").string()},
+    client_.emplace(std::vector<std::string>{ROAD_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
+                                             (root_ / "data").string(), "--log-file", (root_ / "client.log").string(),
+                                             "--places", (root_ / "places.txt").string()},
                     std::vector<std::string>{"DISPLAY=" + display}, root_ / "client.out");
   }
 
@@ -249,6 +254,24 @@ class WindowRun {
         if (probe(a, x, y) != probe(b, x, y)) ++changed;
     return {changed, all};
   }
+  // Where the tap target "Screen/name" stands on the stage, once that screen is on top and has stood still.
+  std::optional<std::pair<double, double>> place(const std::string& target) const {
+    const size_t slash = target.find('/');
+    std::istringstream lines(read(root_ / "places.txt"));
+    std::string word, screen;
+    if (!(lines >> word >> screen) || word != "screen" || screen != target.substr(0, slash)) return std::nullopt;
+    double x = 0, y = 0;
+    while (lines >> word >> x >> y)
+      if (word == target.substr(slash + 1)) return std::pair{x, y};
+    return std::nullopt;
+  }
+  // Waits for the place of "Screen/name".
+  std::pair<double, double> placeOf(const std::string& target) {
+    std::optional<std::pair<double, double>> at;
+    EXPECT_TRUE(waitFor([&] { return (at = place(target)).has_value(); }, 10))
+        << target << " is not among the places of the screen on top:\n" << read(root_ / "places.txt");
+    return at.value_or(std::pair{-1.0, -1.0});
+  }
   bool requested(const std::string& id) {
     const auto all = server_->requests();
     return std::find(all.begin(), all.end(), id) != all.end();
@@ -307,6 +330,8 @@ struct Tap {
   double seconds = 10;
   // How long what it opened stands before the next tap aims at the screen.
   double settles = 1;
+  // The tap target tapped in place of x, y, "Screen/name" (the road program's places).
+  const char* named = nullptr;
 };
 
 // A request and its answer, by their messages.
@@ -338,6 +363,8 @@ struct Entrance {
   std::vector<Tap> closes = {};
   double backX = 0, backY = 0;
   bool doubleTap = false;
+  // The tap target tapped in place of x, y, "Screen/name" (the road program's places).
+  const char* named = nullptr;
 };
 
 // Logs in, then plays each entrance from home and comes back home, as it was, by its way back.
@@ -354,11 +381,14 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
 
   for (const auto& e : entrances) {
     SCOPED_TRACE(std::string(e.what) + " (pictures and logs in " + run.folder().string() + ")");
+    double x = e.x, y = e.y;
+    if (e.named) std::tie(x, y) = run.placeOf(e.named);
+    ASSERT_GE(x, 0) << e.named;
     const size_t before = run.log().size();
-    run.click(e.x, e.y);
+    run.click(x, y);
     if (e.doubleTap) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      run.click(e.x, e.y);
+      run.click(x, y);
     }
     ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == e.opens; }, 10))
         << "opened: " << openedSince(run.log(), before);
@@ -380,8 +410,11 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
       for (size_t i = 0; i < e.action.size(); ++i) {
         const Tap& tap = e.action[i];
         SCOPED_TRACE("main action, tap " + std::to_string(i + 1));
+        double x = tap.x, y = tap.y;
+        if (tap.named) std::tie(x, y) = run.placeOf(tap.named);
+        ASSERT_GE(x, 0) << tap.named;
         const size_t at = run.log().size();
-        run.click(tap.x, tap.y);
+        run.click(x, y);
         if (tap.typed) {
           std::this_thread::sleep_for(std::chrono::milliseconds(500));
           run.type(tap.typed);
@@ -525,11 +558,15 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
        {claim(544, 390), claim(544, 536), claim(544, 824)},
        {}, 560, 270},
       // The boss runs whenever the development server is asked; the victory leads back to the boss.
-      {"world boss", 34, 185, "view_worldboss",
-       {{540, 646, "view_gameFormation"},
-        {320, 758, "view_gameOverWin", int(net::CS_PACK_PLAYER_BOSS_INST_START_RQ::ID),
-         int(net::SC_PACK_PLAYER_BOSS_INST_START_RS::ID), nullptr, nullptr, 60}},
-       {{320, 956, "view_worldboss"}}, 50, 336},
+      {.what = "world boss",
+       .opens = "view_worldboss",
+       .action = {{540, 646, "view_gameFormation"},
+                  {320, 758, "view_gameOverWin", int(net::CS_PACK_PLAYER_BOSS_INST_START_RQ::ID),
+                   int(net::SC_PACK_PLAYER_BOSS_INST_START_RS::ID), nullptr, nullptr, 60}},
+       .closes = {{320, 956, "view_worldboss"}},
+       .backX = 50,
+       .backY = 336,
+       .named = "Index/worldBoss"},
       // The goods come from the installation's web host, the tour's web server; the order it makes is paid by
       // the development edition's stand-in store, and the game server's top-up query credits the ingots.
       {"top-up", 472, 1085, "view_myShopPanel",

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -283,6 +284,27 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     view::services().info().copy().setHelpFriendId(0);
     view::services().info().setFightType(1);
     fetchBattle(game::control::keys::kPKKey);
+  }
+  // A war the guild declared a moment ago, and the guild-war formation for an attack on its first stronghold,
+  // as the stronghold list writes it: its end opens the fight's result.
+  void guildWarFight() {
+    stopPump();
+    auto& war = objectAt(server_->sample(), "guildWar");
+    const rt::Value defender = war.get("enemyDefenders").asArray()->get(0);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    war.set("war", rt::Value(rt::Object::create({{"guildId", 1}, {"name", "G1"},
+                                                  {"openedAt", static_cast<double>(now.count())}, {"loot", 0},
+                                                  {"captures", rt::Value(rt::Array::create())}})));
+    startPump();
+    auto info = view::services().info();
+    auto temp = view::services().settings().asTemp();
+    info.setFightType(2);
+    temp.setAttackJuDianID(1);
+    temp.setComparePlayerID(defender.asObject()->get("miUserID").toUint32());
+    temp.setPvPFightName(defender.asObject()->get("miName").toString());
+    info.copy().setHelpFriendId(0);
+    info.copy().setHelpFriendType(0);
+    fetchBattle(game::control::keys::kBangZhanKey);
   }
   // The world boss's formation, for a fight the server makes a defeat: its end opens the defeat.
   void bossDefeat() { bossFight(true); }
@@ -848,6 +870,7 @@ const Way kWays[] = {
     {.item = "view_gameOverWin", .state = "boss", .prepare = &A::bossVictory, .acts = true},
     {.item = "view_gameOverLose", .prepare = &A::bossDefeat},
     {.item = "view_pkover", .prepare = &A::duel},
+    {.item = "view_pkover", .state = "guildWar", .prepare = &A::guildWarFight, .acts = true},
     {.item = "view_changeTeam"},
     {.item = "view_home"},
     {.item = "view_user_guide", .opens = &A::guide},

@@ -14,6 +14,7 @@
 #include "frame/g.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/quest/PrizeBar.h"
 #include "tests/game/view/quest/QuestFixture.h"
 #include "tests/support/Widgets.h"
@@ -171,6 +172,21 @@ TEST_F(GetPrizePanelTest, AfterAClaimTheListShowsWhatItWouldShowOpenedAgain) {
     auto again = open();
     EXPECT_EQ(shown(*again), after);
     close(again);
+  }
+}
+
+// Closing the window lets go of its drawn texts; the claim-all says its word again at every opening.
+TEST_F(GetPrizePanelTest, TheClaimAllSaysItsWordAtEveryOpening) {
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    auto panel = open();
+    ASSERT_TRUE(panel);
+    auto claimAll = named<components::DisplayButton>(*panel, "claimAll");
+    ASSERT_TRUE(claimAll && claimAll->label());
+    const auto drawn = claimAll->label()->bitmapData();
+    ASSERT_TRUE(drawn && drawn->valid());
+    EXPECT_FALSE(drawn->getColorBoundsRect(0xFF000000, 0, false).isEmpty()) << "letters on the button";
+    close(panel);
   }
 }
 
