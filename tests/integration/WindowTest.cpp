@@ -341,6 +341,12 @@ Tap requesting(double x, double y, const char* opens = nullptr) {
 }
 namespace net = game::net;
 
+// The tap aimed at the target "Screen/name" where the screen on top stands it.
+Tap named(Tap tap, const char* target) {
+  tap.named = target;
+  return tap;
+}
+
 // A mail's claim: its gains panel takes the taps while it holds and its icons fly off, about four seconds.
 Tap claim(double x, double y) {
   Tap tap = requesting<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ, net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(x, y);
@@ -435,10 +441,13 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
       }
       for (const Tap& close : e.closes) {
         const size_t at = run.log().size();
+        double x = close.x, y = close.y;
+        if (close.named) std::tie(x, y) = run.placeOf(close.named);
+        ASSERT_GE(x, 0) << close.named;
         // A close that opens the screen behind it is tapped until it does: a reveal's buttons come only at its end,
         // and a tap before then lands on nothing.
         for (int tries = 0; tries < 8; ++tries) {
-          run.click(close.x, close.y);
+          run.click(x, y);
           if (!close.opens || waitFor([&] { return openedSince(run.log(), at) == close.opens; }, 1.5)) break;
         }
         if (close.opens) {
@@ -529,8 +538,9 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
   tour(run, {
       {"guild tasks", 320, 605, "view_MyAllianceMainPanel",
        {{170, 690, "view_sectTaskPanel"},
-        requesting<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS>(410, 958)},
-       {{205, 770, "view_MyAllianceMainPanel"}}, kGuildBackX, kGuildBackY},
+        named(requesting<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS>(0, 0),
+              "SectTaskPanel/answer")},
+       {named({0, 0, "view_MyAllianceMainPanel"}, "SectTaskPanel/back")}, kGuildBackX, kGuildBackY},
       {"guild war", 320, 605, "view_MyAllianceMainPanel",
        {{170, 805, "view_bangZhan"},
         {220, 900, "view_bangpailist"},

@@ -110,9 +110,6 @@ void GetPrizePanel::moduleAddStage() {
   tab_ = 0;
   group_->selectObj(tabs_[0]);
   for (int i = 0; i < 3; ++i) tabs_[static_cast<size_t>(i)]->setText(std::string(kTabTexts[i]));
-  // Leaving the stage let go of the window's drawn texts: the claim-all is drawn with its word again, as the
-  // tabs are.
-  claimAll_->setButtonByType(kit::Skin::BTN_ROUND, std::string(keys::kTextClaimAll));
   double bannerHeight = 0;
   if (billboard_) {
     billboard_->setX(kBillboardX);
@@ -133,6 +130,9 @@ void GetPrizePanel::moduleAddStage() {
   flow_ = PrizeFlow::create(screens, QuestLists::of(questEngine()));
   flow_->gather();
   redraw();
+  // Leaving the stage let go of the window's drawn texts: the claim-all is drawn with its word again, as the
+  // tabs are.
+  claimAll_->setButtonByType(kit::Skin::BTN_ROUND, std::string(keys::kTextClaimAll));
 }
 
 void GetPrizePanel::moduleDelStage() {

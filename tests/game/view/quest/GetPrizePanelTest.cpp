@@ -175,18 +175,30 @@ TEST_F(GetPrizePanelTest, AfterAClaimTheListShowsWhatItWouldShowOpenedAgain) {
   }
 }
 
-// Closing the window lets go of its drawn texts; the claim-all says its word again at every opening.
-TEST_F(GetPrizePanelTest, TheClaimAllSaysItsWordAtEveryOpening) {
+// Closing the window lets go of its drawn texts, and a claim draws the list again: the claim-all says its word
+// at every opening and after a claim.
+TEST_F(GetPrizePanelTest, TheClaimAllSaysItsWordAtEveryOpeningAndAfterAClaim) {
+  quest(3);
+  task(3, 2);
   for (int opening = 1; opening <= 2; ++opening) {
     SCOPED_TRACE("opening " + std::to_string(opening));
     auto panel = open();
     ASSERT_TRUE(panel);
     auto claimAll = named<components::DisplayButton>(*panel, "claimAll");
-    ASSERT_TRUE(claimAll && claimAll->label());
-    const auto drawn = claimAll->label()->bitmapData();
-    ASSERT_TRUE(drawn && drawn->valid());
-    EXPECT_FALSE(drawn->getColorBoundsRect(0xFF000000, 0, false).isEmpty()) << "letters on the button";
+    ASSERT_TRUE(claimAll);
+    auto lettered = [&] {
+      const auto drawn = claimAll->label() ? claimAll->label()->bitmapData() : nullptr;
+      return drawn && drawn->valid() && !drawn->getColorBoundsRect(0xFF000000, 0, false).isEmpty();
+    };
+    EXPECT_TRUE(lettered());
+    auto rows = panel->rows();
+    ASSERT_FALSE(rows.empty());
+    tapRow(*rows[0], 300);
+    answer(reply());
+    settle();
+    EXPECT_TRUE(lettered()) << "after a claim";
     close(panel);
+    settle();  // the window has left the stage
   }
 }
 
