@@ -18,6 +18,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -150,9 +151,7 @@ class WindowRun {
   std::string skipped;
 
   explicit WindowRun(devserver::DevServer::Player player = road_testing::samplePlayer())
-      : root_(fs::temp_directory_path() /
-              ("window_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+      : root_(fs::temp_directory_path() / folderName()) {
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
       if (!installed(tool)) {
         skipped = std::string(tool) + " is not installed (scripts/setup installs it)";
@@ -186,7 +185,16 @@ class WindowRun {
     if (client_) client_->stop();
     if (server_) server_->stop();
     if (xvfb_) xvfb_->stop();
-    if (!skipped.empty() || !::testing::Test::HasFailure()) fs::remove_all(root_);
+    // WINDOW_KEEP keeps a passing run's pictures too (for a look at what each action brought).
+    if (!skipped.empty() || (!::testing::Test::HasFailure() && !std::getenv("WINDOW_KEEP"))) fs::remove_all(root_);
+  }
+
+  // The run's folder: the process and the test, a parameter's slash left out.
+  static std::string folderName() {
+    std::string name = std::string("window_") + std::to_string(::getpid()) + "_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
   }
 
   // Finds the window and where the stage's points are on the display.
@@ -602,6 +610,76 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
       {"album double tap", 214, 465, "view_home", {}, {}, 580, 44, true},
   });
 }
+
+// What each screen's main action brings, played to it by the rich player, one screen a run: a fragment composed
+// and a card broken down, each to its gains; a quest claimed and then all claimed; a piece of equipment put on;
+// a card strengthened; a campaign stage fought to its victory; a stronghold of a declared guild war fought to
+// its result. The pictures of each step stay in the run's folder (the contact sheet's).
+class WindowActionTest : public ::testing::TestWithParam<int> {};
+
+std::vector<Entrance> actionTour(int which) {
+  constexpr double kGuildBackX = 64, kGuildBackY = 240;
+  // A confirmation's first button, and its gains panel's flight before the next tap.
+  auto confirmed = [](Tap tap) {
+    tap.x = 225;
+    tap.y = 615;
+    tap.settles = 5;
+    return tap;
+  };
+  switch (which) {
+    case 0:
+      return {{"fragments", 114, 540, "view_fragmentPanel",
+               {{518, 535, "view_gameAlert"},
+                confirmed(requesting<net::CS_PACK_PLAYER_PATCH_COMBINING_RQ1, net::SC_PACK_PLAYER_PATCH_COMBINING_RS1>(0, 0)),
+                named({0, 0}, "FragmentPanel/GZC10002"),
+                {518, 535, "view_gameAlert"},
+                confirmed(requesting<net::CS_PACK_PLAYER_RESOLVE_RQ, net::SC_PACK_PLAYER_RESOLVE_RS>(0, 0))},
+               {}, 40, 380}};
+    case 1:
+      return {{"quests", 513, 90, "view_quest_getPrizePanel",
+               {named(claim(0, 0), "GetPrizePanel/claimAll")},
+               {}, 47, 37}};
+    case 2:
+      return {{"equipment", 570, 672, "view_changeEquipPanel",
+               {{518, 510, "view_equipSelectPanel"}, {320, 330},
+                requesting<net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ, net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS>(320, 284)},
+               {}, 40, 380}};
+    case 3:
+      return {{"strengthening", 214, 762, "view_strengthenPanel",
+               {{350, 530, "view_roleCardStrengthenPanel"},
+                // The button first adds the materials, then strengthens with them.
+                named({0, 0}, "RoleCardStrengthenPanel/main"),
+                named(requesting<net::CS_PACK_PLAYER_UPGRADE_CARD_RQ, net::SC_PACK_PLAYER_UPGRADE_CARD_RS>(0, 0),
+                      "RoleCardStrengthenPanel/main")},
+               {{40, 130}}, 40, 380}};
+    case 4:
+      return {{"campaign", 157, 1085, "view_CopyModule",
+               {{320, 340, "view_LevelListSprite"}, {520, 340, "view_FightingFriends"},
+                named({0, 0, "view_gameFormation"}, "FightingFriends/skip"),
+                {320, 758, "view_gameOverWin", int(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID),
+                 int(net::SC_PACK_PLAYER_START_COMBAT_RS1::ID), nullptr, nullptr, 90}},
+               {{320, 956, "view_LevelListSprite"}}, kHomeTabX, kHomeTabY}};
+    default:
+      return {{"guild war fight", 320, 605, "view_MyAllianceMainPanel",
+               {{170, 805, "view_bangZhan"},
+                {220, 900, "view_bangpailist"},
+                {550, 395, "view_gameAlert"},
+                requesting<net::CS_PACK_START_GUILD_COMBAT_RQ, net::SC_PACK_START_GUILD_COMBAT_RS>(225, 637, "view_bangZhan"),
+                named({0, 0}, "WaiwuPanel/tab1"),
+                named({0, 0, "view_gameFormation"}, "WaiwuPanel/attack"),
+                {320, 758, "view_pkover", int(net::CS_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RQ::ID),
+                 int(net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS::ID), nullptr, nullptr, 60}},
+               {{510, 945, "view_bangZhan"}}, kGuildBackX, kGuildBackY}};
+  }
+}
+
+TEST_P(WindowActionTest, EachScreensActionPlaysToWhatItBrings) {
+  WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()));
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  tour(run, actionTour(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowActionTest, ::testing::Range(0, 6));
 
 // A rich player out of any guild founds one: a name longer than the guild's limit is told once (no prompt comes
 // again while its alert shows), then a short name founds the guild.
