@@ -619,6 +619,11 @@ class WindowActionTest : public ::testing::TestWithParam<int> {};
 
 std::vector<Entrance> actionTour(int which) {
   constexpr double kGuildBackX = 64, kGuildBackY = 240;
+  // A claim's gains panel flies off before the next tap.
+  auto claimed = [](Tap tap) {
+    tap.settles = 5;
+    return tap;
+  };
   // A confirmation's first button, and its gains panel's flight before the next tap.
   auto confirmed = [](Tap tap) {
     tap.x = 225;
@@ -637,21 +642,25 @@ std::vector<Entrance> actionTour(int which) {
                {}, 40, 380}};
     case 1:
       return {{"quests", 513, 90, "view_quest_getPrizePanel",
-               {named(claim(0, 0), "GetPrizePanel/claimAll")},
+               {named(claimed(requesting<net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1, net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(0, 0)),
+                      "GetPrizePanel/claimAll")},
                {}, 47, 37}};
     case 2:
       return {{"equipment", 570, 672, "view_changeEquipPanel",
                {{518, 510, "view_equipSelectPanel"}, {320, 330},
-                requesting<net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ, net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS>(320, 284)},
+                // The piece goes on at once; the window sends the changes as it closes.
+                {320, 284, nullptr, 0, 0, "结束换装"},
+                requesting<net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ, net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS>(40, 978)},
                {}, 40, 380}};
     case 3:
       return {{"strengthening", 214, 762, "view_strengthenPanel",
                {{350, 530, "view_roleCardStrengthenPanel"},
                 // The button first adds the materials, then strengthens with them.
                 named({0, 0}, "RoleCardStrengthenPanel/main"),
-                named(requesting<net::CS_PACK_PLAYER_UPGRADE_CARD_RQ, net::SC_PACK_PLAYER_UPGRADE_CARD_RS>(0, 0),
+                // The success plays out before the way back takes a tap.
+                named(claimed(requesting<net::CS_PACK_PLAYER_UPGRADE_CARD_RQ, net::SC_PACK_PLAYER_UPGRADE_CARD_RS>(0, 0)),
                       "RoleCardStrengthenPanel/main")},
-               {{40, 130}}, 40, 380}};
+               {named({}, "RoleCardStrengthenPanel/back")}, 40, 380}};
     case 4:
       return {{"campaign", 157, 1085, "view_CopyModule",
                {{320, 340, "view_LevelListSprite"}, {520, 340, "view_FightingFriends"},
@@ -669,7 +678,8 @@ std::vector<Entrance> actionTour(int which) {
                 named({0, 0, "view_gameFormation"}, "WaiwuPanel/attack"),
                 {320, 758, "view_pkover", int(net::CS_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RQ::ID),
                  int(net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS::ID), nullptr, nullptr, 60}},
-               {{510, 945, "view_bangZhan"}}, kGuildBackX, kGuildBackY}};
+               {{510, 945, "view_bangZhan"}, {kGuildBackX, kGuildBackY, "view_MyAllianceMainPanel"}}, kGuildBackX,
+               kGuildBackY}};
   }
 }
 
