@@ -427,7 +427,7 @@ TEST_F(ChuanchengTest, TheButtonTakesATapAcrossItsWholeFaceUnderTheMaterialsSkil
 // the button, and the button above the bottom bar's round buttons.
 TEST_F(ChuanchengTest, TheTitleTheSkillsAndTheButtonStandClearOfTheCardAndTheBottomBar) {
   art["assets/img/skill/500000.png"] = {80, 80};  // the pack's sizes
-  art["art/btn_a_4.png"] = {160, 60};
+  art["art/btn_a_4.png"] = {80, 30};
   record().setMaterial_server_id(101);
   auto w = openPanel();
   ASSERT_TRUE(w);
