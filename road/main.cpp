@@ -17,12 +17,17 @@
 //   --random-taps TAPS[,SEED[,RATE]]  once the road is home, taps random points of the stage TAPS times, RATE
 //                     a second (12 by default; road/RandomTaps.h), then ends; with --screenshot-dir, the report
 //                     taps.txt there
+//   --places FILE     writes the tap targets of the screen on top, "screen CLASS" then "name x y" a line
+//                     (their centres in stage points), once it has stood still and whenever they change, so a
+//                     driver outside the program taps them by name
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,10 +39,13 @@
 #include "engine/app/ProcessMemory.h"
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/InteractiveObject.h"
+#include "engine/display/MouseEvent.h"
 #include "engine/shell/Shell.h"
 #include "game/app/MainFrame.h"
 #include "game/app/SplashIndex.h"
 #include "game/view/home/Index.h"
+#include "game/view/mainstage/VXStage.h"
 #include "road/RandomTaps.h"
 #include "road/Road.h"
 #include "road/ScreenTour.h"
@@ -48,6 +56,8 @@ namespace {
 constexpr int kTapDelayFrames = 40;
 // Frames the home screen stands before its picture, so the centre layer has slid in.
 constexpr uint64_t kHomeShotFrames = 30;
+// Frames the screen on top stands before its places are written, and how often they are looked at again.
+constexpr uint64_t kPlacesStillFrames = 12, kPlacesEveryFrames = 6;
 
 // The home screen on the display, once its activation has ended; null before.
 const view::home::Index* shownHome(const rt::DisplayObject& object) {
@@ -73,6 +83,7 @@ struct Arguments {
   std::string screenshotDir;
   // A tap at this stage point once the login window has been up for a moment.
   std::optional<std::pair<double, double>> tapAfterLogin;
+  std::string places;
 };
 
 bool parse(int argc, char** argv, Arguments& out) {
@@ -121,6 +132,8 @@ bool parse(int argc, char** argv, Arguments& out) {
     } else if (a == "--screenshot-dir" && hasValue) {
       out.screenshotDir = argv[++i];
       out.startup.screenshot = (std::filesystem::path(out.screenshotDir) / "client.png").string();
+    } else if (a == "--places" && hasValue) {
+      out.places = argv[++i];
     } else if (a == "--tap-after-login" && hasValue) {
       double x = 0, y = 0;
       if (std::sscanf(argv[++i], "%lf,%lf", &x, &y) != 2) return false;
@@ -130,6 +143,79 @@ bool parse(int argc, char** argv, Arguments& out) {
     }
   }
   return true;
+}
+
+// The screen on top of the main stage: its last window, else its centre module; null before the main stage.
+std::shared_ptr<rt::DisplayObject> topScreen(const rt::DisplayObject& object) {
+  if (const auto* stage = dynamic_cast<const view::VXStage*>(&object)) {
+    if (const auto& windows = stage->windowLayer(); windows && windows->numChildren() > 0)
+      return windows->getChildAt(windows->numChildren() - 1);
+    return stage->module();
+  }
+  const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object);
+  if (!container) return nullptr;
+  for (const auto& child : container->children())
+    if (auto top = topScreen(*child)) return top;
+  return nullptr;
+}
+
+// The screen's class, then its shown objects that take a tap by name, each name once (the first met, depth
+// first), with their centres on the stage.
+std::string placesOf(const rt::DisplayObject& screen) {
+  std::string lines = "screen " + std::string(screen.classInfo().shortName()) + "\n";
+  std::vector<std::string> seen;
+  std::function<void(const rt::DisplayObject&)> walk = [&](const rt::DisplayObject& o) {
+    if (!o.visible()) return;
+    const auto* target = dynamic_cast<const rt::InteractiveObject*>(&o);
+    if (target && !o.name().empty() && o.name().find(' ') == std::string::npos &&
+        (target->hasEventListener(rt::MouseEvent::CLICK) || target->hasEventListener(rt::MouseEvent::MOUSE_UP)) &&
+        std::find(seen.begin(), seen.end(), o.name()) == seen.end()) {
+      const rt::Rectangle b = o.getBounds(o.stage());
+      if (b.width > 0 && b.height > 0) {
+        seen.push_back(o.name());
+        char line[160];
+        std::snprintf(line, sizeof(line), " %.0f %.0f\n", b.x + b.width / 2, b.y + b.height / 2);
+        lines += o.name() + line;
+      }
+    }
+    if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
+      for (const auto& child : container->children()) walk(*child);
+  };
+  walk(screen);
+  return lines;
+}
+
+// The places of the screen on top, written whole to `file` once it has stood still a moment, and again
+// whenever they change.
+rt::Subscription topPlaces(client::Program& program, const std::string& file) {
+  struct State {
+    uint64_t frames = 0, since = 0;
+    const rt::DisplayObject* top = nullptr;  // identity only
+    std::optional<rt::Point> at;
+    std::string written;
+  };
+  auto state = std::make_shared<State>();
+  return program.shell().loop().onPhase(rt::FramePhase::Render, [&program, file, state] {
+    State& st = *state;
+    ++st.frames;
+    const auto top = topScreen(program.shell().stage());
+    const std::optional<rt::Point> at = top && top->stage() ? std::optional(top->localToGlobal(rt::Point{0, 0})) : std::nullopt;
+    const bool moved = top.get() != st.top || !at || !st.at || std::abs(at->x - st.at->x) >= 0.5 ||
+                       std::abs(at->y - st.at->y) >= 0.5;
+    st.top = top.get();
+    st.at = at;
+    if (moved) st.since = st.frames;
+    if (!at || st.frames < st.since + kPlacesStillFrames || st.frames % kPlacesEveryFrames != 0) return;
+    std::string lines = placesOf(*top);
+    if (lines == st.written) return;
+    // Whole or not at all: the reader may look at any moment.
+    const std::string part = file + ".part";
+    std::ofstream(part, std::ios::binary) << lines;
+    std::error_code failed;
+    std::filesystem::rename(part, file, failed);
+    if (failed) rt::logError("road: {} not written: {}", file, failed.message());
+    st.written = std::move(lines);
+  });
 }
 
 // Pictures of the start-up's steps, each once, after the frame that shows it has rendered.
@@ -192,7 +278,7 @@ int main(int argc, char** argv) {
                  "usage: road %s\n"
                  "              [--until-login] [--screenshot-dir DIR] [--tap-after-login X,Y] [--road]\n"
                  "              [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS]\n"
-                 "              [--random-taps TAPS[,SEED[,RATE]]]\n",
+                 "              [--random-taps TAPS[,SEED[,RATE]]] [--places FILE]\n",
                  client::kOptionsUsage);
     return 2;
   }
@@ -202,6 +288,9 @@ int main(int argc, char** argv) {
 
   rt::Subscription shots;
   if (!args.screenshotDir.empty()) shots = startupPictures(program, args.screenshotDir);
+
+  rt::Subscription places;
+  if (!args.places.empty()) places = topPlaces(program, args.places);
 
   rt::Subscription tap;
   if (args.tapAfterLogin) {
@@ -271,6 +360,7 @@ int main(int argc, char** argv) {
   tour.reset();
   road.reset();
   shots.reset();
+  places.reset();
   tap.reset();
   return code;
 }

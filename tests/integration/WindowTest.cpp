@@ -2,7 +2,9 @@
 // xdotool at the on-screen places of the notice's close button, the login window's enter button, then every
 // entrance of home (buildings, top bar, corner buttons, bottom bar), each screen's main action and its way back,
 // checked by pixel probes of the display's picture (xwd), the client's log of what opened and of the requests
-// sent and answered, and the development server's log.
+// sent and answered, and the development server's log. The client runs as the road program with nothing to
+// play but the list of the tap targets of the screen on top, so that a target is tapped where it stands, by
+// its screen and name.
 // Without Xvfb, xdotool or xwd (scripts/setup installs them) the test is skipped.
 
 #include <gtest/gtest.h>
@@ -16,12 +18,15 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -146,9 +151,7 @@ class WindowRun {
   std::string skipped;
 
   explicit WindowRun(devserver::DevServer::Player player = road_testing::samplePlayer())
-      : root_(fs::temp_directory_path() /
-              ("window_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+      : root_(fs::temp_directory_path() / folderName()) {
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
       if (!installed(tool)) {
         skipped = std::string(tool) + " is not installed (scripts/setup installs it)";
@@ -172,8 +175,9 @@ class WindowRun {
     }
     server_.emplace(std::move(player), root_ / "player-state.json");
     road_testing::install(root_, *server_);
-    client_.emplace(std::vector<std::string>{CLIENT_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
-                                             (root_ / "data").string(), "--log-file", (root_ / "client.log").string()},
+    client_.emplace(std::vector<std::string>{ROAD_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
+                                             (root_ / "data").string(), "--log-file", (root_ / "client.log").string(),
+                                             "--places", (root_ / "places.txt").string()},
                     std::vector<std::string>{"DISPLAY=" + display}, root_ / "client.out");
   }
 
@@ -181,7 +185,16 @@ class WindowRun {
     if (client_) client_->stop();
     if (server_) server_->stop();
     if (xvfb_) xvfb_->stop();
-    if (!skipped.empty() || !::testing::Test::HasFailure()) fs::remove_all(root_);
+    // WINDOW_KEEP keeps a passing run's pictures too (for a look at what each action brought).
+    if (!skipped.empty() || (!::testing::Test::HasFailure() && !std::getenv("WINDOW_KEEP"))) fs::remove_all(root_);
+  }
+
+  // The run's folder: the process and the test, a parameter's slash left out.
+  static std::string folderName() {
+    std::string name = std::string("window_") + std::to_string(::getpid()) + "_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
   }
 
   // Finds the window and where the stage's points are on the display.
@@ -249,6 +262,24 @@ class WindowRun {
         if (probe(a, x, y) != probe(b, x, y)) ++changed;
     return {changed, all};
   }
+  // Where the tap target "Screen/name" stands on the stage, once that screen is on top and has stood still.
+  std::optional<std::pair<double, double>> place(const std::string& target) const {
+    const size_t slash = target.find('/');
+    std::istringstream lines(read(root_ / "places.txt"));
+    std::string word, screen;
+    if (!(lines >> word >> screen) || word != "screen" || screen != target.substr(0, slash)) return std::nullopt;
+    double x = 0, y = 0;
+    while (lines >> word >> x >> y)
+      if (word == target.substr(slash + 1)) return std::pair{x, y};
+    return std::nullopt;
+  }
+  // Waits for the place of "Screen/name".
+  std::pair<double, double> placeOf(const std::string& target) {
+    std::optional<std::pair<double, double>> at;
+    EXPECT_TRUE(waitFor([&] { return (at = place(target)).has_value(); }, 10))
+        << target << " is not among the places of the screen on top:\n" << read(root_ / "places.txt");
+    return at.value_or(std::pair{-1.0, -1.0});
+  }
   bool requested(const std::string& id) {
     const auto all = server_->requests();
     return std::find(all.begin(), all.end(), id) != all.end();
@@ -307,6 +338,8 @@ struct Tap {
   double seconds = 10;
   // How long what it opened stands before the next tap aims at the screen.
   double settles = 1;
+  // The tap target tapped in place of x, y, "Screen/name" (the road program's places).
+  const char* named = nullptr;
 };
 
 // A request and its answer, by their messages.
@@ -315,6 +348,12 @@ Tap requesting(double x, double y, const char* opens = nullptr) {
   return {x, y, opens, int(Request::ID), int(Reply::ID)};
 }
 namespace net = game::net;
+
+// The tap aimed at the target "Screen/name" where the screen on top stands it.
+Tap named(Tap tap, const char* target) {
+  tap.named = target;
+  return tap;
+}
 
 // A mail's claim: its gains panel takes the taps while it holds and its icons fly off, about four seconds.
 Tap claim(double x, double y) {
@@ -338,6 +377,8 @@ struct Entrance {
   std::vector<Tap> closes = {};
   double backX = 0, backY = 0;
   bool doubleTap = false;
+  // The tap target tapped in place of x, y, "Screen/name" (the road program's places).
+  const char* named = nullptr;
 };
 
 // Logs in, then plays each entrance from home and comes back home, as it was, by its way back.
@@ -354,11 +395,14 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
 
   for (const auto& e : entrances) {
     SCOPED_TRACE(std::string(e.what) + " (pictures and logs in " + run.folder().string() + ")");
+    double x = e.x, y = e.y;
+    if (e.named) std::tie(x, y) = run.placeOf(e.named);
+    ASSERT_GE(x, 0) << e.named;
     const size_t before = run.log().size();
-    run.click(e.x, e.y);
+    run.click(x, y);
     if (e.doubleTap) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      run.click(e.x, e.y);
+      run.click(x, y);
     }
     ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == e.opens; }, 10))
         << "opened: " << openedSince(run.log(), before);
@@ -380,8 +424,11 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
       for (size_t i = 0; i < e.action.size(); ++i) {
         const Tap& tap = e.action[i];
         SCOPED_TRACE("main action, tap " + std::to_string(i + 1));
+        double x = tap.x, y = tap.y;
+        if (tap.named) std::tie(x, y) = run.placeOf(tap.named);
+        ASSERT_GE(x, 0) << tap.named;
         const size_t at = run.log().size();
-        run.click(tap.x, tap.y);
+        run.click(x, y);
         if (tap.typed) {
           std::this_thread::sleep_for(std::chrono::milliseconds(500));
           run.type(tap.typed);
@@ -402,10 +449,13 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
       }
       for (const Tap& close : e.closes) {
         const size_t at = run.log().size();
+        double x = close.x, y = close.y;
+        if (close.named) std::tie(x, y) = run.placeOf(close.named);
+        ASSERT_GE(x, 0) << close.named;
         // A close that opens the screen behind it is tapped until it does: a reveal's buttons come only at its end,
         // and a tap before then lands on nothing.
         for (int tries = 0; tries < 8; ++tries) {
-          run.click(close.x, close.y);
+          run.click(x, y);
           if (!close.opens || waitFor([&] { return openedSince(run.log(), at) == close.opens; }, 1.5)) break;
         }
         if (close.opens) {
@@ -496,8 +546,9 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
   tour(run, {
       {"guild tasks", 320, 605, "view_MyAllianceMainPanel",
        {{170, 690, "view_sectTaskPanel"},
-        requesting<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS>(410, 958)},
-       {{205, 770, "view_MyAllianceMainPanel"}}, kGuildBackX, kGuildBackY},
+        named(requesting<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS>(0, 0),
+              "SectTaskPanel/answer")},
+       {named({0, 0, "view_MyAllianceMainPanel"}, "SectTaskPanel/back")}, kGuildBackX, kGuildBackY},
       {"guild war", 320, 605, "view_MyAllianceMainPanel",
        {{170, 805, "view_bangZhan"},
         {220, 900, "view_bangpailist"},
@@ -525,11 +576,15 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
        {claim(544, 390), claim(544, 536), claim(544, 824)},
        {}, 560, 270},
       // The boss runs whenever the development server is asked; the victory leads back to the boss.
-      {"world boss", 34, 185, "view_worldboss",
-       {{540, 646, "view_gameFormation"},
-        {320, 758, "view_gameOverWin", int(net::CS_PACK_PLAYER_BOSS_INST_START_RQ::ID),
-         int(net::SC_PACK_PLAYER_BOSS_INST_START_RS::ID), nullptr, nullptr, 60}},
-       {{320, 956, "view_worldboss"}}, 50, 336},
+      {.what = "world boss",
+       .opens = "view_worldboss",
+       .action = {{540, 646, "view_gameFormation"},
+                  {320, 758, "view_gameOverWin", int(net::CS_PACK_PLAYER_BOSS_INST_START_RQ::ID),
+                   int(net::SC_PACK_PLAYER_BOSS_INST_START_RS::ID), nullptr, nullptr, 60}},
+       .closes = {{320, 956, "view_worldboss"}},
+       .backX = 50,
+       .backY = 336,
+       .named = "Index/worldBoss"},
       // The goods come from the installation's web host, the tour's web server; the order it makes is paid by
       // the development edition's stand-in store, and the game server's top-up query credits the ingots.
       {"top-up", 472, 1085, "view_myShopPanel",
@@ -555,6 +610,86 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
       {"album double tap", 214, 465, "view_home", {}, {}, 580, 44, true},
   });
 }
+
+// What each screen's main action brings, played to it by the rich player, one screen a run: a fragment composed
+// and a card broken down, each to its gains; a quest claimed and then all claimed; a piece of equipment put on;
+// a card strengthened; a campaign stage fought to its victory; a stronghold of a declared guild war fought to
+// its result. The pictures of each step stay in the run's folder (the contact sheet's).
+class WindowActionTest : public ::testing::TestWithParam<int> {};
+
+std::vector<Entrance> actionTour(int which) {
+  constexpr double kGuildBackX = 64, kGuildBackY = 240;
+  // A claim's gains panel flies off before the next tap.
+  auto claimed = [](Tap tap) {
+    tap.settles = 5;
+    return tap;
+  };
+  // A confirmation's first button, and its gains panel's flight before the next tap.
+  auto confirmed = [](Tap tap) {
+    tap.x = 225;
+    tap.y = 615;
+    tap.settles = 5;
+    return tap;
+  };
+  switch (which) {
+    case 0:
+      return {{"fragments", 114, 540, "view_fragmentPanel",
+               {{518, 535, "view_gameAlert"},
+                confirmed(requesting<net::CS_PACK_PLAYER_PATCH_COMBINING_RQ1, net::SC_PACK_PLAYER_PATCH_COMBINING_RS1>(0, 0)),
+                named({0, 0}, "FragmentPanel/GZC10002"),
+                {518, 535, "view_gameAlert"},
+                confirmed(requesting<net::CS_PACK_PLAYER_RESOLVE_RQ, net::SC_PACK_PLAYER_RESOLVE_RS>(0, 0))},
+               {}, 40, 380}};
+    case 1:
+      return {{"quests", 513, 90, "view_quest_getPrizePanel",
+               {named(claimed(requesting<net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1, net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(0, 0)),
+                      "GetPrizePanel/claimAll")},
+               {}, 47, 37}};
+    case 2:
+      return {{"equipment", 570, 672, "view_changeEquipPanel",
+               {{518, 510, "view_equipSelectPanel"}, {320, 330},
+                // The piece goes on at once; the window sends the changes as it closes.
+                {320, 284, nullptr, 0, 0, "结束换装"},
+                requesting<net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ, net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS>(40, 978)},
+               {}, 40, 380}};
+    case 3:
+      return {{"strengthening", 214, 762, "view_strengthenPanel",
+               {{350, 530, "view_roleCardStrengthenPanel"},
+                // The button first adds the materials, then strengthens with them.
+                named({0, 0}, "RoleCardStrengthenPanel/main"),
+                // The success plays out before the way back takes a tap.
+                named(claimed(requesting<net::CS_PACK_PLAYER_UPGRADE_CARD_RQ, net::SC_PACK_PLAYER_UPGRADE_CARD_RS>(0, 0)),
+                      "RoleCardStrengthenPanel/main")},
+               {named({}, "RoleCardStrengthenPanel/back")}, 40, 380}};
+    case 4:
+      return {{"campaign", 157, 1085, "view_CopyModule",
+               {{320, 340, "view_LevelListSprite"}, {520, 340, "view_FightingFriends"},
+                named({0, 0, "view_gameFormation"}, "FightingFriends/skip"),
+                {320, 758, "view_gameOverWin", int(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID),
+                 int(net::SC_PACK_PLAYER_START_COMBAT_RS1::ID), nullptr, nullptr, 90}},
+               {{320, 956, "view_LevelListSprite"}}, kHomeTabX, kHomeTabY}};
+    default:
+      return {{"guild war fight", 320, 605, "view_MyAllianceMainPanel",
+               {{170, 805, "view_bangZhan"},
+                {220, 900, "view_bangpailist"},
+                {550, 395, "view_gameAlert"},
+                requesting<net::CS_PACK_START_GUILD_COMBAT_RQ, net::SC_PACK_START_GUILD_COMBAT_RS>(225, 637, "view_bangZhan"),
+                named({0, 0}, "WaiwuPanel/tab1"),
+                named({0, 0, "view_gameFormation"}, "WaiwuPanel/attack"),
+                {320, 758, "view_pkover", int(net::CS_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RQ::ID),
+                 int(net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS::ID), nullptr, nullptr, 60}},
+               {{510, 945, "view_bangZhan"}, {kGuildBackX, kGuildBackY, "view_MyAllianceMainPanel"}}, kGuildBackX,
+               kGuildBackY}};
+  }
+}
+
+TEST_P(WindowActionTest, EachScreensActionPlaysToWhatItBrings) {
+  WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()));
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  tour(run, actionTour(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowActionTest, ::testing::Range(0, 6));
 
 // A rich player out of any guild founds one: a name longer than the guild's limit is told once (no prompt comes
 // again while its alert shows), then a short name founds the guild.

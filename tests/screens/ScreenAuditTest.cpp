@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -285,6 +286,33 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     view::services().info().copy().setHelpFriendId(0);
     view::services().info().setFightType(1);
     fetchBattle(game::control::keys::kPKKey);
+  }
+  // A war the guild declared a moment ago, and the guild-war formation for an attack on its first stronghold,
+  // as the stronghold list writes it: its end opens the fight's result.
+  void guildWarFight() {
+    guildWarDeclared();
+    auto info = view::services().info();
+    auto temp = view::services().settings().asTemp();
+    stopPump();
+    const rt::Value defender = objectAt(server_->sample(), "guildWar").get("enemyDefenders").asArray()->get(0);
+    startPump();
+    info.setFightType(2);
+    temp.setAttackJuDianID(1);
+    temp.setComparePlayerID(defender.asObject()->get("miUserID").toUint32());
+    temp.setPvPFightName(defender.asObject()->get("miName").toString());
+    info.copy().setHelpFriendId(0);
+    info.copy().setHelpFriendType(0);
+    fetchBattle(game::control::keys::kBangZhanKey);
+  }
+  // A war the guild declared a moment ago, on the server.
+  void guildWarDeclared() {
+    stopPump();
+    auto& war = objectAt(server_->sample(), "guildWar");
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    war.set("war", rt::Value(rt::Object::create({{"guildId", 1}, {"name", "G1"},
+                                                  {"openedAt", static_cast<double>(now.count())}, {"loot", 0},
+                                                  {"captures", rt::Value(rt::Array::create())}})));
+    startPump();
   }
   // The world boss's formation, for a fight the server makes a defeat: its end opens the defeat.
   void bossDefeat() { bossFight(true); }
@@ -566,6 +594,17 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
 
   // --- The state a player brings a screen to once it stands ----------------------------------------------
 
+  // The guild war's hub on its war tab: the running war's opponent, captures and strongholds.
+  void warTab(const std::shared_ptr<rt::DisplayObject>& screen) {
+    auto* hub = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto tab = hub ? view::testing::named(*hub, "tab1") : nullptr;
+    if (!tab) return;
+    tapMiddle(*tab);
+    frames(kOpenFrames);
+    runUntil([&] { return view::testing::named(*hub, "attack") != nullptr; }, kRoadFrames);
+    settled(*screen);
+  }
+
   // The exam counts down, then shows its first question with its answers.
   void firstQuestion(const std::shared_ptr<rt::DisplayObject>& screen) {
     auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
@@ -762,6 +801,8 @@ const Way kWays[] = {
     {.item = "view_AllianceMemberDetail"},
     {.item = "view_allianceChangePosition"},
     {.item = "view_bangZhan", .reach = M},
+    {.item = "view_bangZhan", .state = "war", .reach = M, .prepare = &A::guildWarDeclared, .then = &A::warTab,
+     .acts = true},
     {.item = "view_bangpailist", .reach = M},
     {.item = "view_fangshouPlayer"},
     {.item = "view_allianceChatPanel", .prepare = &A::guildHub},
@@ -850,6 +891,7 @@ const Way kWays[] = {
     {.item = "view_gameOverWin", .state = "boss", .prepare = &A::bossVictory, .acts = true},
     {.item = "view_gameOverLose", .prepare = &A::bossDefeat},
     {.item = "view_pkover", .prepare = &A::duel},
+    {.item = "view_pkover", .state = "guildWar", .prepare = &A::guildWarFight, .acts = true},
     {.item = "view_changeTeam"},
     {.item = "view_home"},
     {.item = "view_user_guide", .opens = &A::guide},

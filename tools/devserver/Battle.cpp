@@ -247,6 +247,7 @@ void answerBattle(DevServer& server) {
         rt::Value& data = server.sample();
         const rt::Value battle = at(data, "battle");
         rs.miCombatIdx = rq.miCombatIdx;
+        server.wholeFightRounds().reset();
         if (const uint32_t refused = at(battle, "refuse").toUint32(); refused != 0) {
           rs.miResult = refused;
           return;
@@ -285,9 +286,14 @@ void answerBattle(DevServer& server) {
         credit(data, tables, rq.miInstID, rs);
       });
   server.answer<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(
-      [fights](const auto& rq, auto& rs) {
+      [&server, fights](const auto& rq, auto& rs) {
         rs.miResult = 0;
         rs.miCombatIdx = rq.miCombatIdx;
+        // After a duel or a stronghold attack the rounds asked for are that fight's, all sent with its start.
+        if (const auto whole = server.wholeFightRounds()) {
+          rs.miTotalRoundCount = *whole;
+          return;
+        }
         auto fight = fights->find(rq.miCombatIdx);
         if (fight == fights->end()) return;
         rs.miTotalRoundCount = static_cast<uint8_t>(fight->second.size());

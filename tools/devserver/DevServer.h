@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -92,6 +93,10 @@ class DevServer {
   };
   void setFault(uint16_t requestId, Fault fault) { faults_[requestId] = fault; }
 
+  // The rounds of the last fight answered whole in its start reply (a duel, a stronghold attack): the round
+  // request that follows it adds none and counts these. Empty once a campaign fight has started.
+  std::optional<uint8_t>& wholeFightRounds() { return wholeFightRounds_; }
+
   // The content's tables by name (content/tables/<name>.json), for the answers computed from them.
   void setTables(rt::Value tables) { tables_ = std::move(tables); }
   const rt::Value& tables() const { return tables_; }
@@ -120,6 +125,7 @@ class DevServer {
   std::shared_ptr<rt::Array> roles_;
   rt::Value tables_;
   std::map<uint16_t, Fault> faults_;
+  std::optional<uint8_t> wholeFightRounds_;
   struct Held {
     int connection;
     std::chrono::steady_clock::time_point due;

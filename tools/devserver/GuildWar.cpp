@@ -412,6 +412,7 @@ void answerGuildWar(DevServer& server) {
         const uint32_t enemyHp = rs.moDetailArmy->moOpposites->empty() ? 0 : (*rs.moDetailArmy->moOpposites)[0]->miHP;
         for (uint32_t i = 0; i < rounds; ++i) rs.moRound->push_back(strike(static_cast<int32_t>((enemyHp + rounds - 1) / rounds)));
         rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
+        s->wholeFightRounds() = rs.miRoundCount;
         rs.miCurInstQuality = 3;
         rs.moAward = payAward(*s, war->get("attackAward"));
         if (rt::Object* player = at(s->sample(), "player").asObject()) {

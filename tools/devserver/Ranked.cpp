@@ -263,6 +263,7 @@ void answerRanked(DevServer& server) {
     const int32_t dealt = won ? damage : static_cast<int32_t>(enemyHp * 9 / 10 / rounds);
     for (uint32_t i = 0; i < rounds; ++i) rs.moRound->push_back(strike(kFirstEnemySlot, dealt));
     rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
+    server.wholeFightRounds() = rs.miRoundCount;
     rs.miCurInstQuality = won ? 3 : 0;
     if (player) {
       const int32_t energy = std::max(0, player->get("miEnergy").toInt32() - kDuelEnergy);

@@ -1,6 +1,7 @@
 #include "game/view/bangzhan/FightJudianListView.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
@@ -35,6 +36,8 @@ namespace {
 
 namespace net = ::game::net;
 constexpr double kStopX = 560, kStopY = 40, kCountX = 420, kCountY = 0, kCountW = 180, kCountH = 30;
+// The war's time left in the header's light letters, over the dark panel.
+constexpr uint32_t kCountColour = 0xF5E6C4;
 constexpr double kEnemyX = 20, kEnemyY = 20, kCapturedY = 60;
 
 rt::Value captureRecord(const net::Stru_CL_GUILD_FIGHTING_DATA& c) {
@@ -56,6 +59,7 @@ void FightJudianListView::build() {
   kit::button(*this, {.name = "stop", .x = kStopX, .y = kStopY, .text = keys::kTextStop, .skin = kit::Skin::BTN_ROUND,
                       .onTap = tap(&FightJudianListView::stopPressed)});
   countdown_ = kit::field(*this, {.name = "countdown", .x = kCountX, .y = kCountY, .w = kCountW, .h = kCountH});
+  countdown_->setTextColor(kCountColour);
   list_ = kit::list<JudianComponent>(*this, {.name = "strongholds", .rect = {0, kListY, JudianComponent::kWidth, kListH},
                                              .rowHeight = JudianComponent::kHeight,
                                              .onRow = tap(&FightJudianListView::onRow)});

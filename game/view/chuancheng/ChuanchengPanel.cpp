@@ -36,7 +36,11 @@ namespace {
 constexpr double kBackX = 40, kBackY = 50, kTitleY = 30, kBigX = 100, kBigY = 110, kSlotX = 420, kSlotY = 170;
 constexpr double kRowsTop = 395, kLabelX = 40, kBeforeX = 250, kAfterX = 500, kArrowX = 375, kChangeY = 350;
 // The passive skills' row stands clear of the button under it.
-constexpr double kIconStep = 75, kIconsX = 80, kIconsBelow = 115, kButtonY = 120, kToggleX = 80, kFormationToggleX = 420;
+constexpr double kIconStep = 75, kIconsX = 80, kIconsBelow = 115, kToggleX = 80, kFormationToggleX = 420;
+// The button's middle above the stage's foot: clear of the bottom bar, whose round buttons rise above its band.
+constexpr double kButtonY = 185;
+// What the button's lift takes from the rows' spacing, so the passive skills' row still stands above it.
+constexpr double kButtonLift = 70;
 constexpr double kPlusX = 30, kPlusY = 30;
 constexpr int32_t kFps = 12;
 // The material slot's motions and the success effect, in seconds, degrees and design pixels.
@@ -82,7 +86,9 @@ std::shared_ptr<ui::BitmapText> coloured(rt::DisplayObjectContainer& parent, dou
 }
 }  // namespace
 
-double ChuanchengPanel::rowSpacing(double stageHeight) { return std::max(20.0, std::floor((stageHeight - 755) / 4)); }
+double ChuanchengPanel::rowSpacing(double stageHeight) {
+  return std::max(20.0, std::floor((stageHeight - 755 - kButtonLift) / 4));
+}
 
 ChuanchengPanel::ChuanchengPanel() {
   showTop = false;
@@ -95,7 +101,9 @@ size_t ChuanchengPanel::afterTexts() const {
 }
 
 void ChuanchengPanel::moduleInit() {
-  setShowTopBg(true);
+  // No top picture: the banner and its title stand at the top, above the main card, which stands where a touch
+  // on it returns.
+  setShowTopBg(false);
   setBannerType(PanelBanner::ONE);
   if (auto bg = kit::picture(*this, {.name = "topBg", .art = keys::kPicTopBg, .scale = 2})) setChildIndex(bg, 0);
   kit::picture(*this, {.name = "mainMark", .x = kBigX, .y = kBigY - 30, .art = keys::kPicMainMark});

@@ -44,7 +44,8 @@ using game::net::SC_PACK_RESET_FIREND_CD_RS;
 constexpr double kPanelLess = 350;
 constexpr double kListLess = 65;
 constexpr double kTitleY = 14;
-constexpr double kBackX = 56, kBackY = 36, kSkipX = 560, kSkipY = 36;
+// The skip's art (156 wide) ends as far in from the right edge as the return button's starts from the left.
+constexpr double kBackX = 56, kBackY = 36, kSkipX = 536, kSkipY = 36;
 constexpr uint32_t kOwnIdsBelow = 10000;  // robots and built-in helpers: no army on the server
 
 void logLine(std::string_view kind, const std::string& line) {

@@ -10,7 +10,9 @@
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/prize/PrizeKeys.h"
+#include "ui/language/LanguageApi.h"
 #include "ui/language/LanguageManage.h"
+#include "ui/language/StyleRecord.h"
 #include "ui/tween/LiteManage.h"
 #include "ui/tween/TweenSubscription.h"
 
@@ -198,6 +200,11 @@ void GetPrizeResultView::build(const rt::Value& gains) {
   if (card && !card->isNullish() && !card->toString().empty()) {
     rt::TextFormat format;
     format.leading = kItemsLineSpacing;
+    // The lines' size is the text's own, as a bound text would draw it.
+    auto& language = ui::language();
+    const ui::StyleRecord style =
+        language.api().CopyIdToSetText(language.allDefaultInfo().get(), std::string(keys::kTextItems));
+    if (style.size && *style.size > 0) format.size = *style.size;
     itemsField_->setDefaultTextFormat(format);
     // The award's lines are markup of their own (each name in its quality's colour, its names escaped when
     // they were made): drawn as such, never as their tags.

@@ -130,6 +130,9 @@ void GetPrizePanel::moduleAddStage() {
   flow_ = PrizeFlow::create(screens, QuestLists::of(questEngine()));
   flow_->gather();
   redraw();
+  // Leaving the stage let go of the window's drawn texts: the claim-all is drawn with its word again, as the
+  // tabs are.
+  claimAll_->setButtonByType(kit::Skin::BTN_ROUND, std::string(keys::kTextClaimAll));
 }
 
 void GetPrizePanel::moduleDelStage() {

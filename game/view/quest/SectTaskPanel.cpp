@@ -278,6 +278,8 @@ void SectTaskPanel::clearContent() {
   if (panel_) ui::language().containerClear(panel_);
   panel_.reset();
   content_->removeChildren();
+  // The panel and its buttons are placed in stage terms, as the bar and the figure are.
+  content_->setY(onStage(0));
   if (bar_->parent()) bar_->parent()->removeChild(bar_);
   if (figure_->parent()) figure_->parent()->removeChild(figure_);
   allDone_ = false;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game/net/arena.h"
+#include "game/net/combat.h"
 #include "game/net/login.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
@@ -94,6 +95,31 @@ TEST_F(RankedTest, DuelAwardsAreKeptInThePlayersState) {
   const auto lost = duel(30012);
   ASSERT_EQ(lost.miCombatResult, 1u);
   EXPECT_EQ(held("miHonour"), honour + amountOf(won, 12) + amountOf(lost, 12));
+}
+
+// The duel's fetcher asks for the rest of its rounds as the campaign's does: the answer is the duel's, whole
+// with its start, never the rounds of a campaign fight played before it (the result's round count).
+TEST_F(RankedTest, TheRoundRequestAfterADuelCountsTheDuelsRoundsEvenAfterACampaignFight) {
+  auto round = [this] {
+    net::CS_PACK_PLAYER_COMBAT_ROUND_RQ rq;
+    rq.miCombatIdx = 0;
+    return ask<net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(rq);
+  };
+  for (const bool campaignFirst : {false, true}) {
+    SCOPED_TRACE(campaignFirst ? "after a campaign fight" : "the first fight");
+    if (campaignFirst) {
+      net::CS_PACK_PLAYER_START_COMBAT_RQ1 rq;
+      rq.miInstID = 101;
+      rq.miPosCount = 9;
+      *rq.moPosSet = std::vector<uint32_t>(9, 0);
+      ASSERT_FALSE(ask<net::SC_PACK_PLAYER_START_COMBAT_RS1>(rq).moRound->empty());
+    }
+    const auto fought = duel(30011);
+    ASSERT_EQ(fought.miResult, 0u);
+    const auto rest = round();
+    EXPECT_EQ(rest.miTotalRoundCount, fought.miRoundCount);
+    EXPECT_TRUE(rest.moRound->empty());
+  }
 }
 
 TEST_F(RankedTest, ALostDuelKeepsTheRankEndsTheStreakAndStartsTheCoolDownThatOnlyAPaidDuelSkips) {

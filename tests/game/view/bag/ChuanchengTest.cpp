@@ -17,6 +17,7 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/TabBtnComponent.h"
+#include "game/view/mainstage/VXStage.h"
 #include "tests/game/view/bag/BagFixture.h"
 #include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
@@ -420,6 +421,24 @@ TEST_F(ChuanchengTest, TheButtonTakesATapAcrossItsWholeFaceUnderTheMaterialsSkil
   ASSERT_TRUE(named(*w, "passive3"));
   ASSERT_TRUE(inheritButton(*w));
   EXPECT_TRUE(view::testing::reachedAcross(*stage, *inheritButton(*w)));
+}
+
+// Top to bottom, nothing over another: the title on its banner above the main card, the passive skills above
+// the button, and the button above the bottom bar's round buttons.
+TEST_F(ChuanchengTest, TheTitleTheSkillsAndTheButtonStandClearOfTheCardAndTheBottomBar) {
+  art["assets/img/skill/500000.png"] = {80, 80};  // the pack's sizes
+  art["art/btn_a_4.png"] = {80, 30};
+  record().setMaterial_server_id(101);
+  auto w = openPanel();
+  ASSERT_TRUE(w);
+  auto title = named(*w, "title");
+  auto skill = named(*w, "passive3");
+  ASSERT_TRUE(title && skill && inheritButton(*w));
+  EXPECT_LE(title->getBounds(stage.get()).bottom(), ChuanchengPanel::kReturnTop);
+  const rt::Rectangle button = inheritButton(*w)->getBounds(stage.get());
+  EXPECT_LE(skill->getBounds(stage.get()).bottom(), button.y);
+  const double barTop = view::services().settings().stageHeight() - VXStage::kEndHeight - 55;
+  EXPECT_LE(button.bottom(), barTop) << "the bottom bar's round buttons rise 55 over its band";
 }
 
 // Drawn around its origin, the main card's picture fills the area a touch on it returns from, whole on the stage.

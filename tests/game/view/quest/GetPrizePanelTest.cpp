@@ -14,6 +14,7 @@
 #include "frame/g.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/quest/PrizeBar.h"
 #include "tests/game/view/quest/QuestFixture.h"
 #include "tests/support/ListCells.h"
@@ -172,6 +173,33 @@ TEST_F(GetPrizePanelTest, AfterAClaimTheListShowsWhatItWouldShowOpenedAgain) {
     auto again = open();
     EXPECT_EQ(shown(*again), after);
     close(again);
+  }
+}
+
+// Closing the window lets go of its drawn texts, and a claim draws the list again: the claim-all says its word
+// at every opening and after a claim.
+TEST_F(GetPrizePanelTest, TheClaimAllSaysItsWordAtEveryOpeningAndAfterAClaim) {
+  quest(3);
+  task(3, 2);
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    auto panel = open();
+    ASSERT_TRUE(panel);
+    auto claimAll = named<components::DisplayButton>(*panel, "claimAll");
+    ASSERT_TRUE(claimAll);
+    auto lettered = [&] {
+      const auto drawn = claimAll->label() ? claimAll->label()->bitmapData() : nullptr;
+      return drawn && drawn->valid() && !drawn->getColorBoundsRect(0xFF000000, 0, false).isEmpty();
+    };
+    EXPECT_TRUE(lettered());
+    auto rows = panel->rows();
+    ASSERT_FALSE(rows.empty());
+    tapRow(*rows[0], 300);
+    answer(reply());
+    settle();
+    EXPECT_TRUE(lettered()) << "after a claim";
+    close(panel);
+    settle();  // the window has left the stage
   }
 }
 

@@ -370,6 +370,14 @@ TEST_F(SectTaskPanelTest, TheGuildViewsBarAndFigureStandOnTheStage) {
       const rt::Rectangle box = part->getBounds(stage.get());
       return box.y >= 0 && box.bottom() <= 960 - VXStage::kEndHeight;
     };
+    // The panel stands where the bar does, its bottom edge 430 above the stage's foot as the bar's top is 200
+    // above it, and its button between the two.
+    auto box = [&](const char* name) {
+      auto part = named(*panel, name);
+      return part ? part->getBounds(stage.get()) : rt::Rectangle{};
+    };
+    EXPECT_NEAR(box("purchaseBar").y - box("panel").bottom(), SectTaskPanel::kPanelBottomLess - SectTaskPanel::kBarLess, 1);
+    EXPECT_LE(box("backToGuild").bottom(), box("purchaseBar").y);
     for (int half = 0; half < 2; ++half) {  // the figure at both ends of its bounce
       EXPECT_TRUE(onStage("purchaseBar"));
       EXPECT_TRUE(onStage("buy"));
