@@ -192,7 +192,7 @@ TEST_F(GetPrizePanelTest, TheClaimAllSaysItsWordAtEveryOpeningAndAfterAClaim) {
       return drawn && drawn->valid() && !drawn->getColorBoundsRect(0xFF000000, 0, false).isEmpty();
     };
     EXPECT_TRUE(lettered());
-    auto rows = panel->rows();
+    auto rows = view::testing::cells<PrizeBar>(*panel, "quests");
     ASSERT_FALSE(rows.empty());
     tapRow(*rows[0], 300);
     answer(reply());
