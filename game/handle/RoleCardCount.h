@@ -6,7 +6,7 @@
 // items and the player state for them.
 //
 // Everything is static except getRage and getRageCard, which the battle screens call on the one object
-// the shell keeps.
+// the shell keeps ("roleCardCount", through the screen services' startRage).
 //
 // EXAMPLE:
 //   model::InfoRoleCardModel card;

@@ -1,5 +1,6 @@
 #include "game/view/ProgramScreenServices.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/media/WebView.h"
@@ -7,9 +8,12 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/app/AllData.h"
+#include "game/app/HeldController.h"
+#include "game/app/MainFrame.h"
 #include "lib/file/GFileBase.h"
 #include "game/handle/GetFriendListCout.h"
 #include "game/handle/PVPDataManager.h"
+#include "game/handle/RoleCardCount.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view {
@@ -23,6 +27,16 @@ bool ProgramScreenServices::openAddress(const std::string& url) {
     frame::g::log().pushLog(frame::LogSource::ofClass("ProgramScreenServices"), frame::LogType::_Warning,
                             "系统浏览器无法打开 " + url + " : " + opened.message());
   return opened.ok();
+}
+
+uint32_t ProgramScreenServices::startRage(uint32_t serverId) {
+  auto frame = app::AllData::exists() ? app::AllData::getInstance().mainFrame() : nullptr;
+  auto held = frame ? frame->controllerAs<app::Held<handle::RoleCardCount>>("roleCardCount") : nullptr;
+  if (!held || !held->held()) {
+    frame::g::mlog("startRage 没有卡牌规则对象 : " + std::to_string(serverId));
+    return 0;
+  }
+  return held->held()->getRage(serverId);
 }
 
 std::shared_ptr<rt::BitmapData> ProgramScreenServices::languageImage(std::string_view id) {

@@ -64,6 +64,8 @@ class ProgramScreenServices final : public ScreenServices {
   // The throttled friend-list fetch of the friend-list handler.
   void refreshFriends(std::function<void()> done, std::function<void()> failed) override;
   void buyCardBag(int32_t price) override { shell_.buyCardBag(price); }
+  // Through the shell's "roleCardCount".
+  uint32_t startRage(uint32_t serverId) override;
 
   double nowMs() override { return shell_.nowMs(); }
 

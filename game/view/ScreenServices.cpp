@@ -113,6 +113,10 @@ class UnwiredServices final : public ScreenServices {
     if (failed) failed();
   }
   void buyCardBag(int32_t) override { unwired("buyCardBag"); }
+  uint32_t startRage(uint32_t) override {
+    unwired("startRage");
+    return 0;
+  }
   double nowMs() override { return frame::g::wallClockMs(); }
   std::shared_ptr<rt::BitmapData> scratchPicture(std::string_view address) override {
     unwired("scratchPicture ", address);

@@ -143,6 +143,9 @@ class ScreenServices {
   virtual void refreshFriends(std::function<void()> done, std::function<void()> failed) = 0;
   // Sends the purchase of card-bag room; its reply and alerts are the purchase's own.
   virtual void buyCardBag(int32_t price) = 0;
+  // The rage an owned card starts a fight with, by its instance id (the start-up's card-rule handler); 0 for
+  // an id that names no owned card.
+  virtual uint32_t startRage(uint32_t serverId) = 0;
 
   // --- Time ---
   // The current time in milliseconds since the epoch.

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "game/control/BattleFetch.h"
 #include "game/handle/WorldBossManager.h"
+#include "game/net/combat.h"
 #include "game/model/info_arena.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -29,6 +31,7 @@
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/GameServer.h"
 #include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "tools/devserver/Sample.h"
@@ -227,6 +230,38 @@ TEST_F(RunningRanked, ArenaDuelAChallengerIsFoughtThroughTheBattleAndTheArenaSho
   EXPECT_GT(info().user().honor(), honourBefore) << "the duel's honour is credited";
   all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "81"), 2) << "the ladder before and after";
+  EXPECT_EQ(errors(), "");
+}
+
+// A campaign fight the server resolved before the duel, for a line-up the player has changed since (the
+// leader alone in slot 5): the duel's round download brings none of its rounds, so the replay is the duel's
+// alone and names no empty slot.
+TEST_F(RunningRanked, ArenaDuelAfterACampaignFightReplaysTheDuelAlone) {
+  homeAt();
+  stopPump();
+  game::net::CS_PACK_PLAYER_START_COMBAT_RQ1 campaign;
+  campaign.miInstID = 101;
+  campaign.miPosCount = 9;
+  *campaign.moPosSet = {0, 0, 0, 0, 0, 50001, 0, 0, 0};
+  const auto sent = campaign.getByte();
+  ASSERT_TRUE(sent.ok());
+  const auto answered = server_->handle(
+      99, game::net::testing::encodeFrame(
+              {static_cast<uint16_t>(campaign.ID), 0, 0, server_->user(), sent.value()->bytes()}));
+  ASSERT_FALSE(answered.empty()) << "the campaign fight was resolved";
+  startPump();
+
+  auto panel = openArena();
+  ASSERT_TRUE(panel);
+  runUntil([&] { return static_cast<bool>(onStage<ui::Alert>()); }, 60);
+  dismissNotices();
+  challenge(*panel, 30011);
+  auto result = duelResult();
+  ASSERT_TRUE(result);
+  const auto battle = game::control::publishedBattle();
+  ASSERT_TRUE(battle);
+  const uint32_t duelRounds = std::max<uint32_t>(1, devserver::at(devserver::at(server_->sample(), "battle"), "rounds").toUint32());
+  EXPECT_EQ(battle->round.size(), duelRounds) << "the duel's own rounds";
   EXPECT_EQ(errors(), "");
 }
 

@@ -24,7 +24,10 @@
 #include "tools/devserver/Sample.h"
 // Last: the battle folder's namespace view::game would hide ::game from the headers above.
 #include "game/view/game/GameFormation.h"
+#include "game/view/game/CardBlood.h"
 #include "game/view/game/GameHome.h"
+#include "game/view/game/GameStage.h"
+#include "game/view/game/WarCard.h"
 #include "game/view/game/GameOverLose.h"
 #include "game/view/game/GameOverWin.h"
 
@@ -79,7 +82,12 @@ TEST_F(RunningFightScenesTest, TheStoryOfAStageNotYetClearedIsTappedThroughBefor
   std::shared_ptr<view::copy::StoryPanel> story;
   runUntil([&] { return (story = onStage<view::copy::StoryPanel>()) && story->parent(); }, 4 * kRoadFrames);
   ASSERT_TRUE(story) << "the stage's story";
-  EXPECT_TRUE(onStage<view::game::GameHome>()) << "over the battle screen";
+  auto battle = onStage<view::game::GameHome>();
+  ASSERT_TRUE(battle) << "over the battle screen";
+  // The own cards stand with the start rage the shell's card-rule handler gives (20 for every sample card).
+  auto leader = battle->gameStage()->card(0);
+  ASSERT_NE(leader->planId(), 0u);
+  EXPECT_EQ(leader->mcBlood->rage(), 20);
   std::vector<size_t> lines;
   for (int taps = 0; taps < 20 && story->parent() && !story->finished(); ++taps) {
     if (lines.empty() || lines.back() != story->stepIndex()) lines.push_back(story->stepIndex());

@@ -11,12 +11,12 @@
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "game/app/AllData.h"
-#include "game/handle/BattleDataManager.h"
 #include "game/handle/FastFightManager.h"
 #include "game/handle/GetRewardMsgCount.h"
 #include "game/handle/Services.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/BattleStart.h"
 #include "game/net/arena.h"
 #include "game/net/combat.h"
 #include "game/net/guild.h"
@@ -56,19 +56,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   fuzz::CapturedRequest request;
 
-  using handle::BattleDataManager;
   switch (data[0] % 6) {
     case 0:
       app::AllData::getInstance().info().setShowFastFightAlert(1);
       handle::FastFightManager::fastfight(1, nullptr);
       break;
     case 1: handle::GetRewardMsgCount::sendGetRewardReq(1, 1, 10); break;
-    case 2: convert<game::net::SC_PACK_PLAYER_START_COMBAT_RS1>(*body, BattleDataManager::transCopyBattleData); break;
-    case 3: convert<game::net::SC_PACK_PLAYER_PVP_DUEL_RS>(*body, BattleDataManager::transPVPBattleData); break;
+    case 2: convert<game::net::SC_PACK_PLAYER_START_COMBAT_RS1>(*body, model::rules::transCopyBattleData); break;
+    case 3: convert<game::net::SC_PACK_PLAYER_PVP_DUEL_RS>(*body, model::rules::transPVPBattleData); break;
     case 4:
-      convert<game::net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(*body, BattleDataManager::transBangZhanBattleData);
+      convert<game::net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(*body, model::rules::transBangZhanBattleData);
       break;
-    default: convert<game::net::SC_PACK_PLAYER_BOSS_INST_START_RS>(*body, BattleDataManager::transWorldBossBattleData);
+    default: convert<game::net::SC_PACK_PLAYER_BOSS_INST_START_RS>(*body, model::rules::transWorldBossBattleData);
   }
   request.reply(std::span<const uint8_t>(data + 1, size - 1));
   rt::resetClassWideState();

@@ -31,6 +31,7 @@
 #include "frame/loader/Load.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
+#include "game/model/rules/CardStats.h"
 #include "game/view/ScreenServices.h"
 #include "lib/file/BitmapDataItem.h"
 #include "lib/file/BitmapMovieData.h"
@@ -52,6 +53,9 @@ class RecordingServices : public view::ScreenServices {
   std::function<std::optional<std::string>(std::string_view key)> clientVars;
   std::function<std::shared_ptr<model::ReadModel>()> tables;
   std::function<std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY>(uint32_t userId)> armies;
+  // The start rage of an owned card by instance id; unset, the card rule over the tables, as the program's
+  // card-rule handler answers.
+  std::function<uint32_t(uint32_t serverId)> startRages;
   // Whether a friend-list refresh succeeds; nothing holds it until answerFriends().
   std::optional<bool> friendsFresh = true;
 
@@ -73,6 +77,7 @@ class RecordingServices : public view::ScreenServices {
   int unusableAlerts = 0;   // socketUnusable
   int outcomesUnknown = 0;  // outcomeUnknown
   std::vector<int32_t> cardBagPurchases;
+  std::vector<uint32_t> rageAsked;  // the instance ids startRage was asked for
   int friendRefreshes = 0;
   // Armies the screens put into the cache, which armyOf answers first.
   std::map<uint32_t, std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY>> storedArmies;
@@ -173,6 +178,13 @@ class RecordingServices : public view::ScreenServices {
     if (friendsFresh) answerFriends(*friendsFresh);
   }
   void buyCardBag(int32_t price) override { cardBagPurchases.push_back(price); }
+  uint32_t startRage(uint32_t serverId) override {
+    rageAsked.push_back(serverId);
+    if (startRages) return startRages(serverId);
+    const auto tables = read();
+    const auto card = info().roleCard().getItem("serverId", static_cast<double>(serverId));
+    return tables && card ? model::rules::startRage(*tables, card->planId()) : 0;
+  }
 
   double nowMs() override { return frame::g::wallClockMs(); }
 

@@ -240,10 +240,8 @@ void takeRounds(const std::vector<std::shared_ptr<net::Stru_COMBAT_ROUND>>& all,
 }  // namespace
 
 void answerBattle(DevServer& server) {
-  // The rounds of each fight by its index, for the round requests that follow its start.
-  auto fights = std::make_shared<std::map<uint8_t, std::vector<std::shared_ptr<net::Stru_COMBAT_ROUND>>>>();
   server.answer<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>(
-      [&server, fights](const auto& rq, auto& rs) {
+      [&server](const auto& rq, auto& rs) {
         rt::Value& data = server.sample();
         const rt::Value battle = at(data, "battle");
         rs.miCombatIdx = rq.miCombatIdx;
@@ -270,7 +268,7 @@ void answerBattle(DevServer& server) {
         rs.miCombatResult = fight.result;
         rs.miTotalRoundCount = static_cast<uint8_t>(fight.rounds.size());
         takeRounds(fight.rounds, 0, rs.moRound, rs.miRoundCount);
-        (*fights)[rq.miCombatIdx] = std::move(fight.rounds);
+        server.campaignRounds()[rq.miCombatIdx] = std::move(fight.rounds);
         const rt::Value gate = tableRow(at(tables, "copySmall"), "gate_id", rq.miInstID);
         // A stage of several waves costs its power once, at its first wave; a won wave before the last goes on.
         const int64_t waves = wavesOf(tables, rq.miInstID);
@@ -286,7 +284,7 @@ void answerBattle(DevServer& server) {
         credit(data, tables, rq.miInstID, rs);
       });
   server.answer<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(
-      [&server, fights](const auto& rq, auto& rs) {
+      [&server](const auto& rq, auto& rs) {
         rs.miResult = 0;
         rs.miCombatIdx = rq.miCombatIdx;
         // After a duel or a stronghold attack the rounds asked for are that fight's, all sent with its start.
@@ -294,8 +292,9 @@ void answerBattle(DevServer& server) {
           rs.miTotalRoundCount = *whole;
           return;
         }
-        auto fight = fights->find(rq.miCombatIdx);
-        if (fight == fights->end()) return;
+        const auto& fights = server.campaignRounds();
+        auto fight = fights.find(rq.miCombatIdx);
+        if (fight == fights.end()) return;
         rs.miTotalRoundCount = static_cast<uint8_t>(fight->second.size());
         takeRounds(fight->second, rq.miGetedRoundCount, rs.moRound, rs.miRoundCount);
       });

@@ -30,6 +30,10 @@
 #include "lib/data/CustomByteArray.h"
 #include "tests/support/GameServer.h"
 
+namespace game::net {
+class Stru_COMBAT_ROUND;
+}
+
 namespace devserver {
 
 // Result codes of the development server (0x80000000 plus a number), each with a language text.
@@ -82,6 +86,11 @@ class DevServer {
   // How many times a role entered the game on this server: a new entry starts a new session of the client,
   // which has dropped what the last one delivered.
   uint32_t entries() const { return entries_; }
+  // The rounds of the campaign fight last started, by wave index, which the round downloads after its start
+  // take in batches. A duel, a stronghold attack or a boss fight drops them: its own reply brings every
+  // round, and the download that follows it must find none of another fight's.
+  using FightRounds = std::map<uint8_t, std::vector<std::shared_ptr<game::net::Stru_COMBAT_ROUND>>>;
+  FightRounds& campaignRounds() { return campaignRounds_; }
 
   // Misbehaviour on purpose, for the failure drills: a request of that id is answered by closing its
   // connection, or its reply is held back for `delayMs` (pump() sends it once due, on the connection it
@@ -139,6 +148,7 @@ class DevServer {
   std::string savedState_;  // the text last written there
   uint32_t user_ = 0;                         // the user id of the request in hand
   uint32_t entries_ = 0;
+  FightRounds campaignRounds_;
 
   int listener_ = -1;
   uint16_t port_ = 0;

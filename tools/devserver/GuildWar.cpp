@@ -386,6 +386,7 @@ void answerGuildWar(DevServer& server) {
 
   server.answer<net::CS_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RQ, net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(
       [s](const auto& rq, auto& rs) {
+        s->campaignRounds().clear();
         rt::Object* war = warOf(*s);
         rt::Object* running = war ? runningWar(*s, *war) : nullptr;
         if (!running) {

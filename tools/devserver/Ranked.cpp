@@ -214,6 +214,7 @@ void answerRanked(DevServer& server) {
   });
 
   server.answer<net::CS_PACK_PLAYER_PVP_DUEL_RQ, net::SC_PACK_PLAYER_PVP_DUEL_RS>([&server](const auto& rq, auto& rs) {
+    server.campaignRounds().clear();
     rt::Object* arena = arenaOf(server);
     if (!arena) return;
     rt::Object* opponent = rowOf(listOf(*arena, "duel"), rq.miDueledUserID);

@@ -244,6 +244,7 @@ void answerWorldBoss(DevServer& server) {
   });
 
   server.answer<net::CS_PACK_PLAYER_BOSS_INST_START_RQ, net::SC_PACK_PLAYER_BOSS_INST_START_RS>([&server](const auto& rq, auto& rs) {
+    server.campaignRounds().clear();
     rt::Object* boss = bossOf(server);
     if (!boss || number(*boss, "gate") != rq.miInstID) {
       rs.miResult = kNoSuchBoss;

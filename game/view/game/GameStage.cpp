@@ -17,7 +17,6 @@
 #include "frame/log/LogType.h"
 #include "game/model/BattleModel.h"
 #include "game/model/read/ReadModel.h"
-#include "game/model/rules/CardStats.h"
 #include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/BiglHeroIcon.h"
@@ -90,13 +89,6 @@ class StageHost final : public battle::PlayGameHost {
  private:
   GameStage& stage_;
 };
-
-// The starting rage of a card type.
-uint32_t startRage(uint32_t planId) {
-  auto read = services().read();
-  if (!read) return 0;
-  return ::model::rules::startRage(*read, planId);
-}
 
 }  // namespace
 
@@ -386,7 +378,7 @@ void GameStage::addSelfCard(uint32_t sizeId) {
     addSizeCard(sizeId, 0, false, 0, 0);
     return;
   }
-  addSizeCard(sizeId, card->planId(), false, card->health(), startRage(card->planId()), card->health());
+  addSizeCard(sizeId, card->planId(), false, card->health(), services().startRage(serverId), card->health());
 }
 
 void GameStage::addSizeCard(uint32_t sizeId, uint32_t pId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP) {

@@ -5,7 +5,6 @@
 #include "game/model/BattleModel.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
-#include "game/model/rules/CardStats.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/game/PlayGame.h"
 #include "game/view/game/PlayGameSoundItem.h"
@@ -32,13 +31,6 @@ class EnteringCard final : public battle::PlayGameCard {
  private:
   std::shared_ptr<WarCard> card_;
 };
-
-// The starting rage of a card type.
-uint32_t startRage(uint32_t planId) {
-  auto read = services().read();
-  if (!read) return 0;
-  return ::model::rules::startRage(*read, planId);
-}
 
 }  // namespace
 
@@ -168,7 +160,7 @@ std::optional<CardValues> StageRoundBoard::benchCard(uint32_t benchSlot) {
   if (serverId == 0) return std::nullopt;
   auto card = info.roleCard().getItem("serverId", static_cast<double>(serverId));
   if (!card || card->planId() == 0) return std::nullopt;
-  return CardValues{card->planId(), card->health(), startRage(card->planId())};
+  return CardValues{card->planId(), card->health(), services().startRage(serverId)};
 }
 
 std::optional<CardValues> StageRoundBoard::opposite(uint32_t index) {

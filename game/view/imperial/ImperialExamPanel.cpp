@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/MouseEvent.h"
+#include "engine/display/Rectangle.h"
 #include "engine/display/text/TextFormat.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -84,18 +85,18 @@ void ImperialExamPanel::moduleInit() {
     box_->setWidth(kBoxW);
     box_->setHeight(kBoxH);
   }
+  group_ = components::SelectGroup::create();
   for (size_t i = 0; i < rows_.size(); ++i) {
-    auto row = rt::Sprite::create();
+    auto row = components::RadioSimpleSelect::create(std::string(components::keys::kPicSelectFalse),
+                                                     std::string(components::keys::kPicSelectTrue),
+                                                     rt::Rectangle(0, 0, kRowW, kRowH));
     row->setName("answer" + std::to_string(i + 1));
     row->setX(kRowsX);
     row->setY(kRowsY + static_cast<double>(i) * kRowGap);
-    // The touch area of the row.
-    auto& rg = row->graphics();
-    rg.beginFill(0x000000, 0.01);
-    rg.drawRect(0, 0, kRowW, kRowH);
-    rg.endFill();
+    // The mark handles no tap itself: the screen selects it through the group.
     row->addEventListener(rt::MouseEvent::CLICK, tap(&ImperialExamPanel::select, i));
     addChild(row);
+    group_->addObj(row);
     rows_[i] = row;
   }
   rightIcon_ = kit::picture(*this, {.name = "rightIcon", .x = kRightIconX, .y = kHeaderY, .art = keys::kPicRightIcon});
@@ -312,10 +313,7 @@ void ImperialExamPanel::updateView() {
 
 void ImperialExamPanel::select(size_t row) {
   selected_ = row;
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    if (!rows_[i]) continue;
-    shown(marks_[i], kit::picture(*rows_[i], {.name = "mark", .art = i == row ? keys::kPicSelectOn : keys::kPicSelectOff}));
-  }
+  group_->selectObj(rows_[row]);
   action("选择了第" + std::to_string(row + 1) + "个答案");
 }
 

@@ -23,6 +23,8 @@
 #include "game/model/rules/ImperialRules.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/RadioSimpleSelect.h"
+#include "game/view/components/SelectGroup.h"
 
 namespace ui {
 class BitmapText;
@@ -50,7 +52,7 @@ class ImperialExamPanel : public BgViewSprite {
   int64_t elapsed() const { return elapsed_; }
   const std::vector<uint32_t>& answerRecord() const { return answers_; }
   const std::array<uint32_t, 3>& shownAnswers() const { return shown_; }
-  const std::shared_ptr<rt::Sprite>& row(size_t i) const { return rows_[i]; }
+  const std::shared_ptr<components::RadioSimpleSelect>& row(size_t i) const { return rows_[i]; }
 
  protected:
   ImperialExamPanel() = default;
@@ -106,8 +108,9 @@ class ImperialExamPanel : public BgViewSprite {
   std::shared_ptr<rt::Sprite> backdrop_;
   std::shared_ptr<components::DisplayButton> back_, commit_, sure_;
   std::shared_ptr<rt::Bitmap> box_, rightIcon_, wrongIcon_, surePriceIcon_;
-  std::array<std::shared_ptr<rt::Sprite>, 3> rows_;
-  std::array<std::shared_ptr<rt::Bitmap>, 3> marks_;
+  // The three choice rows, one radio group.
+  std::array<std::shared_ptr<components::RadioSimpleSelect>, 3> rows_;
+  std::shared_ptr<components::SelectGroup> group_;
   std::array<std::shared_ptr<ui::BitmapText>, 3> answerTexts_;
   std::shared_ptr<rt::TextField> question_;
   std::shared_ptr<ui::BitmapText> title_, number_, time_, rightText_, wrongText_, surePrice_;

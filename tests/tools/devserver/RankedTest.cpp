@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "game/net/login.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 #include "tests/tools/devserver/ServerFixture.h"
 
@@ -143,6 +145,32 @@ TEST_F(RankedTest, ALostDuelKeepsTheRankEndsTheStreakAndStartsTheCoolDownThatOnl
   EXPECT_EQ(held("miMoney"), ingots - 10) << "the paid duel's ingots";
   EXPECT_GE(ladder().moSelfPvpInfo->miCD, 600u) << "the win ends the cool-down";
   EXPECT_EQ(duel(30011).miResult, 0u);
+}
+
+// The round download a duel's fetch makes after its start (wave 0, none held) finds none of a campaign fight
+// fought before it: the duel's own reply brought every round.
+TEST_F(RankedTest, ADuelsRoundDownloadBringsNothingOfTheCampaignFightBeforeIt) {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok()) << tables.status().toString();
+  server_.setTables(tables.value());
+  net::CS_PACK_PLAYER_START_COMBAT_RQ1 campaign;
+  campaign.miInstID = 101;
+  campaign.miCombatIdx = 0;
+  campaign.miPosCount = 9;
+  *campaign.moPosSet = std::vector<uint32_t>(9, 0);
+  ASSERT_GT(ask<net::SC_PACK_PLAYER_START_COMBAT_RS1>(campaign).miTotalRoundCount, 0u);
+  net::CS_PACK_PLAYER_COMBAT_ROUND_RQ download;
+  download.miCombatIdx = 0;
+  download.miGetedRoundCount = 0;
+  ASSERT_FALSE(ask<net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(download).moRound->empty()) << "the campaign's own";
+
+  const auto dueled = duel(30011);
+  ASSERT_EQ(dueled.miResult, 0u);
+  ASSERT_FALSE(dueled.moRound->empty());
+  const auto after = ask<net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(download);
+  EXPECT_TRUE(after.moRound->empty());
+  EXPECT_EQ(after.miTotalRoundCount, 0u);
 }
 
 }  // namespace

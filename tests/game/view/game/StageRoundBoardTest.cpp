@@ -113,6 +113,23 @@ TEST_F(StageRoundBoardTest, AScriptedFightPlaysOnTheStageToItsOutcome) {
   EXPECT_EQ(counting->actionEnds, 2);
 }
 
+// The start rage is the card-rule handler's answer for the card's instance id, on the stage and for a bench
+// card entering it.
+TEST_F(StageRoundBoardTest, OwnCardsAndABenchEntryStartWithTheRageTheCardRuleHandlerGives) {
+  recorder->startRages = [](uint32_t serverId) { return serverId == 11 ? 77u : 5u; };
+  GameStage::serverInfo = battle(1, {2001});
+  battleStage->addCard();
+  EXPECT_EQ(battleStage->card(0)->mcBlood->rage(), 77);
+  EXPECT_EQ(battleStage->card(1)->mcBlood->rage(), 5);
+  setWar({1, 0, 3, 9, 4, 5, 2, 7, 8});  // line-up entry 2 (card 12) on bench slot 6
+  recorder->rageAsked.clear();
+  game::StageRoundBoard board(*battleStage);
+  const auto entering = board.benchCard(6);
+  ASSERT_TRUE(entering.has_value());
+  EXPECT_EQ(entering->rage, 5u);
+  EXPECT_EQ(recorder->rageAsked, (std::vector<uint32_t>{12}));
+}
+
 TEST_F(StageRoundBoardTest, OnlyTheTwelveSlotsAreCards) {
   game::StageRoundBoard board(*battleStage);
   for (uint32_t slot : GameStage::kSlots) {

@@ -387,6 +387,14 @@ TEST_F(QuizTest, TwelveQuestionsAreAnsweredAndSettledWithTwentyFourValues) {
   ASSERT_NE(box, nullptr);
   const rt::Rectangle b = box->getBounds(stage.get());
   EXPECT_EQ(r.pixel(static_cast<int>(b.x + b.width - 4), static_cast<int>(b.y + b.height - 4)) & 0xFFFFFF, kBoxColour & 0xFFFFFF);
+  // The rows are radio marks of one group, each taking taps over 400 x 50: a tap on the third selects it alone.
+  tapInside(quiz->row(2));
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(quiz->row(i)->selected(), i == 2) << i;
+    ASSERT_TRUE(quiz->row(i)->area().has_value());
+    EXPECT_EQ(quiz->row(i)->area()->width, 400);
+    EXPECT_EQ(quiz->row(i)->area()->height, 50);
+  }
 
   answerAll(*quiz, true);
   EXPECT_EQ(quiz->state(), ImperialExamPanel::State::Settling);
