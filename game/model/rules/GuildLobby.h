@@ -12,7 +12,6 @@
 namespace model::rules {
 
 inline constexpr size_t kGuildApplyMax = 5;
-inline constexpr int64_t kGuildJoinCdDefault = 28800;
 inline constexpr size_t kGuildDeclarationMax = 100;
 inline constexpr size_t kGuildNameMax = 5;
 inline constexpr uint32_t kGuildRankPage = 10;
@@ -29,10 +28,10 @@ enum class ApplyCheck { Pass, Full, Cooldown, Applied, Dismissing };
 struct ApplyFacts {
   size_t applications = 0;
   bool applied = false;
-  int64_t joinCd = kGuildJoinCdDefault;
-  int64_t dismissTime = progression::kDismissPeriodDefault;
-  int64_t joinCdSetting = kGuildJoinCdDefault;
-  int64_t dismissSetting = progression::kDismissPeriodDefault;
+  int64_t joinCd = progression::vars::kAllianceJoinCd.missing;
+  int64_t dismissTime = progression::vars::kAllianceDismissTime.missing;
+  int64_t joinCdSetting = progression::vars::kAllianceJoinCd.missing;
+  int64_t dismissSetting = progression::vars::kAllianceDismissTime.missing;
 };
 ApplyCheck applyCheck(const ApplyFacts& facts);
 // The whole waiting period in hours, as the cooldown prompt states it.

@@ -24,7 +24,6 @@ class ChangeWindow : public rt::Sprite, public ViewObject {
   static std::shared_ptr<ChangeWindow> create(const std::string& varName);
   ~ChangeWindow() override;
 
-  static constexpr double kDefaultDelayMs = 10000;
   static constexpr double kFadeStep = 0.01;
   static constexpr double kDotSpacing = 20, kDotBottom = 10;
 
@@ -60,7 +59,7 @@ class ChangeWindow : public rt::Sprite, public ViewObject {
   std::shared_ptr<int> timer_;
   rt::Subscription fade_;  // the frame callback while fading
   size_t index_ = 0;
-  double delay_ = kDefaultDelayMs;
+  double delay_ = 0;  // ms, from the client variable at load
   bool playing_ = false;
   bool fading_ = false;
 };

@@ -30,6 +30,7 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/model/read_card.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_temp.h"
 #include "game/view/Lang.h"
@@ -40,6 +41,8 @@
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::home {
 
@@ -75,9 +78,6 @@ constexpr int kBossFps = 6;
 constexpr double kSecondTapMs = 500, kSecondTapReach = 40;
 
 // The guild level of the news check at entry.
-constexpr int64_t kGuildLevelDefault = 15;
-constexpr int64_t kSectCountDefault = 20;
-constexpr int64_t kAddPointLevelDefault = 15;
 constexpr uint32_t kFragmentType = 7;
 constexpr int32_t kGuideLevel = 1;
 
@@ -123,9 +123,9 @@ void saveSettings() {
 
 Index::Index() : onPointer_(rt::makeFunction([this](rt::Args a) { mouseDo(a.empty() ? rt::Value() : a[0]); })) {
   setName("index");
-  sectLv_ = static_cast<int32_t>(services().clientVarInteger(keys::kVarSectOpenLevel).value_or(sectLv_));
-  kejuLv_ = static_cast<int32_t>(services().clientVarInteger(keys::kVarImperialOpenLevel).value_or(kejuLv_));
-  canShowZP_ = services().clientVarInteger(keys::kVarTurnTable).value_or(0) == 1;
+  sectLv_ = static_cast<int32_t>(services().clientVarInteger(vars::kSectOpenLevel));
+  kejuLv_ = static_cast<int32_t>(services().clientVarInteger(vars::kImperialOpenLevel));
+  canShowZP_ = services().clientVarInteger(vars::kTurnTable) == 1;
 }
 
 Index::~Index() {
@@ -186,7 +186,7 @@ void Index::askPolls() {
   auto& event = frame::g::event();
   event.runEventBridge(keys::kQuestRepeatRun);
   auto info = services().info();
-  const int64_t guildLevel = services().clientVarInteger("mainBtOpen0").value_or(kGuildLevelDefault);
+  const int64_t guildLevel = services().clientVarInteger(vars::kMainBtOpen0);
   if (rules::newsOnEntry(info.alliance().id() > 0, info.user().level(), guildLevel)) event.runEventBridge(keys::kNewsPoll);
 }
 
@@ -237,7 +237,7 @@ void Index::moduleAddStage() {
     }
   bts_[7]->setShowEff(composable);
 
-  const auto bossLevel = services().clientVarInteger(keys::kVarWorldBossOpen);
+  const auto bossLevel = services().clientVarIfSet(vars::kOtherBtOpen4);
   if (!bossLevel) log(frame::LogType::_Warning, std::string(keys::kLogNoWorldBossRow));
   if (rules::worldBossShown(info.user().level(), bossLevel)) addWorldBoss();
   else removeWorldBoss();
@@ -328,7 +328,7 @@ void Index::startGuide() {
 void Index::refreshBadges() {
   auto info = services().info();
   const int64_t level = info.user().level();
-  setBadge(sectNum_, rules::sectBadge(level, sectLv_, services().clientVarInteger(keys::kVarSectCount).value_or(kSectCountDefault),
+  setBadge(sectNum_, rules::sectBadge(level, sectLv_, services().clientVarInteger(vars::kSectCount),
                                      info.sect().sect_task_num()));
   if (!promotionNum_) return;
   rules::ActivityFacts facts;
@@ -344,7 +344,7 @@ void Index::refreshBadges() {
 
 void Index::showHops() {
   auto user = services().info().user();
-  const int64_t addPointLevel = services().clientVarInteger(keys::kVarAddPointLevel).value_or(kAddPointLevelDefault);
+  const int64_t addPointLevel = services().clientVarInteger(vars::kAddPointLevel);
   bts_[2]->setShowEff(rules::addPointHops(user.honor(), user.level(), addPointLevel));
   bts_[1]->setShowEff(rules::formationsHop(user.level(), user.FreeResetArmySkillCount()));
 }
@@ -420,7 +420,7 @@ void Index::buildingTapped(HomeBt& bt) {
   const auto id = buildingIdOf(bt.name());
   if (!id) return;
   const int64_t openLevel =
-      services().clientVarInteger(std::string(keys::kVarBuildingOpen) + std::to_string(*id)).value_or(0);
+      services().clientVarInteger(std::string(vars::kMainBtOpenPrefix) + std::to_string(*id));
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
   if (!rules::buildingOpen(services().info().user().level(), openLevel)) {
     services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(openLevel))});
@@ -486,7 +486,7 @@ void Index::topButtonTapped(int button) {
         break;
       case 3: {
         auto info = services().info();
-        const int64_t count = services().clientVarInteger(keys::kVarSectCount).value_or(kSectCountDefault);
+        const int64_t count = services().clientVarInteger(vars::kSectCount);
         switch (rules::sectTap(info.user().level(), sectLv_, info.sect().sect_task_num(), count)) {
           case rules::SectTap::Locked: services().tips(keys::kTextSectLocked); break;
           case rules::SectTap::Done: services().tips(keys::kTextSectDone); break;
