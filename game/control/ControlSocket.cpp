@@ -73,43 +73,25 @@ void ControlSocket::registerBridges() {
 }
 
 void ControlSocket::onSendBridge(rt::Args args) {
-  auto arg = [&](size_t i) { return i < args.size() ? args[i] : rt::Value(); };
-  auto functionAt = [&](size_t i) {
-    const rt::Value v = arg(i);
-    return v.asFunction() ? *v.asFunction() : rt::Function();
-  };
-  const rt::Value info = arg(0);
-  const rt::Function method = functionAt(1);
-  const rt::Function failedMethod = functionAt(2);
-  FailureHandler onFailed;
-  if (failedMethod) onFailed = [failedMethod] { failedMethod(); };
-  auto* packet = info.asNative<SocketPacket>();
-  if (!info.isNullish() && !packet) {
+  auto* packet = args.empty() ? nullptr : args[0].asNative<SocketPacket>();
+  if (!packet) {
+    // Nothing to answer: a send without its record carries no handler either.
     frame::g::log().pushLog(this, frame::LogType::_Warning, "发送包错误,不属于 ISocketAutoCreate 对象!");
-    if (onFailed) onFailed();
     return;
   }
-  ReplyHandler onReply;
-  if (method) {
-    onReply = [method](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
-      method.call(id, rt::Value(std::shared_ptr<rt::ByteArray>(std::move(body))));
-    };
-  }
   ReplyCopyCheck isCopy;
-  if (const rt::Function check = functionAt(7)) {
-    isCopy = [check](uint32_t id, lib::CustomByteArray& body) {
+  if (packet->isCopy) {
+    // The check reads a copy, so the body the reply handler gets is untouched.
+    isCopy = [check = packet->isCopy](uint32_t id, lib::CustomByteArray& body) {
       auto copy = lib::CustomByteArray::create();
       copy->setEndian(rt::Endian::Little);
       copy->assign(body.bytes(), 0);
-      const double kind = check.call(id, rt::Value(std::shared_ptr<rt::ByteArray>(std::move(copy)))).toNumber();
-      return kind == static_cast<double>(ReplyCopy::Stale)    ? ReplyCopy::Stale
-             : kind == static_cast<double>(ReplyCopy::Repeat) ? ReplyCopy::Repeat
-                                                              : ReplyCopy::No;
+      return check(id, *copy);
     };
   }
-  auto flag = [&](size_t i, bool byDefault) { return arg(i).isUndefined() ? byDefault : arg(i).toBoolean(); };
-  push(packet ? packet->request : nullptr, std::move(onReply), std::move(onFailed), arg(3).toUint32(), flag(4, true),
-       flag(5, false), flag(6, true), std::move(isCopy));
+  const SendFlags& f = packet->flags;
+  push(packet->request, packet->onReply, packet->onFail, f.repeat, f.closeWhenDone, f.alertOnFailure, f.showWaiting,
+       std::move(isCopy));
 }
 
 void ControlSocket::push(std::shared_ptr<net::SocketRequest> info, ReplyHandler method, FailureHandler failedMethod,
