@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/model/rules/GuildEventLog.h"
 #include "game/view/BgViewSprite.h"
-#include "game/view/alliance/MyAllianceEventText.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 
@@ -17,6 +17,8 @@ class ScrollPaneContent;
 }
 
 namespace view::alliance {
+
+namespace events = model::rules::events;
 
 class AllianceEventBar;
 
