@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/rules/GuildLobby.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
@@ -83,7 +84,10 @@ inline constexpr std::string_view kArtRankOther = "art/keju_num_2.png";
 inline constexpr std::string_view kArtApplied = "art/yishenqing.png";
 inline constexpr std::string_view kLogSearchReply = "搜索帮派返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogAnnouncementReply = "请求帮派公告返回错误，包ID没有对应上";
-inline constexpr uint32_t kSelectRanks = 0, kSelectJoins = 1, kSelectApplys = 2, kSelectSearch = 3;
+using model::rules::kSelectApplys;
+using model::rules::kSelectJoins;
+using model::rules::kSelectRanks;
+using model::rules::kSelectSearch;
 
 }  // namespace view::alliance::keys
 
