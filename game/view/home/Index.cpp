@@ -10,10 +10,10 @@
 #include "engine/display/ColorTransform.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Rectangle.h"
+#include "engine/display/Stage.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
-#include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/loader/AssetItemManage.h"
@@ -21,7 +21,6 @@
 #include "frame/loader/Load.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
-#include "game/app/MainFrame.h"
 #include "game/control/Scene.h"
 #include "game/control/SceneSlide.h"
 #include "game/handle/AllianceManager.h"
@@ -113,10 +112,6 @@ std::shared_ptr<rt::DisplayObject> numberBadge(const char* name, double x, doubl
 
 void setBadge(const std::shared_ptr<rt::DisplayObject>& badge, int32_t value) {
   if (auto* number = dynamic_cast<components::ITipNumber*>(badge.get())) number->setValue(value);
-}
-
-void saveSettings() {
-  if (auto* main = frame::g::bridge().getObjByName("mainFrame", false).asNative<app::MainFrame>()) main->sysSave();
 }
 
 }  // namespace
@@ -603,102 +598,8 @@ void Index::worldBossTapped() {
   scene::switchModule(keys::kItemWorldBoss);
 }
 
-// ---- new mail ----
-
-void Index::showNewIcon(uint32_t mailId) {
-  auto sys = services().settings();
-  const uint32_t user = services().info().user().id();
-  rt::Value records = sys.lastMessage();
-  std::optional<uint32_t> stored;
-  if (const rt::Object* all = records.asObject())
-    for (const auto& [key, value] : all->entries())
-      if (const rt::Object* record = value.asObject(); record && record->get("id").toUint32() == user) {
-        stored = record->get("msgId").toUint32();
-        break;
-      }
-  const rules::MailNote note = rules::noteNewMail(mailId, stored, hasNewMsg_);
-  if (note.store) {
-    try {
-      if (!records.asObject()) {
-        records = rt::Value(rt::Object::create());
-        sys.setLastMessage(records);
-      }
-      auto record = rt::Object::create();
-      record->set("msgId", rt::Value(mailId));
-      record->set("id", rt::Value(user));
-      records.objectRef()->set(std::to_string(user), rt::Value(record));
-      saveSettings();
-    } catch (const std::exception&) {
-      log(frame::LogType::_ErrorLog, std::string(keys::kLogMailStoreFailed));
-    }
-  }
-  if (!note.raise) return;
-  hasNewMsg_ = true;
-  if (isAdded_) playNewIcon();
-}
-
-void Index::stopNewIcon() {
-  hasNewMsg_ = false;
-  hideMailBadge();
-  lastTime_ = -rules::kPollGapMs;
-}
-
-void Index::playNewIcon() {
-  if (!hasNewMsg_ || !msgNum_) return;
-  frame::g::tweens().killTweensOf(msgNum_, rt::KillMode::Stop);
-  msgNum_->setY(msgNumBottom_);
-  addChild(msgNum_);
-  count_ = kBounces;
-  bounce();
-}
-
-void Index::bounce() {
-  auto& tweens = frame::g::tweens();
-  if (count_ <= 0) {
-    tweens.delayedCall(kBounceRestSeconds, tap(&Index::bounceAgain),
-                       rt::TweenTargetKey(msgNum_));
-    return;
-  }
-  const double seconds = bounceSeconds(count_);
-  rt::TweenVars up;
-  up.set("y", msgNumBottom_ - bounceHeight(count_));
-  up.onComplete = tap(&Index::bounceDown, seconds);
-  tweens.to(msgNum_, seconds, std::move(up));
-}
-
-void Index::bounceDown(double seconds) {
-  rt::TweenVars down;
-  down.set("y", msgNumBottom_);
-  down.onComplete = tap(&Index::bounceLanded);
-  frame::g::tweens().to(msgNum_, seconds, std::move(down));
-}
-
-void Index::bounceLanded() {
-  --count_;
-  bounce();
-}
-
-// After the rest, only while a message waits and the screen shows.
-void Index::bounceAgain() {
-  if (!hasNewMsg_ || !isAdded_) return;
-  count_ = kBounces;
-  bounce();
-}
-
-// The bridge's count; a call without one changes nothing.
-void Index::newMessage(const rt::Value& count) {
-  if (!count.isUndefined()) showNewIcon(count.toUint32());
-}
-
 void Index::turnWheel() {
   if (zhuanpan_) zhuanpan_->setRotation(zhuanpan_->rotation() + kWheelStepDegrees);
-}
-
-void Index::hideMailBadge() {
-  if (!msgNum_) return;
-  frame::g::tweens().killTweensOf(msgNum_, rt::KillMode::Stop);
-  msgNum_->setY(msgNumBottom_);
-  if (msgNum_->parent()) msgNum_->parent()->removeChild(msgNum_);
 }
 
 }  // namespace view::home
