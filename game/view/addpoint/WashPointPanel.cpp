@@ -18,7 +18,6 @@
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace vars = model::progression::vars;
 
@@ -230,7 +229,7 @@ void WashPointPanel::onWash(uint8_t attr) {
 void WashPointPanel::callAlert(uint8_t attr) {
   const auto c = costs_[attr - 1];
   alert({.title = lang(keys::kTextAlertTitle),
-         .content = ui::language().getString(keys::kTextWashConfirm, {rt::Value(std::to_string(c.price))}),
+         .content = lang(keys::kTextWashConfirm, {rt::Value(std::to_string(c.price))}),
          .yes = app::PromptButton{lang(keys::kTextAlertOk), tap(&WashPointPanel::sendWash, attr, c.price, c.points)},
          .no = app::PromptButton{lang(keys::kTextWashCancel), {}}});
 }
