@@ -67,7 +67,7 @@ std::shared_ptr<ImperialExamPanel> ImperialExamPanel::create() {
 
 void ImperialExamPanel::moduleInit() {
   auto& s = services();
-  vars_ = rules::examVars([&s](std::string_view n) { return s.clientVarIfSet(n); });
+  vars_ = rules::examVars([&s](std::string_view n) -> std::optional<int64_t> { return s.clientVarInteger(n); });
   auto sys = s.settings();
   // The shade takes no touches: the top and bottom bars stay usable under it, and the player may leave by them.
   backdrop_ = rt::Sprite::create();

@@ -58,7 +58,7 @@ model::progression::DailyFacts GoPrizeBar::facts() {
       f.powerAllowed = vip->power_num();
   f.powerBought = user.buyedPowerNum();
   f.sectDone = info.sect().sect_task_num();
-  f.sectCap = model::progression::sectAllowance(s.clientVarIfSet(vars::kSectCount));
+  f.sectCap = model::progression::sectAllowance(s.clientVarInteger(vars::kSectCount));
   f.examUsed = info.exam().FreeNum();
   f.examFree = s.clientVarInteger(vars::kImperialFree);
   f.formationResets = user.FreeResetArmySkillCount();

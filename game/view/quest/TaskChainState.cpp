@@ -61,7 +61,7 @@ int64_t chainEnded(ChainView view) {
 
 int64_t chainCap(ChainView view) {
   if (view == ChainView::Guild) return services().info().indexTemp().max_alliance_task_num();
-  return model::progression::sectAllowance(services().clientVarIfSet(vars::kSectCount));
+  return model::progression::sectAllowance(services().clientVarInteger(vars::kSectCount));
 }
 
 ChainOutcome applyTaskReply(ChainView view, int64_t current, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs,
