@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a project header its layer may not use.
+"""Fails when a source file includes a project header its layer may not use, or when a view file draws nothing.
 
 Each folder lists the project folders it may include from (its own is always allowed). Headers under an
 `internal/` folder may only be included from the folder that owns them. Run from anywhere; exits 1 on a
 violation and prints one line per offending include.
+
+A rule that draws nothing lives in the rules library (game/model/rules). A source file of the view whose
+includes (its own and its header's) reach no drawing header, through the view's headers, draws nothing; unless
+it stands in DRAWS_NOTHING_KEPT, the check names it. What a file includes decides, not what it is called.
 """
 import pathlib
 import re
@@ -64,6 +68,64 @@ PROJECT_PREFIXES = ("engine/", "frame/", "lib/", "ui/", "game/", "tests/", "clie
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
+# Headers that draw or show: the display list, rendering, tweens, media, the UI layer, and the scene calls
+# and prompts that put a window before the player. Escaping text for html draws nothing.
+DRAWING = ("engine/display/", "engine/render/", "engine/tween/", "engine/media/", "ui/", "game/control/Scene.h",
+           "game/control/Prompts.h")
+NOT_DRAWING = ("engine/display/text/HtmlText.h",)
+# View files that draw nothing and stay in the view, each for what it holds: the design's layout numbers,
+# what applies a reply to the models beside its feature, the look a kind takes (picture paths, skins), glue
+# to the handlers. A rule found in one of them goes to the rules library and the file leaves this list.
+DRAWS_NOTHING_KEPT = {
+    "game/view/cards/CardLock.cpp",
+    "game/view/cards/CardRules.cpp",
+    "game/view/components/ButtonSkins.cpp",
+    "game/view/copy/ActivityList.cpp",
+    "game/view/copy/CampaignSource.cpp",
+    "game/view/copy/CopyDownItems.cpp",
+    "game/view/fragment/FragmentRowInfo.cpp",
+    "game/view/game/ActionCut.cpp",
+    "game/view/game/BattleAssist.cpp",
+    "game/view/game/PlayGameSoundItem.cpp",
+    "game/view/getreward/LotteryLayout.cpp",
+    "game/view/guide/UserGuideData.cpp",
+    "game/view/home/HomeLayout.cpp",
+    "game/view/strengthen/StrengthenResults.cpp",
+    "game/view/user/MessageLook.cpp",
+}
+
+
+def includes_of(rel: str, cache: dict) -> list[str]:
+    if rel not in cache:
+        path = ROOT / rel
+        text = path.read_text(encoding="utf-8", errors="replace") if path.exists() else ""
+        cache[rel] = [m.group(1) for m in map(INCLUDE.match, text.splitlines()) if m]
+    return cache[rel]
+
+
+def draws(header: str, cache: dict, seen: set) -> bool:
+    if header in NOT_DRAWING:
+        return False
+    if header.startswith(DRAWING):
+        return True
+    if not header.startswith("game/view/") or header in seen:
+        return False
+    seen.add(header)
+    return any(draws(h, cache, seen) for h in includes_of(header, cache))
+
+
+def view_files_drawing_nothing() -> list[str]:
+    cache: dict = {}
+    out = []
+    for path in sorted((ROOT / "game/view").rglob("*.cpp")):
+        rel = path.relative_to(ROOT).as_posix()
+        header = rel[:-len(".cpp")] + ".h"
+        reached = [h for h in includes_of(rel, cache) + includes_of(header, cache) if h != header]
+        if not any(draws(h, cache, set()) for h in reached):
+            out.append(rel)
+    return out
+
+
 def folder_of(rel: str) -> str | None:
     best = None
     for folder in ALLOWED:
@@ -94,6 +156,13 @@ def main() -> int:
             elif not (target.startswith(folder + "/")
                       or any(target.startswith(p if p.endswith("/") else p + "/") for p in ALLOWED[folder])):
                 bad.append(f"{rel}:{number}: {folder} may not include {target} ({owner})")
+    drawing_nothing = view_files_drawing_nothing()
+    for rel in drawing_nothing:
+        if rel not in DRAWS_NOTHING_KEPT:
+            bad.append(f"{rel}: draws nothing (no drawing header among its includes): its rules belong in "
+                       "game/model/rules")
+    for rel in sorted(DRAWS_NOTHING_KEPT - set(drawing_nothing)):
+        bad.append(f"{rel}: listed in DRAWS_NOTHING_KEPT but draws or is gone: take it off the list")
     for line in bad:
         print(line)
     return 1 if bad else 0

@@ -5,6 +5,7 @@
 
 #include "engine/app/FrameLoop.h"
 #include "engine/app/NetworkWait.h"
+#include "engine/base/Status.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
@@ -17,7 +18,6 @@
 #include "game/model/info_user.h"
 #include "lib/net/SocketBata.h"
 #include "ui/kit/Alert.h"
-#include "ui/kit/MuroSkin.h"
 
 namespace game::control {
 namespace {
@@ -73,43 +73,25 @@ void ControlSocket::registerBridges() {
 }
 
 void ControlSocket::onSendBridge(rt::Args args) {
-  auto arg = [&](size_t i) { return i < args.size() ? args[i] : rt::Value(); };
-  auto functionAt = [&](size_t i) {
-    const rt::Value v = arg(i);
-    return v.asFunction() ? *v.asFunction() : rt::Function();
-  };
-  const rt::Value info = arg(0);
-  const rt::Function method = functionAt(1);
-  const rt::Function failedMethod = functionAt(2);
-  FailureHandler onFailed;
-  if (failedMethod) onFailed = [failedMethod] { failedMethod(); };
-  auto* packet = info.asNative<SocketPacket>();
-  if (!info.isNullish() && !packet) {
+  auto* packet = args.empty() ? nullptr : args[0].asNative<SocketPacket>();
+  if (!packet) {
+    // Nothing to answer: a send without its record carries no handler either.
     frame::g::log().pushLog(this, frame::LogType::_Warning, "发送包错误,不属于 ISocketAutoCreate 对象!");
-    if (onFailed) onFailed();
     return;
   }
-  ReplyHandler onReply;
-  if (method) {
-    onReply = [method](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
-      method.call(id, rt::Value(std::shared_ptr<rt::ByteArray>(std::move(body))));
-    };
-  }
   ReplyCopyCheck isCopy;
-  if (const rt::Function check = functionAt(7)) {
-    isCopy = [check](uint32_t id, lib::CustomByteArray& body) {
+  if (packet->isCopy) {
+    // The check reads a copy, so the body the reply handler gets is untouched.
+    isCopy = [check = packet->isCopy](uint32_t id, lib::CustomByteArray& body) {
       auto copy = lib::CustomByteArray::create();
       copy->setEndian(rt::Endian::Little);
       copy->assign(body.bytes(), 0);
-      const double kind = check.call(id, rt::Value(std::shared_ptr<rt::ByteArray>(std::move(copy)))).toNumber();
-      return kind == static_cast<double>(ReplyCopy::Stale)    ? ReplyCopy::Stale
-             : kind == static_cast<double>(ReplyCopy::Repeat) ? ReplyCopy::Repeat
-                                                              : ReplyCopy::No;
+      return check(id, *copy);
     };
   }
-  auto flag = [&](size_t i, bool byDefault) { return arg(i).isUndefined() ? byDefault : arg(i).toBoolean(); };
-  push(packet ? packet->request : nullptr, std::move(onReply), std::move(onFailed), arg(3).toUint32(), flag(4, true),
-       flag(5, false), flag(6, true), std::move(isCopy));
+  const SendFlags& f = packet->flags;
+  push(packet->request, packet->onReply, packet->onFail, f.repeat, f.closeWhenDone, f.alertOnFailure, f.showWaiting,
+       std::move(isCopy));
 }
 
 void ControlSocket::push(std::shared_ptr<net::SocketRequest> info, ReplyHandler method, FailureHandler failedMethod,
@@ -516,91 +498,6 @@ void ControlSocket::securityErrorHandler(const std::string& text) {
   const bool inFlight = item_ && !item_->ended() && !alert_;
   close();
   if (inFlight) failed(FailKind::Io);
-}
-
-void ControlSocket::failed(FailKind kind) {
-  if (!item_ || item_->ended() || alert_ || destroyed_) return;
-  ++item_->repeat;
-  if (item_->repeat > item_->repeatMax) {
-    finalFailure(kind);
-    return;
-  }
-  frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
-                          kind == FailKind::Io ? "Socket IO错误,正在重发!" : "Socket数据包超时啦,正在重发!");
-  pushRun();
-}
-
-void ControlSocket::finalFailure(FailKind kind) {
-  item_->repeat = 0;  // a retry from the alert starts a fresh count
-  replyTimer_.reset();
-  const std::string times = num(item_->repeatMax);
-  frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
-                          kind == FailKind::Io ? "Socket IO错误,超过了最大限度" + times + "次,队列将被清理!"
-                                               : "Socket数据包超时啦,超过了最大限度" + times + "次,队列将被清理!");
-  if (item_->failedAutoShow &&
-      showChoice(startText(keys::kSendFailTitle), startText(keys::kSendFailContent), startText(keys::kSendFailRetry),
-                 startText(keys::kSendFailExit)))
-    return;
-  failItem(kind == FailKind::Io ? "io error" : "timed out");
-}
-
-void ControlSocket::failItem(std::string_view why) {
-  auto item = item_;
-  replyTimer_.reset();
-  inFlight_ = false;
-  item->fail(why);
-  run();
-}
-
-bool ControlSocket::showChoice(std::string title, std::string content, std::string yes, std::string exit) {
-  if (!ui::MuroSkin::ready()) return false;
-  auto alert = ui::MuroSkin::alert("", title, content);
-  if (!alert) return false;
-  std::weak_ptr<ControlSocket> weak = sharedAs(this);
-  std::weak_ptr<SocketItem> which = item_;
-  alert->config.canClose(false)
-      .hasBtYes(true)
-      .btYesText(rt::Value(yes))
-      .btYesMethod(rt::Value(rt::makeFunction([weak, which] {
-        auto self = weak.lock();
-        auto item = which.lock();
-        if (self && item) self->retry(item);
-      })))
-      .hasBtExit(true)
-      .btExitText(rt::Value(exit))
-      .btExitMethod(rt::Value(rt::makeFunction([weak, which] {
-        auto self = weak.lock();
-        auto item = which.lock();
-        if (self && item) self->clearLib(item);
-      })));
-  alert->reLoadConfig();
-  alert_ = alert;
-  return true;
-}
-
-void ControlSocket::retry(const std::shared_ptr<SocketItem>& item) {
-  if (item != item_ || item->ended() || !alert_) return;
-  alert_.reset();
-  pushRun();
-}
-
-void ControlSocket::clearLib(const std::shared_ptr<SocketItem>& item) {
-  if (item != item_ || item->ended() || !alert_) return;
-  alert_.reset();
-  std::deque<std::shared_ptr<SocketItem>> dropped;
-  dropped.swap(queue_);
-  replyTimer_.reset();
-  inFlight_ = false;
-  item->fail("given up");
-  for (const auto& d : dropped) d->fail("queue cleared");
-  run();
-}
-
-void ControlSocket::dismissAlert() {
-  if (!alert_) return;
-  auto alert = std::move(alert_);
-  alert_.reset();
-  ui::MuroSkin::destroyComponent(alert);
 }
 
 void ControlSocket::close() {

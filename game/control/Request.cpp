@@ -1,7 +1,5 @@
 #include "game/control/Request.h"
 
-#include "engine/value/Bind.h"
-#include "engine/value/ByteArray.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -12,40 +10,17 @@ namespace game::control {
 
 void sendThroughConnection(std::shared_ptr<net::SocketRequest> request, RawReplyHandler onReply,
                            std::function<void()> onFail, SendFlags flags, RawCopyCheck isCopy) {
-  auto replyFn = rt::makeFunction([onReply](uint32_t id, rt::Value body) {
-    std::shared_ptr<lib::CustomByteArray> buffer;
-    if (auto bytes = body.byteArrayRef()) {
-      buffer = std::dynamic_pointer_cast<lib::CustomByteArray>(bytes);
-      if (!buffer) {
-        buffer = lib::CustomByteArray::create();
-        buffer->assign(bytes->bytes(), 0);
-      }
-    }
-    if (!buffer) buffer = lib::CustomByteArray::create();
-    if (onReply) onReply(id, *buffer);
-  });
-  auto failFn = rt::makeFunction([onFail] {
+  auto packet = std::make_shared<SocketPacket>(std::move(request));
+  packet->onReply = [onReply](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
+    if (!body) body = lib::CustomByteArray::create();
+    if (onReply) onReply(id, *body);
+  };
+  packet->onFail = [onFail] {
     if (onFail) onFail();
-  });
-  auto& event = frame::g::event();
-  const rt::Value packet = SocketPacket::wrap(std::move(request));
-  std::vector<rt::Value> answers;
-  if (isCopy) {
-    auto copyFn = rt::makeFunction([isCopy](uint32_t id, rt::Value body) {
-      auto bytes = body.byteArrayRef();
-      auto buffer = std::dynamic_pointer_cast<lib::CustomByteArray>(bytes);
-      if (!buffer) {
-        buffer = lib::CustomByteArray::create();
-        if (bytes) buffer->assign(bytes->bytes(), 0);
-      }
-      return static_cast<double>(isCopy(id, *buffer));
-    });
-    answers = event.runEventBridge(keys::kSocketSend, packet, rt::Value(replyFn), rt::Value(failFn), flags.repeat,
-                                   flags.closeWhenDone, flags.alertOnFailure, flags.showWaiting, rt::Value(copyFn));
-  } else {
-    answers = event.runEventBridge(keys::kSocketSend, packet, rt::Value(replyFn), rt::Value(failFn), flags.repeat,
-                                   flags.closeWhenDone, flags.alertOnFailure, flags.showWaiting);
-  }
+  };
+  packet->flags = flags;
+  packet->isCopy = std::move(isCopy);
+  const auto answers = frame::g::event().runEventBridge(keys::kSocketSend, rt::Value(std::move(packet)));
   if (answers.empty() && onFail) onFail();
 }
 

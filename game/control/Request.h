@@ -31,15 +31,6 @@
 
 namespace game::control {
 
-// How the connection carries one request. The defaults are those of the global root's socketPush: no
-// re-send, the connection closed when the queue is empty, no alert on failure, the waiting overlay.
-struct SendFlags {
-  uint32_t repeat = 0;
-  bool closeWhenDone = true;
-  bool alertOnFailure = false;
-  bool showWaiting = true;
-};
-
 // The options of one request, by name: request(rq, {.repeat = 2, .alertOnFailure = true}, ...).
 struct RequestOptions {
   // A purchase, an upgrade, a fight, a post change: never sent again on its own. When the connection

@@ -4,7 +4,8 @@
 // a failure (the failure handler runs). The item remembers that it has ended; a second ending is logged
 // and ignored, so no path of the connection can run a handler twice or both handlers.
 //
-// SocketPacket carries a request record through a bridge call ("Socket.发送"), whose arguments are values.
+// SocketPacket is what goes to the connection over the bridge "Socket.发送", its one argument: the request
+// record with its handlers and settings, read by name at both ends.
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,15 @@ enum class ReplyCopy : uint8_t {
   Stale,   ///< certainly a copy: it cannot be the answer to the request in hand
 };
 using ReplyCopyCheck = std::function<ReplyCopy(uint32_t id, lib::CustomByteArray& body)>;
+
+// How the connection carries one request. The defaults are those of the global root's socketPush: no
+// re-send, the connection closed when the queue is empty, no alert on failure, the waiting overlay.
+struct SendFlags {
+  uint32_t repeat = 0;
+  bool closeWhenDone = true;
+  bool alertOnFailure = false;
+  bool showWaiting = true;
+};
 
 enum class SocketOutcome : uint8_t {
   Pending,  ///< Queued or under way.
@@ -82,12 +92,15 @@ class SocketPacket : public rt::NativeObject {
 
  public:
   explicit SocketPacket(std::shared_ptr<net::SocketRequest> request) : request(std::move(request)) {}
-  static rt::Value wrap(std::shared_ptr<net::SocketRequest> request) {
-    return rt::Value(std::make_shared<SocketPacket>(std::move(request)));
-  }
   // The record's class name only: its fields (passwords, tokens) never reach a log.
   std::string nameForLog() const override { return request ? request->className() : std::string(); }
+
   std::shared_ptr<net::SocketRequest> request;
+  ReplyHandler onReply;  ///< none: the request ends once written
+  FailureHandler onFail;
+  SendFlags flags;
+  // Tells a copy of an earlier reply (SocketItem::isCopy); the connection hands it a copy of the body.
+  ReplyCopyCheck isCopy;
 };
 
 }  // namespace game::control

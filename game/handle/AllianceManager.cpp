@@ -32,7 +32,6 @@ using namespace game::net;
 using Callback = AllianceManager::Callback;
 
 constexpr RequestOptions kGuildSend{.repeat = 2, .alertOnFailure = true};
-constexpr int64_t kFightRecoverDefault = 300;
 constexpr uint32_t kServerPages = 50;
 constexpr uint32_t kBeKicked = 0x80004E76u;
 constexpr uint32_t kBeAccepted = 0x80004E79u;
@@ -65,9 +64,9 @@ app::AllData& all() { return app::AllData::getInstance(); }
 double now() { return frame::g::time().getTime(); }
 model::AS3TempModel temp() { return all().sys().asTemp(); }
 
-int64_t clientVar(std::string_view name, int64_t fallback) {
+int64_t clientVar(const model::progression::vars::Integer& var) {
   const auto table = all().read().clientVarsConfig();
-  return model::progression::ClientVars(table).integer(name, fallback);
+  return model::progression::ClientVars(table).integer(var);
 }
 
 double unitRandom() {
@@ -245,7 +244,7 @@ void AllianceManager::fillGuild(model::AllianceModel& guild, const Stru_CL_GUILD
     case GuildForm::Listed: {
       guild.setIsCD(false);
       // The time left before dismissal; a dissolution time past the period is no time left, not a wrap.
-      const int64_t period = clientVar(keys::kAllianceDismissTime, model::progression::kDismissPeriodDefault);
+      const int64_t period = clientVar(model::progression::vars::kAllianceDismissTime);
       const int64_t left = period - static_cast<int64_t>(record.miGuildDissolutionTime);
       guild.setDismissTime(static_cast<uint32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<uint32_t>::max())));
       guild.setBeAttackId(record.miHitAttackGuildId);
@@ -396,7 +395,7 @@ uint32_t AllianceManager::calcFightResultByID(uint32_t id, std::optional<model::
 double AllianceManager::fightNextTimePoint() {
   auto own = all().info().alliance();
   if (own.fightNextTime() == 0)
-    own.setFightNextTime(now() + static_cast<double>(clientVar(keys::kAllianceFightRecover, kFightRecoverDefault)) *
+    own.setFightNextTime(now() + static_cast<double>(clientVar(model::progression::vars::kAllianceFightRecover)) *
                                      1000);
   return own.fightNextTime();
 }

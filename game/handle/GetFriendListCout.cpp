@@ -124,7 +124,7 @@ void GetFriendListCout::friendList(Callback onComplete, Callback onFailed) {
   if (state().fetching) return;
   const double last = all().sys().asTemp().getFriendListLastTime();
   const auto varsTable = all().read().clientVarsConfig();
-  const double space = static_cast<double>(model::progression::ClientVars(varsTable).integer(keys::kFriendListSpace));
+  const double space = static_cast<double>(model::progression::ClientVars(varsTable).integer(model::progression::vars::kFriendListSpace));
   if (last != 0 && now() - last < space * 1000) {
     complete();
     return;

@@ -76,9 +76,6 @@ using game::control::keys::kOpenWaiting;
 inline constexpr std::string_view kFriendListAgain = "Socket.好友列表";
 inline constexpr std::string_view kAllianceBeKick = "allianceBeKick";
 inline constexpr std::string_view kAllianceBeAccept = "allianceBeAccept";
-inline constexpr std::string_view kAllianceDismissTime = "AllianceDismissTime";
-inline constexpr std::string_view kAllianceFightRecover = "AllianceFightRecover";
-inline constexpr std::string_view kFriendListSpace = "getFriendListSpace";
 inline constexpr std::string_view kFriendListWaiting = "请求好友列表";
 inline constexpr std::string_view kStrangerListWaiting = "请求陌生人助战列表";
 // --- Cards, sweep and lottery -----------------------------------------------------------------------------

@@ -162,10 +162,14 @@ ScreenServices::~ScreenServices() = default;
 
 model::InfoModel ScreenServices::info() { return model::InfoModel::getThis(allInfo().objectRef()); }
 
-std::optional<int64_t> ScreenServices::clientVarInteger(std::string_view key) {
+std::optional<int64_t> ScreenServices::clientVarIfSet(std::string_view key) {
   auto text = clientVarText(key);
   if (!text) return std::nullopt;
   return model::progression::parseInteger(*text);
+}
+
+int64_t ScreenServices::clientVarInteger(std::string_view key) {
+  return model::progression::orDefault(key, clientVarIfSet(key));
 }
 
 std::optional<CardBagOffer> ScreenServices::cardBagOffer() {

@@ -164,9 +164,11 @@ class ScreenServices {
   // --- Built on the services above, the same for every implementation ---
   // The player-state model, over allInfo().
   model::InfoModel info();
-  // A client variable's integer reading (the fraction dropped; an empty or non-numeric text reads 0), or
-  // nothing when the row is missing, so that the caller takes the key's default.
-  std::optional<int64_t> clientVarInteger(std::string_view key);
+  // A client variable's integer reading (the fraction dropped; an empty or non-numeric text reads 0); a
+  // missing row reads as the key's default (model::progression::vars), else 0.
+  int64_t clientVarInteger(std::string_view key);
+  // The same reading, or nothing when the row is missing: for a screen that must know the row is there.
+  std::optional<int64_t> clientVarIfSet(std::string_view key);
   // The next card-bag purchase from the VIP row of the player's VIP level, or nothing without tables or row.
   std::optional<CardBagOffer> cardBagOffer();
 };

@@ -60,12 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hooks.read = [tables] { return tables.get(); };
 
   // The last request's reply handler, answered once with the input.
-  rt::Function reply;
+  game::control::ReplyHandler reply;
   uint32_t expected = 0;
   auto owner = std::make_shared<Owner>();
   frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&](rt::Args a) {
-    if (auto* record = a[0].asNative<game::control::SocketPacket>()) expected = record->request->bagID() + 1;
-    if (const rt::Function* f = a[1].asFunction()) reply = *f;
+    if (auto* packet = a.empty() ? nullptr : a[0].asNative<game::control::SocketPacket>()) {
+      expected = packet->request->bagID() + 1;
+      reply = packet->onReply;
+    }
     return rt::Value(true);
   })).release();
 
@@ -111,9 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   auto answer = [&] {
     if (!reply) return;
-    rt::Function once = reply;
-    reply = rt::Function();
-    once.call(expected, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+    auto once = std::move(reply);
+    reply = nullptr;
+    once(expected, body);
   };
   if (fetcher) {
     frame::g::event().runEventBridge(key, rt::Value(rt::makeFunction([] {})));
@@ -130,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     answer();
     polls->destroy();
   }
-  reply = rt::Function();
+  reply = nullptr;
   frame::g::resetForTesting();
   return 0;
 }

@@ -32,8 +32,10 @@ class CapturedRequest {
  public:
   CapturedRequest() : owner_(std::make_shared<Owner>()) {
     frame::g::event().addEventBridge(rt::Value(owner_), "Socket.发送", rt::makeFunction([this](rt::Args a) {
-      if (auto* record = a[0].asNative<game::control::SocketPacket>()) expected_ = record->request->bagID() + 1;
-      if (const rt::Function* f = a[1].asFunction()) reply_ = *f;
+      if (auto* packet = a.empty() ? nullptr : a[0].asNative<game::control::SocketPacket>()) {
+        expected_ = packet->request->bagID() + 1;
+        reply_ = packet->onReply;
+      }
       return rt::Value();
     })).release();
   }
@@ -42,15 +44,15 @@ class CapturedRequest {
     auto body = lib::CustomByteArray::create();
     body->writeBytes(bytes);
     body->setPosition(0);
-    rt::Function run = reply_;
-    reply_ = rt::Function();
-    run.call(expected_, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+    auto run = std::move(reply_);
+    reply_ = nullptr;
+    run(expected_, body);
   }
 
  private:
   struct Owner : rt::NativeObject {};
   std::shared_ptr<Owner> owner_;
-  rt::Function reply_;
+  game::control::ReplyHandler reply_;
   uint32_t expected_ = 0;
 };
 

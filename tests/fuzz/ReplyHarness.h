@@ -37,12 +37,14 @@ inline void answerSentRequest(std::span<const uint8_t> body, const std::function
   frame::g::attach(&harness.services);
   rt::resetClassWideState();
 
-  rt::Function reply;
+  game::control::ReplyHandler reply;
   uint32_t expected = 0;
   auto owner = std::make_shared<Owner>();
   frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&](rt::Args a) {
-    if (auto* record = a[0].asNative<game::control::SocketPacket>()) expected = record->request->bagID() + 1;
-    if (const rt::Function* f = a[1].asFunction()) reply = *f;
+    if (auto* packet = a.empty() ? nullptr : a[0].asNative<game::control::SocketPacket>()) {
+      expected = packet->request->bagID() + 1;
+      reply = packet->onReply;
+    }
     return rt::Value();
   })).release();
   send();
@@ -50,9 +52,9 @@ inline void answerSentRequest(std::span<const uint8_t> body, const std::function
     auto bytes = lib::CustomByteArray::create();
     bytes->writeBytes(body);
     bytes->setPosition(0);
-    reply.call(expected, rt::Value(std::static_pointer_cast<rt::ByteArray>(bytes)));
+    reply(expected, bytes);
   }
-  reply = rt::Function();
+  reply = nullptr;
   rt::resetClassWideState();
   frame::g::resetForTesting();
 }

@@ -75,7 +75,7 @@
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/sale/SaleRoleCard.h"
 #include "game/view/strengthen/RowParts.h"
-#include "game/view/strengthen/StrengthenLists.h"
+#include "game/handle/StrengthenLists.h"
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "game/model/rules/Evolution.h"
@@ -113,14 +113,14 @@ using view::strengthen::arrayOf;
 // automatic choice gives.
 void roleStrengthen(model::AS3TempModel temp) {
   auto& all = app::AllData::getInstance();
-  const uint32_t main = firstOf(view::strengthen::StrengthenLists::roleOrder(all.info(), all.read(), temp));
+  const uint32_t main = firstOf(handle::StrengthenLists::roleOrder(all.info(), all.read(), temp));
   temp.setStrengthenRoleCardId(main);
   temp.setStrengthenRoleMaterialList(arrayOf(model::rules::selectMaterial(all.info(), all.read(), main, true)));
 }
 // The equipment picker offers every unworn piece but the main one: the first two picked.
 void equipStrengthen(model::AS3TempModel temp) {
   auto& all = app::AllData::getInstance();
-  const uint32_t main = firstOf(view::strengthen::StrengthenLists::equipOrder(all.info(), all.read(), temp));
+  const uint32_t main = firstOf(handle::StrengthenLists::equipOrder(all.info(), all.read(), temp));
   temp.setStrengthenEquipCardId(main);
   std::vector<uint32_t> picked;
   for (const auto& row : model::rules::equipMaterialRows(all.info(), all.read(), main, {}))

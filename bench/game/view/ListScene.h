@@ -74,7 +74,8 @@ struct ListScene {
     view::installServices(hooks);
     frame::g::event()
         .addEventBridge(rt::Value(probe), "Socket.发送", rt::makeFunction([this](rt::Args a) {
-          reply = a[1];
+          auto* packet = a.empty() ? nullptr : a[0].asNative<game::control::SocketPacket>();
+          reply = packet ? packet->onReply : nullptr;
           return rt::Value(true);
         }))
         .release();
@@ -101,10 +102,10 @@ struct ListScene {
   void answer(Rs rs) {
     auto bytes = lib::CustomByteArray::create();
     bytes->setEndian(rt::Endian::Little);
-    if (!game::net::mirror::writeReply(rs, *bytes).ok() || !reply.asFunction()) return;
+    if (!game::net::mirror::writeReply(rs, *bytes).ok() || !reply) return;
     bytes->setPosition(0);
-    const rt::Value routine = std::exchange(reply, rt::Value());
-    routine.asFunction()->call(Rs::ID, rt::Value(std::static_pointer_cast<rt::ByteArray>(bytes)));
+    const auto routine = std::exchange(reply, nullptr);
+    routine(Rs::ID, bytes);
   }
 
   void frame() {
@@ -134,7 +135,7 @@ struct ListScene {
   std::shared_ptr<rt::BitmapData> picture, head;
   std::shared_ptr<view::testing::RecordingServices> hooks;
   std::shared_ptr<rt::Stage> stage;
-  rt::Value reply;
+  game::control::ReplyHandler reply;
 };
 
 // The list sizes measured: 100, 1,000 and 10,000 entries; in the sanitizer build, whose suite only runs

@@ -17,7 +17,7 @@
 #include "game/model/rules/Strengthening.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
-#include "game/view/strengthen/StrengthenLists.h"
+#include "game/handle/StrengthenLists.h"
 #include "lib/tool/ClassParameter.h"
 
 namespace {
@@ -79,7 +79,7 @@ void BM_HubRoleTabRebuild(benchmark::State& state) {
   World w(cards);
   auto& all = app::AllData::getInstance();
   for (auto _ : state) {
-    const auto order = view::strengthen::StrengthenLists::roleOrder(all.info(), all.read(), all.sys().asTemp());
+    const auto order = handle::StrengthenLists::roleOrder(all.info(), all.read(), all.sys().asTemp());
     std::vector<std::shared_ptr<lib::ClassParameter>> records;
     records.reserve(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
@@ -100,7 +100,7 @@ void BM_HubRoleOrder(benchmark::State& state) {
   World w(cards);
   auto& all = app::AllData::getInstance();
   for (auto _ : state)
-    benchmark::DoNotOptimize(view::strengthen::StrengthenLists::roleOrder(all.info(), all.read(), all.sys().asTemp()));
+    benchmark::DoNotOptimize(handle::StrengthenLists::roleOrder(all.info(), all.read(), all.sys().asTemp()));
   state.SetItemsProcessed(state.iterations() * cards);
 }
 BENCHMARK(BM_HubRoleOrder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

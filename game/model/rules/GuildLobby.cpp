@@ -88,4 +88,53 @@ NextPage nextPage(uint32_t page, size_t kept) {
   return end >= kept ? NextPage::Fetch : NextPage::FromKept;
 }
 
+std::optional<AllianceModel> selectedGuild(const InfoModel& info, uint32_t type, uint32_t id) {
+  const rt::Value key(static_cast<double>(id));
+  switch (type) {
+    case kSelectRanks: return info.allianceRanks().getItem("id", key);
+    case kSelectJoins: return info.allianceJoins().getItem("id", key);
+    case kSelectApplys: return info.allianceApplys().getItem("id", key);
+    case kSelectSearch: return info.allianceSearch();
+    default: return std::nullopt;
+  }
+}
+
+namespace {
+
+constexpr uint8_t kRankingType = 0, kBatchType = 1;
+
+void append(AllianceModel_ArrayLib list, const std::vector<AllianceModel>& guilds) {
+  for (const auto& guild : guilds) list.addItem(guild);
+}
+
+}  // namespace
+
+std::shared_ptr<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ> joinBatchRequest(uint32_t draw) {
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  rq->miType = kBatchType;
+  rq->miPag = static_cast<uint16_t>(std::min(draw, kJoinBatchDraws - 1));
+  return rq;
+}
+
+std::shared_ptr<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ> rankPageRequest(uint32_t page) {
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  rq->miType = kRankingType;
+  rq->miPag = static_cast<uint16_t>(page);
+  return rq;
+}
+
+void keepJoinBatch(InfoModel& info, const std::vector<AllianceModel>& guilds) {
+  auto joins = info.allianceJoins();
+  joins.delAll();
+  append(joins, guilds);
+}
+
+void keepFirstRankPage(InfoModel& info, const std::vector<AllianceModel>& guilds) {
+  auto ranks = info.allianceRanks();
+  ranks.delAll();
+  append(ranks, guilds);
+}
+
+void appendRankPage(InfoModel& info, const std::vector<AllianceModel>& guilds) { append(info.allianceRanks(), guilds); }
+
 }  // namespace model::rules

@@ -4,15 +4,19 @@
 // inputs count in 16-bit code units. Pure rules; the lobby screens draw what these answer.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "game/model/info_guild.h"
+#include "game/model/info_root.h"
 #include "game/model/rules/progression/ClientVars.h"
+#include "game/net/guild.h"
 
 namespace model::rules {
 
 inline constexpr size_t kGuildApplyMax = 5;
-inline constexpr int64_t kGuildJoinCdDefault = 28800;
 inline constexpr size_t kGuildDeclarationMax = 100;
 inline constexpr size_t kGuildNameMax = 5;
 inline constexpr uint32_t kGuildRankPage = 10;
@@ -29,10 +33,10 @@ enum class ApplyCheck { Pass, Full, Cooldown, Applied, Dismissing };
 struct ApplyFacts {
   size_t applications = 0;
   bool applied = false;
-  int64_t joinCd = kGuildJoinCdDefault;
-  int64_t dismissTime = progression::kDismissPeriodDefault;
-  int64_t joinCdSetting = kGuildJoinCdDefault;
-  int64_t dismissSetting = progression::kDismissPeriodDefault;
+  int64_t joinCd = progression::vars::kAllianceJoinCd.missing;
+  int64_t dismissTime = progression::vars::kAllianceDismissTime.missing;
+  int64_t joinCdSetting = progression::vars::kAllianceJoinCd.missing;
+  int64_t dismissSetting = progression::vars::kAllianceDismissTime.missing;
 };
 ApplyCheck applyCheck(const ApplyFacts& facts);
 // The whole waiting period in hours, as the cooldown prompt states it.
@@ -63,5 +67,22 @@ std::optional<uint32_t> searchedGuildId(std::string_view text);
 // The ranking's next-page press with `kept` guilds kept on `page`.
 enum class NextPage { NoMore, FromKept, Fetch };
 NextPage nextPage(uint32_t page, size_t kept);
+
+// --- The lobby's lists ---
+// Which list the guild the lobby picked stands in (`SelectAllianceType`); the search record is one guild.
+inline constexpr uint32_t kSelectRanks = 0, kSelectJoins = 1, kSelectApplys = 2, kSelectSearch = 3;
+// The picked guild (`SelectAllianceId` in the list `type` names; the search record whatever its id); none
+// when it is not there.
+std::optional<AllianceModel> selectedGuild(const InfoModel& info, uint32_t type, uint32_t id);
+// A batch of guilds to join, page `draw` of 0 to 4,999 (the caller draws it anew each time), and a page of
+// the ranking.
+inline constexpr uint32_t kJoinBatchDraws = 5000;
+std::shared_ptr<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ> joinBatchRequest(uint32_t draw);
+std::shared_ptr<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ> rankPageRequest(uint32_t page);
+// The guilds of a listing reply, in its order: a batch replaces info.allianceJoins whole, a first page
+// info.allianceRanks; a later page is appended to the kept ranking.
+void keepJoinBatch(InfoModel& info, const std::vector<AllianceModel>& guilds);
+void keepFirstRankPage(InfoModel& info, const std::vector<AllianceModel>& guilds);
+void appendRankPage(InfoModel& info, const std::vector<AllianceModel>& guilds);
 
 }  // namespace model::rules

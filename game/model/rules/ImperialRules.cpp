@@ -6,10 +6,12 @@ namespace model::rules {
 
 ExamVars examVars(const std::function<std::optional<int64_t>(std::string_view)>& lookUp) {
   ExamVars v;
+  namespace vars = progression::vars;
   const std::pair<std::string_view, int64_t*> names[] = {
-      {"ImperialFree", &v.freeTries},  {"ImperialRmb", &v.paidTries},       {"ImperialRmbNum", &v.fee},
-      {"ImperialRmbVipLevel", &v.paidVip}, {"ImperialPrizeID", &v.prizeId}, {"ImperialTime", &v.timeLimit},
-      {"ImperialMaxTitles", &v.questions}, {"ImperialRmbAnswer", &v.surePrice}};
+      {vars::kImperialFree, &v.freeTries},         {vars::kImperialRmb, &v.paidTries},
+      {vars::kImperialRmbNum, &v.fee},             {vars::kImperialRmbVipLevel, &v.paidVip},
+      {vars::kImperialPrizeId, &v.prizeId},        {vars::kImperialTime, &v.timeLimit},
+      {vars::kImperialMaxTitles, &v.questions},    {vars::kImperialRmbAnswer, &v.surePrice}};
   for (const auto& [name, slot] : names)
     if (auto value = lookUp ? lookUp(name) : std::nullopt) *slot = *value;
   return v;

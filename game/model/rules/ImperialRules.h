@@ -11,17 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include "game/model/rules/progression/ClientVarKeys.h"
+
 namespace model::rules {
 
 struct ExamVars {
-  int64_t freeTries = 1;        // "ImperialFree"
-  int64_t paidTries = 2;        // "ImperialRmb"
-  int64_t fee = 100;            // "ImperialRmbNum"
-  int64_t paidVip = 3;          // "ImperialRmbVipLevel"
-  int64_t prizeId = 3;          // "ImperialPrizeID"
-  int64_t timeLimit = 7200;     // "ImperialTime"
-  int64_t questions = 12;       // "ImperialMaxTitles"
-  int64_t surePrice = 5;        // "ImperialRmbAnswer"
+  int64_t freeTries = progression::vars::kImperialFree.missing;
+  int64_t paidTries = progression::vars::kImperialRmb.missing;
+  int64_t fee = progression::vars::kImperialRmbNum.missing;
+  int64_t paidVip = progression::vars::kImperialRmbVipLevel.missing;
+  int64_t prizeId = progression::vars::kImperialPrizeId.missing;
+  int64_t timeLimit = progression::vars::kImperialTime.missing;
+  int64_t questions = progression::vars::kImperialMaxTitles.missing;
+  int64_t surePrice = progression::vars::kImperialRmbAnswer.missing;
 };
 // The variables by name through `lookUp`; a missing one keeps its default.
 ExamVars examVars(const std::function<std::optional<int64_t>(std::string_view)>& lookUp);

@@ -141,12 +141,6 @@ WashCost washCost(double base, uint32_t total, int32_t trained, uint32_t count, 
   return c;
 }
 
-std::optional<int> stripSlot(double x, double y) {
-  constexpr double kX = 150, kY = 48, kW = 450, kH = 60;
-  if (x < kX || x >= kX + kW || y < kY || y >= kY + kH) return std::nullopt;
-  return static_cast<int>(6 * (x - kX) / kW);
-}
-
 std::array<int, 6> groupIndexes(const std::vector<uint32_t>& typesInOrder) {
   std::array<int, 6> out;
   out.fill(-1);

@@ -82,8 +82,6 @@ struct WashCost {
 WashCost washCost(double base, uint32_t total, int32_t trained, uint32_t count, const WashPrices& prices);
 
 // --- Equipment slots -------------------------------------------------------------------------------------
-// The slot under a press on the strip (x 150 to 600, y 48 to 108, right and lower edges out), or none.
-std::optional<int> stripSlot(double x, double y);
 // The first cell of each slot type in a candidate list of slot types (-1 for a type not listed).
 std::array<int, 6> groupIndexes(const std::vector<uint32_t>& typesInOrder);
 

@@ -3,6 +3,7 @@
 #include "engine/display/text/HtmlText.h"
 #include "game/model/info_friend.h"
 #include "game/model/rules/Training.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/addpoint/TrainingParts.h"
@@ -10,6 +11,8 @@
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::addpoint {
 
@@ -81,7 +84,7 @@ void AddPointFriendComponent::setInfo(const rt::Value& friendRecord) {
   }
   shown(status_, kit::label(*this, {.name = "status", .x = kStatusX, .y = kStatusY, .text = keys::kTextFriendOnline}));
   if (cooling_) {
-    const int64_t pointCost = s.clientVarInteger(keys::kVarClearPoint).value_or(2000);
+    const int64_t pointCost = s.clientVarInteger(vars::kClearCdPoint);
     shown(hours_, kit::label(*this, {.name = "hours", .x = kHoursX, .y = kHoursY, .text = keys::kTextCoolHours,
                                      .values = {rt::Value(static_cast<double>(rules::hoursLeft(left)))}}));
     shown(cost_, kit::label(*this, {.name = "cost", .x = kCostX, .y = kHoursY, .text = keys::kTextClearCost,

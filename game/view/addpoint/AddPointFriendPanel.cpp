@@ -8,6 +8,7 @@
 #include "game/handle/AlertManager.h"
 #include "game/handle/Request.h"
 #include "game/model/rules/Training.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_temp.h"
 #include "game/net/friend.h"
 #include "game/view/Lang.h"
@@ -18,6 +19,8 @@
 #include "game/view/strengthen/RowParts.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::addpoint {
 
@@ -40,8 +43,8 @@ void AddPointFriendPanel::moduleInit() {
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&AddPointFriendPanel::leave)});
   titleOnBanner(kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextFriendTitle, .centred = true}));
-  pointCost_ = services().clientVarInteger(keys::kVarClearPoint).value_or(2000);
-  rmbCost_ = services().clientVarInteger(keys::kVarClearGold).value_or(20);
+  pointCost_ = services().clientVarInteger(vars::kClearCdPoint);
+  rmbCost_ = services().clientVarInteger(vars::kClearCdGold);
 }
 
 void AddPointFriendPanel::moduleAddStage() {

@@ -51,11 +51,6 @@ inline constexpr int kQuestAddPoint = 49;
 // Client variables.
 inline constexpr std::string_view kVarCostRmb = "addPointCostRmb";
 inline constexpr std::string_view kVarBlessingHours = "friendBlessing";
-inline constexpr std::string_view kVarClearPoint = "clrFriendCDPoint";
-inline constexpr std::string_view kVarClearGold = "clrFriendCDGold";
-inline constexpr std::string_view kVarWashNormal = "washponitcostnormal";
-inline constexpr std::string_view kVarWashSpecial = "washponitcostspecial";
-inline constexpr std::string_view kVarWashMax = "washponitmax";
 
 // Log lines.
 inline constexpr std::string_view kLogMissingCard = "没有找到卡牌：planId=";

@@ -103,9 +103,9 @@ void AddPointPanel::moduleInit() {
   friendSlot_->addEventListener(rt::MouseEvent::CLICK, tap(&AddPointPanel::onClickFriend));
   addChild(friendSlot_);
   // A price the client cannot read would be charged by the server unseen: no premium blessing then.
-  costRmb_ = services().clientVarInteger(keys::kVarCostRmb);
+  costRmb_ = services().clientVarIfSet(keys::kVarCostRmb);
   if (!costRmb_) frame::g::mlog(std::string(keys::kLogNoCostRmb));
-  blessingHours_ = services().clientVarInteger(keys::kVarBlessingHours);
+  blessingHours_ = services().clientVarIfSet(keys::kVarBlessingHours);
   if (!blessingHours_) frame::g::mlog(std::string(keys::kLogNoBlessingHours));
 }
 

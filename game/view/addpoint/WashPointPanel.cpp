@@ -5,6 +5,7 @@
 #include "game/control/Scene.h"
 #include "game/handle/Request.h"
 #include "game/handle/TweenManager.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
 #include "game/view/Lang.h"
@@ -17,7 +18,8 @@
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::addpoint {
 
@@ -90,9 +92,9 @@ void WashPointPanel::moduleInit() {
   tenTab_ = tab(keys::kTextWashTen, keys::kPicRmbUp, keys::kPicRmbOn, kTenTabX);
   group_->selectObj(oneTab_);
   auto& s = services();
-  prices_.normal = s.clientVarInteger(keys::kVarWashNormal).value_or(5);
-  prices_.special = s.clientVarInteger(keys::kVarWashSpecial).value_or(100);
-  prices_.depth = s.clientVarInteger(keys::kVarWashMax).value_or(10);
+  prices_.normal = s.clientVarInteger(vars::kWashCostNormal);
+  prices_.special = s.clientVarInteger(vars::kWashCostSpecial);
+  prices_.depth = s.clientVarInteger(vars::kWashMax);
 }
 
 void WashPointPanel::moduleAddStage() {
@@ -227,7 +229,7 @@ void WashPointPanel::onWash(uint8_t attr) {
 void WashPointPanel::callAlert(uint8_t attr) {
   const auto c = costs_[attr - 1];
   alert({.title = lang(keys::kTextAlertTitle),
-         .content = ui::language().getString(keys::kTextWashConfirm, {rt::Value(std::to_string(c.price))}),
+         .content = lang(keys::kTextWashConfirm, {rt::Value(std::to_string(c.price))}),
          .yes = app::PromptButton{lang(keys::kTextAlertOk), tap(&WashPointPanel::sendWash, attr, c.price, c.points)},
          .no = app::PromptButton{lang(keys::kTextWashCancel), {}}});
 }

@@ -18,6 +18,7 @@
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/GuildLobby.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_root.h"
 #include "game/view/Lang.h"
 #include "game/view/alliance/AllianceKeys.h"
@@ -28,6 +29,8 @@
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::alliance {
 namespace {
@@ -63,9 +66,9 @@ std::shared_ptr<AllianceCreate> AllianceCreate::create() { return std::shared_pt
 AllianceCreate::AllianceCreate() = default;
 
 void AllianceCreate::moduleInit() {
-  level_ = services().clientVarInteger(keys::kVarCreateLevel).value_or(keys::kCreateLevelDefault);
-  silverPrice_ = services().clientVarInteger(keys::kVarCreateSilver).value_or(keys::kCreateSilverDefault);
-  premiumPrice_ = services().clientVarInteger(keys::kVarCreatePremium).value_or(keys::kCreatePremiumDefault);
+  level_ = services().clientVarInteger(vars::kAllianceCreateLevel);
+  silverPrice_ = services().clientVarInteger(vars::kAllianceCreateSilver);
+  premiumPrice_ = services().clientVarInteger(vars::kAllianceCreateGold);
   defaultName_ = lang(keys::kTextDefaultName);
   defaultAnnouncement_ = lang(keys::kTextDefaultAnnouncement);
   auto sys = services().settings();
@@ -215,7 +218,7 @@ void AllianceCreate::press() {
 }
 
 void AllianceCreate::founded() {
-  const int64_t reward = services().clientVarInteger(keys::kVarCreateReward).value_or(keys::kCreateRewardDefault);
+  const int64_t reward = services().clientVarInteger(vars::kAllianceGoldReward);
   prompt_ = prompt(prompts::GuildCreated{.amount = static_cast<int32_t>(reward), .onOk = tap(&AllianceCreate::goHome)});
 }
 

@@ -10,6 +10,7 @@
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/GuildLobby.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -21,6 +22,8 @@
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::alliance {
 namespace {
@@ -38,8 +41,8 @@ std::shared_ptr<AllianceDetail> AllianceDetail::create() { return std::shared_pt
 AllianceDetail::AllianceDetail() = default;
 
 void AllianceDetail::moduleInit() {
-  joinCd_ = services().clientVarInteger(keys::kVarJoinCd).value_or(model::rules::kGuildJoinCdDefault);
-  dismissPeriod_ = services().clientVarInteger(keys::kVarDismissTime).value_or(model::progression::kDismissPeriodDefault);
+  joinCd_ = services().clientVarInteger(vars::kAllianceJoinCd);
+  dismissPeriod_ = services().clientVarInteger(vars::kAllianceDismissTime);
   popupFrame(*this, kWidth, kHeight, keys::kTextDetailTitle, tap(&AllianceDetail::close));
 }
 

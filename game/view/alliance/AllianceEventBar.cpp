@@ -6,18 +6,21 @@
 #include "game/control/Scene.h"
 #include "game/model/info_guild.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/GuildEventLog.h"
 #include "game/model/rules/Inbox.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/MyAllianceEventKeys.h"
-#include "game/view/alliance/MyAllianceEventText.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
+
+namespace events = model::rules::events;
+
 namespace {
 
 constexpr double kFrameX = 5, kFrameW = 600, kFrameH = 130, kBadgeX = 10, kBadgeY = 8, kIconX = 30, kIconY = 30;

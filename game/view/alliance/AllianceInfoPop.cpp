@@ -6,6 +6,7 @@
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/net/guild.h"
 #include "game/view/Lang.h"
@@ -15,6 +16,8 @@
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::alliance {
 namespace {
@@ -41,8 +44,8 @@ std::shared_ptr<components::DisplayButton> AllianceInfoPop::button(std::string_v
 }
 
 void AllianceInfoPop::moduleInit() {
-  sendGoldCd_ = services().clientVarInteger(keys::kVarSendGoldCd).value_or(pg::kSendGoldCdDefault);
-  dismissPeriod_ = services().clientVarInteger(keys::kVarDismissTime).value_or(pg::kDismissPeriodDefault);
+  sendGoldCd_ = services().clientVarInteger(vars::kAllianceSendGoldCd);
+  dismissPeriod_ = services().clientVarInteger(vars::kAllianceDismissTime);
   popupFrame(*this, kWidth, kHeight, keys::kTextDetailTitle, tap(&AllianceInfoPop::close), 100);
 }
 
@@ -53,7 +56,7 @@ void AllianceInfoPop::moduleAddStage() {
   std::optional<model::AllianceLvModel> level;
   if (tables) level = tables->bangpaidengji().getItem("lv", static_cast<int32_t>(own.level()));
   const auto counts = pg::postCounts(own.members().getAll());
-  const int64_t fightMax = services().clientVarInteger(keys::kVarFightMax).value_or(keys::kFightMaxDefault);
+  const int64_t fightMax = services().clientVarInteger(vars::kAllianceFightMax);
   auto line = [&](std::string_view name, double x, int row, std::string_view text, std::vector<rt::Value> values) {
     kit::label(layer, {.name = name, .x = x, .y = kTop + kLine * row, .text = text, .values = std::move(values)});
   };

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/rules/GuildLobby.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
@@ -45,12 +46,6 @@ inline constexpr std::string_view kTextPayPremium = "GVATXT0002";
 inline constexpr std::string_view kTextPrice = "GVATXT0003";
 inline constexpr std::string_view kTextCounter = "GVATXT0004";
 inline constexpr std::string_view kTextCreate = "GVABT0001";
-inline constexpr std::string_view kVarCreateLevel = "AllianceCreateLv";
-inline constexpr std::string_view kVarCreateSilver = "AllianceCreateSilver";
-inline constexpr std::string_view kVarCreatePremium = "AllianceCreateGold";
-inline constexpr std::string_view kVarCreateReward = "AllianceGoldReward";
-inline constexpr int64_t kCreateLevelDefault = 15, kCreateSilverDefault = 5000000, kCreatePremiumDefault = 400;
-inline constexpr int64_t kCreateRewardDefault = 1000;
 using game::control::keys::kQuestHandFinish;
 inline constexpr int32_t kFoundedCondition = 162;
 inline constexpr std::string_view kLogCreateReply = "创建帮派返回错误，包ID没有对应上";
@@ -87,11 +82,12 @@ inline constexpr std::string_view kArtRowDivider = ::view::components::looks::kR
 inline constexpr std::string_view kArtRankTop = "art/keju_num_1.png";
 inline constexpr std::string_view kArtRankOther = "art/keju_num_2.png";
 inline constexpr std::string_view kArtApplied = "art/yishenqing.png";
-inline constexpr std::string_view kVarJoinCd = "AllianceJionCD";
-inline constexpr std::string_view kVarDismissTime = "AllianceDismissTime";
 inline constexpr std::string_view kLogSearchReply = "搜索帮派返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogAnnouncementReply = "请求帮派公告返回错误，包ID没有对应上";
-inline constexpr uint32_t kSelectRanks = 0, kSelectJoins = 1, kSelectApplys = 2, kSelectSearch = 3;
+using model::rules::kSelectApplys;
+using model::rules::kSelectJoins;
+using model::rules::kSelectRanks;
+using model::rules::kSelectSearch;
 
 }  // namespace view::alliance::keys
 

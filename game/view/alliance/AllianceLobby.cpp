@@ -7,6 +7,7 @@
 #include "game/control/Prompts.h"
 #include "game/handle/AllianceManager.h"
 #include "game/model/info_root.h"
+#include "game/model/rules/GuildLobby.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
@@ -33,15 +34,7 @@ void closePrompt(rt::Value& alert) { ::game::control::closePrompt(std::exchange(
 
 std::optional<model::AllianceModel> selectedGuild() {
   auto temp = services().settings().asTemp();
-  auto info = services().info();
-  const rt::Value id(static_cast<double>(temp.SelectAllianceId()));
-  switch (temp.SelectAllianceType()) {
-    case keys::kSelectRanks: return info.allianceRanks().getItem("id", id);
-    case keys::kSelectJoins: return info.allianceJoins().getItem("id", id);
-    case keys::kSelectApplys: return info.allianceApplys().getItem("id", id);
-    case keys::kSelectSearch: return info.allianceSearch();
-    default: return std::nullopt;
-  }
+  return model::rules::selectedGuild(services().info(), temp.SelectAllianceType(), temp.SelectAllianceId());
 }
 
 model::AllianceModel listingCopy(const game::net::Stru_CL_GUILD_DATA& record) {
@@ -50,42 +43,37 @@ model::AllianceModel listingCopy(const game::net::Stru_CL_GUILD_DATA& record) {
 
 namespace {
 
-constexpr uint32_t kBatchDraws = 5000;
-constexpr uint8_t kRankingType = 0, kBatchType = 1;
-
-void append(model::AllianceModel_ArrayLib list, const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
-  for (const auto& record : *rs.miGuildRankDataList) list.addItem(listingCopy(*record));
+std::vector<model::AllianceModel> listed(const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
+  std::vector<model::AllianceModel> out;
+  for (const auto& record : *rs.miGuildRankDataList) out.push_back(listingCopy(*record));
+  return out;
 }
 
 }  // namespace
 
 std::shared_ptr<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ> joinBatchRequest() {
   static std::mt19937 engine{std::random_device{}()};
-  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
-  rq->miType = kBatchType;
-  rq->miPag = static_cast<uint16_t>(std::uniform_int_distribution<uint32_t>(0, kBatchDraws - 1)(engine));
-  return rq;
+  return model::rules::joinBatchRequest(
+      std::uniform_int_distribution<uint32_t>(0, model::rules::kJoinBatchDraws - 1)(engine));
 }
 
 std::shared_ptr<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ> rankPageRequest(uint32_t page) {
-  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
-  rq->miType = kRankingType;
-  rq->miPag = static_cast<uint16_t>(page);
-  return rq;
+  return model::rules::rankPageRequest(page);
 }
 
 void keepJoinBatch(const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
-  auto joins = services().info().allianceJoins();
-  joins.delAll();
-  append(joins, rs);
+  auto info = services().info();
+  model::rules::keepJoinBatch(info, listed(rs));
 }
 
 void keepFirstRankPage(const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
-  auto ranks = services().info().allianceRanks();
-  ranks.delAll();
-  append(ranks, rs);
+  auto info = services().info();
+  model::rules::keepFirstRankPage(info, listed(rs));
 }
 
-void appendRankPage(const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) { append(services().info().allianceRanks(), rs); }
+void appendRankPage(const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
+  auto info = services().info();
+  model::rules::appendRankPage(info, listed(rs));
+}
 
 }  // namespace view::alliance

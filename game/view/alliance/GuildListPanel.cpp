@@ -6,6 +6,7 @@
 #include "game/handle/AllianceManager.h"
 #include "game/model/info_root.h"
 #include "game/model/rules/GuildLobby.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/alliance/AllianceKeys.h"
@@ -15,6 +16,8 @@
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::alliance {
 namespace {
@@ -56,8 +59,8 @@ GuildListPanel::GuildListPanel() = default;
 
 void GuildListPanel::moduleInit() {
   hint_ = ui::language().getString(keys::kTextSearchHint, {});
-  joinCd_ = services().clientVarInteger(keys::kVarJoinCd).value_or(model::rules::kGuildJoinCdDefault);
-  dismissTime_ = services().clientVarInteger(keys::kVarDismissTime).value_or(model::progression::kDismissPeriodDefault);
+  joinCd_ = services().clientVarInteger(vars::kAllianceJoinCd);
+  dismissTime_ = services().clientVarInteger(vars::kAllianceDismissTime);
 }
 
 void GuildListPanel::buildList(std::string_view titleId, double listHeight) {

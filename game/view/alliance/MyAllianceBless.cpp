@@ -15,6 +15,7 @@
 #include "game/handle/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/guild.h"
@@ -28,6 +29,8 @@
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::alliance {
 namespace {
@@ -66,7 +69,7 @@ std::shared_ptr<MyAllianceBless> MyAllianceBless::create() {
 MyAllianceBless::MyAllianceBless() = default;
 
 void MyAllianceBless::moduleInit() {
-  cost_ = services().clientVarInteger(blesskeys::kVarRobotCost).value_or(blesskeys::kRobotCostDefault);
+  cost_ = services().clientVarInteger(vars::kBlessRobotCost);
 }
 
 void MyAllianceBless::moduleAddStage() {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/model/rules/GuildEventLog.h"
 #include "game/view/BgViewSprite.h"
-#include "game/view/alliance/MyAllianceEventText.h"
 #include "game/view/components/RowTap.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
@@ -18,6 +18,8 @@ class ScrollPaneContent;
 }
 
 namespace view::alliance {
+
+namespace events = model::rules::events;
 
 class AllianceEventBar;
 

@@ -61,11 +61,6 @@ inline constexpr std::string_view kAppsChanged = "公会申请列表数据更新
 inline constexpr std::string_view kGuildChanged = "帮派信息变化";
 inline constexpr std::string_view kFriendAdded = "AddFriends_event";
 
-// Settings.
-inline constexpr std::string_view kVarSendGoldCd = "AllianceSendGoldCD";
-inline constexpr std::string_view kVarFightMax = "AllianceFightMax";
-inline constexpr int64_t kFightMaxDefault = 3;
-
 // Log texts of the replies.
 inline constexpr std::string_view kLogMembersReply = "请求帮派成员返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogEventsReply = "请求帮派事件返回错误，包ID没有对应上";

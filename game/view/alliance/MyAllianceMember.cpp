@@ -11,6 +11,7 @@
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
 #include "game/model/rules/GuildLobby.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -27,6 +28,8 @@
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::alliance {
 namespace {
@@ -55,8 +58,8 @@ std::shared_ptr<MyAllianceMember> MyAllianceMember::create() {
 }
 
 MyAllianceMember::MyAllianceMember() {
-  dismissPeriod_ = services().clientVarInteger(keys::kVarDismissTime).value_or(pg::kDismissPeriodDefault);
-  joinCd_ = services().clientVarInteger(keys::kVarJoinCd).value_or(model::rules::kGuildJoinCdDefault);
+  dismissPeriod_ = services().clientVarInteger(vars::kAllianceDismissTime);
+  joinCd_ = services().clientVarInteger(vars::kAllianceJoinCd);
 }
 
 void MyAllianceMember::moduleInit() {

@@ -1,18 +1,20 @@
 #include "game/view/changeEquip/ChangeEquipRoleCard.h"
 
 #include "game/handle/RoleCardCount.h"
+#include "game/model/rules/EquipChange.h"
 #include "game/model/rules/cards/CardRules.h"
 #include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/TrainingParts.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/changeEquip/ChangeEquipKeys.h"
-#include "game/view/changeEquip/EquipChange.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::changeEquip {
+
+using model::rules::equip::kSlots;
 
 namespace {
 constexpr double kIconX = 20, kIconY = 8, kTextX = 135, kNameY = 10, kLabelY = 40, kPowerX = 450, kPowerY = 40;
@@ -84,7 +86,7 @@ void ChangeEquipRoleCard::setServerId(uint32_t id) {
     sectIcon_ = kit::languageImage(*this, addpoint::sectImage(sect_), kSectX, kEmblemY, kEmblemScale);
   }
   clearIcons();
-  const auto ids = EquipChange::slotsOf(id);
+  const auto ids = model::rules::equip::slotsOf(services().info(), id);
   for (size_t i = 0; i < kSlots; ++i) {
     slots_[i] = cards::creatSmallEquipIcon({.serverId = ids[i], .serverType = 2, .typeId = static_cast<int32_t>(i)});
     if (!slots_[i]) continue;

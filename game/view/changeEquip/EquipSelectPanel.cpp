@@ -24,11 +24,13 @@
 
 namespace view::changeEquip {
 
+namespace equip = model::rules::equip;
+
 namespace {
 // The card and its slot strip fill the top of the window: the return and jump buttons stand in the band between
 // the list's end and the bottom bar, whole on the stage.
 constexpr double kBannerY = 0, kMiddleLess = 345, kBackX = 40, kJumpX = 590, kButtonsAbove = 158;
-constexpr double kStripHeight = 60, kCardX = 30, kCardY = 40, kNameX = 150, kNameY = 18, kTitleX = 320, kTitleY = 118;
+constexpr double kCardX = 30, kCardY = 40, kNameX = 150, kNameY = 18, kTitleX = 320, kTitleY = 118;
 
 bool offNet() {
 #ifndef NDEBUG
@@ -37,6 +39,17 @@ bool offNet() {
 #else
   return false;
 #endif
+}
+
+// The models a move changes, as they stand at the call; the tables are held while it runs.
+struct LiveModels {
+  std::shared_ptr<model::ReadModel> tables;
+  equip::Models now;
+};
+LiveModels live() {
+  auto tables = view::services().read();
+  const model::ReadModel* read = tables.get();
+  return {std::move(tables), {view::services().info(), read}};
 }
 
 void notify() {
@@ -80,7 +93,7 @@ void EquipSelectPanel::moduleAddStage() {
     g.endFill();
     addChild(strip_);
   }
-  change_ = std::make_shared<EquipChange>(services().settings().asTemp().ChangeEquipRoleCardId());
+  change_ = std::make_shared<equip::EquipChange>(services().info(), services().settings().asTemp().ChangeEquipRoleCardId());
   const double height = services().settings().stageHeight() - kListLess;
   shown(list_, kit::list<ChangeEquipEquipCard>(*this, {.name = "list", .rect = {kListX, kListY, kListWidth, height},
                                                        .rowHeight = kRowHeight, .onRow = tap(&EquipSelectPanel::onRow)}));
@@ -105,10 +118,10 @@ void EquipSelectPanel::moduleDelStage() {
 }
 
 void EquipSelectPanel::changeEquipRq() {
-  if (!change_ || change_->unchanged()) return;
+  if (!change_ || change_->unchanged(services().info())) return;
   if (offNet()) return;  // the local change stands
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ>();
-  const auto ids = change_->currentList();
+  const auto ids = change_->currentList(services().info());
   rq->miCardID = static_cast<int32_t>(change_->cardId());
   rq->miEquipCount = static_cast<uint8_t>(ids.size());
   *rq->miEquipIDList = ids;
@@ -126,7 +139,8 @@ void EquipSelectPanel::changeEquipRq() {
           if (!fault.refused() && fault.why != handle::RequestFailure::NoReply &&
               fault.why != handle::RequestFailure::ShortBody)
             return;
-          change.rollBack();
+          auto models = live();
+          change.rollBack(models.now);
           notify();
         }});
 }
@@ -151,7 +165,7 @@ void EquipSelectPanel::reSetIcon() {
     shown(name_, strengthen::nameLabel(*this, kNameX, kNameY, row->Cquality(), row->Cname()));
   for (auto& slot : slots_)
     if (slot) slot = cards::disposeSmallEquipIcon(slot);
-  const auto ids = EquipChange::slotsOf(id);
+  const auto ids = equip::slotsOf(services().info(), id);
   for (size_t i = 0; i < kSlots; ++i) {
     const auto item = ids[i] ? s.info().props().getItem("serverId", rt::Value(static_cast<double>(ids[i]))) : std::nullopt;
     slots_[i] = item ? cards::creatSmallEquipIcon({.serverId = ids[i], .serverType = 2, .showLv = true, .showTopLock = item->protect()})
@@ -190,7 +204,7 @@ void EquipSelectPanel::setContent() {
     if (q == 13 || q == 14 || q == 15) continue;
     result.push_back({o->get("serverId").toUint32(), row->Type()});
   }
-  const auto worn = EquipChange::slotsOf(change_->cardId());
+  const auto worn = equip::slotsOf(services().info(), change_->cardId());
   std::vector<std::shared_ptr<ChangeEquipEquipCard::Row>> rows;
   std::vector<uint32_t> typesInOrder;
   auto cell = [&rows, &typesInOrder](uint32_t id, bool mine, uint32_t type) {
@@ -213,11 +227,17 @@ void EquipSelectPanel::setContent() {
   kit::fill(list_, rows_, &ChangeEquipEquipCard::fill);
 }
 
+std::optional<int> EquipSelectPanel::slotAt(double x, double y) {
+  const double width = kSlotGap * static_cast<double>(kSlots);
+  if (x < kStripX || x >= kStripX + width || y < kStripY || y >= kStripY + kStripHeight) return std::nullopt;
+  return static_cast<int>((x - kStripX) / kSlotGap);
+}
+
 void EquipSelectPanel::doMouse(const rt::Value& event) {
   auto* e = event.asNative<rt::MouseEvent>();
   if (!e) return;
   const auto at = globalToLocal({e->stageX(), e->stageY()});
-  const auto slot = model::rules::training::stripSlot(at.x, at.y);
+  const auto slot = slotAt(at.x, at.y);
   if (!slot) return;
   unSelectAll();
   addWhiteFrame(*slot);
@@ -278,12 +298,12 @@ void EquipSelectPanel::onRow(const kit::RowTap& tapped) {
         (*row)->select = false;
       }
     } else {
-      const int type = EquipChange::typeOf(tile->serverId());
+      const int type = equip::typeOf(live().now, tile->serverId());
       if (type >= 0) addWhiteFrame(type);
       unSelectAll();
       tile->setIsSelect(true);
       (*row)->select = true;
-      const uint32_t wearer = EquipChange::wearerOf(tile->serverId());
+      const uint32_t wearer = equip::wearerOf(services().info(), tile->serverId());
       if (wearer != 0 && change_ && wearer != change_->cardId()) {
         const auto card = addpoint::ownedCard(wearer);
         const auto row = card ? addpoint::cardRow(card->planId()) : std::nullopt;
@@ -296,12 +316,13 @@ void EquipSelectPanel::onRow(const kit::RowTap& tapped) {
 
 void EquipSelectPanel::changeSlot(ChangeEquipEquipCard& tile) {
   if (!change_) return;
-  const auto moved = change_->change(tile.serverId(), tile.isMine());
+  auto models = live();
+  const auto moved = change_->change(models.now, tile.serverId(), tile.isMine());
   updateContent(moved);
   reSetIcon();
 }
 
-void EquipSelectPanel::updateContent(const EquipChange::Moved& moved) {
+void EquipSelectPanel::updateContent(const equip::EquipChange::Moved& moved) {
   if (!list_) return;
   auto redraw = [&](uint32_t id, bool mine) {
     if (id == 0) return;

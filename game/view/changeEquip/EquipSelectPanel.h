@@ -8,12 +8,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/display/Sprite.h"
+#include "game/model/rules/EquipChange.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/changeEquip/ChangeEquipEquipCard.h"
-#include "game/view/changeEquip/EquipChange.h"
 #include "game/view/changeEquip/WhiteFrame.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/RowTap.h"
@@ -25,6 +26,8 @@ class ScrollPaneContent;
 
 namespace view::changeEquip {
 
+using model::rules::equip::kSlots;
+
 
 class EquipSelectPanel : public BgViewSprite {
   RT_CLASS(EquipSelectPanel, BgViewSprite, "view.changeEquip.EquipSelectPanel")
@@ -34,10 +37,14 @@ class EquipSelectPanel : public BgViewSprite {
 
   static constexpr double kStripX = 150, kStripY = 48, kSlotGap = 75, kSlotScale = 0.6;
   static constexpr double kListX = 15, kListY = 150, kListWidth = 610, kRowHeight = 115, kListLess = 365;
+  static constexpr double kStripHeight = 60;
+  // The slot under a press at (x, y) of the panel: the strip's six slots side by side, its right and lower
+  // edges out; none off the strip.
+  static std::optional<int> slotAt(double x, double y);
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::array<int, 6>& groupIndexes() const { return groups_; }
-  const EquipChange* change() const { return change_.get(); }
+  const model::rules::equip::EquipChange* change() const { return change_.get(); }
 
   void setContent();
   void reSetIcon();
@@ -53,13 +60,13 @@ class EquipSelectPanel : public BgViewSprite {
   void doMouse(const rt::Value& event);
   void onRow(const kit::RowTap& tapped);
   void changeSlot(ChangeEquipEquipCard& tile);
-  void updateContent(const EquipChange::Moved& moved);
+  void updateContent(const model::rules::equip::EquipChange::Moved& moved);
   void unSelectAll();
   void addWhiteFrame(int slot);
   void removeWhiteFrame();
   void changeEquipRq();
 
-  std::shared_ptr<EquipChange> change_;
+  std::shared_ptr<model::rules::equip::EquipChange> change_;
   std::array<int, 6> groups_{-1, -1, -1, -1, -1, -1};
   std::shared_ptr<components::DisplayButton> back_, jump_;
   std::shared_ptr<ui::BitmapText> title_, name_;

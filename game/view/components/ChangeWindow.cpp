@@ -7,9 +7,12 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/rules/progression/ClientVars.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentKeys.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::components {
 
@@ -43,7 +46,7 @@ void ChangeWindow::load(const std::string& varName) {
   auto value = services().clientVarText(varName);
   if (!value) value = services().clientVarText(keys::kVarBillboardPrize);
   if (value) names_ = parseNames(*value);
-  if (auto d = services().clientVarInteger(keys::kVarBillboardDelay)) delay_ = static_cast<double>(*d) * 1000;
+  delay_ = static_cast<double>(services().clientVarInteger(vars::kBillboardDelay)) * 1000;
   if (names_.empty())
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, "配置文件中没找到对应的广告牌字符串");
   current_ = rt::Bitmap::create();

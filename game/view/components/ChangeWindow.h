@@ -13,6 +13,7 @@
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/Function.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/view/ViewObject.h"
 
 namespace view::components {
@@ -24,7 +25,6 @@ class ChangeWindow : public rt::Sprite, public ViewObject {
   static std::shared_ptr<ChangeWindow> create(const std::string& varName);
   ~ChangeWindow() override;
 
-  static constexpr double kDefaultDelayMs = 10000;
   static constexpr double kFadeStep = 0.01;
   static constexpr double kDotSpacing = 20, kDotBottom = 10;
 
@@ -60,7 +60,8 @@ class ChangeWindow : public rt::Sprite, public ViewObject {
   std::shared_ptr<int> timer_;
   rt::Subscription fade_;  // the frame callback while fading
   size_t index_ = 0;
-  double delay_ = kDefaultDelayMs;
+  // ms; the client variable read at load.
+  double delay_ = static_cast<double>(model::progression::vars::kBillboardDelay.missing) * 1000;
   bool playing_ = false;
   bool fading_ = false;
 };

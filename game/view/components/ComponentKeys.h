@@ -50,7 +50,6 @@ inline constexpr std::string_view kAddFriendsEvent = "AddFriends_event";
 // Client variables of the billboard.
 inline constexpr std::string_view kVarBillboardPrize = "changeWindowGetPrize";
 inline constexpr std::string_view kVarBillboardShop = "changeWindowShop";
-inline constexpr std::string_view kVarBillboardDelay = "changeWindowDelay";
 
 // Settings of the server chooser's presets.
 inline constexpr std::string_view kSetServerPresets[] = {"serverPreset1", "serverPreset2", "serverPreset3",

@@ -2,12 +2,15 @@
 
 #include "engine/value/Object.h"
 #include "game/model/rules/cards/ScreenRules.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CopyKeys.h"
 #include "game/view/copy/FightingFriends.h"
 #include "game/view/strengthen/RowParts.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::copy {
 
@@ -75,7 +78,7 @@ void FightFriendsComponent::setInfo(const rt::Value& value) {
   if (r.isFriend == 1) badge = r.relation.value_or(0) == 1 ? keys::kPicClose : keys::kPicFollow;
   shown(badge_, kit::picture(*this, {.x = kBadgeX, .y = kBadgeY, .art = badge}));
   if (resting) {
-    const int64_t price = services().clientVarInteger(keys::kVarPointPrice).value_or(model::cards::kDefaultPointPrice);
+    const int64_t price = services().clientVarInteger(vars::kClearCdPoint);
     shown(hours_, slotLabel(*this, shown_, "hours", kNameX, kLineY,
             {std::string(keys::kTextAssistHours), {model::cards::coolDownHours(r.time)}}));
     shown(price_, slotLabel(*this, shown_, "price", kPriceX, kLineY, {std::string(keys::kTextAssistPrice), {price}}));

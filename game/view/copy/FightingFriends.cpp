@@ -17,6 +17,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -31,6 +32,8 @@
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::copy {
 
@@ -72,8 +75,8 @@ void FightingFriends::moduleInit() {
   list_ = kit::list<FightFriendsComponent>(*this, {.name = "friends", .rect = {kListX, kListY, kListWidth, listHeight},
                                                    .rowHeight = kRowHeight, .release = "reomoveIcon",
                                                    .onRow = tap(&FightingFriends::onRow)});
-  pointPrice_ = services().clientVarInteger(keys::kVarPointPrice).value_or(model::cards::kDefaultPointPrice);
-  premiumPrice_ = services().clientVarInteger(keys::kVarPremiumPrice).value_or(model::cards::kDefaultPremiumPrice);
+  pointPrice_ = services().clientVarInteger(vars::kClearCdPoint);
+  premiumPrice_ = services().clientVarInteger(vars::kClearCdGold);
   const model::GuideAnchor first{.disp = list_, .width = 596, .height = 109, .arrx = 500, .arry = 80, .arrdir = 4,
                                  .guanyiny = 532};
   model::GuideAnchors::the().put("1_4", first);
@@ -153,7 +156,7 @@ void FightingFriends::detail(uint32_t id) {
     scene::openWindow(keys::kItemHeroCard);
     return;
   }
-  const int64_t fresh = services().clientVarInteger(keys::kVarArmyFresh).value_or(0);
+  const int64_t fresh = services().clientVarInteger(vars::kFriendListSpace);
   if (auto cached = handle::PVPDataManager::getArmyDataByID(id);
       cached && cached->army && model::cards::armyFresh(cached->fetchedMs, services().nowMs(), fresh)) {
     popDisplay(id);

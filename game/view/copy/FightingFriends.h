@@ -10,6 +10,7 @@
 
 #include "engine/value/Value.h"
 #include "game/model/rules/cards/CampaignChoiceRules.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/net/friend.h"
 #include "game/net/login.h"
 #include "game/view/BgViewSprite.h"
@@ -64,8 +65,8 @@ class FightingFriends : public BgViewSprite {
   std::shared_ptr<app::IGameAlert> alert_;
   std::shared_ptr<components::CheckBox> box_;
   std::shared_ptr<rt::Sprite> boxWithLabel_;
-  int64_t pointPrice_ = model::cards::kDefaultPointPrice;
-  int64_t premiumPrice_ = model::cards::kDefaultPremiumPrice;
+  int64_t pointPrice_ = model::progression::vars::kClearCdPoint.missing;
+  int64_t premiumPrice_ = model::progression::vars::kClearCdGold.missing;
   model::cards::ClearCurrency clearType_ = model::cards::ClearCurrency::Points;
   uint32_t selectFriendId_ = 0;
   int32_t selectFriendType_ = 0;

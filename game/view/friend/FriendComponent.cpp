@@ -8,6 +8,7 @@
 #include "frame/log/LogType.h"
 #include "game/model/info_friend.h"
 #include "game/model/rules/FriendRules.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/TapArea.h"
 #include "game/view/cards/CardFactory.h"
@@ -15,6 +16,8 @@
 #include "game/view/friend/FriendKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::friends {
 namespace {
@@ -118,7 +121,7 @@ void FriendComponent::setFriendId(uint32_t id) {
 
   time_ = model::rules::cooldownLeft(f.friendBlessing(), services().nowMs());
   if (time_ > 0) {
-    const int64_t price = services().clientVarInteger(keys::kVarClearPointPrice).value_or(keys::kDefaultClearPointPrice);
+    const int64_t price = services().clientVarInteger(vars::kClearCdPoint);
     shown(cooldown_, kit::label(*this, {.name = "cooldown", .x = kCooldownX, .y = kCooldownY,
                                         .text = keys::kTextCooldownHours,
                                         .values = {rt::Value(static_cast<double>(model::rules::hoursUp(time_)))}}));

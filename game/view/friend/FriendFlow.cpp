@@ -12,6 +12,7 @@
 #include "game/control/Scene.h"
 #include "game/model/info_friend.h"
 #include "game/model/rules/ItemRules.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/friend.h"
@@ -23,6 +24,8 @@
 #include "game/view/components/AddFriends.h"
 #include "game/view/friend/FriendKeys.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::friends {
 namespace {
@@ -71,8 +74,8 @@ std::shared_ptr<FriendFlow> FriendFlow::create(std::weak_ptr<FriendScreens> scre
 }
 
 FriendFlow::FriendFlow(std::weak_ptr<FriendScreens> screens) : screens_(std::move(screens)) {
-  pointPrice_ = services().clientVarInteger(keys::kVarClearPointPrice).value_or(keys::kDefaultClearPointPrice);
-  premiumPrice_ = services().clientVarInteger(keys::kVarClearPremiumPrice).value_or(keys::kDefaultClearPremiumPrice);
+  pointPrice_ = services().clientVarInteger(vars::kClearCdPoint);
+  premiumPrice_ = services().clientVarInteger(vars::kClearCdGold);
 }
 
 int64_t FriendFlow::limit() const {
@@ -188,7 +191,7 @@ void FriendFlow::showLineUp(uint32_t friendId, bool onLine) {
   if (services().armyOf(friendId)) {
     const double last = temp.getFriendInfoLastTime();
     // Without the row the line-up is fetched every time.
-    const double space = static_cast<double>(services().clientVarInteger(keys::kFriendListSpace).value_or(0));
+    const double space = static_cast<double>(services().clientVarInteger(vars::kFriendListSpace));
     if (last != 0 && services().nowMs() - last < space * 1000) return popLineUp(friendId);
   }
   fetchLineUp(friendId);

@@ -18,6 +18,7 @@
 #include "game/app/IGameAlert.h"
 #include "game/control/Scene.h"
 #include "game/model/rules/FriendRules.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/friend.h"
@@ -30,6 +31,8 @@
 #include "ui/display/BitmapText.h"
 #include "ui/kit/SkinType.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::friends {
 namespace {
@@ -48,7 +51,7 @@ constexpr int32_t kProfessions = 5, kSects = 12;
 constexpr double kFontSize = 25;
 
 double asId(uint32_t id) { return static_cast<double>(id); }
-int64_t var(std::string_view key, int64_t fallback) { return services().clientVarInteger(key).value_or(fallback); }
+int64_t var(std::string_view key) { return services().clientVarInteger(key); }
 
 // Shows a prompt whose ok closes it, whatever became of the window that asked (a gift's reply shows its
 // prompt even after the window has closed); `then` runs after, while the window lives.
@@ -180,7 +183,7 @@ void FriendInfoWin::moduleAddStage() {
   frame_->setWidth(kFrameWidth);
   addChild(frame_);
   shown(kit::label(*this, {.x = kWidth / 2, .y = kGoodsTitleY, .text = keys::kTextGoodsTitle, .centred = true}));
-  const int64_t left = var(keys::kVarSwapLimit, keys::kDefaultSwapLimit) -
+  const int64_t left = var(vars::kSwapGoodCount) -
                        static_cast<int64_t>(services().info().friendGift().swapCount());
   auto swapsLeft = shown(kit::label(*this, {.name = "swapsLeft", .y = kGoodsTitleY, .text = keys::kTextSwapsLeft,
                                             .values = {rt::Value(static_cast<double>(left))}}));
@@ -278,7 +281,7 @@ void FriendInfoWin::chooseGood(size_t slot) {
     promptClosingItself(prompts::SwapNotFriend{}, tap(&FriendInfoWin::askForSwap, friend_->id()));
     return;
   }
-  const int64_t limit = var(keys::kVarSwapLimit, keys::kDefaultSwapLimit);
+  const int64_t limit = var(vars::kSwapGoodCount);
   if (static_cast<int64_t>(services().info().friendGift().swapCount()) < limit) {
     services().settings().asTemp().setSwapGoodIndex(static_cast<uint32_t>(slot));
     closeUp();
@@ -315,8 +318,8 @@ void FriendInfoWin::giftGiven(uint32_t friendId) {
   given->push(rt::Value(asId(friendId)));
   gift.setGiftFriendIdList(given);
   auto user = services().info().user();
-  const int64_t prestige = var(keys::kVarGiftPrestige, keys::kDefaultGiftPrestige);
-  const int64_t points = var(keys::kVarGiftPoints, keys::kDefaultGiftPoints);
+  const int64_t prestige = var(vars::kGiftPrestige);
+  const int64_t points = var(vars::kGiftFriendPoints);
   user.setPrestige(static_cast<int32_t>(user.prestige() + prestige));
   user.setFriendship(user.friendship() + static_cast<double>(points));
   const int64_t left = std::max<int64_t>(0, kMaxGifts - static_cast<int64_t>(given->size()));

@@ -33,19 +33,6 @@ using game::control::keys::kQuestGoodsChanged;
 using game::control::keys::kQuestHandFinish;
 using game::control::keys::kOpenWaiting;
 
-// Client variables and their defaults.
-inline constexpr std::string_view kVarClearPointPrice = "clrFriendCDPoint";
-inline constexpr int64_t kDefaultClearPointPrice = 2000;
-inline constexpr std::string_view kVarClearPremiumPrice = "clrFriendCDGold";
-inline constexpr int64_t kDefaultClearPremiumPrice = 20;
-using handle::keys::kFriendListSpace;
-inline constexpr std::string_view kVarSwapLimit = "swapGoodCount";
-inline constexpr int64_t kDefaultSwapLimit = 5;
-inline constexpr std::string_view kVarGiftPrestige = "sendGiftRewardPrestige";
-inline constexpr int64_t kDefaultGiftPrestige = 40;
-inline constexpr std::string_view kVarGiftPoints = "sendGiftRewardFrdPoint";
-inline constexpr int64_t kDefaultGiftPoints = 100;
-
 // Quest conditions.
 inline constexpr int32_t kQuestGift = 58;
 inline constexpr int32_t kQuestSwap = 59;

@@ -11,6 +11,7 @@
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/model/rules/ItemRules.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/Lang.h"
@@ -24,6 +25,8 @@
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::friends {
 namespace {
@@ -148,7 +151,7 @@ void FriendSwapWin::drawOffer() {
     offerIcon_->setY(kIconsY);
     addChild(offerIcon_);
   }
-  const int64_t left = services().clientVarInteger(keys::kVarSwapLimit).value_or(keys::kDefaultSwapLimit) -
+  const int64_t left = services().clientVarInteger(vars::kSwapGoodCount) -
                        static_cast<int64_t>(services().info().friendGift().swapCount());
   shown(swapsLeft_, kit::label(*this, {.name = "swapsLeft", .y = strip_ ? strip_->y() + 10 : 0,
                                        .text = keys::kTextSwapsLeftShort,

@@ -17,6 +17,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/read_copy.h"
 #include "game/model/read_skill.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_temp.h"
 #include "game/view/Lang.h"
@@ -32,6 +33,8 @@
 #include "game/view/game/PlayGameStart.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::game {
 
@@ -93,7 +96,7 @@ bool GameFormation::hasTB() const { return services().settings().hasTB(); }
 
 bool GameFormation::hastb() const {
   if (!hasTB()) return false;
-  const auto gate = services().clientVarInteger(keys::kBenchGateVar);
+  const auto gate = services().clientVarIfSet(vars::kOtherBtOpen3);
   return gate && services().info().user().level() >= *gate;
 }
 

@@ -56,8 +56,6 @@ inline constexpr const char* kWaveFailHome = "GWG00022";
 inline constexpr const char* kWaveFailBack = "GWG00023";
 inline constexpr const char* kCountdownText = "GWG00024";
 
-// Client variable of the bench gate.
-inline constexpr const char* kBenchGateVar = "otherBtOpen3";
 inline constexpr const char* kLanguageIndonesian = "id_id";
 
 // Art.

@@ -13,6 +13,7 @@
 #include "game/control/BattleFetch.h"
 #include "game/model/info_copy.h"
 #include "game/model/rules/ItemRules.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_temp.h"
 #include "game/control/Scene.h"
 #include "game/handle/UserGuideManager.h"
@@ -30,6 +31,8 @@
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 #include "ui/tween/LiteManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::battle {
 namespace {
@@ -469,7 +472,7 @@ void GameOverWin::playOver() {
   tapFinishes_ = false;
   if (!isIcoShow && award_) {
     const auto read = services().read();
-    if (read && rules::victoryWheel(*award_, *read, services().clientVarInteger("turntableenable"),
+    if (read && rules::victoryWheel(*award_, *read, services().clientVarInteger(vars::kTurnTable),
                                     services().info().game().inGame()))
       scene::openWindow(keys::kItemTurnTable);
     for (auto& t : rowTexts_) kit::drop(t);

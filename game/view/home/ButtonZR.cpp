@@ -8,11 +8,14 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "engine/value/Bind.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/home/HomeKeys.h"
 #include "game/model/rules/HomeRules.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::home {
 
@@ -47,7 +50,7 @@ void ButtonZR::remove() {
 void ButtonZR::mouseDo() {
   auto temp = services().settings().asTemp();
   if (temp.TeamChangeMode()) {
-    auto open = services().clientVarInteger(keys::kVarBenchOpen);
+    auto open = services().clientVarIfSet(vars::kOtherBtOpen3);
     if (!open)
       frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning, std::string(keys::kLogNoBenchRow));
     const int64_t level = open.value_or(0);

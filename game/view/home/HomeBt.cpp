@@ -9,8 +9,11 @@
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/home/HomeKeys.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::home {
 
@@ -33,8 +36,7 @@ std::string pathOf(std::string_view stem, uint32_t id) { return std::string(stem
 HomeBt::HomeBt(uint32_t id, double bgScale) : id_(id), bgScale_(bgScale) {
   setName("bt" + std::to_string(id));
   setMouseChildren(false);
-  if (auto level = services().clientVarInteger(std::string(keys::kVarBuildingOpen) + std::to_string(id)))
-    openLv_ = *level;
+  openLv_ = services().clientVarInteger(std::string(vars::kMainBtOpenPrefix) + std::to_string(id));
 }
 
 HomeBt::~HomeBt() {

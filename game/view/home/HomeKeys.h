@@ -50,16 +50,6 @@ inline constexpr std::string_view kItemMessages = "view_messagePanel";
 inline constexpr std::string_view kItemTurnTable = ::view::items::kShowTurnTable;
 inline constexpr std::string_view kItemWorldBoss = ::view::items::kWorldboss;
 
-// --- Client variables ---
-inline constexpr std::string_view kVarSectOpenLevel = "SectOpenLevel";
-inline constexpr std::string_view kVarImperialOpenLevel = "ImperialOpenLevel";
-inline constexpr std::string_view kVarTurnTable = "turntableenable";
-inline constexpr std::string_view kVarSectCount = "sectCount";
-inline constexpr std::string_view kVarBuildingOpen = "mainBtOpen";  // + the building's id
-inline constexpr std::string_view kVarAddPointLevel = "addPointLv";
-inline constexpr std::string_view kVarBenchOpen = "otherBtOpen3";
-inline constexpr std::string_view kVarWorldBossOpen = "otherBtOpen4";
-
 // --- Texts ---
 using view::keys::kTextTabLocked;  // "GGTIP0030": open from level %s
 inline constexpr std::string_view kTextSectLocked = "GGTIP0016";

@@ -10,10 +10,10 @@
 #include "engine/display/ColorTransform.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Rectangle.h"
+#include "engine/display/Stage.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
-#include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/loader/AssetItemManage.h"
@@ -21,7 +21,6 @@
 #include "frame/loader/Load.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
-#include "game/app/MainFrame.h"
 #include "game/control/Scene.h"
 #include "game/control/SceneSlide.h"
 #include "game/handle/AllianceManager.h"
@@ -30,6 +29,7 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/model/read_card.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_temp.h"
 #include "game/view/Lang.h"
@@ -40,6 +40,8 @@
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::home {
 
@@ -75,9 +77,6 @@ constexpr int kBossFps = 6;
 constexpr double kSecondTapMs = 500, kSecondTapReach = 40;
 
 // The guild level of the news check at entry.
-constexpr int64_t kGuildLevelDefault = 15;
-constexpr int64_t kSectCountDefault = 20;
-constexpr int64_t kAddPointLevelDefault = 15;
 constexpr uint32_t kFragmentType = 7;
 constexpr int32_t kGuideLevel = 1;
 
@@ -115,17 +114,13 @@ void setBadge(const std::shared_ptr<rt::DisplayObject>& badge, int32_t value) {
   if (auto* number = dynamic_cast<components::ITipNumber*>(badge.get())) number->setValue(value);
 }
 
-void saveSettings() {
-  if (auto* main = frame::g::bridge().getObjByName("mainFrame", false).asNative<app::MainFrame>()) main->sysSave();
-}
-
 }  // namespace
 
 Index::Index() : onPointer_(rt::makeFunction([this](rt::Args a) { mouseDo(a.empty() ? rt::Value() : a[0]); })) {
   setName("index");
-  sectLv_ = static_cast<int32_t>(services().clientVarInteger(keys::kVarSectOpenLevel).value_or(sectLv_));
-  kejuLv_ = static_cast<int32_t>(services().clientVarInteger(keys::kVarImperialOpenLevel).value_or(kejuLv_));
-  canShowZP_ = services().clientVarInteger(keys::kVarTurnTable).value_or(0) == 1;
+  sectLv_ = static_cast<int32_t>(services().clientVarInteger(vars::kSectOpenLevel));
+  kejuLv_ = static_cast<int32_t>(services().clientVarInteger(vars::kImperialOpenLevel));
+  canShowZP_ = services().clientVarInteger(vars::kTurnTable) == 1;
 }
 
 Index::~Index() {
@@ -186,7 +181,7 @@ void Index::askPolls() {
   auto& event = frame::g::event();
   event.runEventBridge(keys::kQuestRepeatRun);
   auto info = services().info();
-  const int64_t guildLevel = services().clientVarInteger("mainBtOpen0").value_or(kGuildLevelDefault);
+  const int64_t guildLevel = services().clientVarInteger(vars::kMainBtOpen0);
   if (rules::newsOnEntry(info.alliance().id() > 0, info.user().level(), guildLevel)) event.runEventBridge(keys::kNewsPoll);
 }
 
@@ -237,7 +232,7 @@ void Index::moduleAddStage() {
     }
   bts_[7]->setShowEff(composable);
 
-  const auto bossLevel = services().clientVarInteger(keys::kVarWorldBossOpen);
+  const auto bossLevel = services().clientVarIfSet(vars::kOtherBtOpen4);
   if (!bossLevel) log(frame::LogType::_Warning, std::string(keys::kLogNoWorldBossRow));
   if (rules::worldBossShown(info.user().level(), bossLevel)) addWorldBoss();
   else removeWorldBoss();
@@ -328,7 +323,7 @@ void Index::startGuide() {
 void Index::refreshBadges() {
   auto info = services().info();
   const int64_t level = info.user().level();
-  setBadge(sectNum_, rules::sectBadge(level, sectLv_, services().clientVarInteger(keys::kVarSectCount).value_or(kSectCountDefault),
+  setBadge(sectNum_, rules::sectBadge(level, sectLv_, services().clientVarInteger(vars::kSectCount),
                                      info.sect().sect_task_num()));
   if (!promotionNum_) return;
   rules::ActivityFacts facts;
@@ -344,7 +339,7 @@ void Index::refreshBadges() {
 
 void Index::showHops() {
   auto user = services().info().user();
-  const int64_t addPointLevel = services().clientVarInteger(keys::kVarAddPointLevel).value_or(kAddPointLevelDefault);
+  const int64_t addPointLevel = services().clientVarInteger(vars::kAddPointLevel);
   bts_[2]->setShowEff(rules::addPointHops(user.honor(), user.level(), addPointLevel));
   bts_[1]->setShowEff(rules::formationsHop(user.level(), user.FreeResetArmySkillCount()));
 }
@@ -420,7 +415,7 @@ void Index::buildingTapped(HomeBt& bt) {
   const auto id = buildingIdOf(bt.name());
   if (!id) return;
   const int64_t openLevel =
-      services().clientVarInteger(std::string(keys::kVarBuildingOpen) + std::to_string(*id)).value_or(0);
+      services().clientVarInteger(std::string(vars::kMainBtOpenPrefix) + std::to_string(*id));
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
   if (!rules::buildingOpen(services().info().user().level(), openLevel)) {
     services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(openLevel))});
@@ -486,7 +481,7 @@ void Index::topButtonTapped(int button) {
         break;
       case 3: {
         auto info = services().info();
-        const int64_t count = services().clientVarInteger(keys::kVarSectCount).value_or(kSectCountDefault);
+        const int64_t count = services().clientVarInteger(vars::kSectCount);
         switch (rules::sectTap(info.user().level(), sectLv_, info.sect().sect_task_num(), count)) {
           case rules::SectTap::Locked: services().tips(keys::kTextSectLocked); break;
           case rules::SectTap::Done: services().tips(keys::kTextSectDone); break;
@@ -603,102 +598,8 @@ void Index::worldBossTapped() {
   scene::switchModule(keys::kItemWorldBoss);
 }
 
-// ---- new mail ----
-
-void Index::showNewIcon(uint32_t mailId) {
-  auto sys = services().settings();
-  const uint32_t user = services().info().user().id();
-  rt::Value records = sys.lastMessage();
-  std::optional<uint32_t> stored;
-  if (const rt::Object* all = records.asObject())
-    for (const auto& [key, value] : all->entries())
-      if (const rt::Object* record = value.asObject(); record && record->get("id").toUint32() == user) {
-        stored = record->get("msgId").toUint32();
-        break;
-      }
-  const rules::MailNote note = rules::noteNewMail(mailId, stored, hasNewMsg_);
-  if (note.store) {
-    try {
-      if (!records.asObject()) {
-        records = rt::Value(rt::Object::create());
-        sys.setLastMessage(records);
-      }
-      auto record = rt::Object::create();
-      record->set("msgId", rt::Value(mailId));
-      record->set("id", rt::Value(user));
-      records.objectRef()->set(std::to_string(user), rt::Value(record));
-      saveSettings();
-    } catch (const std::exception&) {
-      log(frame::LogType::_ErrorLog, std::string(keys::kLogMailStoreFailed));
-    }
-  }
-  if (!note.raise) return;
-  hasNewMsg_ = true;
-  if (isAdded_) playNewIcon();
-}
-
-void Index::stopNewIcon() {
-  hasNewMsg_ = false;
-  hideMailBadge();
-  lastTime_ = -rules::kPollGapMs;
-}
-
-void Index::playNewIcon() {
-  if (!hasNewMsg_ || !msgNum_) return;
-  frame::g::tweens().killTweensOf(msgNum_, rt::KillMode::Stop);
-  msgNum_->setY(msgNumBottom_);
-  addChild(msgNum_);
-  count_ = kBounces;
-  bounce();
-}
-
-void Index::bounce() {
-  auto& tweens = frame::g::tweens();
-  if (count_ <= 0) {
-    tweens.delayedCall(kBounceRestSeconds, tap(&Index::bounceAgain),
-                       rt::TweenTargetKey(msgNum_));
-    return;
-  }
-  const double seconds = bounceSeconds(count_);
-  rt::TweenVars up;
-  up.set("y", msgNumBottom_ - bounceHeight(count_));
-  up.onComplete = tap(&Index::bounceDown, seconds);
-  tweens.to(msgNum_, seconds, std::move(up));
-}
-
-void Index::bounceDown(double seconds) {
-  rt::TweenVars down;
-  down.set("y", msgNumBottom_);
-  down.onComplete = tap(&Index::bounceLanded);
-  frame::g::tweens().to(msgNum_, seconds, std::move(down));
-}
-
-void Index::bounceLanded() {
-  --count_;
-  bounce();
-}
-
-// After the rest, only while a message waits and the screen shows.
-void Index::bounceAgain() {
-  if (!hasNewMsg_ || !isAdded_) return;
-  count_ = kBounces;
-  bounce();
-}
-
-// The bridge's count; a call without one changes nothing.
-void Index::newMessage(const rt::Value& count) {
-  if (!count.isUndefined()) showNewIcon(count.toUint32());
-}
-
 void Index::turnWheel() {
   if (zhuanpan_) zhuanpan_->setRotation(zhuanpan_->rotation() + kWheelStepDegrees);
-}
-
-void Index::hideMailBadge() {
-  if (!msgNum_) return;
-  frame::g::tweens().killTweensOf(msgNum_, rt::KillMode::Stop);
-  msgNum_->setY(msgNumBottom_);
-  if (msgNum_->parent()) msgNum_->parent()->removeChild(msgNum_);
 }
 
 }  // namespace view::home

@@ -17,6 +17,7 @@
 #include "game/model/info_arena.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_root.h"
 #include "game/net/arena.h"
 #include "game/net/card.h"
@@ -67,7 +68,7 @@ std::shared_ptr<ImperialExamPanel> ImperialExamPanel::create() {
 
 void ImperialExamPanel::moduleInit() {
   auto& s = services();
-  vars_ = rules::examVars([&s](std::string_view n) { return s.clientVarInteger(n); });
+  vars_ = rules::examVars([&s](std::string_view n) -> std::optional<int64_t> { return s.clientVarInteger(n); });
   auto sys = s.settings();
   // The shade takes no touches: the top and bottom bars stay usable under it, and the player may leave by them.
   backdrop_ = rt::Sprite::create();
@@ -297,7 +298,7 @@ void ImperialExamPanel::updateView() {
   setButtons(true);
   if (commit_) commit_->setButtonByType(kit::Skin::GREEN_2, std::string(keys::kTextCommit));
   const int64_t vip = services().info().user().vip();
-  const int64_t sureVip = services().clientVarInteger("ImperialRmbVipLevel").value_or(vars_.paidVip);
+  const int64_t sureVip = services().clientVarInteger(model::progression::vars::kImperialRmbVipLevel);
   if (vip >= sureVip) {
     if (commit_) commit_->setX(kCommitX);
     if (sure_) {
@@ -403,7 +404,7 @@ bool ImperialExamPanel::applySettled(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_R
   if (!paid && exam.FreeNum() + 1 >= vars.freeTries) user.setExamFinished(false);
   if (paid && exam.MoneyNum() + 1 >= vars.paidTries) user.setExamGoldFinished(false);
   auto fee = vars;
-  fee.fee = services().clientVarInteger("ImperialRmbNum").value_or(100);
+  fee.fee = services().clientVarInteger(model::progression::vars::kImperialRmbNum);
   user.setRmb(user.rmb() - static_cast<double>(rules::settledCharge(paid, sureBought, fee)));
   const auto& award = rs.moAward;
   if (!award || (award->miAwardValueCount == 0 && award->miCardCount == 0 && award->miPropsCount == 0)) return false;

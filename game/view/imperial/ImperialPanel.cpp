@@ -70,7 +70,7 @@ std::shared_ptr<ImperialPanel> ImperialPanel::create() {
 
 void ImperialPanel::moduleInit() {
   auto& s = services();
-  vars_ = rules::examVars([&s](std::string_view n) { return s.clientVarInteger(n); });
+  vars_ = rules::examVars([&s](std::string_view n) -> std::optional<int64_t> { return s.clientVarInteger(n); });
   kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                       .onTap = tap(&ImperialPanel::leaveTo, keys::kItemIndex)});
   start_ = StartExamBar::create();

@@ -25,7 +25,7 @@ void StartExamBar::onCreated() {
 void StartExamBar::updateView(bool canStart, const std::vector<model::rules::PackItem>& packItems, uint32_t cost, bool todayMark) {
   removeHandler();
   auto& s = services();
-  const auto vars = model::rules::examVars([&s](std::string_view n) { return s.clientVarInteger(n); });
+  const auto vars = model::rules::examVars([&s](std::string_view n) -> std::optional<int64_t> { return s.clientVarInteger(n); });
   const auto prize = model::rules::examPrize(packItems, vars);
   shown(icon_, kit::picture(*this, {.x = kIconX, .y = kIconY, .art = keys::kPicExam}));
   shown(title_, kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY, .text = keys::kTextStartTitle,

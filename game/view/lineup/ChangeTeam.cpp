@@ -14,6 +14,7 @@
 #include "game/handle/RoleCardCount.h"
 #include "game/handle/RoleCardSort.h"
 #include "game/model/rules/LineUp.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
@@ -27,6 +28,8 @@
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::lineup {
 
@@ -252,7 +255,7 @@ void ChangeTeam::onSwitchTap() {
   auto temp = services().settings().asTemp();
   const rules::TeamView v = view();
   if (v == rules::TeamView::Members) {
-    const int64_t level = services().clientVarInteger(keys::kVarBenchLevel).value_or(0);
+    const int64_t level = services().clientVarInteger(vars::kOtherBtOpen3);
     if (static_cast<int64_t>(services().info().user().level()) < level) {
       services().tips(keys::kBenchLocked, {rt::Value(static_cast<double>(level))});
       return;

@@ -30,9 +30,6 @@ using view::cards::keys::kRoleCardChanged;
 // The quest condition a line-up change meets.
 inline constexpr int32_t kQuestLineUpChanged = 43;
 
-// Client variable: the player level from which the bench opens.
-inline constexpr std::string_view kVarBenchLevel = "otherBtOpen3";
-
 // Texts of the editor.
 inline constexpr std::string_view kTitleCaptain = "GWB02001";
 inline constexpr std::string_view kTitleMembers = "GWB02002";

@@ -22,6 +22,7 @@
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system/SavedAccounts.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
@@ -32,6 +33,8 @@
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginNotice.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::login {
 
@@ -298,7 +301,7 @@ void LoginFlow::getRoleCardOK() {
 
 void LoginFlow::copyOK() {
   frame::g::event().runEventBridge(keys::kHttpLog, 2);
-  const int64_t guildLevel = services().clientVarInteger(keys::kVarGuildLevel).value_or(keys::kGuildLevelDefault);
+  const int64_t guildLevel = services().clientVarInteger(vars::kMainBtOpen0);
   if (all().info().user().level() >= guildLevel && hooks_.guildInfo) {
     state_ = State::Guild;
     hooks_.guildInfo(guarded(&LoginFlow::guildInfoOK), stopWith(keys::kLogGuildFailed));

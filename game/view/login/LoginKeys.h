@@ -73,8 +73,6 @@ using view::components::keys::kLanguageZh;
 using ::model::rules::login::kLanguageKo;
 
 // Client variables.
-inline constexpr std::string_view kVarGuildLevel = "mainBtOpen0";
-inline constexpr int64_t kGuildLevelDefault = 15;
 inline constexpr std::string_view kVarNoticeType = "noticeType";
 inline constexpr std::string_view kVarForumInNotice = "bbsInNotice";
 inline constexpr std::string_view kVarForumPrefix = "bbsFix";

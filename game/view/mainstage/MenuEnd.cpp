@@ -12,10 +12,13 @@
 #include "frame/loader/Load.h"
 #include "game/control/Scene.h"
 #include "game/control/SceneSlide.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "ui/display/BitmapMovie.h"
+
+namespace vars = model::progression::vars;
 
 namespace view {
 
@@ -52,7 +55,6 @@ constexpr int kHintFps = 12;
 constexpr double kRoundHintX = 100;
 constexpr double kArenaHintX = 200;
 constexpr double kHintY = -10;
-constexpr int64_t kRoundHintDefaultLevel = 10;
 constexpr int32_t kArenaHintLevel = 21;
 
 rt::Point localPoint(const rt::DisplayObject& self, const rt::Value& event) {
@@ -200,12 +202,11 @@ void MenuEnd::runTab(int index) {
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
 
   auto restore = tap(&MenuEnd::giveBack, previous, index);
-  if (auto gate = services().clientVarInteger("endBtOpen" + std::to_string(index + 1))) {
-    if (services().info().user().level() < *gate) {
-      services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(*gate))});
-      restore();
-      return;
-    }
+  const int64_t gate = services().clientVarInteger(std::string(vars::kEndBtOpenPrefix) + std::to_string(index + 1));
+  if (services().info().user().level() < gate) {
+    services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(gate))});
+    restore();
+    return;
   }
   const std::string item = moduleOfTab(index);
   auto go = [item] { scene::switchModule(item); };
@@ -247,7 +248,7 @@ void MenuEnd::registerAnchors() {
 
 void MenuEnd::updateHints() {
   auto user = services().info().user();
-  const int64_t roundLevel = services().clientVarInteger("battleHintLv").value_or(kRoundHintDefaultLevel);
+  const int64_t roundLevel = services().clientVarInteger(vars::kBattleHintLevel);
   showHint(roundHint_, kRoundHintX, kHintY, user.level() < roundLevel);
   const bool arenaWaiting = user.energy() >= user.energyMax() || user.PVPRewarded();
   showHint(arenaHint_, kArenaHintX, kHintY, arenaWaiting && user.level() >= kArenaHintLevel);

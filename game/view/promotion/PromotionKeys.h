@@ -32,8 +32,6 @@ using ::model::progression::promotion::COMMENT_ID;
 inline constexpr std::string_view kVarMainUrl = "promotionRqMainUrl";
 inline constexpr std::string_view kVarListPath = "promotionRqUrl";
 inline constexpr std::string_view kDefaultListPath = "client/activity/gid/";
-using view::home::keys::kVarImperialOpenLevel;
-inline constexpr int64_t kDefaultImperialOpenLevel = 25;
 
 // --- Texts ---
 inline constexpr std::string_view kTextTitle = "GVPTI0001";

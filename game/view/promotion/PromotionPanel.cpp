@@ -15,6 +15,7 @@
 #include "game/handle/Request.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/rules/progression/PackRules.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
@@ -31,6 +32,8 @@
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::promotion {
 namespace {
@@ -191,7 +194,7 @@ void PromotionPanel::onRow(const kit::RowTap& tapped) {
       return;
     }
     case RowKind::Exam: {
-      const int64_t gate = services().clientVarInteger(keys::kVarImperialOpenLevel).value_or(keys::kDefaultImperialOpenLevel);
+      const int64_t gate = services().clientVarInteger(vars::kImperialOpenLevel);
       if (static_cast<int64_t>(info.user().level()) >= gate) {
         services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
         scene::closeWindow(sharedAs(this));

@@ -134,7 +134,7 @@ void WuShenTan::applyList(net::SC_PACK_PLAYER_PVP_LIST_RS& rs) {
   own.setMiCD(now - elapsed * 1000);
   info.setUserPVPData(own);
 
-  const auto coolDown = services().clientVarInteger(keys::kVarPkFailCD);
+  const auto coolDown = services().clientVarIfSet(keys::kVarPkFailCD);
   if (!coolDown) logError(std::string(keys::kLogNoCoolDownVar));
   temp.setPvPCDLastTime(model::rules::arenaCoolDownEnd(now, elapsed, coolDown));
 

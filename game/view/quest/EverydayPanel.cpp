@@ -9,12 +9,15 @@
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/quest/GoPrizeBar.h"
 #include "game/view/quest/QuestKeys.h"
 #include "game/view/quest/WeekBar.h"
 #include "ui/kit/ScrollPaneContent.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::quest {
 namespace {
@@ -52,8 +55,9 @@ void EverydayPanel::moduleInit() {
   group_->selectObj(tab_);
   addChild(tab_);
   // The unlock levels, read once.
-  auto var = [](std::string_view key, int64_t fallback) { return services().clientVarInteger(key).value_or(fallback); };
-  unlocks_ = {var("otherBtOpen1", 20), var("ImperialOpenLevel", 25), var("mainBtOpen1", 28), var("endBtOpen3", 18)};
+  auto& s = services();
+  unlocks_ = {s.clientVarInteger(vars::kOtherBtOpen1), s.clientVarInteger(vars::kImperialOpenLevel),
+              s.clientVarInteger(vars::kMainBtOpen1), s.clientVarInteger(vars::kEndBtOpen3)};
   strip_ = WeekBar::create();
   strip_->setName("strip");
   for (int kind = 1; kind <= 9; ++kind) rows_[static_cast<size_t>(kind - 1)] = GoPrizeBar::create(kind);

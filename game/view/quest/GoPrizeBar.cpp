@@ -15,6 +15,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/rules/progression/TaskChain.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
@@ -22,6 +23,8 @@
 #include "game/view/friend/FriendKeys.h"
 #include "game/view/quest/QuestKeys.h"
 #include "ui/display/BitmapText.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::quest {
 namespace {
@@ -55,14 +58,14 @@ model::progression::DailyFacts GoPrizeBar::facts() {
       f.powerAllowed = vip->power_num();
   f.powerBought = user.buyedPowerNum();
   f.sectDone = info.sect().sect_task_num();
-  f.sectCap = model::progression::sectAllowance(s.clientVarInteger(keys::kVarSectCount));
+  f.sectCap = model::progression::sectAllowance(s.clientVarInteger(vars::kSectCount));
   f.examUsed = info.exam().FreeNum();
-  f.examFree = s.clientVarInteger("ImperialFree").value_or(1);
+  f.examFree = s.clientVarInteger(vars::kImperialFree);
   f.formationResets = user.FreeResetArmySkillCount();
   auto gifts = info.friendGift().giftFriendIdList();
   f.giftsGiven = gifts ? static_cast<int64_t>(gifts->size()) : 0;
   f.swaps = info.friendGift().swapCount();
-  f.swapCap = s.clientVarInteger("swapGoodCount").value_or(5);
+  f.swapCap = s.clientVarInteger(vars::kSwapGoodCount);
   f.peachOpen = anyGateOpen(kPeachGates);
   f.moneyTreeOpen = anyGateOpen(kMoneyTreeGates);
   f.energy = user.energy();

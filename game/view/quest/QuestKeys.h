@@ -69,7 +69,6 @@ inline constexpr std::string_view kPicExchangeBg = "art/choujiangbarbg.png";
 
 // The sect and guild task screen.
 using view::home::keys::kItemSectTasks;
-using view::home::keys::kVarSectCount;
 inline constexpr std::string_view kItemGuildHub = ::view::items::kMyAllianceMainPanel;
 using handle::keys::kLevelList;
 inline constexpr std::string_view kBridgeHandFinish = "hand_finish_task";

@@ -13,11 +13,14 @@
 #include "game/model/info_arena.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/rules/progression/QuestRules.h"
 #include "game/net/guild.h"
 #include "game/net/task.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/quest/QuestKeys.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::quest {
 namespace {
@@ -58,7 +61,7 @@ int64_t chainEnded(ChainView view) {
 
 int64_t chainCap(ChainView view) {
   if (view == ChainView::Guild) return services().info().indexTemp().max_alliance_task_num();
-  return model::progression::sectAllowance(services().clientVarInteger(keys::kVarSectCount));
+  return model::progression::sectAllowance(services().clientVarInteger(vars::kSectCount));
 }
 
 ChainOutcome applyTaskReply(ChainView view, int64_t current, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs,

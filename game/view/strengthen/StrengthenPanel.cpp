@@ -11,7 +11,7 @@
 #include "game/view/strengthen/SimpleRoleCard.h"
 #include "game/model/system_temp.h"
 #include "game/view/strengthen/StrengthenKeys.h"
-#include "game/view/strengthen/StrengthenLists.h"
+#include "game/handle/StrengthenLists.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 
@@ -58,7 +58,7 @@ void StrengthenPanel::setCardsContent() {
   isRoleData_ = 1;
   auto read = services().read();
   if (!list_ || !read) return;
-  rows_ = StrengthenLists::roleOrder(services().info(), *read, services().settings().asTemp());
+  rows_ = handle::StrengthenLists::roleOrder(services().info(), *read, services().settings().asTemp());
   kit::cells<SimpleRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows_, &SimpleRoleCard::setServerId);
 }
@@ -68,7 +68,7 @@ void StrengthenPanel::setEquipsContent() {
   isRoleData_ = 2;
   auto read = services().read();
   if (!list_ || !read) return;
-  rows_ = StrengthenLists::equipOrder(services().info(), *read, services().settings().asTemp());
+  rows_ = handle::StrengthenLists::equipOrder(services().info(), *read, services().settings().asTemp());
   kit::cells<SimpleEquipCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows_, &SimpleEquipCard::setServerId);
 }

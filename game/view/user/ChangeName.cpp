@@ -8,6 +8,7 @@
 #include "game/app/ASLanguage.h"
 #include "game/app/IGameAlert.h"
 #include "game/control/Scene.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/net/login.h"
 #include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
@@ -19,6 +20,8 @@
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::user {
 
@@ -36,7 +39,7 @@ std::shared_ptr<ChangeName> ChangeName::create() { return std::shared_ptr<Change
 ChangeName::ChangeName() = default;
 
 void ChangeName::moduleInit() {
-  cost_ = services().clientVarInteger(keys::kVarRenameCost).value_or(keys::kDefaultRenameCost);
+  cost_ = services().clientVarInteger(vars::kRenameCost);
   hint_ = lang(keys::kTextRenameHint);
   setX((services().settings().stageWidth() - kWidth) / 2);
   setY(kTop);

@@ -10,12 +10,15 @@
 #include "frame/log/LogType.h"
 #include "game/app/ASLanguage.h"
 #include "game/control/Scene.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/UserKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
+
+namespace vars = model::progression::vars;
 
 namespace view::user {
 
@@ -110,7 +113,7 @@ rules::MoreFacts MorePanel::facts() {
   f.paypt = web.paypt();
   f.pt = web.pt();
   f.language = app::ASLanguage::o().defaultName;
-  f.invitation = s.clientVarText(keys::kVarInvitation);
+  f.invitation = s.clientVarText(vars::kInvitationShown);
   f.showForum = s.clientVarText(keys::kVarShowForum);
   f.ask = [](std::string_view key) { return storeSays(key); };
   return f;

@@ -68,9 +68,6 @@ using view::keys::kSoundTap;
 using view::keys::kSoundTeamEffects;
 
 // Client variables.
-inline constexpr std::string_view kVarRenameCost = "changeNameRmb";
-inline constexpr int64_t kDefaultRenameCost = 288;
-inline constexpr std::string_view kVarInvitation = "viewTuiguangyuan";
 inline constexpr std::string_view kVarShowForum = "showBBS";
 using ::model::rules::user::kVarForumPrefix;
 inline constexpr std::string_view kVarNoticeType = "noticeType";

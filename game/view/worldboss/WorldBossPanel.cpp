@@ -341,7 +341,7 @@ rules::EncourageVars WorldBossPanel::encourageVars() {
       {keys::kVarPercent, &vars.percent}, {keys::kVarHonourCost, &vars.honourCost},
       {keys::kVarGoldCost, &vars.goldCost}, {keys::kVarBigGoldCost, &vars.bigGoldCost}};
   for (const auto& [name, slot] : read) {
-    *slot = s.clientVarInteger(name);
+    *slot = s.clientVarIfSet(name);
     if (!*slot) warn(std::string(keys::kLogNoEncourageVar) + std::string(name));
   }
   return vars;
@@ -351,7 +351,7 @@ void WorldBossPanel::showEncourageLabel() {
   if (!encourage_) return;
   const auto boss = WorldBossManager::bossInfo();
   rules::EncourageVars vars;
-  vars.percent = services().clientVarInteger(keys::kVarPercent);
+  vars.percent = services().clientVarIfSet(keys::kVarPercent);
   const int64_t bonus = boss ? static_cast<int64_t>(boss->miBufferTimes) * rules::encourageStepPercent(vars) : 0;
   encourage_->setButtonByType(kit::Skin::BTN_ROUND, std::string(keys::kTextEncourage), "", std::to_string(bonus));
 }

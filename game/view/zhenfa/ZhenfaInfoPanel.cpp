@@ -60,8 +60,8 @@ void ZhenfaInfoPanel::moduleInit() {
                                .onTap = tap(&ZhenfaInfoPanel::onLearn)});
   kit::label(*this, {.name = "freeNote", .x = kTitleX, .y = kNoteY, .text = keys::kTextFreeNote,
                      .values = {rt::Value(std::to_string(rules::kFreeRerolls))}, .centred = true});
-  prices_.points = services().clientVarInteger(keys::kVarPointUse);
-  prices_.money = services().clientVarInteger(keys::kVarMoneyUse);
+  prices_.points = services().clientVarIfSet(keys::kVarPointUse);
+  prices_.money = services().clientVarIfSet(keys::kVarMoneyUse);
   if (!prices_.points || !prices_.money) frame::g::mlog(std::string(keys::kLogNoPrice));
 }
 

@@ -99,17 +99,15 @@ class ControlBuyAlertTest : public frame::testing::FrameTest {
     // The connection: each request kept with its handlers, answered by the test.
     events.addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([this](rt::Args a) {
       Sent s;
-      if (auto* packet = a[0].asNative<SocketPacket>()) s.request = packet->request;
-      const rt::Function reply = a[1].asFunction() ? *a[1].asFunction() : rt::Function();
-      const rt::Function failed = a[2].asFunction() ? *a[2].asFunction() : rt::Function();
-      s.reply = [reply](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
-        reply.call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
-      };
-      s.failed = [failed] { failed.call(); };
-      s.repeat = a[3].toUint32();
-      s.completeClose = a[4].toBoolean();
-      s.failedAutoShow = a[5].toBoolean();
-      s.showWaiting = a[6].toBoolean();
+      if (auto* packet = a.empty() ? nullptr : a[0].asNative<SocketPacket>()) {
+        s.request = packet->request;
+        s.reply = packet->onReply;
+        s.failed = packet->onFail;
+        s.repeat = packet->flags.repeat;
+        s.completeClose = packet->flags.closeWhenDone;
+        s.failedAutoShow = packet->flags.alertOnFailure;
+        s.showWaiting = packet->flags.showWaiting;
+      }
       sent.push_back(std::move(s));
       return rt::Value(true);
     })).release();
@@ -642,24 +640,24 @@ TEST_F(ControlBuyAlertTest, APurchaseGoesThroughTheConnectionsBridgeOnce) {
   last().press(0);
   EXPECT_EQ(outcomesUnknown, 1);
 
-  std::vector<rt::Value> packet;
-  frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&packet](rt::Args a) {
-    packet.assign(a.begin(), a.end());
+  std::vector<rt::Value> args;
+  frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&args](rt::Args a) {
+    args.assign(a.begin(), a.end());
   })).release();
   direct->show("buyPowerAlert", {});
   last().press(0);
-  ASSERT_EQ(packet.size(), 7u);
-  auto* rq = packet[0].asNative<SocketPacket>();
+  ASSERT_EQ(args.size(), 1u);  // the one record
+  auto* rq = args[0].asNative<SocketPacket>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(dynamic_cast<net::CS_PACK_PLAYER_BOUGHT_RQ&>(*rq->request).miBoughtType, 1);
-  EXPECT_EQ(packet[3].toUint32(), 0u);
-  EXPECT_TRUE(packet[4].toBoolean());
-  EXPECT_FALSE(packet[5].toBoolean());
-  EXPECT_TRUE(packet[6].toBoolean());
+  EXPECT_EQ(rq->flags.repeat, 0u);
+  EXPECT_TRUE(rq->flags.closeWhenDone);
+  EXPECT_FALSE(rq->flags.alertOnFailure);
+  EXPECT_TRUE(rq->flags.showWaiting);
   net::SC_PACK_PLAYER_BOUGHT_RS rs;
   rs.miBoughtType = 1;
   auto body = bodyOf(rs);
-  packet[1].asFunction()->call(86, rt::Value(std::shared_ptr<rt::ByteArray>(body)));
+  rq->onReply(86, body);
   EXPECT_EQ(user().power(), 20);
   EXPECT_EQ(last().layout.content, "GZD00018");
 }

@@ -439,24 +439,34 @@ TEST_F(ControlSocketTest, RefusedRequestsFailOnceAndTheQueueMovesOn) {
   EXPECT_EQ(logCount("ForeverSocket 配置IP错误"), 1);
 }
 
-TEST_F(ControlSocketTest, BridgesSendAndClose) {
+TEST_F(ControlSocketTest, BridgesSendTheOneRecordAndClose) {
   answerRecharge(9);
   int replies = 0;
   uint32_t replyId = 0;
-  auto onReply = rt::makeFunction([&](rt::Args args) {
+  auto packet = std::make_shared<SocketPacket>(recharge());
+  packet->onReply = [&](uint32_t id, std::shared_ptr<lib::CustomByteArray>) {
     ++replies;
-    replyId = args[0].toUint32();
-  });
-  frame::g::event().runEventBridge(keys::kSocketSend, SocketPacket::wrap(recharge()), onReply, rt::Value(), 0, false);
+    replyId = id;
+  };
+  packet->flags.closeWhenDone = false;
+  frame::g::event().runEventBridge(keys::kSocketSend, rt::Value(packet));
   ASSERT_TRUE(drive([&] { return replies > 0; }));
   EXPECT_EQ(replyId, 100u);
-  EXPECT_TRUE(socket->connected());
+  EXPECT_TRUE(socket->connected()) << "the record's settings are read: the connection stays open";
   frame::g::event().runEventBridge(keys::kSocketClose);
   EXPECT_FALSE(socket->connected());
+
+  // A record without a request ends at once with its failure; an argument that is no record has no handler
+  // to end and is only logged.
   int failures = 0;
-  frame::g::event().runEventBridge(keys::kSocketSend, rt::Value(rt::Object::create()), rt::Value(),
-                                   rt::makeFunction([&] { ++failures; }));
-  EXPECT_EQ(logCount("发送包错误,不属于 ISocketAutoCreate 对象!"), 1);
+  auto empty = std::make_shared<SocketPacket>(nullptr);
+  empty->onFail = [&] { ++failures; };
+  frame::g::event().runEventBridge(keys::kSocketSend, rt::Value(empty));
+  EXPECT_EQ(logCount("发送包错误,包内无任何内容!"), 1);
+  EXPECT_EQ(failures, 1);
+  frame::g::event().runEventBridge(keys::kSocketSend, rt::Value(rt::Object::create()));
+  frame::g::event().runEventBridge(keys::kSocketSend);
+  EXPECT_EQ(logCount("发送包错误,不属于 ISocketAutoCreate 对象!"), 2);
   EXPECT_EQ(failures, 1);
 }
 

@@ -44,7 +44,8 @@ class FakeSocket : public rt::NativeObject {
  public:
   struct Sent {
     std::shared_ptr<game::net::SocketRequest> request;
-    rt::Function reply, fail;
+    game::control::ReplyHandler reply;
+    game::control::FailureHandler fail;
     uint32_t repeat = 0;
     bool close = false, alert = false, waiting = false;
   };
@@ -54,13 +55,11 @@ class FakeSocket : public rt::NativeObject {
     auto* raw = self.get();
     frame::g::event().addEventBridge(rt::Value(self), "Socket.发送", rt::makeFunction([raw](rt::Args a) {
       Sent s;
-      if (auto* record = a[0].asNative<game::control::SocketPacket>()) s.request = record->request;
-      s.reply = a[1].asFunction() ? *a[1].asFunction() : rt::Function();
-      s.fail = a[2].asFunction() ? *a[2].asFunction() : rt::Function();
-      s.repeat = a[3].toUint32();
-      s.close = a[4].toBoolean();
-      s.alert = a[5].toBoolean();
-      s.waiting = a[6].toBoolean();
+      if (auto* packet = a.empty() ? nullptr : a[0].asNative<game::control::SocketPacket>()) {
+        s = {.request = packet->request, .reply = packet->onReply, .fail = packet->onFail,
+             .repeat = packet->flags.repeat, .close = packet->flags.closeWhenDone,
+             .alert = packet->flags.alertOnFailure, .waiting = packet->flags.showWaiting};
+      }
       raw->sent.push_back(s);
       return rt::Value();
     })).release();
@@ -106,7 +105,7 @@ class FakeSocket : public rt::NativeObject {
     out->setPosition(0);
     Sent s = sent.front();
     sent.pop_front();
-    s.reply.call(id.value_or(Reply::ID), rt::Value(std::static_pointer_cast<rt::ByteArray>(out)));
+    if (s.reply) s.reply(id.value_or(Reply::ID), out);
   }
   // Answers the oldest request with these bytes under `id`: a body no reply record would write.
   void answerBytes(uint32_t id, const std::vector<uint8_t>& bytes) {
@@ -117,14 +116,14 @@ class FakeSocket : public rt::NativeObject {
     out->setPosition(0);
     Sent s = sent.front();
     sent.pop_front();
-    s.reply.call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(out)));
+    if (s.reply) s.reply(id, out);
   }
   // The controller's final failure of the oldest request.
   void fail() {
     ASSERT_FALSE(sent.empty());
     Sent s = sent.front();
     sent.pop_front();
-    s.fail.call();
+    if (s.fail) s.fail();
   }
 
   std::deque<Sent> sent;

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewSprite.h"
 #include "tests/support/FrameTest.h"
@@ -48,14 +49,20 @@ TEST_F(ScreenServicesTest, ScreensAndOtherCodeReachTheInstalledServices) {
 TEST_F(ScreenServicesTest, AnIntegerClientVariableIsReadAsTheTablesReadIt) {
   auto recorder = std::make_shared<testing::RecordingServices>();
   recorder->clientVars = [](std::string_view key) -> std::optional<std::string> {
-    if (key == "missing") return std::nullopt;
+    if (key == "missing" || key == model::progression::vars::kWashMax.name) return std::nullopt;
     return std::string(key);
   };
   view::installServices(recorder);
-  // Only a missing row leaves the caller's default; a present row always reads as a number.
+  // A present row always reads as a number; only a missing one reads as the key's default.
   const std::pair<const char*, std::optional<int64_t>> cases[] = {
       {"missing", std::nullopt}, {"", 0}, {"abc", 0}, {"12x", 0}, {"12.5", 12}, {" 15", 15}, {"-3", -3}, {"18", 18}};
-  for (const auto& [text, want] : cases) EXPECT_EQ(view::services().clientVarInteger(text), want) << '"' << text << '"';
+  for (const auto& [text, want] : cases) {
+    EXPECT_EQ(view::services().clientVarIfSet(text), want) << '"' << text << '"';
+    EXPECT_EQ(view::services().clientVarInteger(text), want.value_or(0)) << '"' << text << '"';
+  }
+  // A known key whose row is missing reads as its default, which stands beside the key and nowhere else.
+  EXPECT_EQ(view::services().clientVarIfSet(model::progression::vars::kWashMax), std::nullopt);
+  EXPECT_EQ(view::services().clientVarInteger(model::progression::vars::kWashMax), 10);
   view::installServices(nullptr);
 }
 

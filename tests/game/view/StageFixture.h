@@ -132,7 +132,8 @@ class StageFixture : public frame::testing::FrameTest {
   // One request the screens sent, as the connection was given it.
   struct Sent {
     std::shared_ptr<::game::net::SocketRequest> request;
-    rt::Value reply, fail;
+    ::game::control::ReplyHandler reply;
+    ::game::control::FailureHandler fail;
     uint32_t repeat = 0;
     bool alert = false;  // the connection's retry alert on final failure
     bool showWaiting = true;
@@ -225,8 +226,8 @@ class StageFixture : public frame::testing::FrameTest {
     Sent* to = waiting<Rq>();
     ASSERT_NE(to, nullptr) << "no request of id " << Rq::ID << " waits";
     to->ended = true;
-    const rt::Value fail = to->fail;  // the routine may send again, which moves `sends`
-    if (auto f = fail.asFunction()) f->call();
+    const auto fail = to->fail;  // the routine may send again, which moves `sends`
+    if (fail) fail();
   }
   // From now on every request of type Rq is answered on the next turn of the loop, with the reply `script`
   // fills in from the request.
@@ -312,15 +313,19 @@ class StageFixture : public frame::testing::FrameTest {
     frame::g::event().addEventBridge(rt::Value(connection_), ::game::control::keys::kSocketSend,
                                      rt::makeFunction([this](rt::Args a) {
       auto* packet = a.empty() ? nullptr : a[0].asNative<::game::control::SocketPacket>();
-      Sent s{packet ? packet->request : nullptr, a.size() > 1 ? a[1] : rt::Value(), a.size() > 2 ? a[2] : rt::Value(),
-             a.size() > 3 ? a[3].toUint32() : 0u, a.size() > 5 && a[5].toBoolean(), a.size() <= 6 || a[6].toBoolean()};
+      Sent s;
+      if (packet) {
+        s = {.request = packet->request, .reply = packet->onReply, .fail = packet->onFail,
+             .repeat = packet->flags.repeat, .alert = packet->flags.alertOnFailure,
+             .showWaiting = packet->flags.showWaiting};
+      }
       auto script = s.request ? scripts_.find(s.request->bagID()) : scripts_.end();
       if (script != scripts_.end()) {
         s.ended = true;
         const auto body = script->second(s);
         const uint32_t id = s.request->bagID() + 1;
         loop().post([reply = s.reply, id, body] {
-          if (auto f = reply.asFunction()) f->call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+          if (reply) reply(id, body);
         });
       }
       sends.push_back(s);
@@ -352,8 +357,8 @@ class StageFixture : public frame::testing::FrameTest {
   }
   void deliver(Sent& to, uint32_t id, const std::shared_ptr<lib::CustomByteArray>& body) {
     to.ended = true;
-    const rt::Value reply = to.reply;  // the routine may send again, which moves `sends`
-    if (auto f = reply.asFunction()) f->call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+    const auto reply = to.reply;  // the routine may send again, which moves `sends`
+    if (reply) reply(id, body);
   }
 
   std::shared_ptr<rt::Object> connection_ = rt::Object::create();

@@ -143,7 +143,5 @@ ClearCurrency clearCurrency(uint32_t vip, double friendship, int64_t pointPrice)
 double afterClear(double balance, int64_t price);
 // A cached army is shown while its own fetch is younger than the fresh span; one never fetched is not.
 bool armyFresh(double fetchedMs, double nowMs, int64_t freshSeconds);
-inline constexpr int64_t kDefaultPointPrice = 2000;
-inline constexpr int64_t kDefaultPremiumPrice = 20;
 
 }  // namespace model::cards

@@ -60,11 +60,11 @@ std::string bigFramePicture(int32_t quality) {
 int32_t strengthenFactor(int32_t quality, const progression::ClientVars& vars) {
   // The variables' own defaults (2, 3, 8, 10, 10) stand for missing rows.
   switch (std::abs(quality % 10)) {
-    case 1: case 2: return static_cast<int32_t>(vars.integer("wCardupgradeFactor"));
-    case 3: return static_cast<int32_t>(vars.integer("gCardupgradeFactor"));
-    case 4: return static_cast<int32_t>(vars.integer("bCardupgradeFactor"));
-    case 5: return static_cast<int32_t>(vars.integer("pCardupgradeFactor"));
-    case 6: return static_cast<int32_t>(vars.integer("oCardupgradeFactor"));
+    case 1: case 2: return static_cast<int32_t>(vars.integer(progression::vars::kUpgradeFactorW));
+    case 3: return static_cast<int32_t>(vars.integer(progression::vars::kUpgradeFactorG));
+    case 4: return static_cast<int32_t>(vars.integer(progression::vars::kUpgradeFactorB));
+    case 5: return static_cast<int32_t>(vars.integer(progression::vars::kUpgradeFactorP));
+    case 6: return static_cast<int32_t>(vars.integer(progression::vars::kUpgradeFactorO));
     default: return 1;
   }
 }

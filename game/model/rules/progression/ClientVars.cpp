@@ -11,22 +11,11 @@ namespace model::progression {
 namespace {
 
 const std::unordered_map<std::string_view, int64_t>& integerDefaults() {
-  static const std::unordered_map<std::string_view, int64_t> table = {
-      {"viewTuiguangyuan", 0}, {"changeWindowDelay", 10}, {"mainBtOpen0", 15}, {"mainBtOpen1", 28},
-      {"endBtOpen3", 18}, {"otherBtOpen1", 20}, {"SectOpenLevel", 18}, {"ImperialOpenLevel", 25},
-      {"addPointLv", 15}, {"battleHintLv", 10}, {"powerMax", 240}, {"energyMax", 40},
-      {"clrFriendCDPoint", 2000}, {"clrFriendCDGold", 20}, {"swapGoodCount", 5},
-      {"sendGiftRewardPrestige", 40}, {"sendGiftRewardFrdPoint", 100}, {"washponitcostnormal", 5},
-      {"washponitcostspecial", 100}, {"washponitmax", 10}, {"wCardupgradeFactor", 2},
-      {"gCardupgradeFactor", 3}, {"bCardupgradeFactor", 8}, {"pCardupgradeFactor", 10},
-      {"oCardupgradeFactor", 10}, {"AllianceCreateLv", 15}, {"AllianceCreateSilver", 5000000},
-      {"AllianceCreateGold", 400}, {"AllianceGoldReward", 1000}, {"AllianceJionCD", 28800},
-      {"AllianceDismissTime", kDismissPeriodDefault}, {"AllianceSendGoldCD", kSendGoldCdDefault},
-      {"AllianceFightRecover", 300},
-      {"AllianceFightMax", 3}, {"blessRoborCost", 5}, {"sectCount", 20}, {"ImperialFree", 1},
-      {"ImperialRmb", 2}, {"ImperialRmbNum", 100}, {"ImperialRmbAnswer", 5}, {"ImperialRmbVipLevel", 3},
-      {"ImperialTime", 7200}, {"ImperialMaxTitles", 12}, {"ImperialPrizeID", 3}, {"changeNameRmb", 288},
-  };
+  static const auto table = [] {
+    std::unordered_map<std::string_view, int64_t> t;
+    for (const auto& v : vars::kKnown) t.emplace(v.name, v.missing);
+    return t;
+  }();
   return table;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/model/read_vars.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 
 namespace model::progression {
 
@@ -19,15 +20,12 @@ inline constexpr std::string_view kClientLogPath = "/api/clientdata.php";
 inline constexpr std::string_view kOfferWallPath = "/api/datarepos/receive.php";
 inline constexpr std::string_view kMakeOrderPath = "/pay/makeorder.php";
 
-// The guild's periods in seconds, the defaults of "AllianceDismissTime" and "AllianceSendGoldCD".
-inline constexpr int64_t kDismissPeriodDefault = 259200, kSendGoldCdDefault = 259200;
-
 // The value forms.
 int64_t parseInteger(std::string_view text);  // decimal, fraction dropped; not a number reads 0
 // Items separated by commas, after one leading and one trailing double quote are taken off; "" has none.
 std::vector<std::string> parseList(std::string_view text);
 
-// The default of a known integer key (missing row), or none when the key has no default in code.
+// What a known integer key (vars::kKnown) reads as when its row is missing, or none for another key.
 std::optional<int64_t> integerDefault(std::string_view key);
 // A key's integer reading (none when its row is missing) with the key's default standing in, else 0.
 int64_t orDefault(std::string_view key, std::optional<int64_t> reading);

@@ -24,11 +24,11 @@ int answerAtPress(double x, double y) {
 }
 
 uint32_t sectAllowance(std::optional<int64_t> sectCount) {
-  return static_cast<uint32_t>(std::max<int64_t>(0, orDefault(kSectCountKey, sectCount)));
+  return static_cast<uint32_t>(std::max<int64_t>(0, orDefault(vars::kSectCount, sectCount)));
 }
 
 uint32_t sectAllowance(const ClientVarsConfigModel_ArrayLib& vars) {
-  const auto text = ClientVars(vars).text(kSectCountKey);
+  const auto text = ClientVars(vars).text(vars::kSectCount);
   return sectAllowance(text ? std::optional(parseInteger(*text)) : std::nullopt);
 }
 

@@ -24,9 +24,8 @@ std::array<int, 3> answerOrder(double r);
 // The answer (1 to 3) a press at (x, y) of the answer list picks; 0 picks nothing.
 int answerAtPress(double x, double y);
 
-// The day's allowance of sect tasks: "sectCount" (20 when missing), never below 0; given its reading (none
-// when the row is missing) or read from the table. A guild chain's allowance is its quota.
-inline constexpr std::string_view kSectCountKey = "sectCount";
+// The day's allowance of sect tasks: "sectCount" (its default when missing), never below 0; given its reading
+// (none when the row is missing) or read from the table. A guild chain's allowance is its quota.
 uint32_t sectAllowance(std::optional<int64_t> sectCount);
 uint32_t sectAllowance(const ClientVarsConfigModel_ArrayLib& vars);
 // The ended count after one more task ended: one more while below the cap.

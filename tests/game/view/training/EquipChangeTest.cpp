@@ -3,14 +3,16 @@
 // list's order and groups, the slot strip, and the PNG of the window.
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "game/model/rules/EquipChange.h"
 #include "game/model/rules/Strengthening.h"
 #include "game/view/changeEquip/ChangeEquipEquipCard.h"
 #include "game/view/changeEquip/ChangeEquipPanel.h"
 #include "game/view/changeEquip/ChangeEquipRoleCard.h"
-#include "game/view/changeEquip/EquipChange.h"
 #include "game/view/changeEquip/EquipSelectPanel.h"
 #include "tests/game/view/training/TrainingFixture.h"
 #include "tests/support/Widgets.h"
@@ -20,7 +22,7 @@ namespace view::training::testing {
 namespace {
 
 using changeEquip::ChangeEquipEquipCard;
-using changeEquip::EquipChange;
+using model::rules::equip::EquipChange;
 using changeEquip::EquipSelectPanel;
 using game::net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ;
 using game::net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS;
@@ -49,7 +51,7 @@ class EquipChangeTest : public TrainingFixture {
   }
   void wear(uint32_t card, uint32_t item, size_t slot) {
     auto c = view::services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(card)));
-    auto list = EquipChange::slotsOf(card);
+    auto list = slotsOf(card);
     list[slot] = item;
     auto a = rt::Array::create();
     for (uint32_t id : list) a->push(rt::Value(static_cast<double>(id)));
@@ -57,6 +59,14 @@ class EquipChangeTest : public TrainingFixture {
     view::services().info().props().getItem("serverId", rt::Value(static_cast<double>(item)))->setOwnerId(card);
   }
   static Slots s(uint32_t a, uint32_t b = 0) { return {a, b, 0, 0, 0, 0}; }
+  static Slots slotsOf(uint32_t card) { return model::rules::equip::slotsOf(view::services().info(), card); }
+  static uint32_t wearerOf(uint32_t item) { return model::rules::equip::wearerOf(view::services().info(), item); }
+  // The models as the program hands them to a move.
+  model::rules::equip::Models models() {
+    tables_ = view::services().read();
+    return {view::services().info(), tables_.get()};
+  }
+  std::shared_ptr<model::ReadModel> tables_;
   std::shared_ptr<EquipSelectPanel> open(uint32_t card = 100) {
     temp().setChangeEquipRoleCardId(card);
     auto w = std::dynamic_pointer_cast<EquipSelectPanel>(push("view_equipSelectPanel"));
@@ -94,49 +104,63 @@ class EquipChangeTest : public TrainingFixture {
 };
 
 TEST_F(EquipChangeTest, MovesOverThreeCardsAndTheirUndo) {
-  EquipChange change(100);
+  EquipChange change(view::services().info(), 100);
+  auto m = models();
   EXPECT_EQ(change.oldList(), s(30));
   // C's item onto E: C's slot empties, E's own item goes free.
-  change.change(31, false);
-  EXPECT_EQ(EquipChange::slotsOf(100), s(31));
-  EXPECT_EQ(EquipChange::slotsOf(101), s(0));
-  EXPECT_EQ(EquipChange::wearerOf(30), 0u);
+  change.change(m, 31, false);
+  EXPECT_EQ(slotsOf(100), s(31));
+  EXPECT_EQ(slotsOf(101), s(0));
+  EXPECT_EQ(wearerOf(30), 0u);
   // A free item in the same slot: C's item goes back to C first; E's first item stays free.
-  change.change(32, false);
-  EXPECT_EQ(EquipChange::slotsOf(100), s(32));
-  EXPECT_EQ(EquipChange::slotsOf(101), s(31));
-  EXPECT_EQ(EquipChange::wearerOf(30), 0u);
+  change.change(m, 32, false);
+  EXPECT_EQ(slotsOf(100), s(32));
+  EXPECT_EQ(slotsOf(101), s(31));
+  EXPECT_EQ(wearerOf(30), 0u);
   // Taking off the free item it just put on: back to the free stock, the slot ends empty.
-  change.change(32, true);
-  EXPECT_EQ(EquipChange::slotsOf(100), s(0));
-  EXPECT_EQ(EquipChange::wearerOf(32), 0u);
+  change.change(m, 32, true);
+  EXPECT_EQ(slotsOf(100), s(0));
+  EXPECT_EQ(wearerOf(32), 0u);
   // D's item of slot 1: D's slot empties.
-  change.change(33, false);
-  EXPECT_EQ(EquipChange::slotsOf(100), s(0, 33));
-  EXPECT_EQ(EquipChange::slotsOf(102), s(0, 0));
-  EXPECT_FALSE(change.unchanged());
-  change.rollBack();
-  EXPECT_EQ(EquipChange::slotsOf(100), s(30));
-  EXPECT_EQ(EquipChange::slotsOf(101), s(31));
-  EXPECT_EQ(EquipChange::slotsOf(102), s(0, 33));
-  EXPECT_EQ(EquipChange::wearerOf(32), 0u);
-  EXPECT_EQ(EquipChange::wearerOf(33), 102u);
+  change.change(m, 33, false);
+  EXPECT_EQ(slotsOf(100), s(0, 33));
+  EXPECT_EQ(slotsOf(102), s(0, 0));
+  EXPECT_FALSE(change.unchanged(view::services().info()));
+  change.rollBack(m);
+  EXPECT_EQ(slotsOf(100), s(30));
+  EXPECT_EQ(slotsOf(101), s(31));
+  EXPECT_EQ(slotsOf(102), s(0, 33));
+  EXPECT_EQ(wearerOf(32), 0u);
+  EXPECT_EQ(wearerOf(33), 102u);
+}
+
+TEST(EquipSlotStripTest, APressPicksTheSlotUnderItAndNoneOffTheStrip) {
+  struct Case {
+    double x, y;
+    std::optional<int> slot;
+  };
+  for (const auto& c : {Case{150, 48, 0}, Case{599, 107, 5}, Case{600, 60, std::nullopt}, Case{149, 60, std::nullopt},
+                        Case{300, 108, std::nullopt}, Case{300, 47, std::nullopt}, Case{225, 60, 1}, Case{224.9, 60, 0}}) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    EXPECT_EQ(EquipSelectPanel::slotAt(c.x, c.y), c.slot);
+  }
 }
 
 TEST_F(EquipChangeTest, TakingOffAndPuttingBackIsNoChange) {
-  EquipChange change(100);
-  change.change(30, true);
-  EXPECT_EQ(EquipChange::slotsOf(100), s(0));
-  change.change(30, false);
-  EXPECT_EQ(EquipChange::slotsOf(100), s(30));
-  EXPECT_TRUE(change.unchanged());
+  EquipChange change(view::services().info(), 100);
+  auto m = models();
+  change.change(m, 30, true);
+  EXPECT_EQ(slotsOf(100), s(0));
+  change.change(m, 30, false);
+  EXPECT_EQ(slotsOf(100), s(30));
+  EXPECT_TRUE(change.unchanged(view::services().info()));
   // Taken from C, then taken off again: back to C.
-  EquipChange other(100);
-  other.change(31, false);
-  other.change(31, true);
-  EXPECT_EQ(EquipChange::slotsOf(101), s(31));
-  EXPECT_EQ(EquipChange::slotsOf(100), s(0));
-  EXPECT_EQ(EquipChange::wearerOf(30), 0u);
+  EquipChange other(view::services().info(), 100);
+  other.change(m, 31, false);
+  other.change(m, 31, true);
+  EXPECT_EQ(slotsOf(101), s(31));
+  EXPECT_EQ(slotsOf(100), s(0));
+  EXPECT_EQ(wearerOf(30), 0u);
 }
 
 TEST_F(EquipChangeTest, TheListGroupsBySlotWithTheCardsOwnItemFirst) {
@@ -165,8 +189,8 @@ TEST_F(EquipChangeTest, TheListGroupsBySlotWithTheCardsOwnItemFirst) {
 TEST_F(EquipChangeTest, LeavingSendsTheSixSlotsOnceAndASuccessRunsTheNotices) {
   auto w = open();
   changeRow(*w, 2);  // C's item onto E
-  EXPECT_EQ(EquipChange::slotsOf(100), s(31));
-  EXPECT_EQ(EquipChange::slotsOf(101), s(0));
+  EXPECT_EQ(slotsOf(100), s(31));
+  EXPECT_EQ(slotsOf(101), s(0));
   // The list is not rebuilt: the tile stays where it stood, now marked own.
   EXPECT_EQ(listed(*w), (std::vector<uint32_t>{30, 32, 31, 33}));
   EXPECT_TRUE(mine(*w, 2));
@@ -185,7 +209,7 @@ TEST_F(EquipChangeTest, LeavingSendsTheSixSlotsOnceAndASuccessRunsTheNotices) {
   answer(ok);
   EXPECT_EQ(since(before), (std::vector<std::string>{game::control::keys::kSocketSend, "hand_finish_task", "数据.人物卡牌信息变化",
                                                    "数据.装备卡牌信息变化"}));
-  EXPECT_EQ(EquipChange::slotsOf(100), s(31, 33));
+  EXPECT_EQ(slotsOf(100), s(31, 33));
 }
 
 TEST_F(EquipChangeTest, ARefusalAFailedSendOrAShortReplyRollsEveryCardBack) {
@@ -212,10 +236,10 @@ TEST_F(EquipChangeTest, ARefusalAFailedSendOrAShortReplyRollsEveryCardBack) {
       answerRaw<CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ>(40, {});  // a body too short for its result is no confirmation
     }
     EXPECT_EQ(since(before), (std::vector<std::string>{"数据.人物卡牌信息变化", "数据.装备卡牌信息变化"}));
-    EXPECT_EQ(EquipChange::slotsOf(100), s(30));
-    EXPECT_EQ(EquipChange::slotsOf(101), s(31));
-    EXPECT_EQ(EquipChange::slotsOf(102), s(0, 33));
-    EXPECT_EQ(EquipChange::wearerOf(32), 0u);
+    EXPECT_EQ(slotsOf(100), s(30));
+    EXPECT_EQ(slotsOf(101), s(31));
+    EXPECT_EQ(slotsOf(102), s(0, 33));
+    EXPECT_EQ(wearerOf(32), 0u);
   }
 }
 
@@ -229,13 +253,13 @@ TEST_F(EquipChangeTest, ALateRefusalRollsBackItsOwnOpening) {
   w = open();
   EXPECT_EQ(listed(*w), (std::vector<uint32_t>{31, 32, 30, 33}));
   changeRow(*w, 1);
-  EXPECT_EQ(EquipChange::slotsOf(100), s(32));
+  EXPECT_EQ(slotsOf(100), s(32));
   SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS no;
   no.miResult = 3;
   answer(no);
   // The first opening's records: C gets 31 back and E its first item; the second opening is untouched.
-  EXPECT_EQ(EquipChange::slotsOf(101), s(31));
-  EXPECT_EQ(EquipChange::slotsOf(100), s(30));
+  EXPECT_EQ(slotsOf(101), s(31));
+  EXPECT_EQ(slotsOf(100), s(30));
   close(w);
   settle();
   EXPECT_EQ(sends.size(), 2u);  // the second opening still sends what it changed
@@ -294,7 +318,7 @@ TEST_F(EquipChangeTest, TheSlotsWindowsIconBandOpensThePieceAndTheRestSelectsIt)
   EXPECT_TRUE(tile->isSelect());
   tapRow(*w, 1, 121);  // beside the button: the tile lets go, nothing changes
   EXPECT_FALSE(tile->isSelect());
-  EXPECT_EQ(EquipChange::slotsOf(100), s(30));
+  EXPECT_EQ(slotsOf(100), s(30));
 }
 
 TEST_F(EquipChangeTest, ATypeTwoTileLeavesTheCureLineOutOfItsFillIn) {

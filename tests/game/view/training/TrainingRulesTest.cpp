@@ -106,16 +106,7 @@ TEST(TrainingRulesTest, WashCost) {
   }
 }
 
-TEST(TrainingRulesTest, TheSlotStripAndItsGroups) {
-  struct Case {
-    double x, y;
-    std::optional<int> slot;
-  };
-  for (const auto& c : {Case{150, 48, 0}, Case{599, 107, 5}, Case{600, 60, std::nullopt}, Case{149, 60, std::nullopt},
-                        Case{300, 108, std::nullopt}, Case{300, 47, std::nullopt}, Case{225, 60, 1}, Case{224.9, 60, 0}}) {
-    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    EXPECT_EQ(stripSlot(c.x, c.y), c.slot);
-  }
+TEST(TrainingRulesTest, TheSlotGroups) {
   EXPECT_EQ(groupIndexes({0, 0, 2, 5, 5}), (std::array<int, 6>{0, -1, 2, -1, -1, 3}));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The words of the guild event log: which text an event takes with which fill-ins, how old it reads, which
-// tab admits it and how its row looks. Parts come from other players and are escaped for the row's html
-// text; only the post highlight is markup.
+// The words of the guild event log: which text an event takes with which fill-ins, which tab admits it and
+// which frame text its row takes (its age reads as ageText, Inbox.h). Parts come from other players and are
+// escaped for the row's html text; only the post highlight is markup.
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +10,7 @@
 
 #include "game/model/info_guild.h"
 
-namespace view::alliance::events {
+namespace model::rules::events {
 
 inline constexpr const char* kPostColour = "#a2ff00";
 
@@ -35,4 +35,4 @@ std::vector<model::AllianceEvent> listed(const std::vector<model::AllianceEvent>
 
 std::vector<std::string> partsOf(const model::AllianceEvent& event);
 
-}  // namespace view::alliance::events
+}  // namespace model::rules::events

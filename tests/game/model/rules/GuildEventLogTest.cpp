@@ -1,16 +1,16 @@
-// The guild activities' event texts and lists by table.
+// The guild event log's texts and lists by table.
 
 #include <gtest/gtest.h>
 
-#include "game/view/alliance/MyAllianceEventText.h"
+#include "game/model/rules/GuildEventLog.h"
 #include "tests/game/model/rules/progression/GuildEvents.h"
 
-namespace view {
+namespace model::rules::events {
 namespace {
 
 using model::test::guildEvent;
 
-TEST(GuildWarRulesTest, EventTextTableForEveryKind) {
+TEST(GuildEventLogTest, EventTextTableForEveryKind) {
   auto post = [](uint32_t code) { return code == 7 ? std::string("Boss") : code == 3 ? std::string("Elder") : ""; };
   const std::string boss = "<font color=\"#a2ff00\">Boss</font>", elder = "<font color=\"#a2ff00\">Elder</font>",
                     none = "<font color=\"#a2ff00\"></font>";
@@ -41,7 +41,7 @@ TEST(GuildWarRulesTest, EventTextTableForEveryKind) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    const auto t = alliance::events::eventText(c.type, c.parts, post);
+    const auto t = eventText(c.type, c.parts, post);
     EXPECT_EQ(t.id, c.id);
     if (!c.id.empty()) {
       EXPECT_EQ(t.fill, c.fill);
@@ -49,24 +49,24 @@ TEST(GuildWarRulesTest, EventTextTableForEveryKind) {
   }
 }
 
-TEST(GuildWarRulesTest, TheListNewestFirstAndTheLooks) {
-  using alliance::events::Tab;
+TEST(GuildEventLogTest, TheListNewestFirstAndTheLooks) {
+
   const std::vector<model::AllianceEvent> events = {guildEvent(2, 50), guildEvent(100, 10), guildEvent(103, 5),
                                                     guildEvent(1, 70)};
   auto ages = [&](Tab tab) {
     std::vector<uint32_t> out;
-    for (const auto& e : alliance::events::listed(events, tab)) out.push_back(e.time());
+    for (const auto& e : listed(events, tab)) out.push_back(e.time());
     return out;
   };
   EXPECT_EQ(ages(Tab::All), (std::vector<uint32_t>{5, 10, 50, 70}));
   EXPECT_EQ(ages(Tab::Inner), (std::vector<uint32_t>{50, 70}));
   EXPECT_EQ(ages(Tab::Outer), (std::vector<uint32_t>{5, 10}));
-  EXPECT_FALSE(alliance::events::outerLook(100));
-  EXPECT_EQ(alliance::events::frameText(100), "GVABA0018");
-  EXPECT_EQ(alliance::events::frameText(104), "GVABA0020");
-  EXPECT_EQ(alliance::events::frameText(106), "GVABA0019");
-  EXPECT_EQ(alliance::events::frameText(150), "GVABA0017");
+  EXPECT_FALSE(outerLook(100));
+  EXPECT_EQ(frameText(100), "GVABA0018");
+  EXPECT_EQ(frameText(104), "GVABA0020");
+  EXPECT_EQ(frameText(106), "GVABA0019");
+  EXPECT_EQ(frameText(150), "GVABA0017");
 }
 
 }  // namespace
-}  // namespace view
+}  // namespace model::rules::events

@@ -1,4 +1,4 @@
-#include "game/view/alliance/MyAllianceEventText.h"
+#include "game/model/rules/GuildEventLog.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include "engine/display/text/HtmlText.h"
 #include "engine/value/Array.h"
 
-namespace view::alliance::events {
+namespace model::rules::events {
 namespace {
 
 uint32_t codeOf(const std::string& s) {
@@ -76,4 +76,4 @@ std::vector<std::string> partsOf(const model::AllianceEvent& event) {
   return out;
 }
 
-}  // namespace view::alliance::events
+}  // namespace model::rules::events
