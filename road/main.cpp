@@ -49,8 +49,10 @@ constexpr int kTapDelayFrames = 40;
 // Frames the home screen stands before its picture, so the centre layer has slid in.
 constexpr uint64_t kHomeShotFrames = 30;
 
-// The home screen on the display, once its activation has ended; null before.
+// The home screen shown on the display, once its activation has ended; null before (a module stands hidden
+// in its place while the one before slides out).
 const view::home::Index* shownHome(const rt::DisplayObject& object) {
+  if (!object.visible()) return nullptr;
   if (const auto* home = dynamic_cast<const view::home::Index*>(&object)) return home->isAdded() ? home : nullptr;
   const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object);
   if (!container) return nullptr;
@@ -132,8 +134,9 @@ bool parse(int argc, char** argv, Arguments& out) {
   return true;
 }
 
-// Pictures of the start-up's steps, each once, after the frame that shows it has rendered.
-rt::Subscription startupPictures(client::Program& program, const std::string& folder) {
+// Pictures of the start-up's steps, each once, after the frame that shows it has rendered; `written` is told
+// of each.
+rt::Subscription startupPictures(client::Program& program, const std::string& folder, std::function<void()> written) {
   struct Step {
     const char* file;
     std::function<bool()> reached;
@@ -170,13 +173,14 @@ rt::Subscription startupPictures(client::Program& program, const std::string& fo
                       return *frames >= *homeFrame + kHomeShotFrames;
                     }});
   // After the shell's own render, which registered first.
-  return program.shell().loop().onPhase(rt::FramePhase::Render, [&program, folder, steps, frames] {
+  return program.shell().loop().onPhase(rt::FramePhase::Render, [&program, folder, steps, frames, written] {
     ++*frames;
     for (auto& step : *steps) {
       if (step.written || !step.reached()) continue;
       step.written = true;
-      rt::Status written = program.shell().writeScreenshot((std::filesystem::path(folder) / step.file).string());
-      if (!written.ok()) rt::logError("road: {} not written: {}", step.file, written.toString());
+      rt::Status status = program.shell().writeScreenshot((std::filesystem::path(folder) / step.file).string());
+      if (!status.ok()) rt::logError("road: {} not written: {}", step.file, status.toString());
+      if (written) written();
     }
   });
 }
@@ -200,8 +204,11 @@ int main(int argc, char** argv) {
   rt::Shell& shell = program.shell();
   if (args.untilLogin) program.onLoginWindow([&shell] { shell.loop().quit(); });
 
+  std::unique_ptr<road::Road> road;
   rt::Subscription shots;
-  if (!args.screenshotDir.empty()) shots = startupPictures(program, args.screenshotDir);
+  // The home's picture may wait until the road measures the home screen's frames.
+  if (!args.screenshotDir.empty())
+    shots = startupPictures(program, args.screenshotDir, [&road] { if (road) road->pictureWrittenElsewhere(); });
 
   rt::Subscription tap;
   if (args.tapAfterLogin) {
@@ -215,7 +222,6 @@ int main(int argc, char** argv) {
     });
   }
 
-  std::unique_ptr<road::Road> road;
   std::unique_ptr<road::ScreenTour> tour;
   std::unique_ptr<road::RandomTaps> taps;
   rt::Subscription roadEnd;
