@@ -54,6 +54,9 @@ class Road {
   std::string waitingFor() const;
   // The class of the screen on top (the last window, else the centre module, else the login window).
   std::string topScreen() const;
+  // A picture written by another part of the program in this frame, before the road's render: the frame
+  // is the writer's cost, not the program's, and is not counted.
+  void pictureWrittenElsewhere() { pictureWritten_ = true; }
 
  private:
   enum class Act : uint8_t { Tap, Press, Release, None };

@@ -59,8 +59,10 @@ constexpr uint64_t kHomeShotFrames = 30;
 // Frames the screen on top stands before its places are written, and how often they are looked at again.
 constexpr uint64_t kPlacesStillFrames = 12, kPlacesEveryFrames = 6;
 
-// The home screen on the display, once its activation has ended; null before.
+// The home screen shown on the display, once its activation has ended; null before (a module stands hidden
+// in its place while the one before slides out).
 const view::home::Index* shownHome(const rt::DisplayObject& object) {
+  if (!object.visible()) return nullptr;
   if (const auto* home = dynamic_cast<const view::home::Index*>(&object)) return home->isAdded() ? home : nullptr;
   const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object);
   if (!container) return nullptr;
@@ -218,8 +220,9 @@ rt::Subscription topPlaces(client::Program& program, const std::string& file) {
   });
 }
 
-// Pictures of the start-up's steps, each once, after the frame that shows it has rendered.
-rt::Subscription startupPictures(client::Program& program, const std::string& folder) {
+// Pictures of the start-up's steps, each once, after the frame that shows it has rendered; `written` is told
+// of each.
+rt::Subscription startupPictures(client::Program& program, const std::string& folder, std::function<void()> written) {
   struct Step {
     const char* file;
     std::function<bool()> reached;
@@ -256,13 +259,14 @@ rt::Subscription startupPictures(client::Program& program, const std::string& fo
                       return *frames >= *homeFrame + kHomeShotFrames;
                     }});
   // After the shell's own render, which registered first.
-  return program.shell().loop().onPhase(rt::FramePhase::Render, [&program, folder, steps, frames] {
+  return program.shell().loop().onPhase(rt::FramePhase::Render, [&program, folder, steps, frames, written] {
     ++*frames;
     for (auto& step : *steps) {
       if (step.written || !step.reached()) continue;
       step.written = true;
-      rt::Status written = program.shell().writeScreenshot((std::filesystem::path(folder) / step.file).string());
-      if (!written.ok()) rt::logError("road: {} not written: {}", step.file, written.toString());
+      rt::Status status = program.shell().writeScreenshot((std::filesystem::path(folder) / step.file).string());
+      if (!status.ok()) rt::logError("road: {} not written: {}", step.file, status.toString());
+      if (written) written();
     }
   });
 }
@@ -286,8 +290,11 @@ int main(int argc, char** argv) {
   rt::Shell& shell = program.shell();
   if (args.untilLogin) program.onLoginWindow([&shell] { shell.loop().quit(); });
 
+  std::unique_ptr<road::Road> road;
   rt::Subscription shots;
-  if (!args.screenshotDir.empty()) shots = startupPictures(program, args.screenshotDir);
+  // The home's picture may wait until the road measures the home screen's frames.
+  if (!args.screenshotDir.empty())
+    shots = startupPictures(program, args.screenshotDir, [&road] { if (road) road->pictureWrittenElsewhere(); });
 
   rt::Subscription places;
   if (!args.places.empty()) places = topPlaces(program, args.places);
@@ -304,7 +311,6 @@ int main(int argc, char** argv) {
     });
   }
 
-  std::unique_ptr<road::Road> road;
   std::unique_ptr<road::ScreenTour> tour;
   std::unique_ptr<road::RandomTaps> taps;
   rt::Subscription roadEnd;

@@ -5,6 +5,7 @@
 
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/Stage.h"
+#include "engine/display/internal/Broadcast.h"
 
 namespace rt {
 namespace {
@@ -123,7 +124,15 @@ void DisplayObjectContainer::detach(const std::shared_ptr<DisplayObject>& child)
   }
   const int at = indexOf(child.get());
   if (at < 0) return;  // a listener already moved it
-  markChanged();
+  // A child leaving changes the tree, not the container's own drawing: the renderer redraws the child's
+  // place alone.
+  const uint64_t r = internal::nextRevision();
+  treeRevision_ = r;
+  for (auto p = parent(); p; p = p->parent()) p->treeRevision_ = r;
+  if (auto owner = maskOwner_.lock()) {
+    owner->treeRevision_ = r;
+    for (auto p = owner->parent(); p; p = p->parent()) p->treeRevision_ = r;
+  }
   takeOut(static_cast<size_t>(at));
   child->parent_.reset();
 }

@@ -82,6 +82,7 @@ bool StageRenderer::render(const DisplayObject& root, uint32_t backgroundArgb) {
     if (scratch_ == nullptr) scratch_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     const int stride = cairo_image_surface_get_stride(surface_);
     for (const auto& r : damage_->regions()) {
+      pixelsInPart_ += static_cast<uint64_t>(r.area());
       cairo_t* cr = cairo_create(scratch_);
       cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
       cairo_clip(cr);

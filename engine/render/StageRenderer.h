@@ -66,6 +66,8 @@ class StageRenderer final {
   uint64_t framesSkipped() const { return framesSkipped_; }
   // Frames of framesDrawn() that redrew only the changed regions.
   uint64_t framesDrawnInPart() const { return framesInPart_; }
+  // The pixels those frames redrew, all regions added up.
+  uint64_t pixelsDrawnInPart() const { return pixelsInPart_; }
   size_t cachedRasters() const;
   // Objects left out of the frames drawn: an opaque picture drawn after them covered all they could show.
   uint64_t objectsCovered() const;
@@ -89,6 +91,7 @@ class StageRenderer final {
   uint64_t framesDrawn_ = 0;
   uint64_t framesSkipped_ = 0;
   uint64_t framesInPart_ = 0;
+  uint64_t pixelsInPart_ = 0;
 };
 
 }  // namespace rt

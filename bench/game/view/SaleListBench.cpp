@@ -74,13 +74,14 @@ void BM_SellCards(benchmark::State& state) {
 BENCHMARK(BM_SellCards)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
 
 // A tick on one of the first rows in turn, ticking and unticking, and the frame after it. `in_part` is the
-// share of those frames drawn only where they changed.
+// share of those frames drawn only where they changed, `px_per_part` the pixels such a frame redrew.
 void BM_SaleTickFrame(benchmark::State& state) {
   Sale sale(static_cast<uint32_t>(state.range(0)));
   auto& renderer = sale.scene.renderer;
   sale.scene.frame();
   const auto list = sale.screen->list();
   const uint64_t drawn = renderer.framesDrawn(), inPart = renderer.framesDrawnInPart();
+  const uint64_t pixels = renderer.pixelsDrawnInPart();
   int row = 0;
   for (auto _ : state) {
     const rt::Point at{300, view::sale::SaleRoleCard::kRowHeight * row + 40};
@@ -92,6 +93,9 @@ void BM_SaleTickFrame(benchmark::State& state) {
   }
   const uint64_t frames = renderer.framesDrawn() - drawn;
   state.counters["in_part"] = frames ? static_cast<double>(renderer.framesDrawnInPart() - inPart) / frames : 0;
+  // What a partly drawn frame redrew: the row's box, the total and the count.
+  const uint64_t partFrames = renderer.framesDrawnInPart() - inPart;
+  state.counters["px_per_part"] = partFrames ? static_cast<double>(renderer.pixelsDrawnInPart() - pixels) / partFrames : 0;
 }
 BENCHMARK(BM_SaleTickFrame)->Arg(200)->Unit(benchmark::kMillisecond);
 

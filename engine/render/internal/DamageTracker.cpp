@@ -333,6 +333,20 @@ void DamageTracker::giveBack(std::vector<const DisplayObject*>&& list) {
   spareLists_.push_back(std::move(list));
 }
 
+namespace {
+
+// Whether `container` holds `children` in that order (no container holds none).
+bool sameChildren(const std::vector<const DisplayObject*>& children, const DisplayObjectContainer* container) {
+  if (container == nullptr) return children.empty();
+  const auto& now = container->children();
+  if (now.size() != children.size()) return false;
+  for (size_t i = 0; i < now.size(); ++i)
+    if (now[i].get() != children[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* parent, const Matrix& device,
                                bool covered) {
   bool known = false;
@@ -383,16 +397,21 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
   DeviceBox oldOwn, oldTree;
   std::vector<const DisplayObject*> oldChildren;
   bool selfChanged = true;
+  bool listChanged = true;
   bool whole = true;
   if (known) {
     Node& n = nodes_.find(&o)->second;
     oldOwn = n.own;
     oldTree = n.tree;
     oldChildren = std::move(n.children);
-    selfChanged = n.revision != o.revision();
+    // A child leaving changes the drawing of the container's own content only where that content is its
+    // opaque background, which spans its children.
+    listChanged = !sameChildren(oldChildren, container);
+    selfChanged = n.revision != o.revision() || (listChanged && look.background);
     // A filter or a leaf changes its whole drawing with any change of its own; a container whose look
     // stayed changed its own content or its list of children.
-    whole = !(n.look == look) || (selfChanged && (container == nullptr || look.filtered || n.look.filtered));
+    whole = !(n.look == look) ||
+            ((selfChanged || listChanged) && (container == nullptr || look.filtered || n.look.filtered));
   }
 
   DeviceBox own, tree;
@@ -430,7 +449,7 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
       damage(own);
     }
   }
-  if (known && selfChanged && !oldChildren.empty()) {
+  if (known && (selfChanged || listChanged) && !oldChildren.empty()) {
     // Children that left are forgotten, their places damaged; children that stayed but changed order
     // change what covers what over the whole subtree.
     auto& stay = stay_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Event.h"
 #include "engine/tween/TweenManager.h"
@@ -61,8 +62,12 @@ double VXStage::stageWidth() const { return services().settings().stageWidth(); 
 double VXStage::stageHeight() const { return services().settings().stageHeight(); }
 
 std::shared_ptr<rt::DisplayObject> VXStage::module() const {
-  if (!child_ || child_->numChildren() == 0) return nullptr;
-  return child_->children().back();
+  if (!child_) return nullptr;
+  // The module arriving stands hidden under the one sliding out until the swap.
+  const auto& shown = child_->children();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if (*it != arriving_) return *it;
+  return nullptr;
 }
 
 void VXStage::onAddedToStage() {
@@ -203,6 +208,33 @@ void VXStage::activate(const std::shared_ptr<rt::DisplayObject>& screen) {
   v->addStage();
 }
 
+void VXStage::arrive(const std::shared_ptr<rt::DisplayObject>& screen) {
+  arriving_ = screen;
+  forgetPending(screen);
+  // The module is put in its place now, hidden under the one sliding out, so that every opening's requests
+  // leave at the tap and their answers are drawn by the time it slides in; it reads the stage and its place
+  // there as it would at the swap. A first opening is set up once the switch has been told to all who hear
+  // it (the tutorial reads the switch before the screen starts a flow of its own).
+  auto* v = asView(screen);
+  rt::FrameLoop* loop = frame::g::loopOrNull();
+  if (v && !v->isInit && loop) {
+    loop->post([alive = weak_from_this(), this] {
+      if (alive.lock()) placeArrival();
+    });
+    return;
+  }
+  placeArrival();
+}
+
+void VXStage::placeArrival() {
+  const auto screen = arriving_;
+  if (!screen || screen->parent() == child_) return;
+  screen->setVisible(false);
+  child_->addChildAt(screen, 0);  // a first opening is set up here, the centre layer standing on the stage
+  if (auto* v = asView(screen); v && !v->isInit) return v->init();
+  activate(screen);
+}
+
 void VXStage::forgetPending(const std::shared_ptr<rt::DisplayObject>& screen) {
   std::erase(clearList_, screen);
 }
@@ -236,11 +268,9 @@ void VXStage::modleChooes(const std::string& item, bool topMask) {
   }
 
   child_->setY(topMask ? 0 : kTopHeight);
-  add_ = screen;
   finishCentreSlide();
   slideCentre(-stageWidth(), 0, false, rt::makeFunction([this](rt::Args) { swap(); }));
-  forgetPending(screen);
-  activate(screen);
+  arrive(screen);
 }
 
 void VXStage::arriveAfterAway(const std::shared_ptr<rt::DisplayObject>& screen, bool topMask) {
@@ -254,9 +284,7 @@ void VXStage::arriveAfterAway(const std::shared_ptr<rt::DisplayObject>& screen, 
     addChild(guideLayer_);
   }
   child_->setY(topMask ? 0 : kTopHeight);
-  add_ = screen;
-  forgetPending(screen);
-  activate(screen);
+  arrive(screen);
   if (awayOut_) swap();
   else swapWhenOut_ = true;
 }
@@ -283,12 +311,18 @@ void VXStage::slideBack() {
 }
 
 void VXStage::swap() {
+  placeArrival();  // a swap that comes before the first opening's set-up was due
+  const auto incoming = std::exchange(arriving_, nullptr);
   auto outgoing = child_->children();
   for (const auto& m : outgoing) {
+    if (m == incoming) continue;
     child_->removeChild(m);
     clearList_.push_back(m);
   }
-  if (add_) child_->addChild(add_);
+  if (incoming) {
+    if (incoming->parent() != child_) child_->addChild(incoming);
+    incoming->setVisible(true);
+  }
   scheduleCleanUp();
   tweens().killTweensOf(child_, rt::KillMode::JumpToEnd);
   slideCentre(0, 1, false, rt::Function());
@@ -326,7 +360,6 @@ std::shared_ptr<rt::DisplayObject> VXStage::modleWindow(const std::string& item)
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogWindowFailed));
     return nullptr;
   }
-  add_ = window;
   forgetPending(window);
 
   // A window may close itself while it opens (it has nothing to show): it is not put back on the stack,

@@ -531,5 +531,42 @@ TEST_F(PartialRedrawLimitTest, AChangeInsideAListOrAPopupOverTheStageIsDrawnInPa
   EXPECT_EQ(differenceFromAnew(kept, *stage), "");
 }
 
+// A child taken out of a container, put back or replaced redraws where the children went and came, not
+// the container's own drawing (a row's wide background under a small tick box), in a plain sprite and in one
+// whose opaque background spans its children.
+TEST_F(PartialRedrawLimitTest, AChildReplacedRedrawsItsPlaceNotItsContainersDrawing) {
+  for (const bool opaque : {false, true}) {
+    SCOPED_TRACE(opaque ? "opaque background" : "plain");
+    auto stage = Stage::create(loop(), kWidth, kHeight);
+    addBackdrop(*stage);
+    auto row = stage->addChild(Sprite::create());
+    row->setY(20);
+    row->graphics().beginFill(0x302820);
+    row->graphics().drawRect(0, 0, kWidth, 60);
+    row->graphics().endFill();
+    if (opaque) row->setOpaqueBackground(0x101010);
+    auto tick = row->addChild(box(120, 10, 10, 10, 0xC0C040));
+    auto other = row->addChild(box(10, 10, 10, 10, 0x40C0C0));
+
+    StageRenderer kept(kWidth, kHeight);
+    kept.render(*stage);
+    row->removeChild(tick);
+    tick = row->addChild(box(120, 10, 10, 10, 0x40C040));
+    kept.render(*stage);
+    if (!opaque) {
+      EXPECT_EQ(kept.framesDrawnInPart(), 1u);
+      EXPECT_LE(kept.pixelsDrawnInPart(), 16u * 16) << "the tick box's place alone, a pixel around it";
+    }
+    EXPECT_EQ(differenceFromAnew(kept, *stage), "");
+    row->removeChild(tick);
+    kept.render(*stage);
+    EXPECT_EQ(differenceFromAnew(kept, *stage), "");
+    row->addChildAt(tick, 0);
+    row->setChildIndex(other, 0);  // an order change alone
+    kept.render(*stage);
+    EXPECT_EQ(differenceFromAnew(kept, *stage), "");
+  }
+}
+
 }  // namespace
 }  // namespace rt

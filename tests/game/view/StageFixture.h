@@ -48,10 +48,17 @@ class CountingScreen : public ViewSprite {
  public:
   static std::shared_ptr<CountingScreen> create() { return std::shared_ptr<CountingScreen>(new CountingScreen()); }
   int inits = 0, activations = 0, departures = 0;
+  // Where its last activation found it: on the stage, and its origin's height there.
+  bool stagedAtActivation = false;
+  double stageYAtActivation = 0;
 
  protected:
   void moduleInit() override { ++inits; }
-  void moduleAddStage() override { ++activations; }
+  void moduleAddStage() override {
+    ++activations;
+    stagedAtActivation = stage() != nullptr;
+    stageYAtActivation = stagedAtActivation ? localToGlobal({0, 0}).y : 0;
+  }
   void moduleDelStage() override { ++departures; }
 };
 

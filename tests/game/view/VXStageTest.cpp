@@ -39,10 +39,26 @@ TEST_F(VXStageTest, ModuleSwitchSlidesSwapsAndCleansUpFiveFramesLater) {
   EXPECT_EQ(a->inits, 1);
   EXPECT_EQ(a->activations, 1);
 
-  switchTo("modB");
+  // Never shown before, it is set up in the frame of the tap, once everyone who hears the switch has heard
+  // it, in its place under the bar but hidden while the old one slides out: its requests leave now, as a
+  // later opening's do.
   auto b = screen("modB");
+  int initsWhenHeard = -1;
+  auto hearer = frame::g::event().addEventBridge(rt::Value(), "场景.切换模块",
+                                                 rt::makeFunction([&](rt::Args) { initsWhenHeard = b->inits; }));
+  switchTo("modB");
+  EXPECT_EQ(initsWhenHeard, 0);
+  hearer.reset();
+  stepFrames(1);
+  EXPECT_EQ(main->module(), a);
+  EXPECT_EQ(b->inits, 1);
+  EXPECT_EQ(b->activations, 1);
+  EXPECT_TRUE(b->stagedAtActivation);
+  EXPECT_EQ(b->stageYAtActivation, 210);
+  EXPECT_EQ(b->parent(), main->centreLayer());
+  EXPECT_FALSE(b->visible());
   // Sliding out: the old module stays until the slide-out ends, after 0.2 s.
-  stepFrames(2);
+  stepFrames(1);
   EXPECT_EQ(main->module(), a);
   EXPECT_LT(main->centreLayer()->x(), 0);
   int frames = 2;
@@ -60,7 +76,20 @@ TEST_F(VXStageTest, ModuleSwitchSlidesSwapsAndCleansUpFiveFramesLater) {
   settle();
   EXPECT_EQ(main->centreLayer()->x(), 0);
   EXPECT_EQ(main->centreLayer()->alpha(), 1);
+  // Shown at the swap, it is neither set up nor activated again.
+  EXPECT_TRUE(b->visible());
+  EXPECT_EQ(b->inits, 1);
   EXPECT_EQ(b->activations, 1);
+
+  // A later opening is activated at the tap in its place as well, the module shown staying on top.
+  switchTo("modA");
+  EXPECT_EQ(a->activations, 2);
+  EXPECT_TRUE(a->stagedAtActivation);
+  EXPECT_EQ(main->module(), b);
+  settle();
+  EXPECT_EQ(main->module(), a);
+  EXPECT_EQ(main->centreLayer()->numChildren(), 1);
+  EXPECT_TRUE(a->visible());
 }
 
 // A switch that waits for the server: the old module slides out meanwhile, and the answered module comes in
