@@ -170,7 +170,7 @@ TEST_F(RankedTest, ADuelsRoundDownloadBringsNothingOfTheCampaignFightBeforeIt) {
   ASSERT_FALSE(dueled.moRound->empty());
   const auto after = ask<net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(download);
   EXPECT_TRUE(after.moRound->empty());
-  EXPECT_EQ(after.miTotalRoundCount, 0u);
+  EXPECT_EQ(after.miTotalRoundCount, dueled.miRoundCount) << "the duel's own count, its rounds all sent at its start";
 }
 
 }  // namespace
