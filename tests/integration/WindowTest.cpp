@@ -595,7 +595,7 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
        {}, kHomeTabX, kHomeTabY},
       {"formations", 422, 465, "view_zhenfa_list", {{300, 470, "view_zhenfa_info"}, {40, 380, "view_zhenfa_list"}}, {},
        40, 376},
-      {"sect tasks", 370, 200, "view_sectTaskPanel", {}, {}, 210, 626},
+      {"sect tasks", 370, 200, "view_sectTaskPanel", {}, {named({}, "SectTaskPanel/back")}},
       // The chat asks for its news as it opens and takes no message within 4 s of a batch's arrival.
       {"guild chat", 595, 90, "view_allianceChatPanel",
        {{250, 830, nullptr, 0, 0, nullptr, "hello", 10, 3},
