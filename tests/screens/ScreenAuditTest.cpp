@@ -205,6 +205,15 @@ void heroCard(model::AS3TempModel temp) {
   for (const auto& row : app::AllData::getInstance().read().cardRole().getAll())
     if (row.Ctujian() > 0) return temp.setDisplayBigHeroCardId(static_cast<uint32_t>(row.card_id()));
 }
+// The equipment pop-up shows the piece its caller names: the album's first equipment.
+void equipCard(model::AS3TempModel temp) {
+  for (const auto& row : app::AllData::getInstance().read().cardEquip().getAll())
+    if (row.display() == 1) {
+      temp.setDisplayBigEquipServerId(static_cast<uint32_t>(row.Id()));
+      temp.setDisplayBigEquipPlanOrSvr(true);
+      return;
+    }
+}
 // The stage list opens on the chapter the campaign screen's first tab names, as a tap there leaves it.
 void firstChapter(model::AS3TempModel) {
   auto copy = app::AllData::getInstance().info().copy();
@@ -910,8 +919,8 @@ const Way kWays[] = {
     {.item = "view_RoleCardExpandFailed"},
     {.item = "view_AddFriends"},
     {.item = "view_displayHeroCard", .writes = heroCard},
-    {.item = "view_roleCardReviewer"},
-    {.item = "view_equipCardReviewer"},
+    {.item = "view_roleCardReviewer", .writes = heroCard},
+    {.item = "view_equipCardReviewer", .writes = equipCard},
     {.item = kLoginView},
     {.item = "view_creatrole"},
 };
