@@ -123,15 +123,19 @@ void perIcon(benchmark::State& state) {
                                                      benchmark::Counter::kIs1000);
 }
 
+// Empty pools, outside the timing: the icons', the bitmaps' and the text bitmaps'.
+void emptyPools(benchmark::State& state) {
+  state.PauseTiming();
+  lib::AdvancedFactory::resetForTesting();
+  rt::resetClassWideState();
+  view::registerViewTypes(rt::ClassRegistry::instance());
+  state.ResumeTiming();
+}
+
 void BM_SmallRoleIconsCold(benchmark::State& state) {
   IconScene s;
   for (auto _ : state) {
-    state.PauseTiming();
-    // Empty pools: the icons', the bitmaps' and the text bitmaps'.
-    lib::AdvancedFactory::resetForTesting();
-    rt::resetClassWideState();
-    view::registerViewTypes(rt::ClassRegistry::instance());
-    state.ResumeTiming();
+    emptyPools(state);
     s.round(state.range(0) != 0);
   }
   perIcon(state);
@@ -155,11 +159,7 @@ void BM_SmallRoleIconsForEveryCard(benchmark::State& state) {
   std::vector<std::shared_ptr<rt::DisplayObject>> icons;
   icons.reserve(static_cast<size_t>(cards));
   for (auto _ : state) {
-    state.PauseTiming();
-    lib::AdvancedFactory::resetForTesting();
-    rt::resetClassWideState();
-    view::registerViewTypes(rt::ClassRegistry::instance());
-    state.ResumeTiming();
+    emptyPools(state);
     for (int i = 0; i < cards; ++i)
       icons.push_back(view::cards::createSmallRoleIcon(
           {.planId = 1000 + i % kIcons, .lv = static_cast<uint32_t>(1 + i % 60), .showLv = true, .showName = true}));
