@@ -23,10 +23,7 @@ command -v Xvfb >/dev/null || { echo "rss: Xvfb is not installed (scripts/setup 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
 
 # A virtual display for the window runs.
-number=$((200 + $$ % 500))
-Xvfb ":$number" -screen 0 720x1200x24 -nolisten tcp >"$WORK/xvfb.out" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+start_display
 if command -v xdotool >/dev/null; then
   for _ in $(seq 100); do DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
 else

@@ -41,3 +41,13 @@ point_install() {
 }
 
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
+
+# Starts a virtual display on the first free number, which Xvfb names once it takes clients (a number of our
+# own choosing could be another run's); sets `number`.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 720x1200x24 -nolisten tcp >"$WORK/xvfb.out" 2>&1 3>"$WORK/display.txt" &
+  pids+=($!)
+  for _ in $(seq 300); do grep -q . "$WORK/display.txt" 2>/dev/null && break; sleep 0.1; done
+  number="$(head -1 "$WORK/display.txt")"
+  [ -n "$number" ] || { echo "$NAME: Xvfb did not start: $(cat "$WORK/xvfb.out")" >&2; exit 1; }
+}

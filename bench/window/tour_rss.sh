@@ -47,11 +47,7 @@ fi
 env=(env -u WAYLAND_DISPLAY -u DISPLAY)
 if [ "$WINDOW" = 1 ]; then
   command -v Xvfb >/dev/null || { echo "tour_rss: Xvfb is not installed (scripts/setup installs it)" >&2; exit 1; }
-  number=$((200 + $$ % 500))
-  Xvfb ":$number" -screen 0 720x1200x24 -nolisten tcp >"$WORK/xvfb.out" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-  sleep 1
+  start_display
   env=(env -u WAYLAND_DISPLAY DISPLAY=":$number")
 else
   args+=(--headless --manual-clock)

@@ -58,7 +58,9 @@ bool installed(const std::string& tool) {
 // A process this test started, ended by its id when the test ends.
 class Child {
  public:
-  Child(std::vector<std::string> argv, const std::vector<std::string>& extraEnv, const fs::path& output) {
+  // `told`, when given, is opened as the child's descriptor 3 (where Xvfb says which display it took).
+  Child(std::vector<std::string> argv, const std::vector<std::string>& extraEnv, const fs::path& output,
+        const fs::path& told = {}) {
     std::vector<char*> args;
     for (auto& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
@@ -72,6 +74,7 @@ class Child {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (!told.empty()) posix_spawn_file_actions_addopen(&actions, 3, told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
@@ -159,14 +162,17 @@ class WindowRun {
       }
     fs::remove_all(root_);
     fs::create_directories(root_);
-    const int number = 90 + ::getpid() % 400;
-    const std::string display = ":" + std::to_string(number);
-    xvfb_.emplace(std::vector<std::string>{"Xvfb", display, "-screen", "0", "720x1200x24", "-nolisten", "tcp"},
-                  std::vector<std::string>{}, root_ / "xvfb.out");
-    if (!waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); }, 10) || !xvfb_->running()) {
+    // Xvfb takes the first free display and names it once it takes clients: tests running side by side never
+    // share one (a number of our own choosing did, two process ids apart by its modulus).
+    const fs::path told = root_ / "display.txt";
+    xvfb_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "720x1200x24", "-nolisten",
+                                           "tcp"},
+                  std::vector<std::string>{}, root_ / "xvfb.out", told);
+    if (!waitFor([&] { return read(told).find('\n') != std::string::npos; }, 30) || !xvfb_->running()) {
       skipped = "Xvfb did not start: " + read(root_ / "xvfb.out");
       return;
     }
+    const std::string display = ":" + std::to_string(std::atoi(read(told).c_str()));
     env_ = "DISPLAY=" + display + " ";
     // The socket stands before the server takes clients; on a busy machine the client would find no display.
     if (!waitFor([&] { return std::system((env_ + "xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0; }, 30)) {
