@@ -368,6 +368,39 @@ TEST_F(GameFormationTest, TheBannersMoviesAndTheLightAreHeldForTheBattle) {
   EXPECT_EQ(held(), 0);
 }
 
+// The pictures the battle's screen is built of as it opens (the slot markers, the drop counters' icons) are
+// decoded while the formation stands, a frame each, and held for that screen like the light.
+TEST_F(GameFormationTest, TheBattleScreensOwnPicturesAreDecodedWhileTheFormationStands) {
+  const std::vector<std::string> own = {"art/game_other_no4.png", "art/game_icon_card.png", "art/game_icon_box.png"};
+  for (const auto& path : own) art[path] = {8, 8, 0xFF808080};
+  std::vector<std::string> asked;
+  auto pictures = recorder->pictures;
+  recorder->pictures = [&asked, pictures](std::string_view path) {
+    asked.emplace_back(path);
+    return pictures(path);
+  };
+  auto askedOwn = [&] {
+    std::vector<std::string> out;
+    for (const auto& path : asked)
+      if (std::find(own.begin(), own.end(), path) != own.end()) out.push_back(path);
+    return out;
+  };
+
+  open();
+  EXPECT_TRUE(askedOwn().empty()) << "not in the formation's opening frame";
+  stepFrames(20);
+  EXPECT_EQ(askedOwn(), own);
+  screen->delStage();
+
+  asked.clear();
+  open();
+  tapStart();  // before their moment: made at once, with the fight's request
+  EXPECT_EQ(askedOwn(), own);
+  done.call();
+  screen->delStage();
+  GameStage::forgetPreparedBg();
+}
+
 TEST_F(GameFormationTest, TheReturnGoesToTheFightsModule) {
   struct Case {
     const char* name;
