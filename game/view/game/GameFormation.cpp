@@ -46,7 +46,7 @@ constexpr double kStartX = 320, kStartY = 742, kStartBenchY = 760;
 // Once the formation's own opening has been drawn, the battle's background is decoded.
 constexpr double kDecodeAheadMs = 250;
 // The steps of prepareNext before the floating numbers' fonts.
-constexpr int kPicturesAhead = 10;
+constexpr int kPiecesAhead = 11;
 constexpr double kFrameXs[3] = {100, 265, 430};
 constexpr double kFrameYs[2] = {135, 320};
 constexpr double kBenchIconXs[3] = {100, 270, 450};
@@ -242,10 +242,13 @@ bool GameFormation::prepareNext() {
     case 9:
       GameStage::holdAhead(services().findPicture(keys::kBoxIcon));
       return true;
+    case 10:
+      GameHome::prepareCounters();
+      return true;
     default:
       // The floating numbers' fonts, read once by their first glyph.
-      if (static_cast<size_t>(step - kPicturesAhead) >= GameHome::kGlyphFormats) return false;
-      GameHome::prepareGlyphs(static_cast<size_t>(step - kPicturesAhead));
+      if (static_cast<size_t>(step - kPiecesAhead) >= GameHome::kGlyphFormats) return false;
+      GameHome::prepareGlyphs(static_cast<size_t>(step - kPiecesAhead));
       return true;
   }
 }

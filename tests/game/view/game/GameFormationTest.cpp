@@ -15,6 +15,8 @@
 #include "game/view/game/MoveCard.h"
 #include "game/view/game/PlayGameStart.h"
 #include "lib/file/BitmapMovieData.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
 #include "tests/support/Widgets.h"
 
 namespace view::testing {
@@ -399,6 +401,31 @@ TEST_F(GameFormationTest, TheBattleScreensOwnPicturesAreDecodedWhileTheFormation
   done.call();
   screen->delStage();
   GameStage::forgetPreparedBg();
+}
+
+// The battle screen's counters as it opens them (no drops, the round as it stands) are drawn while the
+// formation stands and held for that screen: the language's cache gives their drawings back to it.
+TEST_F(GameFormationTest, TheBattleScreensCountersAreDrawnWhileTheFormationStands) {
+  useTexts({{"GWG00001", "Items %s"}, {"GWG00002", "Cards %s"}, {"GWG00003", "Round"}, {"GWG00005", "%s"}});
+  services().info().game().setRoundId(2);
+  // Whether the text's drawing outlives the one shown: someone holds it.
+  auto held = [](const char* id, std::vector<rt::Value> values) {
+    auto text = ui::language().getBitmapField(id, values);
+    if (!text) return false;
+    std::weak_ptr<rt::BitmapData> drawing = text->bitmapData();
+    ui::language().removeBitmapText(text);
+    text.reset();
+    return !drawing.expired();
+  };
+  open();
+  stepFrames(20);
+  EXPECT_TRUE(held("GWG00002", {rt::Value(0)}));
+  EXPECT_TRUE(held("GWG00001", {rt::Value(0)}));
+  EXPECT_TRUE(held("GWG00005", {rt::Value(3)}));
+  EXPECT_TRUE(held("GWG00003", {}));
+  EXPECT_FALSE(held("GWG00005", {rt::Value(4)})) << "another round's";
+  screen->delStage();
+  EXPECT_FALSE(held("GWG00002", {rt::Value(0)})) << "no battle came";
 }
 
 TEST_F(GameFormationTest, TheReturnGoesToTheFightsModule) {
