@@ -181,6 +181,7 @@ class WindowRun {
     }
     server_.emplace(std::move(player), root_ / "player-state.json");
     road_testing::install(root_, *server_);
+    road_testing::pointTablesAt(root_, *server_);
     client_.emplace(std::vector<std::string>{ROAD_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
                                              (root_ / "data").string(), "--log-file", (root_ / "client.log").string(),
                                              "--places", (root_ / "places.txt").string()},
@@ -291,6 +292,14 @@ class WindowRun {
     return std::find(all.begin(), all.end(), id) != all.end();
   }
   std::string log() const { return read(root_ / "client.log"); }
+  // The log's error lines: a player's normal session logs none.
+  std::string errorLines() const {
+    std::string out;
+    std::istringstream lines(log());
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("[错误]") != std::string::npos) out += line + "\n";
+    return out;
+  }
   const fs::path& folder() const { return root_; }
   std::string out() const { return read(root_ / "client.out"); }
   bool running() const { return client_ && client_->running(); }
@@ -482,6 +491,7 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   }
   EXPECT_TRUE(run.running()) << run.out();
+  EXPECT_EQ(run.errorLines(), "");
 }
 
 TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreensMainActionAndBack) {
