@@ -630,7 +630,8 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
 // What each screen's main action brings, played to it by the rich player, one screen a run: a fragment composed
 // and a card broken down, each to its gains; a quest claimed and then all claimed; a piece of equipment put on;
 // a card strengthened; a campaign stage fought to its victory; a stronghold of a declared guild war fought to
-// its result; the album's first card and first piece of equipment shown in their viewers. The pictures of each step stay in the run's folder (the contact sheet's).
+// its result; the album's first card and first piece of equipment shown in their viewers. The pictures of each
+// step stay in the run's folder (the contact sheet's).
 class WindowActionTest : public ::testing::TestWithParam<int> {};
 
 std::vector<Entrance> actionTour(int which) {
