@@ -50,7 +50,6 @@
 #include "game/view/user/MessageBar.h"
 #include "game/view/user/MessagePanel.h"
 #include "game/view/mainstage/VXStage.h"
-#include "ui/kit/AlertButton.h"
 // The battle screens last: their namespace view::game shadows ::game for the headers after them.
 #include "game/view/game/GameHome.h"
 #include "game/view/game/GameOverWin.h"
@@ -110,10 +109,8 @@ std::shared_ptr<rt::DisplayObject> namedIn(const std::shared_ptr<rt::DisplayObje
 
 // The first button of a kit's message box that stands on the display, or null.
 std::shared_ptr<rt::DisplayObject> firstAlertButton(const std::shared_ptr<rt::DisplayObject>& alert) {
-  std::vector<std::shared_ptr<ui::AlertButton>> buttons;
-  allIn<ui::AlertButton>(alert, buttons);
-  for (const auto& b : buttons)
-    if (b->parent() && shown(*b)) return b;
+  for (const char* name : {"btYes", "btNo", "btExit"})
+    if (auto button = namedIn(alert, name); button && button->parent() && shown(*button)) return button;
   return nullptr;
 }
 
@@ -219,6 +216,13 @@ Road::Step Road::battleStep() {
           }, .act = Act::None, .settleFrames = 24};
 }
 
+Road::Step Road::victoryStep(Act act) {
+  return {.name = "victory", .top = "GameOverWin", .point = [this]() -> std::optional<rt::Point> {
+            // Its way out stands once its tally has run.
+            return centreOf(namedIn(findIn<view::battle::GameOverWin>(shell_.stagePointer()), "exit"));
+          }, .act = act, .settleFrames = 12, .fightOver = true};
+}
+
 std::vector<Road::Step> Road::fightSteps() {
   Step home = homeStep([] { return anchorPoint("1_1"); });
   Step homeAgain = home;
@@ -242,10 +246,7 @@ std::vector<Road::Step> Road::fightSteps() {
       {.name = "assist", .top = "FightingFriends", .point = [] { return anchorPoint("1_4"); }, .optional = true},
       formationStep(),
       battleStep(),
-      {.name = "victory", .top = "GameOverWin", .point = [this]() -> std::optional<rt::Point> {
-         // Its way out stands once its tally has run.
-         return centreOf(namedIn(findIn<view::battle::GameOverWin>(shell_.stagePointer()), "exit"));
-       }, .settleFrames = 12, .fightOver = true},
+      victoryStep(Act::Tap),
       // The victory's exit leads back to the stage list; the bottom bar's first tab leads home.
       {.name = "stages-again", .top = "LevelListSprite", .point = [] { return anchorPoint("2_1"); }, .settleFrames = 12},
       homeAgain,
@@ -290,9 +291,7 @@ std::vector<Road::Step> Road::bossSteps() {
        }, .settleFrames = 12},
       formationStep(),
       battleStep(),
-      {.name = "victory", .top = "GameOverWin", .point = [this]() -> std::optional<rt::Point> {
-         return centreOf(namedIn(findIn<view::battle::GameOverWin>(shell_.stagePointer()), "exit"));
-       }, .act = Act::None, .settleFrames = 12, .fightOver = true},
+      victoryStep(Act::None),
   };
 }
 

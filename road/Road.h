@@ -92,6 +92,7 @@ class Road {
   Step homeStep(std::function<std::optional<rt::Point>()> leave);
   Step formationStep();
   Step battleStep();
+  Step victoryStep(Act act);
   void onRender();
   void onInput();
   void reach(const Step& step);

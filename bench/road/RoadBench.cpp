@@ -12,9 +12,9 @@
 // guild): each screen's time from the tap to the frame where it stands still. The slides take 400 ms for a
 // module (out and in) and 200 ms for a window; the aim is 50 ms beyond them.
 //
-// BM_ArenaDuelOnTheRealClock and BM_WorldBossFightOnTheRealClock play the rich player (level 35) from the
-// login through an arena duel with the first challenger, or a world-boss fight, to its result: the replay's
-// longest and mean frame and its longest processor time, as the campaign's.
+// BM_ArenaDuel and BM_WorldBossFight play the rich player (level 35) on the real clock from the login through
+// an arena duel with the first challenger, or a world-boss fight, to its result: the replay's longest and
+// mean frame and its longest processor time, as the campaign's, with the same aims.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -198,11 +198,20 @@ BENCHMARK(BM_RoadOnTheRealClock)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_ScreensOpen(benchmark::State& state) { road(state, false, Route::Screens); }
 BENCHMARK(BM_ScreensOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ArenaDuelOnTheRealClock(benchmark::State& state) { road(state, false, Route::Arena); }
-BENCHMARK(BM_ArenaDuelOnTheRealClock)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_WorldBossFightOnTheRealClock(benchmark::State& state) { road(state, false, Route::Boss); }
-BENCHMARK(BM_WorldBossFightOnTheRealClock)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
+
+// The arena's and the boss's fights on the real clock; the sanitizer build's suite plays them on the manual
+// clock, as fast as its frames go, so their roads stay played.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFightsOnTheManualClock = true;
+#else
+constexpr bool kFightsOnTheManualClock = false;
+#endif
+
+void BM_ArenaDuel(benchmark::State& state) { road(state, kFightsOnTheManualClock, Route::Arena); }
+BENCHMARK(BM_ArenaDuel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WorldBossFight(benchmark::State& state) { road(state, kFightsOnTheManualClock, Route::Boss); }
+BENCHMARK(BM_WorldBossFight)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
