@@ -441,7 +441,7 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
   }
 
   for (auto& f : codeFindings(texts)) out.push_back(std::move(f));
-  for (auto& f : maskFindings(stage, *screen.root)) out.push_back(std::move(f));
+  for (auto& f : maskFindings(stage, *screen.root, texts)) out.push_back(std::move(f));
   for (auto& f : blankButtonFindings(stage, screen)) out.push_back(std::move(f));
 
   // A tab's own screen is left by the other tabs; any other screen needs its way back.
@@ -624,10 +624,10 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
   return out;
 }
 
-std::vector<Finding> maskFindings(const rt::Stage& stage, const rt::DisplayObject& root) {
+std::vector<Finding> maskFindings(const rt::Stage& stage, const rt::DisplayObject& root,
+                                  const std::vector<ShownText>& texts) {
   std::vector<Finding> out;
   const rt::Rectangle whole{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
-  const auto texts = textsOf(stage, root);
   const rt::Rectangle everywhere{-1e6, -1e6, 2e6, 2e6};
   walkClips(root, nameOf(root), everywhere, everywhere, [&](const rt::DisplayObject& o, const std::string& path,
                                                             const rt::Rectangle& all, const rt::Rectangle& fixed) {
@@ -649,8 +649,8 @@ std::vector<Finding> maskFindings(const rt::Stage& stage, const rt::DisplayObjec
     const rt::Rectangle core{box->x + kEdgeSlack, box->y + kEdgeSlack, box->width - 2 * kEdgeSlack,
                              box->height - 2 * kEdgeSlack};
     if (core.width <= 0 || core.height <= 0 || fixed.containsRect(core)) return;
+    // Shown in part: what the still views leave of it (the scrolled ones cut within them).
     const rt::Rectangle seen = box->intersection(fixed);
-    if (seen.isEmpty()) return;
     out.push_back({path, "cut by a mask",
                    measure("%.0f of %.0f px wide", seen.width, box->width) +
                        measure(", %.0f of %.0f px high shown", seen.height, box->height) +

@@ -115,7 +115,9 @@ std::vector<Finding> blankButtonFindings(rt::Stage& stage, const Screen& screen)
 
 // Texts, and the pictures texts stand on (a value box, a name plate), that a mask or a scroll rectangle of what
 // holds them cuts: shown in part, neither whole nor hidden. A list's rows cut by its pane as they scroll are none.
-std::vector<Finding> maskFindings(const rt::Stage& stage, const rt::DisplayObject& root);
+// `texts` are the screen's texts (`textsOf`): what stands on a picture makes it a value box.
+std::vector<Finding> maskFindings(const rt::Stage& stage, const rt::DisplayObject& root,
+                                  const std::vector<ShownText>& texts);
 
 // Texts drawn as code: markup (escaped or not), a format code, or a language id in place of its words.
 std::vector<Finding> codeFindings(const std::vector<ShownText>& texts);
