@@ -181,6 +181,7 @@ class WindowRun {
     }
     server_.emplace(std::move(player), root_ / "player-state.json");
     road_testing::install(root_, *server_);
+    road_testing::pointTablesAt(root_, *server_);
     client_.emplace(std::vector<std::string>{ROAD_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
                                              (root_ / "data").string(), "--log-file", (root_ / "client.log").string(),
                                              "--places", (root_ / "places.txt").string()},
@@ -291,6 +292,14 @@ class WindowRun {
     return std::find(all.begin(), all.end(), id) != all.end();
   }
   std::string log() const { return read(root_ / "client.log"); }
+  // The log's error lines: a player's normal session logs none.
+  std::string errorLines() const {
+    std::string out;
+    std::istringstream lines(log());
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("[错误]") != std::string::npos) out += line + "\n";
+    return out;
+  }
   const fs::path& folder() const { return root_; }
   std::string out() const { return read(root_ / "client.out"); }
   bool running() const { return client_ && client_->running(); }
@@ -482,6 +491,7 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   }
   EXPECT_TRUE(run.running()) << run.out();
+  EXPECT_EQ(run.errorLines(), "");
 }
 
 TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreensMainActionAndBack) {
@@ -620,7 +630,8 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
 // What each screen's main action brings, played to it by the rich player, one screen a run: a fragment composed
 // and a card broken down, each to its gains; a quest claimed and then all claimed; a piece of equipment put on;
 // a card strengthened; a campaign stage fought to its victory; a stronghold of a declared guild war fought to
-// its result. The pictures of each step stay in the run's folder (the contact sheet's).
+// its result; the album's first card and first piece of equipment shown in their viewers. The pictures of each
+// step stay in the run's folder (the contact sheet's).
 class WindowActionTest : public ::testing::TestWithParam<int> {};
 
 std::vector<Entrance> actionTour(int which) {
@@ -674,6 +685,11 @@ std::vector<Entrance> actionTour(int which) {
                 {320, 758, "view_gameOverWin", int(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID),
                  int(net::SC_PACK_PLAYER_START_COMBAT_RS1::ID), nullptr, nullptr, 90}},
                {{320, 956, "view_LevelListSprite"}}, kHomeTabX, kHomeTabY}};
+    case 6:
+      return {{"card viewers", 214, 465, "view_home",
+               {{100, 170, "view_roleCardReviewer"}, {320, 900}, named({0, 0}, "CardHome/equipTab"),
+                {100, 170, "view_equipCardReviewer"}},
+               {{320, 900}}, 580, 44}};
     default:
       return {{"guild war fight", 320, 605, "view_MyAllianceMainPanel",
                {{170, 805, "view_bangZhan"},
@@ -695,7 +711,7 @@ TEST_P(WindowActionTest, EachScreensActionPlaysToWhatItBrings) {
   tour(run, actionTour(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowActionTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Screens, WindowActionTest, ::testing::Range(0, 7));
 
 // A rich player out of any guild founds one: a name longer than the guild's limit is told once (no prompt comes
 // again while its alert shows), then a short name founds the guild.
