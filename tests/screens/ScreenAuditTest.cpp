@@ -621,7 +621,10 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     using Row = view::pvp::PVPRoleComponents;
     auto* root = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
     auto list = root ? view::testing::named<ui::ScrollPaneContent>(*root, "arenaList") : nullptr;
-    if (!list) return;
+    if (!list) {
+      ADD_FAILURE() << "the arena shows no list";
+      return;
+    }
     // The pane's view as it was configured: its content reaches below it.
     auto view = [&] {
       const rt::Point at = list->localToGlobal({0, 0});
@@ -651,7 +654,10 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
       stage.injectMouseUp(x, from - Row::kHeight);
       frames(20);
     }
+    // What the state is there for: a list that never showed the row audits nothing of it.
+    if (!whole()) ADD_FAILURE() << "the arena's own row never came into view";
   }
+
   // The exam counts down, then shows its first question with its answers.
   void firstQuestion(const std::shared_ptr<rt::DisplayObject>& screen) {
     auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
