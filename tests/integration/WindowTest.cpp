@@ -280,6 +280,12 @@ class WindowRun {
       if (word == target.substr(slash + 1)) return std::pair{x, y};
     return std::nullopt;
   }
+  // The class of the screen on top, as the road program last wrote it.
+  std::string topScreen() const {
+    std::istringstream lines(read(root_ / "places.txt"));
+    std::string word, screen;
+    return lines >> word >> screen && word == "screen" ? screen : std::string();
+  }
   // Waits for the place of "Screen/name".
   std::pair<double, double> placeOf(const std::string& target) {
     std::optional<std::pair<double, double>> at;
@@ -729,6 +735,64 @@ TEST(WindowTest, ARichPlayerWithoutAGuildFoundsOneAfterANameTooLong) {
                                                                                           "view_gameAlert")},
        {{320, 615}}, 64, 240},
   });
+}
+
+
+// A new account: its character picked and the role created, then the tutorial's road through the first campaign
+// fight (no assist for a newcomer) to its victory and back home, each tap where the guide points.
+TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {
+  auto newcomer = devserver::DevServer::Player::fromJson(read(fs::path(CONTENT_SOURCE) / "player/newcomer.json"));
+  ASSERT_TRUE(newcomer.ok());
+  WindowRun run(std::move(newcomer).value());
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  ASSERT_NO_FATAL_FAILURE(run.findWindow());
+  ASSERT_TRUE(waitFor([&] { return run.log().find("获取了") != std::string::npos; }, 60)) << run.log();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  run.click(580, 265);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  run.click(182, 925);
+  const auto [roleX, roleY] = run.placeOf("CreateRolePanel/role2");
+  run.picture("create role");
+  run.click(roleX, roleY);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  run.picture("create role picked");
+  const auto [createX, createY] = run.placeOf("CreateRolePanel/create");
+  run.click(createX, createY);
+  ASSERT_TRUE(waitFor([&] { return run.requested("61"); }, 60)) << "the home screen's mail poll never came";
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  run.picture("home");
+
+  struct Step {
+    const char* what;
+    double x, y;
+    const char* opens;
+    double seconds = 10;
+    // How long what it opened stands before its picture and the next tap (a victory's tally runs first).
+    double settles = 2;
+  };
+  const Step road[] = {
+      {"campaign", 157, 1085, "view_CopyModule"},
+      {"chapter", 320, 340, "view_LevelListSprite"},
+      {"stage", 320, 340, "view_gameFormation"},
+      {"fight", 320, 758, "view_gameOverWin", 90, 6},
+      {"exit", 320, 956, "view_LevelListSprite"},
+      {"home again", kHomeTabX, kHomeTabY, "view_index"},
+  };
+  for (const Step& step : road) {
+    SCOPED_TRACE(std::string(step.what) + " (pictures and logs in " + run.folder().string() + ")");
+    const size_t before = run.log().size();
+    run.click(step.x, step.y);
+    // The first stage tells its story during the fight: a player reads it through, a tap a line.
+    int lines = 0;
+    ASSERT_TRUE(waitFor([&] {
+      if (run.topScreen() == "StoryPanel" && ++lines % 10 == 0) run.click(320, 568);
+      return openedSince(run.log(), before) == step.opens;
+    }, step.seconds)) << "opened: " << openedSince(run.log(), before);
+    std::this_thread::sleep_for(std::chrono::duration<double>(step.settles));
+    run.picture(step.what);
+  }
+  EXPECT_TRUE(run.running()) << run.out();
+  EXPECT_EQ(run.errorLines(), "");
 }
 
 }  // namespace
