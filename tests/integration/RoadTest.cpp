@@ -29,6 +29,7 @@
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
 #include "game/net/combat.h"
+#include "tests/integration/PackedTables.h"
 #include "tests/integration/RoadFixture.h"
 #include "tools/devserver/Sample.h"
 

@@ -36,6 +36,7 @@
 #include "game/net/friend.h"
 #include "game/net/guild.h"
 #include "game/net/task.h"
+#include "tests/integration/PackedTables.h"
 #include "tests/integration/RoadFixture.h"
 #include "tests/support/RichPlayers.h"
 
