@@ -1,6 +1,6 @@
 // The player's own cards at 1k, 10k and 100k, as the card pop-up and every card list find them: the load
-// (the log-in's card-list reply through the log-in road: the collection emptied, each card filled by the
-// card stat rule and appended) and the add (cards won one award at a time through the award road, each
+// (the log-in's card-list reply's steps: the collection emptied, each card filled by the card stat rule and
+// appended) and the add (cards won one award at a time through the award road, each
 // appended to the collection as it stands). The growth per tenfold shows beside the figure.
 
 #include <benchmark/benchmark.h>
@@ -12,10 +12,9 @@
 #include "engine/value/Array.h"
 #include "game/app/AllData.h"
 #include "game/handle/AwardDataManager.h"
-#include "game/handle/LoginManager.h"
 #include "game/model/info_root.h"
+#include "game/model/rules/CardStats.h"
 #include "game/net/card.h"
-#include "game/net/task.h"
 
 namespace {
 
@@ -49,9 +48,17 @@ void BM_OwnCardsLoad(benchmark::State& state) {
   game::net::SC_PACK_PLAYER_CARD_LIST_RS rs;
   for (int i = 0; i < n; ++i) rs.moCards->push_back(Cards::card(i));
   rs.miCardCount = static_cast<uint32_t>(n);
+  auto& all = app::AllData::getInstance();
   for (auto _ : state) {
-    handle::LoginManager::getRoleCardList(nullptr, nullptr);
-    cards.scene.answer(rs);
+    // The card-list reply's steps: emptied, then each card filled by the card stat rule and appended.
+    auto owned = all.info().roleCard();
+    owned.delAll();
+    const auto items = model::rules::ownItems(all.info().props());
+    for (const auto& record : *rs.moCards) {
+      model::InfoRoleCardModel card;
+      model::rules::updateCard(card, *record, all.read(), items);
+      owned.addItem(card);
+    }
   }
   if (Cards::owned() != static_cast<size_t>(n)) state.SkipWithError("the reply loaded no cards");
   state.SetItemsProcessed(state.iterations() * n);
