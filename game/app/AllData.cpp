@@ -18,6 +18,7 @@
 #include "game/app/IGameAlert.h"
 #include "game/app/MainFrame.h"
 #include "game/control/Scene.h"
+#include "game/model/ItemNames.h"
 #include "game/model/system_temp.h"
 #include "game/app/Prompts.h"
 #include "game/control/ControlCopy.h"
@@ -60,7 +61,7 @@ std::string lang(const std::string& id) { return ui::language().getString(id); }
 
 // The login-lost prompt shared by two result codes and the reply-id alert.
 void loginLost(const std::string& content) {
-  scene::openWindow("view_loginview");
+  scene::openWindow(items::kLoginview);
   PromptOptions dialog;
   dialog.title = lang("GLEW0002");
   dialog.content = lang(content);
@@ -343,12 +344,12 @@ void AllData::socketError(uint32_t code) {
   const auto found = std::find_if(table.begin(), table.end(), [code](const ResultCodeRow& r) { return r.code == code; });
   const ResultCodeRow* row = found == table.end() ? nullptr : &*found;  // null: the code asks no action
   if (row && row->action == ResultCodeAction::OpenCardBag) {
-    scene::openWindow("view_RoleCardNumOutPanel");
+    scene::openWindow(items::kRoleCardNumOutPanel);
     return;
   }
   const std::string decimal = std::to_string(code);
   const std::string text = lang(decimal);
-  auto alert = scene::openWindowAs<IGameAlert>("view_gameAlert");
+  auto alert = scene::openWindowAs<IGameAlert>(items::kGameAlert);
   if (!alert) {
     PromptOptions dialog;
     dialog.title = "Server Error";
@@ -376,7 +377,7 @@ void AllData::socketError(uint32_t code) {
       frame::g::event().runEventBridge("场景.浏览器", "remove");
       break;
     case ResultCodeAction::ReturnHome:
-      scene::switchModule("view_index");
+      scene::switchModule(items::kIndex);
       break;
     case ResultCodeAction::FriendList:
       sys_.asTemp().set("getFriendListLastTime", 0);
@@ -406,8 +407,8 @@ void AllData::outcomeUnknown() {
 }
 
 void AllData::openStory(int32_t storyId, int32_t battle, const rt::Value& callback, const rt::Value& arguments) {
-  scene::openWindow("view_storyPanel");
-  const rt::Value panel = frame::g::loader().asset().asset().getAssetClassObj("view_storyPanel");
+  scene::openWindow(items::kStoryPanel);
+  const rt::Value panel = frame::g::loader().asset().asset().getAssetClassObj(std::string(items::kStoryPanel));
   if (auto* object = panel.asNative()) {
     const rt::Value values[] = {rt::Value(storyId), rt::Value(battle), callback, arguments};
     rt::ClassRegistry::instance().call(*object, "setInfo", rt::Args(values, 4));

@@ -3,6 +3,7 @@
 // local notices), spelt as the peers and the adapters spell them.
 
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 
 namespace app::keys {
 
@@ -15,7 +16,7 @@ inline constexpr const char* kMacList = "系统.获取MAC列表";
 inline constexpr const char* kHttpLog = "HttpLog";
 inline constexpr const char* kAccountSwitch = "系统.帐号切换";
 using game::control::keys::kPopWindow;
-inline constexpr const char* kLoginView = "view_loginview";
+inline constexpr const char* kLoginView = items::kLoginview.data();
 inline constexpr const char* kSaveSettings = "系统.保存SO";
 
 // The local-notification adapter.

@@ -33,6 +33,7 @@
 #include "game/app/StartupWiring.h"
 #include "game/control/ControlUserLoad.h"
 #include "game/control/Scene.h"
+#include "game/model/ItemNames.h"
 #include "game/model/system/SettingsStore.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
@@ -778,13 +779,13 @@ void MainFrame::changeServerOk() {
     mainLoader_->destroy();
     mainLoader_.reset();
   }
-  const rt::Value mainStage = frame::g::loader().asset().asset().getAssetClassObj("view_mainStart");
+  const rt::Value mainStage = frame::g::loader().asset().asset().getAssetClassObj(std::string(items::kMainStart));
   if (auto* display = mainStage.asNative<rt::DisplayObject>()) {
     allDisplay_->addChild(std::static_pointer_cast<rt::DisplayObject>(display->shared_from_this()));
   } else {
     userLog("控制器未实现,跳过 : view_mainStart");
   }
-  if (!scene::openWindow("view_loginview")) userLog("控制器未实现,跳过 : view_loginview");
+  if (!scene::openWindow(items::kLoginview)) userLog("控制器未实现,跳过 : view_loginview");
   loginWindow_ = true;
   userLog("启动完成 : 登录窗口");
   if (options_.onLoginWindow) options_.onLoginWindow();
@@ -818,7 +819,7 @@ void MainFrame::enterGame() {
   auto user = all.info().user();
   const int32_t fb = user.curFbID();
   if (fb == 0) {
-    scene::switchModule("view_index");
+    scene::switchModule(items::kIndex);
   } else {
     frame::g::bridge().delObjByName("PlayGameInfo");
     auto copy = all.info().copy();
@@ -829,7 +830,7 @@ void MainFrame::enterGame() {
     std::weak_ptr<MainFrame> weak = sharedAs(this);
     auto ok = rt::makeFunction([](rt::Args) {
       userLog("准备进入战斗view_game");
-      scene::openWindow("view_game");
+      scene::openWindow(items::kGame);
       return rt::Value();
     });
     auto failed = rt::makeFunction([weak](rt::Args) {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "game/model/ItemNames.h"
 // The bridge keys, named objects and texts of the connection and the shell's small services, spelt as the
 // peers and the language pack spell them.
 
@@ -91,7 +93,7 @@ inline constexpr const char* kProgressStats = "统计.进度";
 inline constexpr const char* kBuyPrompt = "场景.购买提示";
 inline constexpr const char* kBuyPKCDAlert = "buyPKCDAlert";
 inline constexpr const char* kCloseGuide = "场景.关闭新手引导";
-inline constexpr const char* kBangZhanView = "view_bangZhan";
+inline constexpr const char* kBangZhanView = items::kBangZhan.data();
 inline constexpr const char* kJuDianView = "JuDianView";
 inline constexpr const char* kNewsPoll = "index_repeat_run_chat";
 inline constexpr const char* kChatPoll = "has_new_chat";
@@ -119,9 +121,9 @@ inline constexpr const char* kPromptBuyPower = "buyPowerAlert";
 inline constexpr const char* kPromptBuyEnergy = "buyEnergyAlert";
 inline constexpr const char* kPromptBuyBag = "buyBag";
 inline constexpr const char* kPromptBuyGuildWar = "buyBangPaiZhan";
-inline constexpr const char* kTopUpModule = "view_buyRmbPanel";
-inline constexpr const char* kHomeModule = "view_index";
-inline constexpr const char* kSaleWindow = "view_saleRoleCard";
-inline constexpr const char* kGameAlert = "view_gameAlert";
+inline constexpr const char* kTopUpModule = items::kBuyRmbPanel.data();
+inline constexpr const char* kHomeModule = items::kIndex.data();
+inline constexpr const char* kSaleWindow = items::kSaleRoleCard.data();
+inline constexpr const char* kGameAlert = items::kGameAlert.data();
 
 }  // namespace game::control::keys

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 
 namespace handle::keys {
 
@@ -25,7 +26,7 @@ using game::control::keys::kBrowserRemove;
 
 // Items.
 using game::control::keys::kGameAlert;
-inline constexpr std::string_view kLevelList = "view_LevelListSprite";
+inline constexpr std::string_view kLevelList = items::kLevelListSprite;
 
 // Named objects.
 inline constexpr std::string_view kZone = "Zone";
@@ -83,9 +84,9 @@ inline constexpr std::string_view kStrangerListWaiting = "请求陌生人助战�
 using game::control::keys::kCloseWindow;
 using game::control::keys::kQuestHandFinish;
 // Items and prompts.
-inline constexpr std::string_view kCardBagFull = "view_RoleCardNumOutPanel";
-inline constexpr std::string_view kOneRewardPanel = "view_showOneRewardPanel";
-inline constexpr std::string_view kTenRewardPanel = "view_showTenRewardPanel";
+inline constexpr std::string_view kCardBagFull = items::kRoleCardNumOutPanel;
+inline constexpr std::string_view kOneRewardPanel = items::kShowOneRewardPanel;
+inline constexpr std::string_view kTenRewardPanel = items::kShowTenRewardPanel;
 using game::control::keys::kPromptBuyPower;
 // Client variables.
 inline constexpr std::string_view kFastFightNeedLevel = "fastFightNeedLevel";

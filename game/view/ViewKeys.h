@@ -5,6 +5,7 @@
 #include <string_view>
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
 
 namespace view::keys {
@@ -26,15 +27,15 @@ using game::control::keys::kNewRollNotice;
 inline constexpr std::string_view kTabAttribute = "tab";
 
 // Asset-list items.
-inline constexpr std::string_view kItemMainStage = "view_mainStart";
-inline constexpr std::string_view kItemUserGuide = "view_user_guide";
+inline constexpr std::string_view kItemMainStage = items::kMainStart;
+inline constexpr std::string_view kItemUserGuide = items::kUserGuide;
 using game::control::keys::kHomeModule;
 inline constexpr std::string_view kItemTipNumber = "tipNumber";
 // The player-state group the top bar's task badge counts.
 inline constexpr std::string_view kGroupFinishableTasks = "canFinishTasks";
-inline constexpr std::string_view kItemQuestPrize = "view_quest_getPrizePanel";
-inline constexpr std::string_view kItemGuildChat = "view_allianceChatPanel";
-inline constexpr std::string_view kItemPersonalInfo = "view_PersonalInfo";
+inline constexpr std::string_view kItemQuestPrize = items::kQuestGetPrizePanel;
+inline constexpr std::string_view kItemGuildChat = items::kAllianceChatPanel;
+inline constexpr std::string_view kItemPersonalInfo = items::kPersonalInfo;
 
 // Log lines.
 inline constexpr std::string_view kLogSwitch = "[事件桥:切换模块]";

@@ -15,8 +15,10 @@
 
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/NoticeHttp.h"
+#include "tools/devserver/Promotion.h"
 #include "tools/devserver/Resolver.h"
 #include "tools/devserver/ShopHttp.h"
+#include "tools/devserver/StoreReceipts.h"
 
 namespace road_testing {
 
@@ -41,6 +43,9 @@ class Server {
     if (prepare) prepare(server_);
     // The web shop over the same player: what it books, the game server's top-up query reports.
     devserver::addShopHttp(http_, server_.sample());
+    // The rest of the program's web side: the store's receipts and the activities.
+    devserver::addStoreReceiptHttp(http_, server_.sample());
+    devserver::addPromotionHttp(http_, server_.sample());
     auto tables = devserver::readFightTables(std::string(CONTENT_SOURCE) + "/tables");
     // Without its tables the server fights with default strengths: the road's checks then tell.
     if (tables.ok()) server_.setTables(std::move(tables).value());

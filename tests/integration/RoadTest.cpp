@@ -29,6 +29,7 @@
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
 #include "game/net/combat.h"
+#include "tests/integration/PackedTables.h"
 #include "tests/integration/RoadFixture.h"
 #include "tools/devserver/Sample.h"
 
@@ -87,7 +88,10 @@ class RoadTest : public ::testing::Test {
   }
 
   // The installation names the server's ports; each run's server has its own.
-  void pointAt(const Server& server) { road_testing::install(root_, server); }
+  void pointAt(const Server& server) {
+    road_testing::install(root_, server);
+    road_testing::pointTablesAt(root_, server);
+  }
 
   // One run of the client along the road, on a data folder of its own; its exit code.
   int play(const std::string& name, int stepFrames = 2400) {
@@ -106,10 +110,8 @@ class RoadTest : public ::testing::Test {
   std::string errors(const std::string& name) {
     std::string out;
     std::istringstream lines(read(root_ / name / "client.log"));
-    // The data pack's tables name the web side at 127.0.0.1:3080, where these tests run nothing: the log upload
-    // there fails. Any other error line fails the test.
     for (std::string line; std::getline(lines, line);)
-      if (line.find("[错误]") != std::string::npos && line.find("[日志]发送失败") == std::string::npos) out += line + "\n";
+      if (line.find("[错误]") != std::string::npos) out += line + "\n";
     return out;
   }
 

@@ -36,6 +36,7 @@
 #include "game/net/friend.h"
 #include "game/net/guild.h"
 #include "game/net/task.h"
+#include "tests/integration/PackedTables.h"
 #include "tests/integration/RoadFixture.h"
 #include "tests/support/RichPlayers.h"
 
@@ -181,6 +182,7 @@ class WindowRun {
     }
     server_.emplace(std::move(player), root_ / "player-state.json");
     road_testing::install(root_, *server_);
+    road_testing::pointTablesAt(root_, *server_);
     client_.emplace(std::vector<std::string>{ROAD_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
                                              (root_ / "data").string(), "--log-file", (root_ / "client.log").string(),
                                              "--places", (root_ / "places.txt").string()},
@@ -279,6 +281,12 @@ class WindowRun {
       if (word == target.substr(slash + 1)) return std::pair{x, y};
     return std::nullopt;
   }
+  // The class of the screen on top, as the road program last wrote it.
+  std::string topScreen() const {
+    std::istringstream lines(read(root_ / "places.txt"));
+    std::string word, screen;
+    return lines >> word >> screen && word == "screen" ? screen : std::string();
+  }
   // Waits for the place of "Screen/name".
   std::pair<double, double> placeOf(const std::string& target) {
     std::optional<std::pair<double, double>> at;
@@ -291,6 +299,14 @@ class WindowRun {
     return std::find(all.begin(), all.end(), id) != all.end();
   }
   std::string log() const { return read(root_ / "client.log"); }
+  // The log's error lines: a player's normal session logs none.
+  std::string errorLines() const {
+    std::string out;
+    std::istringstream lines(log());
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("[错误]") != std::string::npos) out += line + "\n";
+    return out;
+  }
   const fs::path& folder() const { return root_; }
   std::string out() const { return read(root_ / "client.out"); }
   bool running() const { return client_ && client_->running(); }
@@ -482,6 +498,7 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   }
   EXPECT_TRUE(run.running()) << run.out();
+  EXPECT_EQ(run.errorLines(), "");
 }
 
 TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreensMainActionAndBack) {
@@ -620,7 +637,8 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
 // What each screen's main action brings, played to it by the rich player, one screen a run: a fragment composed
 // and a card broken down, each to its gains; a quest claimed and then all claimed; a piece of equipment put on;
 // a card strengthened; a campaign stage fought to its victory; a stronghold of a declared guild war fought to
-// its result. The pictures of each step stay in the run's folder (the contact sheet's).
+// its result; the album's first card and first piece of equipment shown in their viewers. The pictures of each
+// step stay in the run's folder (the contact sheet's).
 class WindowActionTest : public ::testing::TestWithParam<int> {};
 
 std::vector<Entrance> actionTour(int which) {
@@ -674,6 +692,11 @@ std::vector<Entrance> actionTour(int which) {
                 {320, 758, "view_gameOverWin", int(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID),
                  int(net::SC_PACK_PLAYER_START_COMBAT_RS1::ID), nullptr, nullptr, 90}},
                {{320, 956, "view_LevelListSprite"}}, kHomeTabX, kHomeTabY}};
+    case 6:
+      return {{"card viewers", 214, 465, "view_home",
+               {{100, 170, "view_roleCardReviewer"}, {320, 900}, named({0, 0}, "CardHome/equipTab"),
+                {100, 170, "view_equipCardReviewer"}},
+               {{320, 900}}, 580, 44}};
     default:
       return {{"guild war fight", 320, 605, "view_MyAllianceMainPanel",
                {{170, 805, "view_bangZhan"},
@@ -695,7 +718,7 @@ TEST_P(WindowActionTest, EachScreensActionPlaysToWhatItBrings) {
   tour(run, actionTour(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowActionTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Screens, WindowActionTest, ::testing::Range(0, 7));
 
 // A rich player out of any guild founds one: a name longer than the guild's limit is told once (no prompt comes
 // again while its alert shows), then a short name founds the guild.
@@ -713,6 +736,64 @@ TEST(WindowTest, ARichPlayerWithoutAGuildFoundsOneAfterANameTooLong) {
                                                                                           "view_gameAlert")},
        {{320, 615}}, 64, 240},
   });
+}
+
+
+// A new account: its character picked and the role created, then the tutorial's road through the first campaign
+// fight (no assist for a newcomer) to its victory and back home, each tap where the guide points.
+TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {
+  auto newcomer = devserver::DevServer::Player::fromJson(read(fs::path(CONTENT_SOURCE) / "player/newcomer.json"));
+  ASSERT_TRUE(newcomer.ok());
+  WindowRun run(std::move(newcomer).value());
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  ASSERT_NO_FATAL_FAILURE(run.findWindow());
+  ASSERT_TRUE(waitFor([&] { return run.log().find("获取了") != std::string::npos; }, 60)) << run.log();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  run.click(580, 265);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  run.click(182, 925);
+  const auto [roleX, roleY] = run.placeOf("CreateRolePanel/role2");
+  run.picture("create role");
+  run.click(roleX, roleY);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  run.picture("create role picked");
+  const auto [createX, createY] = run.placeOf("CreateRolePanel/create");
+  run.click(createX, createY);
+  ASSERT_TRUE(waitFor([&] { return run.requested("61"); }, 60)) << "the home screen's mail poll never came";
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  run.picture("home");
+
+  struct Step {
+    const char* what;
+    double x, y;
+    const char* opens;
+    double seconds = 10;
+    // How long what it opened stands before its picture and the next tap (a victory's tally runs first).
+    double settles = 2;
+  };
+  const Step road[] = {
+      {"campaign", 157, 1085, "view_CopyModule"},
+      {"chapter", 320, 340, "view_LevelListSprite"},
+      {"stage", 320, 340, "view_gameFormation"},
+      {"fight", 320, 758, "view_gameOverWin", 90, 6},
+      {"exit", 320, 956, "view_LevelListSprite"},
+      {"home again", kHomeTabX, kHomeTabY, "view_index"},
+  };
+  for (const Step& step : road) {
+    SCOPED_TRACE(std::string(step.what) + " (pictures and logs in " + run.folder().string() + ")");
+    const size_t before = run.log().size();
+    run.click(step.x, step.y);
+    // The first stage tells its story during the fight: a player reads it through, a tap a line.
+    int lines = 0;
+    ASSERT_TRUE(waitFor([&] {
+      if (run.topScreen() == "StoryPanel" && ++lines % 10 == 0) run.click(320, 568);
+      return openedSince(run.log(), before) == step.opens;
+    }, step.seconds)) << "opened: " << openedSince(run.log(), before);
+    std::this_thread::sleep_for(std::chrono::duration<double>(step.settles));
+    run.picture(step.what);
+  }
+  EXPECT_TRUE(run.running()) << run.out();
+  EXPECT_EQ(run.errorLines(), "");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/GameAlert.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/ScrollBarSkin.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "game/view/mainstage/MenuEnd.h"
@@ -351,6 +352,36 @@ std::string rowContent(const rt::DisplayObject& row) {
   return out;
 }
 
+// Whether the mask or scroll rectangle of `o` is a list's view that its content scrolls under: a pane's moving
+// content, or the strip of an item scroll bar.
+bool scrolledUnder(const rt::DisplayObject& o) {
+  return dynamic_cast<const ui::MoveRunSprite*>(&o) ||
+         (o.parent() && dynamic_cast<const ui::ScrollBarSkin*>(o.parent().get()));
+}
+
+// Walks the visible tree as `walk` does, handing each object the clips its ancestors leave (not its own mask,
+// which is the object's own look, a line of a story shown as it is told): all of them, and those of the views
+// that do not scroll.
+void walkClips(const rt::DisplayObject& o, const std::string& path, rt::Rectangle all, rt::Rectangle fixed,
+               const std::function<void(const rt::DisplayObject&, const std::string&, const rt::Rectangle& all,
+                                        const rt::Rectangle& fixed)>& visit) {
+  if (!shows(o) || all.isEmpty()) return;
+  visit(o, path, all, fixed);
+  const bool scrolled = scrolledUnder(o);
+  auto cut = [&](const rt::Rectangle& by) {
+    all = all.intersection(by);
+    if (!scrolled) fixed = fixed.intersection(by);
+  };
+  if (o.mask()) cut(o.mask()->getBounds(nullptr));
+  if (o.scrollRect()) {
+    const rt::Rectangle r = *o.scrollRect();
+    cut(toStage(o, {r.x, r.y, r.width, r.height}));
+  }
+  if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
+    for (int i = 0; i < c->numChildren(); ++i)
+      if (auto child = c->getChildAt(i)) walkClips(*child, path + "/" + nameOf(*child), all, fixed, visit);
+}
+
 }  // namespace
 
 std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& root) {
@@ -410,6 +441,7 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
   }
 
   for (auto& f : codeFindings(texts)) out.push_back(std::move(f));
+  for (auto& f : maskFindings(stage, *screen.root, texts)) out.push_back(std::move(f));
   for (auto& f : blankButtonFindings(stage, screen)) out.push_back(std::move(f));
 
   // A tab's own screen is left by the other tabs; any other screen needs its way back.
@@ -589,6 +621,41 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
         out.push_back({"MenuEnd/tab" + std::to_string(i), "covered by " + nameOf(*target), "the bottom bar answers no tap there"});
     }
   }
+  return out;
+}
+
+std::vector<Finding> maskFindings(const rt::Stage& stage, const rt::DisplayObject& root,
+                                  const std::vector<ShownText>& texts) {
+  std::vector<Finding> out;
+  const rt::Rectangle whole{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+  const rt::Rectangle everywhere{-1e6, -1e6, 2e6, 2e6};
+  walkClips(root, nameOf(root), everywhere, everywhere, [&](const rt::DisplayObject& o, const std::string& path,
+                                                            const rt::Rectangle& all, const rt::Rectangle& fixed) {
+    // What a player reads: a text's letters, or the picture a text stands on (a value box, a name plate).
+    std::optional<rt::Rectangle> box;
+    std::string says;
+    if (auto* f = dynamic_cast<const rt::TextField*>(&o); f && !f->text().empty()) {
+      box = letters(*f);
+      says = f->text();
+    } else if (auto* b = dynamic_cast<const rt::Bitmap*>(&o); b && b->bitmapData() && b->bitmapData()->valid()) {
+      if (auto t = textOf(o)) says = *t;
+      else if (!isTextGround(o, texts, whole)) return;
+      if (const rt::Rectangle ink = b->bitmapData()->getColorBoundsRect(0xFF000000, 0, false); !ink.isEmpty())
+        box = toStage(o, ink);
+    }
+    if (!box || box->isEmpty()) return;
+    // Wholly hidden, or wholly inside the views that hold it still; a sliver within the slack is none.
+    if (box->intersection(all).isEmpty()) return;
+    const rt::Rectangle core{box->x + kEdgeSlack, box->y + kEdgeSlack, box->width - 2 * kEdgeSlack,
+                             box->height - 2 * kEdgeSlack};
+    if (core.width <= 0 || core.height <= 0 || fixed.containsRect(core)) return;
+    // Shown in part: what the still views leave of it (the scrolled ones cut within them).
+    const rt::Rectangle seen = box->intersection(fixed);
+    out.push_back({path, "cut by a mask",
+                   measure("%.0f of %.0f px wide", seen.width, box->width) +
+                       measure(", %.0f of %.0f px high shown", seen.height, box->height) +
+                       (says.empty() ? "" : ": " + says)});
+  });
   return out;
 }
 

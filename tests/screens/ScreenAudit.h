@@ -4,13 +4,14 @@
 //
 // A finding names the widget (its path of names from the screen down) and what is wrong with it:
 // markup, a format code or a language id shown, a text cut by its field, two texts drawn over each other, a
-// text off the stage, a text that does not stand out from what is behind it, a button that answers no taps, no way back,
-// a bottom bar under the screen, a tap that lands on another widget than the one under the finger, a button
-// hidden under a picture or a text drawn over most of it (whether or not that takes the taps), a text
-// drawn smaller than a phone reads, a button's label off its button's centre or smaller than the buttons' size,
-// a widget a player taps or reads (a card's big picture too) reaching past the stage's edge, a list showing one
-// row twice, a screen opened with its main list empty, a button with no word on it; and, given what a reply
-// carried, a reward it shows as 0.
+// text off the stage, a text or a value box cut by a mask of what holds it, a text that does not stand out
+// from what is behind it, a button that answers no taps, no way back, a bottom bar under the screen, a tap
+// that lands on another widget than the one under the finger, a button hidden under a picture or a text
+// drawn over most of it (whether or not that takes the taps), a text drawn smaller than a phone reads, a
+// button's label off its button's centre or smaller than the buttons' size, a widget a player taps or reads
+// (a card's big picture too) reaching past the stage's edge, a list showing one row twice, a screen opened
+// with its main list empty, a button with no word on it; and, given what a reply carried, a reward it shows
+// as 0.
 
 #include <cstdint>
 #include <functional>
@@ -103,7 +104,7 @@ inline constexpr double kLeastTextSize = 18;
 // Every text of the screen that a player can see.
 std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& root);
 
-// The findings of the display tree (markup, cut, overlap, off the stage, dead buttons, no way back, the bar,
+// The findings of the display tree (markup, cut, overlap, off the stage, cut by a mask, dead buttons, no way back, the bar,
 // taps reaching another widget, buttons hidden under what is drawn over them, button labels, widgets past the
 // edge, doubled rows, an empty main list, blank buttons, code drawn as text).
 std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen);
@@ -111,6 +112,12 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen);
 // Buttons a player must guess: a shared button, or a picture a tap on which does something, whose face is a
 // blank stand-in (a bar carrying no word) with no label, no text and no picture that says something standing on it.
 std::vector<Finding> blankButtonFindings(rt::Stage& stage, const Screen& screen);
+
+// Texts, and the pictures texts stand on (a value box, a name plate), that a mask or a scroll rectangle of what
+// holds them cuts: shown in part, neither whole nor hidden. A list's rows cut by its pane as they scroll are none.
+// `texts` are the screen's texts (`textsOf`): what stands on a picture makes it a value box.
+std::vector<Finding> maskFindings(const rt::Stage& stage, const rt::DisplayObject& root,
+                                  const std::vector<ShownText>& texts);
 
 // Texts drawn as code: markup (escaped or not), a format code, or a language id in place of its words.
 std::vector<Finding> codeFindings(const std::vector<ShownText>& texts);

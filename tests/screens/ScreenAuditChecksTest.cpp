@@ -202,6 +202,21 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
     return part;
   }
 
+  // A page of the screen that a mask over `view` cuts, as a framed pop-up cuts what it frames.
+  std::shared_ptr<rt::Sprite> maskedPage(const rt::Rectangle& view) {
+    auto page = rt::Sprite::create();
+    page->setName("page");
+    screen->addChild(page);
+    auto mask = rt::Shape::create();
+    mask->setName("pageMask");
+    mask->graphics().beginFill(0xFFFFFF, 1);
+    mask->graphics().drawRect(view.x, view.y, view.width, view.height);
+    mask->graphics().endFill();
+    screen->addChild(mask);
+    page->setMask(mask);
+    return page;
+  }
+
   std::shared_ptr<rt::Sprite> screen = rt::Sprite::create();
   // The pictures as the content's list names them: the buttons' bar and a bare bar carry no word, the formation
   // tab's bar carries its own.
@@ -413,6 +428,9 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
          view::kit::tapArea(*row, {.name = "button", .x = 300, .w = 120, .h = kRowHeight});
        },
        "a button with no word on it", "planted/rows"},
+      {"a text half outside its mask",
+       [](T& t) { t.maskedPage({40, 120, 200, 60})->addChild(t.text("number", 180, 130, "NO.1 云中剑")); },
+       "cut by a mask", "planted/page/number"},
       {"a back button that answers no taps",
        [](T& t) {
          t.screen->removeChild(t.screen->getChildByName("back"));
@@ -482,6 +500,41 @@ TEST_F(ScreenAuditChecks, InARowOnlyAPartOfItsOwnIsAButton) {
   word->setY(10);
   row->addChild(word);
   EXPECT_EQ(all(findings()), "");
+}
+
+// A mask cuts what a player reads only where it shows part of it: a text or a value box wholly inside its
+// mask, or wholly hidden by it, is none, nor a row a list's pane cuts as it scrolls; the same list on a page whose
+// mask cuts its rows is.
+TEST_F(ScreenAuditChecks, AMaskCutsWhatAPlayerReadsOnlyWhereNoListScrollsIt) {
+  clean();
+  art["art/valueBox.png"] = {160, 40, 0xFF203020};
+  auto page = maskedPage({20, 100, 600, 240});
+  page->addChild(text("inside", 40, 120, "攻击 1200"));
+  page->addChild(text("hidden", 40, 400, "防御 800"));
+  page->addChild(view::kit::picture(*page, {.name = "valueBox", .x = 300, .y = 120, .art = "art/valueBox.png"}));
+  page->addChild(text("value", 320, 126, "生命 5400"));
+  // Eight rows in a pane that shows four and a quarter: the fifth row's words are half scrolled out.
+  screen->removeChild(screen->getChildByName("rows"));
+  rows_ = {"青铜剑", "精钢甲", "云中剑", "玄铁盾", "碧玉簪", "金缕衣", "龙泉剑", "凤翎扇"};
+  auto rows = view::kit::list<PlantedRow>(*screen, {.name = "rows", .rect = {20, 500, 600, 4.25 * kRowHeight},
+                                                    .rowHeight = kRowHeight},
+                                          rows_, &PlantedRow::setInfo);
+  frames(2);
+  ASSERT_GE(view::kit::shownCells<PlantedRow>(rows).size(), 5u);
+  EXPECT_EQ(all(findings()), "");
+  // The value box runs past the page's right edge, its value inside it.
+  page->getChildByName("valueBox")->setX(500);
+  page->getChildByName("value")->setX(520);
+  EXPECT_EQ(all(of("cut by a mask")).rfind("planted/page/valueBox: cut by a mask", 0), 0u) << all(findings());
+  page->getChildByName("valueBox")->setX(300);
+  page->getChildByName("value")->setX(320);
+  // The list moved onto a page whose mask cuts its rows' words.
+  page->addChild(rows);
+  page->setMask(nullptr);
+  auto narrow = maskedPage({20, 500, 60, 600});
+  narrow->addChild(rows);
+  frames(2);
+  EXPECT_NE(all(of("cut by a mask")).find("planted/page/rows/"), std::string::npos) << all(findings());
 }
 
 // Words with capitals and digits that are no text id of the pack (a level, a VIP grade) are words.

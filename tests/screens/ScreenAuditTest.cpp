@@ -60,6 +60,7 @@
 #include "game/view/fragment/FragmentComponent.h"
 #include "game/view/fragment/FragmentKeys.h"
 #include "game/view/prize/GetPrizeResultView.h"
+#include "game/view/pvp/PVPRoleComponents.h"
 #include "game/view/quest/PrizeBar.h"
 #include "game/view/copy/CampaignSource.h"
 #include "game/view/copy/StoryPanel.h"
@@ -614,6 +615,49 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     settled(*screen);
   }
 
+  // The arena's list dragged up, a row at a time as a finger does, until the player's own row stands whole in
+  // its pane.
+  void ownRow(const std::shared_ptr<rt::DisplayObject>& screen) {
+    using Row = view::pvp::PVPRoleComponents;
+    auto* root = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto list = root ? view::testing::named<ui::ScrollPaneContent>(*root, "arenaList") : nullptr;
+    if (!list) {
+      ADD_FAILURE() << "the arena shows no list";
+      return;
+    }
+    // The pane's view as it was configured: its content reaches below it.
+    auto view = [&] {
+      const rt::Point at = list->localToGlobal({0, 0});
+      return rt::Rectangle{at.x, at.y, list->config.contentWidth().toNumber(), list->config.contentHeight().toNumber()};
+    };
+    auto whole = [&] {
+      const rt::Rectangle pane = view();
+      for (const auto& row : shownRows<Row>(*list))
+        if (row->type() == Row::SELF && pane.containsRect(row->getBounds(nullptr))) return true;
+      return false;
+    };
+    // The first-rank notice the screen raised on arrival is answered first, as the player does.
+    answerNotices(nullptr);
+    auto& stage = shell_->stage();
+    for (int drags = 0; drags < 20 && !whole(); ++drags) {
+      const rt::Rectangle pane = view();
+      const double x = pane.x + pane.width / 2, from = pane.y + pane.height * 0.6;
+      constexpr int kSteps = 10;
+      stage.injectMouseDown(x, from);
+      frames(2);
+      for (int step = 1; step <= kSteps; ++step) {
+        stage.injectMouseMove(x, from - Row::kHeight * step / kSteps);
+        frames(1);
+      }
+      // Held still before the lift: the list stops where the finger left it, with no throw.
+      frames(10);
+      stage.injectMouseUp(x, from - Row::kHeight);
+      frames(20);
+    }
+    // What the state is there for: a list that never showed the row audits nothing of it.
+    if (!whole()) ADD_FAILURE() << "the arena's own row never came into view";
+  }
+
   // The exam counts down, then shows its first question with its answers.
   void firstQuestion(const std::shared_ptr<rt::DisplayObject>& screen) {
     auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
@@ -819,6 +863,8 @@ const Way kWays[] = {
     {.item = "view_MyAllianceBuilding", .reach = M},
     {.item = "view_allianceBless", .reach = M},
     {.item = "view_pvp_panel", .reach = M},
+    // The player's own row, further down the list.
+    {.item = "view_pvp_panel", .state = "own", .reach = M, .then = &A::ownRow},
     {.item = "view_ZhenRongCompare", .prepare = &A::compareTopPlayer},
     {.item = "view_AllianceMainPanel", .reach = M, .as = As::Guildless},
     {.item = "view_AllianceCreate", .then = &A::longName, .as = As::Guildless},

@@ -1,5 +1,7 @@
 #include "ui/display/FBitmapReset.h"
 
+#include "engine/display/ColorTransform.h"
+
 namespace ui {
 
 void resetBitmap(rt::Bitmap& b) {
@@ -11,6 +13,8 @@ void resetBitmap(rt::Bitmap& b) {
   b.setScaleX(1);
   b.setScaleY(1);
   b.setVisible(true);
+  // A tint the last user laid on it (a cream title) is no part of the next one's text.
+  b.setColorTransform(rt::ColorTransform());
   b.setAlpha(1);
   b.setName("");
   b.setPixelSnapping(rt::PixelSnapping::Auto);

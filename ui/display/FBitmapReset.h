@@ -1,6 +1,6 @@
 #pragma once
 // The reset of a pooled bitmap display object to its defaults: no pixel data, no filters, no caching, at
-// the origin, unrotated and unscaled, visible, opaque, unnamed, "auto" snapping, no smoothing, no mask, no
+// the origin, unrotated and unscaled, visible, opaque and untinted, unnamed, "auto" snapping, no smoothing, no mask, no
 // background, no nine-slice grid.
 
 #include "engine/display/Bitmap.h"

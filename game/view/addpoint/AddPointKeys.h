@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 
 namespace view::addpoint::keys {
@@ -32,10 +32,10 @@ using view::strengthen::keys::kPicWindowBg;
 using view::strengthen::keys::kTextPower;
 
 // Items.
-inline constexpr std::string_view kItemCardList = ::view::items::kAddpointCardList;
-inline constexpr std::string_view kItemAddPoint = "view_addpoint";
-inline constexpr std::string_view kItemFriendList = "view_addpoint_friend_list";
-inline constexpr std::string_view kItemWashPoint = "view_washpoint";
+inline constexpr std::string_view kItemCardList = ::items::kAddpointCardList;
+inline constexpr std::string_view kItemAddPoint = items::kAddpoint;
+inline constexpr std::string_view kItemFriendList = items::kAddpointFriendList;
+inline constexpr std::string_view kItemWashPoint = items::kWashpoint;
 
 // The bridge the adding window answers while active.
 inline constexpr std::string_view kRefreshFriend = "加点.刷新好友";

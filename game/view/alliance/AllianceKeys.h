@@ -5,20 +5,20 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/model/rules/GuildLobby.h"
 #include "game/view/ViewKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
 namespace view::alliance::keys {
 
-inline constexpr std::string_view kItemMain = ::view::items::kAllianceMainPanel;
-inline constexpr std::string_view kItemJoin = "view_AllianceJoin";
-inline constexpr std::string_view kItemRank = "view_AllianceRank";
-inline constexpr std::string_view kItemMyApplication = "view_AllianceMyApplication";
-inline constexpr std::string_view kItemCreate = "view_AllianceCreate";
-inline constexpr std::string_view kItemHome = ::view::items::kIndex;
+inline constexpr std::string_view kItemMain = ::items::kAllianceMainPanel;
+inline constexpr std::string_view kItemJoin = items::kAllianceJoin;
+inline constexpr std::string_view kItemRank = items::kAllianceRank;
+inline constexpr std::string_view kItemMyApplication = items::kAllianceMyApplication;
+inline constexpr std::string_view kItemCreate = items::kAllianceCreate;
+inline constexpr std::string_view kItemHome = ::items::kIndex;
 inline constexpr std::string_view kItemEntryBar = "allianceItemBar";
 
 inline constexpr std::string_view kTextHubTitle = "GVATI0007";
@@ -63,8 +63,8 @@ namespace view::alliance::keys {
 
 // The join list and the guild rows.
 inline constexpr std::string_view kItemRankBar = "allianceRankBar";
-inline constexpr std::string_view kItemDetail = "view_AllianceDetail";
-inline constexpr std::string_view kItemApply = "view_AllianceApply";
+inline constexpr std::string_view kItemDetail = items::kAllianceDetail;
+inline constexpr std::string_view kItemApply = items::kAllianceApply;
 inline constexpr std::string_view kApplicationsChanged = "我的申请列表数据更新";
 inline constexpr std::string_view kTextJoinTitle = "GVATI0002";
 inline constexpr std::string_view kTextSearchHint = ::view::texts::kGVATXT0005;
@@ -94,7 +94,7 @@ using model::rules::kSelectSearch;
 namespace view::alliance::keys {
 
 // The ranking.
-inline constexpr std::string_view kItemOwnGuild = ::view::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemOwnGuild = ::items::kMyAllianceMainPanel;
 inline constexpr std::string_view kTextRankTitle = "GVATI0001";
 inline constexpr std::string_view kTextPreviousPage = "GVABT0038";
 inline constexpr std::string_view kTextNextPage = "GVABT0039";

@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
-#include "game/view/ItemNames.h"
+#include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
 
 namespace view::alliance::blesskeys {
 
-inline constexpr std::string_view kItemBless = "view_allianceBless";
-inline constexpr std::string_view kItemBuilding = ::view::items::kMyAllianceBuilding;
-inline constexpr std::string_view kItemLottery = ::view::items::kShowBangPaiRewardPanel;
-inline constexpr std::string_view kItemHub = ::view::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemBless = items::kAllianceBless;
+inline constexpr std::string_view kItemBuilding = ::items::kMyAllianceBuilding;
+inline constexpr std::string_view kItemLottery = ::items::kShowBangPaiRewardPanel;
+inline constexpr std::string_view kItemHub = ::items::kMyAllianceMainPanel;
 inline constexpr std::string_view kItemBuildingBar = "allianceBuildingBar";
 using game::control::keys::kNewsPoll;
 

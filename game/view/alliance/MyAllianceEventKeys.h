@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
-#include "game/view/ItemNames.h"
+#include "game/model/ItemNames.h"
 #include "game/view/components/Looks.h"
 
 namespace view::alliance::eventkeys {
 
-inline constexpr std::string_view kItemEvents = ::view::items::kMyAllianceEvent;
+inline constexpr std::string_view kItemEvents = ::items::kMyAllianceEvent;
 inline constexpr std::string_view kItemEventBar = "allianceEventBar";
-inline constexpr std::string_view kItemHub = ::view::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemHub = ::items::kMyAllianceMainPanel;
 inline constexpr std::string_view kItemGuildWar = ::game::control::keys::kBangZhanView;
 
 // The event kind of a war declared, whose row leads to the war hub.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/view/ItemNames.h"
+#include "game/model/ItemNames.h"
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/TextIds.h"
 
@@ -36,23 +36,23 @@ inline constexpr std::string_view kTextSendApplication = "GVABT0008";
 inline constexpr std::string_view kLogApplyReply = "申请加入帮派返回错误，包ID没有对应上";
 
 // The own guild's items.
-inline constexpr std::string_view kItemMyGuild = ::view::items::kMyAllianceMainPanel;
-inline constexpr std::string_view kItemInfoPop = "view_allianceInfoPop";
-inline constexpr std::string_view kItemAnnouncePop = "view_allianceAnnouncePop";
-inline constexpr std::string_view kItemUpgradePop = "view_allianceUpgradePop";
-inline constexpr std::string_view kItemGoldSend = "view_allianceGoldSend";
-inline constexpr std::string_view kItemMembers = "view_MyAllianceMember";
+inline constexpr std::string_view kItemMyGuild = ::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemInfoPop = items::kAllianceInfoPop;
+inline constexpr std::string_view kItemAnnouncePop = items::kAllianceAnnouncePop;
+inline constexpr std::string_view kItemUpgradePop = items::kAllianceUpgradePop;
+inline constexpr std::string_view kItemGoldSend = items::kAllianceGoldSend;
+inline constexpr std::string_view kItemMembers = items::kMyAllianceMember;
 inline constexpr std::string_view kItemMemberBar = "allianceMemberBar";
 inline constexpr std::string_view kItemApplyBar = "allianceApplyBar";
-inline constexpr std::string_view kItemAppHandler = "view_AllianceAppHandler";
-inline constexpr std::string_view kItemMemberDetail = "view_AllianceMemberDetail";
-inline constexpr std::string_view kItemChangePosition = "view_allianceChangePosition";
-inline constexpr std::string_view kItemCompare = ::view::items::kZhenRongCompare;
+inline constexpr std::string_view kItemAppHandler = items::kAllianceAppHandler;
+inline constexpr std::string_view kItemMemberDetail = items::kAllianceMemberDetail;
+inline constexpr std::string_view kItemChangePosition = items::kAllianceChangePosition;
+inline constexpr std::string_view kItemCompare = ::items::kZhenRongCompare;
 // The activities the hub leads to, built beside it.
-inline constexpr std::string_view kItemSectTask = ::view::items::kSectTaskPanel;
+inline constexpr std::string_view kItemSectTask = ::items::kSectTaskPanel;
 inline constexpr std::string_view kItemGuildWar = ::game::control::keys::kBangZhanView;
-inline constexpr std::string_view kItemEvents = ::view::items::kMyAllianceEvent;
-inline constexpr std::string_view kItemBuildings = ::view::items::kMyAllianceBuilding;
+inline constexpr std::string_view kItemEvents = ::items::kMyAllianceEvent;
+inline constexpr std::string_view kItemBuildings = ::items::kMyAllianceBuilding;
 
 // The guild notices.
 inline constexpr std::string_view kAnnouncementChanged = "公会公告数据更新";

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
-#include "game/view/ItemNames.h"
+#include "game/model/ItemNames.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
@@ -14,10 +14,10 @@ namespace view::bangzhan::keys {
 
 using game::control::keys::kJuDianView;
 inline constexpr std::string_view kItemHub = game::control::keys::kBangZhanView;
-inline constexpr std::string_view kItemTargets = "view_bangpailist";
-inline constexpr std::string_view kItemDefenderChoice = "view_fangshouPlayer";
-inline constexpr std::string_view kItemGuildHub = ::view::items::kMyAllianceMainPanel;
-inline constexpr std::string_view kItemFormation = ::view::items::kGameFormation;
+inline constexpr std::string_view kItemTargets = items::kBangpailist;
+inline constexpr std::string_view kItemDefenderChoice = items::kFangshouPlayer;
+inline constexpr std::string_view kItemGuildHub = ::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemFormation = ::items::kGameFormation;
 
 // The hub's bridges: a target row asks for a declaration, the enemy view reports the war's end.
 inline constexpr std::string_view kBridgeDeclare = "帮战.发起帮战";

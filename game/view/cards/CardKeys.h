@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/components/ComponentKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
@@ -20,13 +20,13 @@ inline constexpr std::string_view kItemBigEquip = "bigEquipIcon";
 inline constexpr std::string_view kItemSmallMenpai = "smallMenpaiIcon";
 inline constexpr std::string_view kItemBigMenpai = "bigMenpaiIcon";
 inline constexpr std::string_view kItemSelfHeroCard = "displaySelfHeroCard";
-inline constexpr std::string_view kItemHeroCard = ::view::items::kDisplayHeroCard;
+inline constexpr std::string_view kItemHeroCard = ::items::kDisplayHeroCard;
 inline constexpr std::string_view kItemPropsCard = "PropsCards";
 inline constexpr std::string_view kItemMenpaiTip = "displayMenpaiTip";
-inline constexpr std::string_view kItemRoleReviewer = "view_roleCardReviewer";
-inline constexpr std::string_view kItemEquipReviewer = "view_equipCardReviewer";
-inline constexpr std::string_view kItemChangeEquipPanel = ::view::items::kChangeEquipPanel;
-inline constexpr std::string_view kItemEquipSelectPanel = "view_equipSelectPanel";
+inline constexpr std::string_view kItemRoleReviewer = items::kRoleCardReviewer;
+inline constexpr std::string_view kItemEquipReviewer = items::kEquipCardReviewer;
+inline constexpr std::string_view kItemChangeEquipPanel = ::items::kChangeEquipPanel;
+inline constexpr std::string_view kItemEquipSelectPanel = items::kEquipSelectPanel;
 using view::components::keys::kItemComponentSprite;
 
 // Asset-list bitmaps.

@@ -21,6 +21,9 @@ constexpr double kNameX = 300, kNameY = 30, kNameWidth = 200, kNumberGap = 20;
 // The field's margins around its text.
 constexpr double kNameGutter = 4;
 constexpr double kSkillTop1 = 460, kSkillTop2 = 560;
+// The skill rows' grounds span the frame's view: its mask is 594 wide from the pop-up's x 22, and the face
+// stands at x 10.
+constexpr double kSkillGroundX = 12, kSkillGroundWidth = 594;
 constexpr const char* kNoNormalSkill = "出错了：DisplayHeroCardInfo类名：skillCommonModel1未取到";
 constexpr const char* kNoBigSkill = "出错了：DisplayHeroCardInfo类名：skillCommonModel2未取到";
 }  // namespace
@@ -47,8 +50,8 @@ void DisplaySelfHeroCardContent::makeBackgrounds() {
     std::string_view path;
     double x, y, scale;
   };
-  const Place places[] = {{keys::kArtCardInfoBg, 10, 10, 2}, {keys::kArtSkillBg, 10, kSkillTop1 - 5, 1},
-                          {keys::kArtSkillBg, 10, kSkillTop2 - 5, 1}};
+  const Place places[] = {{keys::kArtCardInfoBg, 10, 10, 2}, {keys::kArtSkillBg, kSkillGroundX, kSkillTop1 - 5, 1},
+                          {keys::kArtSkillBg, kSkillGroundX, kSkillTop2 - 5, 1}};
   for (size_t i = 0; i < backgrounds_.size(); ++i) {
     if (!backgrounds_[i]) {
       backgrounds_[i] = rt::Bitmap::create();
@@ -60,6 +63,8 @@ void DisplaySelfHeroCardContent::makeBackgrounds() {
     }
     addChildAt(backgrounds_[i], static_cast<int>(i));
     backgrounds_[i]->setBitmapData(services().picture(places[i].path));
+    if (i > 0 && backgrounds_[i]->bitmapData() && backgrounds_[i]->bitmapData()->valid())
+      backgrounds_[i]->setWidth(kSkillGroundWidth);
   }
 }
 

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
-#include "game/view/ItemNames.h"
 
 namespace view::changeEquip::keys {
 
@@ -36,7 +36,7 @@ using view::strengthen::keys::kTextAttributeLine;
 // Items.
 inline constexpr std::string_view kItemRoleRow = "changeEquipRoleCard";
 inline constexpr std::string_view kItemEquipRow = "changeEquipEquipCard";
-inline constexpr std::string_view kItemLottery = ::view::items::kGetRewardPanel;
+inline constexpr std::string_view kItemLottery = ::items::kGetRewardPanel;
 
 // The quest condition of a sent equipment change.
 inline constexpr int kQuestChange = 46;

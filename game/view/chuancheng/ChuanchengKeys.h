@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
@@ -15,9 +15,9 @@ using game::control::keys::kGameAlert;
 using view::cards::keys::kItemSelfHeroCard;
 using view::cards::keys::kRoleCardChanged;
 
-inline constexpr std::string_view kItemPanel = ::view::items::kChuanchengPanel;
-inline constexpr std::string_view kItemPicker = "view_chuanchengFukaPanel";
-inline constexpr std::string_view kItemRow = "view_chuanchengMaterialCard";
+inline constexpr std::string_view kItemPanel = ::items::kChuanchengPanel;
+inline constexpr std::string_view kItemPicker = items::kChuanchengFukaPanel;
+inline constexpr std::string_view kItemRow = items::kChuanchengMaterialCard;
 
 // Texts.
 inline constexpr std::string_view kTextTitle = "GVSTI0004";

@@ -5,8 +5,8 @@
 #include <string_view>
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/ViewKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 
 namespace view::components::keys {
@@ -18,7 +18,7 @@ inline constexpr std::string_view kPicInput = "art/logininputbg.png";
 inline constexpr std::string_view kLanguageZh = "zh_cn";
 
 // Asset-list items.
-inline constexpr std::string_view kItemChangeServer = "view_changeServer";
+inline constexpr std::string_view kItemChangeServer = items::kChangeServer;
 using game::control::keys::kGameAlert;
 inline constexpr std::string_view kItemDisplayButton = "displayButton";
 inline constexpr std::string_view kItemDisplayIcoButton = "displayIcoButton";
@@ -30,11 +30,11 @@ inline constexpr std::string_view kItemCopyContentBg = "copyContentBg";
 using game::control::keys::kDefaultTips;
 using game::control::keys::kTipsSprite;
 using handle::keys::kCardBagFull;
-inline constexpr std::string_view kItemBuyRoleCardBag = "view_BuyRoleCardBag";
-inline constexpr std::string_view kItemGoldNotEnough = "view_GoldNotEnoughPanel";
-inline constexpr std::string_view kItemRoleCardExpandFailed = "view_RoleCardExpandFailed";
-inline constexpr std::string_view kItemAddFriends = "view_AddFriends";
-inline constexpr std::string_view kItemStrengthen = ::view::items::kStrengthenPanel;
+inline constexpr std::string_view kItemBuyRoleCardBag = items::kBuyRoleCardBag;
+inline constexpr std::string_view kItemGoldNotEnough = items::kGoldNotEnoughPanel;
+inline constexpr std::string_view kItemRoleCardExpandFailed = items::kRoleCardExpandFailed;
+inline constexpr std::string_view kItemAddFriends = items::kAddFriends;
+inline constexpr std::string_view kItemStrengthen = ::items::kStrengthenPanel;
 using game::control::keys::kSaleWindow;
 
 // Named objects of the start-up's controllers: the nine-slice registry and the tips layer.

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/ViewKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
@@ -18,11 +18,11 @@ using view::keys::kSwitchModule;
 inline constexpr std::string_view kCloseGuide = game::control::keys::kCloseGuide;
 
 // Asset-list items.
-inline constexpr std::string_view kItemChapters = "view_CopyModule";
-inline constexpr std::string_view kItemStages = "view_LevelListSprite";
+inline constexpr std::string_view kItemChapters = items::kCopyModule;
+inline constexpr std::string_view kItemStages = items::kLevelListSprite;
 inline constexpr std::string_view kItemIntro = "IntroductionPanel";
-inline constexpr std::string_view kItemAssist = "view_FightingFriends";
-inline constexpr std::string_view kItemFormation = ::view::items::kGameFormation;
+inline constexpr std::string_view kItemAssist = items::kFightingFriends;
+inline constexpr std::string_view kItemFormation = ::items::kGameFormation;
 inline constexpr std::string_view kItemTab = "tabButton";
 
 // Chapter list.
@@ -71,7 +71,7 @@ inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
 inline constexpr std::string_view kTextDontAskFormat = ::view::texts::kGZD10002;
 inline constexpr std::string_view kTextDontAsk = ::view::texts::kGHZ00015;
 inline constexpr std::string_view kPromptClose = "onCancel";
-inline constexpr std::string_view kItemHeroCard = ::view::items::kDisplayHeroCard;
+inline constexpr std::string_view kItemHeroCard = ::items::kDisplayHeroCard;
 inline constexpr std::string_view kItemSelfHeroCard = "displaySelfHeroCard";
 inline constexpr std::string_view kPromptPointsShort = "friendPointNotEnoughAlert";
 inline constexpr std::string_view kPromptRmbShort = "RmbNotEnoughAlert";

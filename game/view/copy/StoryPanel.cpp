@@ -13,6 +13,7 @@
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/ItemNames.h"
 #include "game/model/rules/cards/CampaignRules.h"
 #include "game/model/system_root.h"
 #include "game/view/Lang.h"
@@ -23,7 +24,7 @@
 namespace view::copy {
 
 namespace {
-constexpr std::string_view kItem = "view_storyPanel";
+constexpr std::string_view kItem = items::kStoryPanel;
 constexpr std::string_view kPicBackground = "art/story_bg.png";
 constexpr std::string_view kPicNobody = "art/nobody.png";
 constexpr std::string_view kBigCards = "assets/img/card/big/";

@@ -7,11 +7,11 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/getreward/GetRewardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 
 namespace view::evolution::keys {
@@ -33,12 +33,12 @@ using view::strengthen::keys::kItemPropsCard;
 using view::strengthen::keys::kItemRoleEvolution;
 using view::strengthen::keys::kItemRoleWindow;
 using view::strengthen::keys::kItemSelfCard;
-inline constexpr std::string_view kItemRolePicker = "view_roleEvolutionSelectPanel";
-inline constexpr std::string_view kItemEquipPicker = "view_equipEvolutionSelectPanel";
-inline constexpr std::string_view kItemInheritance = ::view::items::kChuanchengPanel;
-inline constexpr std::string_view kItemHeroCard = ::view::items::kDisplayHeroCard;
+inline constexpr std::string_view kItemRolePicker = items::kRoleEvolutionSelectPanel;
+inline constexpr std::string_view kItemEquipPicker = items::kEquipEvolutionSelectPanel;
+inline constexpr std::string_view kItemInheritance = ::items::kChuanchengPanel;
+inline constexpr std::string_view kItemHeroCard = ::items::kDisplayHeroCard;
 inline constexpr std::string_view kItemMenpaiTip = "displayMenpaiTip";
-inline constexpr std::string_view kItemMaterialTip = ::view::items::kMaterialTip;
+inline constexpr std::string_view kItemMaterialTip = ::items::kMaterialTip;
 inline constexpr std::string_view kItemRoleRow = "evolveRoleCard";
 inline constexpr std::string_view kItemEquipRow = "evolveEquipCard";
 inline constexpr std::string_view kItemRoleMaterialRow = "evolveRoleMaterial";

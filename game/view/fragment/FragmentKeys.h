@@ -6,8 +6,8 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
@@ -25,12 +25,12 @@ using view::cards::keys::kItemSelfHeroCard;
 using view::cards::keys::kRoleCardChanged;
 
 // Items.
-inline constexpr std::string_view kItemPanel = ::view::items::kFragmentPanel;
-inline constexpr std::string_view kItemRoleRow = "view_fragmentComponent";
-inline constexpr std::string_view kItemEquipRow = "view_fragmentEquipComponent";
-inline constexpr std::string_view kItemDecomposeRow = "view_DecomposeComponent";
-inline constexpr std::string_view kItemStrengthen = ::view::items::kStrengthenPanel;
-inline constexpr std::string_view kItemSale = ::view::items::kSaleRoleCard;
+inline constexpr std::string_view kItemPanel = ::items::kFragmentPanel;
+inline constexpr std::string_view kItemRoleRow = items::kFragmentComponent;
+inline constexpr std::string_view kItemEquipRow = items::kFragmentEquipComponent;
+inline constexpr std::string_view kItemDecomposeRow = items::kDecomposeComponent;
+inline constexpr std::string_view kItemStrengthen = ::items::kStrengthenPanel;
+inline constexpr std::string_view kItemSale = ::items::kSaleRoleCard;
 
 // Bridges and prompts.
 inline constexpr std::string_view kBuyBagEvent = "BuyRoleCardBag_event";

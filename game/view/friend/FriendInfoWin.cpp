@@ -44,7 +44,8 @@ constexpr double kBackgroundX = 10, kBackgroundY = 60, kBackgroundScale = 2;
 constexpr double kCardX = 40, kCardY = 90, kCardWidth = 300, kCardHeight = 390, kEmblemScale = 0.6, kSectX = 84;
 constexpr double kTextX = 360, kNameY = 120, kIdY = 170;
 constexpr double kButtonX = 470, kDeleteY = 270, kGiftY = 350;
-constexpr double kFrameX = 32, kFrameY = 530, kFrameWidth = 555, kGoodsTitleY = 496;
+// The goods' title and the swaps left stand in the strip between the background's foot (y 500) and the frame.
+constexpr double kFrameX = 32, kFrameY = 530, kFrameWidth = 555, kGoodsTitleY = 502;
 constexpr double kInputBgX = 24, kInputBgY = 716, kInputX = 36, kInputY = 728, kInputW = 400, kInputH = 40;
 constexpr double kSendX = 530, kSendY = 746, kCloseX = FriendInfoWin::kWidth / 2, kCloseY = 830;
 constexpr int32_t kProfessions = 5, kSects = 12;
@@ -182,7 +183,8 @@ void FriendInfoWin::moduleAddStage() {
   frame_->setY(kFrameY);
   frame_->setWidth(kFrameWidth);
   addChild(frame_);
-  shown(kit::label(*this, {.x = kWidth / 2, .y = kGoodsTitleY, .text = keys::kTextGoodsTitle, .centred = true}));
+  shown(kit::label(*this, {.name = "goodsTitle", .x = kWidth / 2, .y = kGoodsTitleY, .text = keys::kTextGoodsTitle,
+                           .centred = true}));
   const int64_t left = var(vars::kSwapGoodCount) -
                        static_cast<int64_t>(services().info().friendGift().swapCount());
   auto swapsLeft = shown(kit::label(*this, {.name = "swapsLeft", .y = kGoodsTitleY, .text = keys::kTextSwapsLeft,

@@ -6,20 +6,20 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/ComponentKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
 namespace view::friends::keys {
 
 // Asset-list items.
-inline constexpr std::string_view kItemFriendPanel = "view_friendPanel";
-inline constexpr std::string_view kItemFriendComponent = "view_friendComponent";
-inline constexpr std::string_view kItemFriendInfoWin = "view_friendInfoWin";
-inline constexpr std::string_view kItemFriendSwapWin = "view_friendSwapWin";
-inline constexpr std::string_view kItemFriendAddPanel = ::view::items::kFriendAddPanel;
+inline constexpr std::string_view kItemFriendPanel = items::kFriendPanel;
+inline constexpr std::string_view kItemFriendComponent = items::kFriendComponent;
+inline constexpr std::string_view kItemFriendInfoWin = items::kFriendInfoWin;
+inline constexpr std::string_view kItemFriendSwapWin = items::kFriendSwapWin;
+inline constexpr std::string_view kItemFriendAddPanel = ::items::kFriendAddPanel;
 using view::components::keys::kItemAddFriends;
 using view::cards::keys::kItemHeroCard;
 using view::cards::keys::kItemSelfHeroCard;

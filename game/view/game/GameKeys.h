@@ -3,6 +3,7 @@
 // language pack and the data packs spell them. Keys the connection declares are brought in by name.
 
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 
 namespace view::game::keys {
 
@@ -16,17 +17,17 @@ using ::game::control::keys::kRoundKey;
 using ::game::control::keys::kWorldBossKey;
 
 // Items.
-inline constexpr const char* kFormationItem = "view_gameFormation";
-inline constexpr const char* kGameItem = "view_game";
-inline constexpr const char* kPKOverItem = "view_pkover";
-inline constexpr const char* kWinItem = "view_gameOverWin";
-inline constexpr const char* kLoseItem = "view_gameOverLose";
-inline constexpr const char* kCardBagFullItem = "view_RoleCardNumOutPanel";
-inline constexpr const char* kPvpModule = "view_pvp_panel";
-inline constexpr const char* kBangZhanModule = "view_bangZhan";
-inline constexpr const char* kWorldBossModule = "view_worldboss";
-inline constexpr const char* kLevelListModule = "view_LevelListSprite";
-inline constexpr const char* kFightingFriendsModule = "view_FightingFriends";
+inline constexpr const char* kFormationItem = items::kGameFormation.data();
+inline constexpr const char* kGameItem = items::kGame.data();
+inline constexpr const char* kPKOverItem = items::kPkover.data();
+inline constexpr const char* kWinItem = items::kGameOverWin.data();
+inline constexpr const char* kLoseItem = items::kGameOverLose.data();
+inline constexpr const char* kCardBagFullItem = items::kRoleCardNumOutPanel.data();
+inline constexpr const char* kPvpModule = items::kPvpPanel.data();
+inline constexpr const char* kBangZhanModule = items::kBangZhan.data();
+inline constexpr const char* kWorldBossModule = items::kWorldboss.data();
+inline constexpr const char* kLevelListModule = items::kLevelListSprite.data();
+inline constexpr const char* kFightingFriendsModule = items::kFightingFriends.data();
 
 // Named objects.
 inline constexpr const char* kGameStageObject = "GameStage";

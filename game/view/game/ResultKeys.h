@@ -6,28 +6,28 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/ItemNames.h"
 
 namespace view::battle::resultkeys {
 
 // The result screens.
-inline constexpr std::string_view kItemWin = "view_gameOverWin";
-inline constexpr std::string_view kItemLose = "view_gameOverLose";
-inline constexpr std::string_view kItemPvp = "view_pkover";
+inline constexpr std::string_view kItemWin = items::kGameOverWin;
+inline constexpr std::string_view kItemLose = items::kGameOverLose;
+inline constexpr std::string_view kItemPvp = items::kPkover;
 
 // What they open or switch to.
-inline constexpr std::string_view kItemMaterialTip = ::view::items::kMaterialTip;
+inline constexpr std::string_view kItemMaterialTip = ::items::kMaterialTip;
 using view::cards::keys::kItemHeroCard;
 using view::cards::keys::kItemPropsCard;
 using view::cards::keys::kItemSelfHeroCard;
-inline constexpr std::string_view kItemTurnTable = ::view::items::kShowTurnTable;
-inline constexpr std::string_view kItemFriendAdd = ::view::items::kFriendAddPanel;
+inline constexpr std::string_view kItemTurnTable = ::items::kShowTurnTable;
+inline constexpr std::string_view kItemFriendAdd = ::items::kFriendAddPanel;
 using handle::keys::kLevelList;
-inline constexpr std::string_view kItemWorldBoss = ::view::items::kWorldboss;
-inline constexpr std::string_view kItemBattle = "view_game";
-inline constexpr std::string_view kItemCompare = ::view::items::kZhenRongCompare;
-inline constexpr std::string_view kItemArena = ::view::items::kPvpPanel;
+inline constexpr std::string_view kItemWorldBoss = ::items::kWorldboss;
+inline constexpr std::string_view kItemBattle = items::kGame;
+inline constexpr std::string_view kItemCompare = ::items::kZhenRongCompare;
+inline constexpr std::string_view kItemArena = ::items::kPvpPanel;
 inline constexpr std::string_view kItemGuildWar = ::game::control::keys::kBangZhanView;
 
 // Bridges.

@@ -8,26 +8,26 @@
 #include "game/control/ControlKeys.h"
 #include "game/control/Prompts.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/model/rules/ItemRules.h"
 #include "game/model/rules/progression/LotteryRules.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
 namespace view::getreward::keys {
 
 // Asset-list items.
-inline constexpr std::string_view kItemGetRewardPanel = ::view::items::kGetRewardPanel;
+inline constexpr std::string_view kItemGetRewardPanel = ::items::kGetRewardPanel;
 using handle::keys::kOneRewardPanel;
 using handle::keys::kTenRewardPanel;
-inline constexpr std::string_view kItemBangPaiPanel = ::view::items::kShowBangPaiRewardPanel;
-inline constexpr std::string_view kItemShopPanel = ::view::items::kMyShopPanel;
-inline constexpr std::string_view kItemAllianceBuilding = ::view::items::kMyAllianceBuilding;
+inline constexpr std::string_view kItemBangPaiPanel = ::items::kShowBangPaiRewardPanel;
+inline constexpr std::string_view kItemShopPanel = ::items::kMyShopPanel;
+inline constexpr std::string_view kItemAllianceBuilding = ::items::kMyAllianceBuilding;
 using handle::keys::kCardBagFull;
 using view::cards::keys::kItemRoleReviewer;
 using view::cards::keys::kItemEquipReviewer;
-inline constexpr std::string_view kItemMaterialTip = ::view::items::kMaterialTip;
+inline constexpr std::string_view kItemMaterialTip = ::items::kMaterialTip;
 using view::cards::keys::kItemPropsCard;
 using view::cards::keys::kItemSelfHeroCard;
 using view::cards::keys::kItemHeroCard;

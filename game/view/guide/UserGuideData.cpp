@@ -1,18 +1,20 @@
 #include "game/view/guide/UserGuideData.h"
 
+#include "game/model/ItemNames.h"
+
 #include <charconv>
 
 namespace view::guide {
 
 namespace {
 
-constexpr std::string_view kIndex = "view_index";
-constexpr std::string_view kCopy = "view_CopyModule";
-constexpr std::string_view kLevels = "view_LevelListSprite";
-constexpr std::string_view kFriends = "view_FightingFriends";
-constexpr std::string_view kFormation = "view_gameFormation";
-constexpr std::string_view kShop = "view_myShopPanel";
-constexpr std::string_view kReward = "view_getRewardPanel";
+constexpr std::string_view kIndex = items::kIndex;
+constexpr std::string_view kCopy = items::kCopyModule;
+constexpr std::string_view kLevels = items::kLevelListSprite;
+constexpr std::string_view kFriends = items::kFightingFriends;
+constexpr std::string_view kFormation = items::kGameFormation;
+constexpr std::string_view kShop = items::kMyShopPanel;
+constexpr std::string_view kReward = items::kGetRewardPanel;
 
 std::vector<GuideStep> steps(std::initializer_list<std::string_view> views) {
   std::vector<GuideStep> out;
@@ -33,9 +35,10 @@ int32_t number(std::string_view part) {
 const std::vector<GuideFlow>& UserGuideData::allGuideData() {
   static const std::vector<GuideFlow> flows{
       {1, "lilian", steps({kIndex, kCopy, kLevels, kFriends, kFormation})},
-      {2, "lingjiang", steps({kLevels, kIndex, "view_quest_getPrizePanel"})},
+      {2, "lingjiang", steps({kLevels, kIndex, items::kQuestGetPrizePanel})},
       {3, "huanren", steps({kLevels, kIndex})},
-      {4, "choujiang", steps({kLevels, kShop, kReward, "view_showOneRewardPanel", kReward, kIndex, "view_changeTeam"})},
+      {4, "choujiang",
+       steps({kLevels, kShop, kReward, items::kShowOneRewardPanel, kReward, kIndex, items::kChangeTeam})},
       {5, "shengji", steps({kIndex})},
       {6, "jinjie", steps({kLevels, kIndex})},
       {7, "fengyao", steps({kLevels})},
@@ -43,7 +46,7 @@ const std::vector<GuideFlow>& UserGuideData::allGuideData() {
       {9, "zhuangbei", steps({kIndex})},
       {10, "zhuangbeichoujiang", steps({kLevels, kShop, kReward})},
       {11, "shimen", steps({kLevels, kIndex})},
-      {12, "pvp", steps({kLevels, "view_pvp_panel"})},
+      {12, "pvp", steps({kLevels, items::kPvpPanel})},
       {13, "zhenfa", steps({kIndex})},
       {14, "keju", steps({kIndex})},
       {15, "jiadian", steps({kIndex})},

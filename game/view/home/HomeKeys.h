@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/ItemNames.h"
 
 namespace view::home::keys {
 
@@ -32,23 +32,23 @@ using view::keys::kSoundTeamEffects;
 
 // --- Items ---
 using view::keys::kItemTipNumber;
-inline constexpr std::string_view kItemChangeTeam = ::view::items::kChangeTeam;
-inline constexpr std::string_view kItemNoGuild = ::view::items::kAllianceMainPanel;
-inline constexpr std::string_view kItemOwnGuild = ::view::items::kMyAllianceMainPanel;
-inline constexpr std::string_view kItemFormations = ::view::items::kZhenfaList;
-inline constexpr std::string_view kItemAddPoint = ::view::items::kAddpointCardList;
-inline constexpr std::string_view kItemEquipment = ::view::items::kChangeEquipPanel;
-inline constexpr std::string_view kItemEvolution = ::view::items::kEvolutionPanel;
-inline constexpr std::string_view kItemStrengthen = ::view::items::kStrengthenPanel;
-inline constexpr std::string_view kItemBag = ::view::items::kSaleRoleCard;
-inline constexpr std::string_view kItemFragments = ::view::items::kFragmentPanel;
-inline constexpr std::string_view kItemAlbum = ::view::items::kHome;
-inline constexpr std::string_view kItemPromotion = "view_PromotionPanel";
-inline constexpr std::string_view kItemEveryday = "view_everydayPanel";
-inline constexpr std::string_view kItemSectTasks = ::view::items::kSectTaskPanel;
-inline constexpr std::string_view kItemMessages = "view_messagePanel";
-inline constexpr std::string_view kItemTurnTable = ::view::items::kShowTurnTable;
-inline constexpr std::string_view kItemWorldBoss = ::view::items::kWorldboss;
+inline constexpr std::string_view kItemChangeTeam = ::items::kChangeTeam;
+inline constexpr std::string_view kItemNoGuild = ::items::kAllianceMainPanel;
+inline constexpr std::string_view kItemOwnGuild = ::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemFormations = ::items::kZhenfaList;
+inline constexpr std::string_view kItemAddPoint = ::items::kAddpointCardList;
+inline constexpr std::string_view kItemEquipment = ::items::kChangeEquipPanel;
+inline constexpr std::string_view kItemEvolution = ::items::kEvolutionPanel;
+inline constexpr std::string_view kItemStrengthen = ::items::kStrengthenPanel;
+inline constexpr std::string_view kItemBag = ::items::kSaleRoleCard;
+inline constexpr std::string_view kItemFragments = ::items::kFragmentPanel;
+inline constexpr std::string_view kItemAlbum = ::items::kHome;
+inline constexpr std::string_view kItemPromotion = items::kPromotionPanel;
+inline constexpr std::string_view kItemEveryday = items::kEverydayPanel;
+inline constexpr std::string_view kItemSectTasks = ::items::kSectTaskPanel;
+inline constexpr std::string_view kItemMessages = items::kMessagePanel;
+inline constexpr std::string_view kItemTurnTable = ::items::kShowTurnTable;
+inline constexpr std::string_view kItemWorldBoss = ::items::kWorldboss;
 
 // --- Texts ---
 using view::keys::kTextTabLocked;  // "GGTIP0030": open from level %s

@@ -5,17 +5,17 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
-#include "game/view/ItemNames.h"
+#include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
 namespace view::imperial::keys {
 
-inline constexpr std::string_view kItemLobby = ::view::items::kImperialPanel;
-inline constexpr std::string_view kItemSelect = "view_imperialSelectPanel";
-inline constexpr std::string_view kItemQuiz = "view_imperialExamPanel";
-inline constexpr std::string_view kItemTopUp = "view_buyRmbPanel";
-inline constexpr std::string_view kItemIndex = ::view::items::kIndex;
+inline constexpr std::string_view kItemLobby = ::items::kImperialPanel;
+inline constexpr std::string_view kItemSelect = items::kImperialSelectPanel;
+inline constexpr std::string_view kItemQuiz = items::kImperialExamPanel;
+inline constexpr std::string_view kItemTopUp = items::kBuyRmbPanel;
+inline constexpr std::string_view kItemIndex = ::items::kIndex;
 
 // Lobby.
 inline constexpr std::string_view kTextLobbyTitle = "GGI90001";

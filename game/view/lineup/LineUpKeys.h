@@ -6,17 +6,17 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/model/rules/LineUpEditor.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
 namespace view::lineup::keys {
 
 // Asset-list items. The home strip opens the editor, the home screen and the player hub the album.
-inline constexpr std::string_view kItemChangeTeam = ::view::items::kChangeTeam;
-inline constexpr std::string_view kItemCardHome = ::view::items::kHome;
+inline constexpr std::string_view kItemChangeTeam = ::items::kChangeTeam;
+inline constexpr std::string_view kItemCardHome = ::items::kHome;
 using view::cards::keys::kItemEquipReviewer;
 using view::cards::keys::kItemRoleReviewer;
 using view::cards::keys::kItemSelfHeroCard;

@@ -10,6 +10,7 @@
 #include "game/app/AppKeys.h"
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/model/rules/LoginRules.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ComponentKeys.h"
@@ -19,7 +20,7 @@ namespace view::login::keys {
 
 // Items.
 using app::keys::kLoginView;
-inline constexpr std::string_view kItemCreateRole = "view_creatrole";
+inline constexpr std::string_view kItemCreateRole = items::kCreatrole;
 using game::control::keys::kHomeModule;
 
 // Named objects.

@@ -12,6 +12,7 @@
 #include "frame/loader/Load.h"
 #include "game/control/Scene.h"
 #include "game/control/SceneSlide.h"
+#include "game/model/ItemNames.h"
 #include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
@@ -28,8 +29,8 @@ constexpr double kBackgroundX = -64;
 constexpr double kBackgroundY = -55;
 constexpr double kBackgroundDoubleBelow = 768;
 
-constexpr const char* kTabModules[MenuEnd::kTabs] = {"view_index",     "view_CopyModule",  "view_pvp_panel",
-                                                     "view_friendPanel", "view_myShopPanel", "view_morePanel"};
+constexpr std::string_view kTabModules[MenuEnd::kTabs] = {items::kIndex,     items::kCopyModule,  items::kPvpPanel,
+                                                     items::kFriendPanel, items::kMyShopPanel, items::kMorePanel};
 constexpr int kFriendsTab = 3;
 
 // Tutorial anchors: each frames a whole tab and puts the guide's dialog at y 450.
@@ -146,7 +147,7 @@ std::optional<int> MenuEnd::tabOfModule(const std::string& item) {
   return text[0] - '0';
 }
 
-std::string MenuEnd::moduleOfTab(int index) { return kTabModules[index]; }
+std::string MenuEnd::moduleOfTab(int index) { return std::string(kTabModules[index]); }
 
 void MenuEnd::select(std::optional<int> index) {
   if (selected_) tabs_[*selected_]->setState(MenuEndButton::kNormal);

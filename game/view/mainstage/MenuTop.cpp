@@ -15,6 +15,7 @@
 #include "frame/loader/Load.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
+#include "game/model/ItemNames.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
@@ -72,7 +73,7 @@ rt::Point localPoint(const rt::DisplayObject& self, const rt::Value& event) {
 }
 
 // A window that fails to open is logged; the bar stays usable.
-void pushWindow(const char* item, const char* failure) {
+void pushWindow(std::string_view item, const char* failure) {
   try {
     scene::openWindow(item);
   } catch (const std::exception&) {
@@ -350,16 +351,16 @@ void MenuTop::click(double x, double y) {
   lightButtons(std::nullopt);
   if (kTasksRect.contains(x, y)) {
     services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-    pushWindow("view_quest_getPrizePanel", "领奖界面出错");
+    pushWindow(items::kQuestGetPrizePanel, "领奖界面出错");
   } else if (kChatRect.contains(x, y)) {
     services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
     if (services().info().alliance().id() == 0)
       services().tips(keys::kTextNoGuild);
     else
-      pushWindow("view_allianceChatPanel", "聊天界面出错");
+      pushWindow(items::kAllianceChatPanel, "聊天界面出错");
   } else if (y < kInfoBottom) {
     services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-    pushWindow("view_PersonalInfo", nullptr);
+    pushWindow(items::kPersonalInfo, nullptr);
   }
 }
 

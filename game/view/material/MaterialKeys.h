@@ -5,7 +5,7 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
-#include "game/view/ItemNames.h"
+#include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
@@ -14,10 +14,10 @@ namespace view::material::keys {
 using game::control::keys::kGameAlert;
 using handle::keys::kLevelList;
 
-inline constexpr std::string_view kItemBag = ::view::items::kMaterialPanel;
-inline constexpr std::string_view kItemRow = "view_materialComponent";
-inline constexpr std::string_view kItemTip = ::view::items::kMaterialTip;
-inline constexpr std::string_view kItemMore = ::view::items::kMorePanel;
+inline constexpr std::string_view kItemBag = ::items::kMaterialPanel;
+inline constexpr std::string_view kItemRow = items::kMaterialComponent;
+inline constexpr std::string_view kItemTip = ::items::kMaterialTip;
+inline constexpr std::string_view kItemMore = ::items::kMorePanel;
 
 inline constexpr std::string_view kTextBagTitle = "GZA00122";
 inline constexpr std::string_view kTextRowDescription = "GZA00124";

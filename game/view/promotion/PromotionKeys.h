@@ -7,17 +7,17 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/model/rules/progression/PromotionRules.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/home/HomeKeys.h"
-#include "game/view/ItemNames.h"
 
 namespace view::promotion::keys {
 
 // --- Items ---
 using view::home::keys::kItemPromotion;  // "view_PromotionPanel"
 using game::control::keys::kHomeModule;
-inline constexpr std::string_view kItemImperial = ::view::items::kImperialPanel;
+inline constexpr std::string_view kItemImperial = ::items::kImperialPanel;
 
 // --- Bridges ---
 using view::home::keys::kShareAdapter;  // "友盟.isSuper"

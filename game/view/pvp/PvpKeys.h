@@ -2,16 +2,16 @@
 // Names of the arena screen: its item, texts, art, log lines and client variables.
 
 #include <string_view>
-#include "game/view/ItemNames.h"
+#include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
 namespace view::pvp::keys {
 
-inline constexpr std::string_view kItemPvpPanel = ::view::items::kPvpPanel;
-inline constexpr std::string_view kItemIndex = ::view::items::kIndex;
-inline constexpr std::string_view kItemCompare = ::view::items::kZhenRongCompare;
-inline constexpr std::string_view kItemFormation = ::view::items::kGameFormation;
+inline constexpr std::string_view kItemPvpPanel = ::items::kPvpPanel;
+inline constexpr std::string_view kItemIndex = ::items::kIndex;
+inline constexpr std::string_view kItemCompare = ::items::kZhenRongCompare;
+inline constexpr std::string_view kItemFormation = ::items::kGameFormation;
 
 // The tutorial anchor of the arena flow's second step.
 inline constexpr std::string_view kGuideListStep = "12_2";

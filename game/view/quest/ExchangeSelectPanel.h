@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/model/ItemNames.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
-#include "game/view/ItemNames.h"
 
 namespace view::quest {
 
@@ -17,8 +17,8 @@ class ExchangeSelectPanel : public BgViewSprite {
 
  public:
   static std::shared_ptr<ExchangeSelectPanel> create() { return std::shared_ptr<ExchangeSelectPanel>(new ExchangeSelectPanel()); }
-  static constexpr std::string_view kItem = "view_exchangeSelectPanel";
-  static constexpr std::string_view kItemInheritance = ::view::items::kChuanchengPanel;
+  static constexpr std::string_view kItem = items::kExchangeSelectPanel;
+  static constexpr std::string_view kItemInheritance = ::items::kChuanchengPanel;
 
   void doReturn();
 

@@ -108,7 +108,7 @@ void GoPrizeBar::updateView() {
 }
 
 void GoPrizeBar::onGoClick() {
-  using ::view::items::kMyShopPanel;
+  using ::items::kMyShopPanel;
   switch (kind_) {
     case 1: scene::switchModule(kMyShopPanel); break;
     case 2:
@@ -116,12 +116,12 @@ void GoPrizeBar::onGoClick() {
       scene::switchModule(keys::kItemSectTasks);
       break;
     case 3: scene::openWindow(view::home::keys::kItemPromotion); break;
-    case 4: scene::switchModule(::view::items::kZhenfaList); break;
+    case 4: scene::switchModule(::items::kZhenfaList); break;
     case 5:
     case 6: scene::switchModule(view::friends::keys::kItemFriendPanel); break;
     case 7:
     case 8: scene::switchModule(view::copy::keys::kItemChapters); break;
-    case 9: scene::switchModule(::view::items::kPvpPanel); break;
+    case 9: scene::switchModule(::items::kPvpPanel); break;
     default: break;
   }
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/handle/HandleKeys.h"
-#include "game/view/ItemNames.h"
+#include "game/model/ItemNames.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/Looks.h"
 #include "game/view/home/HomeKeys.h"
@@ -69,7 +69,7 @@ inline constexpr std::string_view kPicExchangeBg = "art/choujiangbarbg.png";
 
 // The sect and guild task screen.
 using view::home::keys::kItemSectTasks;
-inline constexpr std::string_view kItemGuildHub = ::view::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemGuildHub = ::items::kMyAllianceMainPanel;
 using handle::keys::kLevelList;
 inline constexpr std::string_view kBridgeHandFinish = "hand_finish_task";
 inline constexpr int32_t kHandFinishSect = 53, kHandFinishGuild = 161;

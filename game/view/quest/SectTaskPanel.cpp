@@ -592,7 +592,7 @@ void SectTaskPanel::setComplete() {
   if (!first) return;
   if (first->condition_type() == 47) {
     scene::closeWindow(shared_from_this());
-    scene::switchModule(::view::items::kStrengthenPanel);
+    scene::switchModule(::items::kStrengthenPanel);
   } else if (first->condition_type() == 56) {
     const int32_t gate = first->condition_value_min();
     if (!app::AllData::getInstance().copy_getGateOpen(gate)) return services().tips(keys::kTextGateClosed);

@@ -5,8 +5,8 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
@@ -21,8 +21,8 @@ using view::cards::keys::kItemPropsCard;
 using view::cards::keys::kItemSelfHeroCard;
 using view::cards::keys::kRoleCardChanged;
 
-inline constexpr std::string_view kItemSale = ::view::items::kSaleRoleCard;
-inline constexpr std::string_view kItemMaterialTip = ::view::items::kMaterialTip;
+inline constexpr std::string_view kItemSale = ::items::kSaleRoleCard;
+inline constexpr std::string_view kItemMaterialTip = ::items::kMaterialTip;
 
 // The bridge the window runs when it closes, the gold it watches, the quest step of a sale.
 // Bridges the window serves: the sale and the four quick-selects, for whoever runs them (its own strips

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/model/system/ShopRules.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
@@ -33,8 +33,8 @@ inline constexpr const char* kShowBrowser = "系统.显示浏览器";
 inline constexpr std::string_view kAllDisplay = "allDisplay";
 
 // Items.
-inline constexpr std::string_view kItemShop = ::view::items::kMyShopPanel;
-inline constexpr std::string_view kItemLottery = ::view::items::kGetRewardPanel;
+inline constexpr std::string_view kItemShop = ::items::kMyShopPanel;
+inline constexpr std::string_view kItemLottery = ::items::kGetRewardPanel;
 inline constexpr std::string_view kItemTopUp = kTopUpModule;
 inline constexpr std::string_view kItemBar = "buyRmbBar";
 

@@ -6,8 +6,8 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
@@ -22,19 +22,19 @@ using view::cards::keys::kRoleCardChanged;
 inline constexpr std::string_view kEquipCountChanged = "数据.装备卡牌数量变化";
 
 // Items.
-inline constexpr std::string_view kItemHub = ::view::items::kStrengthenPanel;
-inline constexpr std::string_view kItemRoleWindow = "view_roleCardStrengthenPanel";
-inline constexpr std::string_view kItemRolePicker = "view_roleCardsSelectPanel";
-inline constexpr std::string_view kItemEquipWindow = "view_equipCardStrengthenPanel";
-inline constexpr std::string_view kItemEquipPicker = "view_equipCardsSelectPanel";
+inline constexpr std::string_view kItemHub = ::items::kStrengthenPanel;
+inline constexpr std::string_view kItemRoleWindow = items::kRoleCardStrengthenPanel;
+inline constexpr std::string_view kItemRolePicker = items::kRoleCardsSelectPanel;
+inline constexpr std::string_view kItemEquipWindow = items::kEquipCardStrengthenPanel;
+inline constexpr std::string_view kItemEquipPicker = items::kEquipCardsSelectPanel;
 inline constexpr std::string_view kItemRoleRow = "simpleRoleCard";
 inline constexpr std::string_view kItemEquipRow = "simpleEquipCard";
 inline constexpr std::string_view kItemRoleMaterialRow = "roleMaterialCard";
 inline constexpr std::string_view kItemEquipMaterialRow = "equipMaterialCard";
-inline constexpr std::string_view kItemHome = ::view::items::kIndex;
-inline constexpr std::string_view kItemEvolutionHub = ::view::items::kEvolutionPanel;
-inline constexpr std::string_view kItemRoleEvolution = "view_roleCardEvolutionPanel";
-inline constexpr std::string_view kItemEquipEvolution = "view_equipCardEvolutionPanel";
+inline constexpr std::string_view kItemHome = ::items::kIndex;
+inline constexpr std::string_view kItemEvolutionHub = ::items::kEvolutionPanel;
+inline constexpr std::string_view kItemRoleEvolution = items::kRoleCardEvolutionPanel;
+inline constexpr std::string_view kItemEquipEvolution = items::kEquipCardEvolutionPanel;
 inline constexpr std::string_view kItemSelfCard = "displaySelfHeroCard";
 inline constexpr std::string_view kItemPropsCard = "PropsCards";
 

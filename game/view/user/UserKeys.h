@@ -8,35 +8,35 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/model/ItemNames.h"
 #include "game/model/rules/LoginRules.h"
 #include "game/model/rules/UserRules.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/components/Looks.h"
 #include "game/view/home/HomeKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 
 namespace view::user::keys {
 
 // Asset-list items.
 using view::keys::kItemPersonalInfo;
-inline constexpr std::string_view kItemChangeName = "view_changeNamePanel";
+inline constexpr std::string_view kItemChangeName = items::kChangeNamePanel;
 using view::home::keys::kItemMessages;
-inline constexpr std::string_view kItemGm = "view_gm";
-inline constexpr std::string_view kItemSettings = "view_setPanel";
-inline constexpr std::string_view kItemMore = ::view::items::kMorePanel;
-inline constexpr std::string_view kItemNotice = "view_noticePanel";
-inline constexpr std::string_view kItemSpread = "view_spreadPanel";
-inline constexpr std::string_view kItemStrategy = "view_strategyPanel";
-inline constexpr std::string_view kItemStrategyContent = "view_strategyContentPanel";
-inline constexpr std::string_view kItemAlbum = ::view::items::kHome;
-inline constexpr std::string_view kItemMaterial = ::view::items::kMaterialPanel;
-inline constexpr std::string_view kItemLogin = "view_loginview";
-inline constexpr std::string_view kItemFormation = ::view::items::kGameFormation;
-inline constexpr std::string_view kItemGuildLobby = ::view::items::kAllianceMainPanel;
-inline constexpr std::string_view kItemMyGuild = ::view::items::kMyAllianceMainPanel;
-inline constexpr std::string_view kItemLottery = ::view::items::kGetRewardPanel;
+inline constexpr std::string_view kItemGm = items::kGm;
+inline constexpr std::string_view kItemSettings = items::kSetPanel;
+inline constexpr std::string_view kItemMore = ::items::kMorePanel;
+inline constexpr std::string_view kItemNotice = items::kNoticePanel;
+inline constexpr std::string_view kItemSpread = items::kSpreadPanel;
+inline constexpr std::string_view kItemStrategy = items::kStrategyPanel;
+inline constexpr std::string_view kItemStrategyContent = items::kStrategyContentPanel;
+inline constexpr std::string_view kItemAlbum = ::items::kHome;
+inline constexpr std::string_view kItemMaterial = ::items::kMaterialPanel;
+inline constexpr std::string_view kItemLogin = items::kLoginview;
+inline constexpr std::string_view kItemFormation = ::items::kGameFormation;
+inline constexpr std::string_view kItemGuildLobby = ::items::kAllianceMainPanel;
+inline constexpr std::string_view kItemMyGuild = ::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemLottery = ::items::kGetRewardPanel;
 using game::control::keys::kTopUpModule;
 using game::control::keys::kHomeModule;
 

@@ -4,15 +4,15 @@
 #include <string_view>
 
 #include "game/handle/HandleKeys.h"
-#include "game/view/ItemNames.h"
+#include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 
 namespace view::worldboss::keys {
 
-inline constexpr std::string_view kItemWorldBoss = ::view::items::kWorldboss;
-inline constexpr std::string_view kItemIndex = ::view::items::kIndex;
-inline constexpr std::string_view kItemFormation = ::view::items::kGameFormation;
+inline constexpr std::string_view kItemWorldBoss = ::items::kWorldboss;
+inline constexpr std::string_view kItemIndex = ::items::kIndex;
+inline constexpr std::string_view kItemFormation = ::items::kGameFormation;
 
 // The activity table's play kind of the boss activities.
 inline constexpr int32_t kBossPlayId = 4;

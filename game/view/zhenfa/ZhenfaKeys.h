@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "game/model/ItemNames.h"
 #include "game/view/addpoint/AddPointKeys.h"
-#include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 
 namespace view::zhenfa::keys {
@@ -21,8 +21,8 @@ using view::addpoint::keys::kRoleCardChanged;
 using view::addpoint::keys::kTextPower;
 
 // Items.
-inline constexpr std::string_view kItemList = ::view::items::kZhenfaList;
-inline constexpr std::string_view kItemInfo = "view_zhenfa_info";
+inline constexpr std::string_view kItemList = ::items::kZhenfaList;
+inline constexpr std::string_view kItemInfo = items::kZhenfaInfo;
 
 inline constexpr std::string_view kPromptTopUp = "alertChongZhiTip";
 inline constexpr int kQuestReroll = 57;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/display/ColorTransform.h"
 #include "engine/display/Graphics.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
@@ -116,11 +117,15 @@ TEST_F(BitmapDisplayTest, SpritePlacesByRegistrationPointAndGuardsItsPool) {
 
 TEST_F(BitmapDisplayTest, BitmapTextFromThePoolIsReset) {
   auto t = BitmapText::instance(rt::BitmapData::create(2, 2), rt::PixelSnapping::Always, true);
+  rt::ColorTransform cream;
+  cream.setColor(0xF0E0C0);
+  t->setColorTransform(cream);
   t->dispose();
   auto again = BitmapText::instance();
   EXPECT_EQ(again, t);
   EXPECT_EQ(again->pixelSnapping(), rt::PixelSnapping::Auto);
   EXPECT_FALSE(again->smoothing());
+  EXPECT_EQ(again->colorTransform(), rt::ColorTransform());
 }
 
 TEST_F(BitmapDisplayTest, MoviePlaysCountedPassesAndRests) {

@@ -1,5 +1,7 @@
 #include "game/model/rules/progression/QuestRules.h"
 
+#include "game/model/ItemNames.h"
+
 #include <ctime>
 
 namespace model::progression {
@@ -167,29 +169,29 @@ int32_t questTab(const QuestInfoModel& quest) { return quest.skip() >= 1000 ? 1 
 QuestDestination questDestination(int32_t skip) {
   QuestDestination d;
   d.code = skip % 1000;
-  auto tutorial = [&](const char* flow, const char* module) {
+  auto tutorial = [&](const char* flow, std::string_view module) {
     d.tutorialFlow = flow;
     d.module = module;
   };
   switch (d.code) {
-    case 9: case 15: case 17: d.module = "view_index"; break;
-    case 10: tutorial("14_0", "view_index"); break;
-    case 11: tutorial("9_0", "view_index"); break;
-    case 12: tutorial("5_0", "view_index"); break;
-    case 13: tutorial("6_0", "view_index"); break;
-    case 14: tutorial("15_0", "view_index"); break;
-    case 16: tutorial("13_0", "view_index"); break;
-    case 30: tutorial("12_0", "view_index"); break;
+    case 9: case 15: case 17: d.module = items::kIndex; break;
+    case 10: tutorial("14_0", items::kIndex); break;
+    case 11: tutorial("9_0", items::kIndex); break;
+    case 12: tutorial("5_0", items::kIndex); break;
+    case 13: tutorial("6_0", items::kIndex); break;
+    case 14: tutorial("15_0", items::kIndex); break;
+    case 16: tutorial("13_0", items::kIndex); break;
+    case 30: tutorial("12_0", items::kIndex); break;
     case 20: case 21: case 22:
-      d.module = "view_CopyModule";
+      d.module = items::kCopyModule;
       d.campaignType = d.code - 19;
       break;
     case 26:
-      tutorial("7_0", "view_CopyModule");
+      tutorial("7_0", items::kCopyModule);
       break;
-    case 40: d.module = "view_friendPanel"; break;
-    case 50: d.module = "view_buyRmbPanel"; break;
-    case 51: case 52: d.module = "view_getRewardPanel"; break;
+    case 40: d.module = items::kFriendPanel; break;
+    case 50: d.module = items::kBuyRmbPanel; break;
+    case 51: case 52: d.module = items::kGetRewardPanel; break;
     default: break;
   }
   return d;

@@ -32,7 +32,7 @@ class FriendInfoWinTest : public FriendFixture {
     art["art/haoyou_bg.png"] = {300, 220, kInfoBg};
     rows.add("itemData", {{"Itemid", 3002}, {"Name", 350001}, {"quality", 2}, {"value", 20}});
     useTexts({{"GZE01013", "Say something"}, {"GZE00014", "Friend"}, {"GZE00015", "%s"}, {"GZE00016", "%s"},
-              {"GVFTXT0001", "left %s"}});
+              {"GVFTXT0001", "left %s"}, {"GZE01011", "Goods"}});
     lib::RegExpStr::resetForTesting();
     lib::RegExpStr::addPingBiLib("cheat");
   }
@@ -229,6 +229,15 @@ TEST_F(FriendInfoWinTest, SnapshotOfTheDetailsWithTwoGoodsOnTheirFrame) {
   EXPECT_EQ(rgb(*frame, 555 - 5, 140), kFrameLeft & 0xFFFFFF);     // the mirrored right cap
   EXPECT_EQ(view::testing::named(*frame, "middle")->width(), 555 - 80);
   EXPECT_EQ(rgb(*w->goods()[0], 50, 50), 0x2222AAu);  // the material's cached icon
+  // The goods' title and the swaps left read on the window's ground between the background and the frame.
+  const rt::Rectangle ground = view::testing::named(*w, "infoBg")->getBounds(stage.get());
+  const rt::Rectangle goods = frame->getBounds(stage.get());
+  for (const char* name : {"goodsTitle", "swapsLeft"}) {
+    SCOPED_TRACE(name);
+    const rt::Rectangle line = view::testing::named(*w, name)->getBounds(stage.get());
+    EXPECT_GE(line.y, ground.bottom());
+    EXPECT_LE(line.bottom(), goods.y);
+  }
 }
 
 }  // namespace
