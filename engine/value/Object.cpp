@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace rt {
 
@@ -44,7 +45,32 @@ struct RoomAllocator {
   }
 };
 
+// The names key indexes read (Object::watchKey). Written and read on the thread that owns the watched
+// rows, as their flag is.
+struct WatchedKeys {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_set<std::string, Hash, std::equal_to<>> names;
+};
+
+WatchedKeys& watchedKeys() {
+  static WatchedKeys keys;
+  return keys;
+}
+
 }  // namespace
+
+void Object::watchKey(std::string_view name) {
+  auto& names = watchedKeys().names;
+  if (names.find(name) == names.end()) names.emplace(name);
+}
+
+bool Object::isWatchedKey(std::string_view key) {
+  const auto& names = watchedKeys().names;
+  return names.find(key) != names.end();
+}
 
 Object::Values::Values(const Values& other) {
   reserve(other.size_);
@@ -194,7 +220,7 @@ Value Object::get(std::string_view key) const {
 }
 
 void Object::set(std::string_view key, Value value) {
-  written();
+  written(key);
   const size_t used = entries_.values_.size();
   const Shape* shape = entries_.shape_.get();
   // The shape's next name is none of the keys before it: no search.
@@ -210,7 +236,7 @@ void Object::set(std::string_view key, Value value) {
 }
 
 void Object::setNew(std::string_view key, Value value) {
-  written();
+  written(key);
   const size_t used = entries_.values_.size();
   const Shape* shape = entries_.shape_.get();
   if (shape && used < shape->names.size() && shape->names[used] == key) {
@@ -223,7 +249,7 @@ void Object::setNew(std::string_view key, Value value) {
 bool Object::remove(std::string_view key) {
   const size_t at = indexOf(key);
   if (at == kNotFound) return false;
-  written();
+  written(key);
   // A shared shape is copied and stays with its other holders, so key, which may view one of its names,
   // stays valid; an own one loses the name only after the last use of key.
   Shape& shape = ownShape();

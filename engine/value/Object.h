@@ -226,6 +226,11 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
   // watchedWrites(), so an index tells in constant time that no row it holds was written since.
   void watch() { watched_ = true; }
   static uint64_t watchedWrites() { return watchedWrites_.load(std::memory_order_relaxed); }
+  // The names key indexes read. A write to a watched object under one of them (and a clear) also moves
+  // watchedKeyWrites(), so an index is not compared again row by row after writes to other fields (a
+  // quest's state, a card's level). Names are only ever added; few lists exist, so they are few.
+  static void watchKey(std::string_view name);
+  static uint64_t watchedKeyWrites() { return watchedKeyWrites_.load(std::memory_order_relaxed); }
 
  private:
   friend class internal::CycleCollector;
@@ -273,14 +278,24 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
   const ShapeRef& shapeRef() const { return entries_.shape_; }
 
   size_t indexOf(std::string_view key) const;
+  // A write under any name (clear, the decoders' appends).
   void written() {
-    if (watched_) watchedWrites_.fetch_add(1, std::memory_order_relaxed);
+    if (!watched_) return;
+    watchedWrites_.fetch_add(1, std::memory_order_relaxed);
+    watchedKeyWrites_.fetch_add(1, std::memory_order_relaxed);
   }
+  void written(std::string_view key) {
+    if (!watched_) return;
+    watchedWrites_.fetch_add(1, std::memory_order_relaxed);
+    if (isWatchedKey(key)) watchedKeyWrites_.fetch_add(1, std::memory_order_relaxed);
+  }
+  static bool isWatchedKey(std::string_view key);
   // The shape made this object's own and cut to its keys, so it can be changed.
   Shape& ownShape();
   void append(std::string_view key, Value value);
 
   static inline std::atomic<uint64_t> watchedWrites_{0};
+  static inline std::atomic<uint64_t> watchedKeyWrites_{0};
   // First, so it fills the room the cycle node's flags leave: an object takes 72 bytes, not 80.
   bool watched_ = false;
   Entries entries_;

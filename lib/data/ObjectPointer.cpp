@@ -119,19 +119,20 @@ struct IndexRecord {
   size_t length = 0;
   // Kept by appendRow and removeRow; any other change of the index drops it.
   Snapshot snapshot;
-  // The list's version and the count of writes to watched rows when the snapshot was last known to match:
-  // while both stand, the rows are the snapshot's (and rows appended since), with no compare.
+  // The list's version and the count of writes to watched rows' key fields when the snapshot was last
+  // known to match: while both stand, the rows are the snapshot's (and rows appended since), with no
+  // compare.
   uint64_t version = ~uint64_t{0};
   uint64_t rowWrites = ~uint64_t{0};
 };
 
 void stamp(IndexRecord& record, const rt::Array& list) {
   record.version = list.version();
-  record.rowWrites = rt::Object::watchedWrites();
+  record.rowWrites = rt::Object::watchedKeyWrites();
 }
 
 bool stampCurrent(const IndexRecord& record, const rt::Array& list) {
-  return record.version == list.version() && record.rowWrites == rt::Object::watchedWrites();
+  return record.version == list.version() && record.rowWrites == rt::Object::watchedKeyWrites();
 }
 
 size_t fullBuilds = 0;
@@ -218,6 +219,7 @@ void ObjectPointer::createArrayKeyList(const List& list, const std::vector<std::
                                        const std::vector<rt::Value>& defaults) {
   if (!list || keys.empty()) return;
   IndexRecord* record = recordOf(list, true);
+  for (const auto& key : keys) rt::Object::watchKey(key);
   std::vector<std::pair<const std::string*, ValueMap*>> maps;
   maps.reserve(keys.size());
   for (size_t i = 0; i < keys.size(); ++i) {
@@ -307,7 +309,7 @@ bool ObjectPointer::removeRow(const List& list, const rt::Value& row) {
   Snapshot& seen = record->snapshot;
   const rt::Array& array = *list;
   const bool onlyThis = seen.valid && record->version + 1 == array.version() &&
-                        record->rowWrites == rt::Object::watchedWrites() && array.size() + 1 == seen.live();
+                        record->rowWrites == rt::Object::watchedKeyWrites() && array.size() + 1 == seen.live();
   if (onlyThis && seen.take(id)) stamp(*record, array);
   else seen.valid = false;
   return true;

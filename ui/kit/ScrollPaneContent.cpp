@@ -475,17 +475,30 @@ int64_t ScrollPaneContent::indexOf(const Display& cell) const {
   return row ? rowIndex(row) : -1;
 }
 
-void ScrollPaneContent::removeRows(std::vector<size_t> indices) {
+void ScrollPaneContent::removeRows(std::vector<size_t> indices) { editRows(std::move(indices), {}); }
+
+void ScrollPaneContent::editRows(std::vector<size_t> removed, std::vector<std::pair<size_t, Row>> inserted) {
   if (!fast_isRun_) return;
-  std::sort(indices.begin(), indices.end(), std::greater<>());
-  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-  bool changed = false;
-  for (size_t at : indices) {
-    if (at >= fast_Lib.size()) continue;
-    fast_Lib.erase(fast_Lib.begin() + static_cast<std::ptrdiff_t>(at));
-    changed = true;
+  std::sort(removed.begin(), removed.end());
+  removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
+  while (!removed.empty() && removed.back() >= fast_Lib.size()) removed.pop_back();
+  std::erase_if(inserted, [](const auto& r) { return !r.second; });
+  if (removed.empty() && inserted.empty()) return;
+  // One pass that closes the gaps and opens the new places, so a long list moves its records once.
+  std::vector<Row> next;
+  next.reserve(fast_Lib.size() - removed.size() + inserted.size());
+  auto gone = removed.begin();
+  auto in = inserted.begin();
+  for (size_t i = 0; i < fast_Lib.size(); ++i) {
+    if (gone != removed.end() && *gone == i) {
+      ++gone;
+      continue;
+    }
+    for (; in != inserted.end() && in->first <= next.size(); ++in) next.push_back(std::move(in->second));
+    next.push_back(std::move(fast_Lib[i]));
   }
-  if (!changed) return;
+  for (; in != inserted.end(); ++in) next.push_back(std::move(in->second));
+  fast_Lib = std::move(next);
   fastReSet();       // the rows after them move up; the pass takes the cells out of view
   fastInfoChange();  // releases the cells of the rows taken out, and fills those in view again
   reLoadConfig();    // as a fill ends: the list takes presses on the cells it made

@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Point.h"
@@ -144,6 +145,10 @@ class ScrollPaneContent : public ComponentSprite {
   // Takes the rows at `indices` out (any order, repeats ignored): the rows after them move up, the cells of
   // the rows taken out go back to the pool, those in view are filled again, and the list stays where it was.
   void removeRows(std::vector<size_t> indices);
+  // Takes the rows at `removed` out as removeRows does and puts each row of `inserted` in at its index of
+  // the list that then results (ascending; one past the end appends), in one pass: the rows around them
+  // move, the cells in view are filled again, and the list stays where it was.
+  void editRows(std::vector<size_t> removed, std::vector<std::pair<size_t, Row>> inserted);
   // The row index under a content point; -1 outside the grid.
   int32_t indexAt(rt::Point p) const;
 

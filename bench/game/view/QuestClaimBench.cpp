@@ -1,8 +1,10 @@
 // The task reward screen over 100, 1,000 and 10,000 quests, half of them finished: one claim, from the tap
 // on the first row through the server's answer to the list as it then stands, and the frame that shows it.
+// The counters split each claim: tap_us from the tap to the list as it then stands, frame_us the frame.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -55,10 +57,19 @@ struct Quests {
   std::shared_ptr<view::quest::GetPrizePanel> panel;
 };
 
+using Clock = std::chrono::steady_clock;
+
+// The mean of a part of each claim, in microseconds.
+void perClaim(benchmark::State& state, const char* name, Clock::duration total) {
+  const double us = std::chrono::duration<double, std::micro>(total).count();
+  state.counters[name] = state.iterations() ? us / static_cast<double>(state.iterations()) : 0;
+}
+
 void BM_QuestClaim(benchmark::State& state) {
   Quests quests(static_cast<int>(state.range(0)));
   quests.open();
   auto tasks = app::AllData::getInstance().info().allTaskList();
+  Clock::duration tap{}, frame{};
   for (auto _ : state) {
     state.PauseTiming();
     const auto rows = view::testing::cells<view::quest::PrizeBar>(*quests.panel, "quests");
@@ -68,19 +79,27 @@ void BM_QuestClaim(benchmark::State& state) {
     }
     const int32_t claimed = rows.front()->data()->task_id();
     state.ResumeTiming();
+    const auto t0 = Clock::now();
     quests.tapFirstRow();
     quests.scene.answer(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1{});
+    const auto t1 = Clock::now();
     quests.scene.renderer.render(*quests.scene.stage);
+    const auto t2 = Clock::now();
     state.PauseTiming();
+    tap += t1 - t0;
+    frame += t2 - t1;
     auto t = tasks.getItem("id", rt::Value(claimed));
     if (!t || t->model() != 3) {
       state.SkipWithError("the tap claimed nothing");
       break;
     }
-    // Finished again, to be listed by a later claim's gathering.
+    // Finished again, to be listed by a later claim's gathering: the next claim's list loses its row and
+    // gets this one back, as after a claim that opens a finished quest.
     t->setModel(2);
     state.ResumeTiming();
   }
+  perClaim(state, "tap_us", tap);
+  perClaim(state, "frame_us", frame);
 }
 BENCHMARK(BM_QuestClaim)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
 

@@ -173,6 +173,20 @@ struct Fill {
 };
 // The rows of a list, each filled by `fill` on whatever cell shows it; the list empties first and takes
 // presses on the new cells after.
+// The record of one row: `fill` on whatever cell shows it.
+template <typename Cell, typename Row, typename R, typename P>
+ui::ScrollPaneContent::Row rowRecord(const Row& row, R (Cell::*fill)(P)) {
+  auto record = lib::ClassParameter::create();
+  record->fill = [row, fill](const rt::Value& target) {
+    auto* cell = target.asNative<Cell>();
+    if (!cell) return;
+    // A cell may be filled again without a release between: what its last fill showed goes first.
+    ViewObject::emptyBagOf(*cell);
+    (cell->*fill)(row);
+  };
+  return record;
+}
+
 template <typename Cell, typename Row, typename R, typename P>
 void fill(const std::shared_ptr<ui::ScrollPaneContent>& list, const std::vector<Row>& rows, R (Cell::*fill)(P),
           const Fill& how = {}) {
@@ -180,17 +194,7 @@ void fill(const std::shared_ptr<ui::ScrollPaneContent>& list, const std::vector<
   list->removeAllContent();
   std::vector<ui::ScrollPaneContent::Row> records;
   records.reserve(rows.size());
-  for (const Row& row : rows) {
-    auto record = lib::ClassParameter::create();
-    record->fill = [row, fill](const rt::Value& target) {
-      auto* cell = target.asNative<Cell>();
-      if (!cell) return;
-      // A cell may be filled again without a release between: what its last fill showed goes first.
-      ViewObject::emptyBagOf(*cell);
-      (cell->*fill)(row);
-    };
-    records.push_back(std::move(record));
-  }
+  for (const Row& row : rows) records.push_back(rowRecord(row, fill));
   list->fastAddListContent(records);
   if (how.fromTop) list->fastMoveIndex(0);
   list->reLoadConfig();  // the pass that sees the new cells, so the list takes presses
@@ -241,6 +245,18 @@ std::shared_ptr<Cell> cellAt(const std::shared_ptr<ui::ScrollPaneContent>& list,
 // Takes the rows at `indices` out of `list`, as ScrollPaneContent::removeRows says; the screen's own rows
 // stay its to change.
 void remove(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t> indices);
+// Takes the rows at `removed` out of `list` and puts `inserted` in, each at its index of the list that
+// results (ascending), filled by `fill`, as ScrollPaneContent::editRows says: a list of many rows that
+// changes in a few moves only those.
+template <typename Cell, typename Row, typename R, typename P>
+void edit(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t> removed,
+          const std::vector<std::pair<size_t, Row>>& inserted, R (Cell::*fill)(P)) {
+  if (!list) return;
+  std::vector<std::pair<size_t, ui::ScrollPaneContent::Row>> records;
+  records.reserve(inserted.size());
+  for (const auto& [at, row] : inserted) records.emplace_back(at, rowRecord(row, fill));
+  list->editRows(std::move(removed), std::move(records));
+}
 // A list made without list() hands its taps to `handler` as a kit list hands them to `.onRow`.
 void onRow(ui::ScrollPaneContent& list, std::function<void(const RowTap&)> handler);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
@@ -39,21 +41,42 @@ constexpr double kBadgeRight = 130, kBadgeY = -8;
 constexpr std::string_view kTabTexts[3] = {keys::kTextTabFirst, keys::kTextTabSecond, keys::kTextTabExchange};
 constexpr std::string_view kAnchorClaimAll = "2_3";
 
-// The places of `drawn` that `now` no longer holds, when `now` is `drawn` with some rows taken out and the
-// rest unchanged and in order (a claim's usual outcome); nothing otherwise.
-std::optional<std::vector<size_t>> rowsTakenOut(const std::vector<PrizeBar::Row>& drawn,
-                                                const std::vector<PrizeBar::Row>& now) {
-  if (now.size() > drawn.size()) return std::nullopt;
-  std::vector<size_t> out;
-  size_t j = 0;
-  for (size_t i = 0; i < drawn.size(); ++i) {
-    if (j < now.size() && drawn[i].taskId == now[j].taskId && drawn[i].claimable == now[j].claimable) ++j;
-    else out.push_back(i);
+// What turns the rows drawn into the rows now: the places of `drawn` taken out and the rows of `now` put
+// in, each at its place in `now`. A claim takes out its row and puts in the quests it opened; the walk looks
+// a few rows ahead for the row it stands on, so rows put in or taken out together cost no more than they
+// are. Nothing when more change than a refill would cost to draw.
+struct RowChanges {
+  std::vector<size_t> removed;
+  std::vector<std::pair<size_t, PrizeBar::Row>> inserted;
+};
+std::optional<RowChanges> rowChanges(const std::vector<PrizeBar::Row>& drawn, const std::vector<PrizeBar::Row>& now) {
+  constexpr size_t kLookAhead = 8, kMostChanges = 32;
+  auto same = [](const PrizeBar::Row& a, const PrizeBar::Row& b) { return a.taskId == b.taskId && a.claimable == b.claimable; };
+  // How far past `from` in `rows` the row `row` stands, within the look-ahead; 0 when not there.
+  auto ahead = [&](const std::vector<PrizeBar::Row>& rows, size_t from, const PrizeBar::Row& row) -> size_t {
+    for (size_t k = 1; k <= kLookAhead && from + k < rows.size(); ++k)
+      if (same(rows[from + k], row)) return k;
+    return 0;
+  };
+  RowChanges c;
+  size_t i = 0, j = 0;
+  while (i < drawn.size() || j < now.size()) {
+    if (i < drawn.size() && j < now.size() && same(drawn[i], now[j])) {
+      ++i, ++j;
+      continue;
+    }
+    if (c.removed.size() + c.inserted.size() > kMostChanges) return std::nullopt;
+    size_t in = 0, out = 0;
+    if (i == drawn.size()) in = 1;
+    else if (j == now.size()) out = 1;
+    else if (size_t k = ahead(now, j, drawn[i])) in = k;
+    else if (size_t k2 = ahead(drawn, i, now[j])) out = k2;
+    else in = out = 1;  // one row stands where another stood
+    for (; out > 0; --out) c.removed.push_back(i++);
+    for (; in > 0; --in, ++j) c.inserted.emplace_back(j, now[j]);
   }
-  if (j != now.size()) return std::nullopt;
-  return out;
+  return c;
 }
-
 }  // namespace
 
 std::shared_ptr<GetPrizePanel> GetPrizePanel::create() {
@@ -187,12 +210,13 @@ void GetPrizePanel::redraw() {
     kit::fill(list_, shown_, &ExchangeBar::fill);
     return;
   }
-  // A claim takes its rows out and leaves the others' cells; the rows in view are filled again, as a new
-  // list would fill them, so what a claim changed elsewhere (a condition's count) shows. The list stays
-  // where the player scrolled it.
+  // A claim takes its rows out and puts the quests it opened in, and leaves the others' cells; the rows in
+  // view are filled again, as a new list would fill them, so what a claim changed elsewhere (a condition's
+  // count) shows. The list stays where the player scrolled it.
   if (drawnTab_ == tab_) {
-    if (auto gone = rowsTakenOut(drawn_, rows)) {
-      kit::remove(list_, *gone);
+    if (auto changes = rowChanges(drawn_, rows)) {
+      if (changes->removed.empty() && changes->inserted.empty()) list_->fastInfoChange();
+      else kit::edit(list_, std::move(changes->removed), changes->inserted, &PrizeBar::fill);
       drawn_ = std::move(rows);
       return;
     }

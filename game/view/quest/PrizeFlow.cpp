@@ -104,7 +104,7 @@ void PrizeFlow::gather() {
     const auto id = static_cast<int32_t>(task.id());
     auto [at, fresh] = known_.try_emplace(id);
     if (fresh) {
-      if (auto row = quests.getItem("task_id", rt::Value(id))) at->second = Listed{*row, id, tabOf(*row)};
+      if (auto row = quests.getItem("task_id", rt::Value(id))) at->second = Listed{id, tabOf(*row)};
     }
     if (!at->second) continue;
     const Listed& quest = *at->second;

@@ -62,7 +62,6 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
   static int tabOf(const model::QuestInfoModel& quest);
   // A quest gathered, with its tab.
   struct Listed {
-    model::QuestInfoModel row;
     int32_t taskId = 0;
     int tab = -1;
   };
@@ -113,7 +112,7 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
   QuestLists lists_;
   std::vector<Listed> finished_, opened_;
   std::array<size_t, kTabs> finishedIn_{}, openedIn_{};
-  // Each quest's row and tab as first found, by task id (a task without a quest row: none).
+  // Each quest's tab as first found, by task id (a task without a quest row: none).
   std::unordered_map<int32_t, std::optional<Listed>> known_;
   int32_t curId_ = -1;
   std::vector<int32_t> sent_;                  // the ids of the request in flight

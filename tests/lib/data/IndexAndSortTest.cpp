@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "lib/data/ArrayUtil.h"
@@ -93,6 +95,34 @@ TEST(ObjectPointer, RemovalsWithRefreshesBetweenIndexNoRowAgain) {
   ObjectPointer::refreshArrayKeyList(list, {"id", "kind"});
   EXPECT_EQ(ObjectPointer::fullBuildsForTesting(), builds + 1);
   EXPECT_EQ(ids(ObjectPointer::getArrayList(list, "kind", 1)), (std::vector<int>{5, 13, 25, 37, 99}));
+}
+
+// Rows written under fields no index reads (a quest's state, a card's level) leave the index as it stands:
+// a removal after such writes keeps it, and no refresh compares the rows again; a write to a key column
+// still shows at the next refresh.
+TEST(ObjectPointer, WritesToOtherFieldsOfIndexedRowsKeepTheIndex) {
+  ObjectPointer::resetForTesting();
+  auto list = rt::Array::create();
+  for (int i = 0; i < 40; ++i) list->push(row({{"id", i}, {"kind", i % 3}, {"state", 1}}));
+  ObjectPointer::createArrayKeyList(list, {"id", "kind"});
+  const size_t builds = ObjectPointer::fullBuildsForTesting();
+  const uint64_t keyWrites = rt::Object::watchedKeyWrites();
+  const auto& rows = std::as_const(*list).items();  // read as they stand: no change of the list itself
+  for (int i = 0; i < 40; i += 2) rows[static_cast<size_t>(i)].asObject()->set("state", 2);
+  EXPECT_EQ(rt::Object::watchedKeyWrites(), keyWrites);
+  rt::Value gone = ObjectPointer::getArrayItem(list, "id", 7);
+  ASSERT_TRUE(list->removeObject(gone.asObject()));
+  ASSERT_TRUE(ObjectPointer::removeRow(list, gone));
+  ObjectPointer::refreshArrayKeyList(list, {"id", "kind"});
+  EXPECT_EQ(ObjectPointer::fullBuildsForTesting(), builds);
+  EXPECT_TRUE(ObjectPointer::getArrayItem(list, "id", 7).isNull());
+  EXPECT_EQ(ObjectPointer::getArrayItem(list, "id", 8).asObject()->get("state").toNumber(), 2);
+
+  rows[0].asObject()->set("kind", 2);
+  EXPECT_GT(rt::Object::watchedKeyWrites(), keyWrites);
+  ObjectPointer::refreshArrayKeyList(list, {"id", "kind"});
+  EXPECT_EQ(ObjectPointer::fullBuildsForTesting(), builds + 1);
+  EXPECT_EQ(ids(ObjectPointer::getArrayList(list, "kind", 2)).front(), 0);
 }
 
 TEST(ObjectPointer, IndexesOfGoneListsAreDropped) {

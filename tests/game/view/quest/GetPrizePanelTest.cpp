@@ -146,11 +146,16 @@ TEST_F(GetPrizePanelTest, AfterAClaimTheListShowsWhatItWouldShowOpenedAgain) {
   }
   quest(30);
   task(30, 0);
+  quest(31);
+  task(31, 0);
   struct Case {
     const char* name;
     bool refused;
     std::vector<uint32_t> next;
-  } cases[] = {{"claimed", false, {}}, {"refused", true, {}}, {"opening another quest", false, {30}}};
+  } cases[] = {{"claimed", false, {}},
+               {"refused", true, {}},
+               {"opening another quest", false, {30}},
+               {"opening two quests", false, {31, 30}}};
   using Shown = std::vector<std::tuple<int32_t, bool, double>>;
   auto shown = [](const GetPrizePanel& p) {
     Shown out;
