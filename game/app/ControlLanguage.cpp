@@ -7,6 +7,7 @@
 #include "game/app/AllData.h"
 #include "game/model/system_edition.h"
 #include "ui/language/LanguageManage.h"
+#include "game/control/ControlKeys.h"
 
 namespace app {
 namespace {
@@ -53,7 +54,7 @@ void ControlLanguage::switched() {
   const std::string current = AllData::getInstance().sys().defaultLanguage();
   frame::g::log().pushLog(logSource(), frame::LogType::_UserAction, "多语言切换完毕" + current);
   language.setConfig(current);
-  frame::g::event().runEventBridge("场景.关闭提示");
+  frame::g::event().runEventBridge(::game::control::keys::kCloseWaiting);
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@
 
 #include "engine/value/Function.h"
 #include "engine/value/Value.h"
+#include "game/control/ControlKeys.h"
 
 namespace game::control {
 

@@ -7,6 +7,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/app/ControlSound.h"
 
 namespace view::keys {
 

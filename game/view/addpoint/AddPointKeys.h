@@ -10,6 +10,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::addpoint::keys {
 

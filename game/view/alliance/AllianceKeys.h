@@ -10,6 +10,7 @@
 #include "game/view/ViewKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::alliance::keys {
 

@@ -7,6 +7,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/model/ItemNames.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::alliance::eventkeys {
 

@@ -9,6 +9,7 @@
 #include "game/model/ItemNames.h"
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::alliance::keys {
 
@@ -59,7 +60,7 @@ inline constexpr std::string_view kAnnouncementChanged = "公会公告数据更�
 inline constexpr std::string_view kMembersChanged = "公会成员列表数据更新";
 inline constexpr std::string_view kAppsChanged = "公会申请列表数据更新";
 inline constexpr std::string_view kGuildChanged = "帮派信息变化";
-inline constexpr std::string_view kFriendAdded = "AddFriends_event";
+inline constexpr std::string_view kFriendAdded = ::view::components::keys::kAddFriendsEvent;
 
 // Log texts of the replies.
 inline constexpr std::string_view kLogMembersReply = "请求帮派成员返回错误，包ID没有对应上";

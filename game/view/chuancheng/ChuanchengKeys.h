@@ -8,6 +8,9 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
+#include "game/view/strengthen/StrengthenKeys.h"
 
 namespace view::chuancheng::keys {
 
@@ -85,6 +88,6 @@ inline constexpr std::string_view kMovieFireball = "assets/movie/view.strengthen
 inline constexpr std::string_view kMovieBubble = "assets/movie/view.strengthen.BubbleEff.as3Movie";
 inline constexpr std::string_view kMovieFlame = "assets/movie/view.strengthen.FlameEff.as3Movie";
 inline constexpr std::string_view kSoundSuccess = "s_shengji";
-inline constexpr std::string_view kSoundTeam = "音效";
+inline constexpr std::string_view kSoundTeam = ::view::keys::kSoundTeamEffects;
 
 }  // namespace view::chuancheng::keys

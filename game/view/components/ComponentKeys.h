@@ -8,6 +8,7 @@
 #include "game/model/ItemNames.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/TextIds.h"
+#include "game/app/ASLanguage.h"
 
 namespace view::components::keys {
 
@@ -15,7 +16,7 @@ namespace view::components::keys {
 // inputs draw in the system font.
 inline constexpr std::string_view kPicFrame = "art/xuanqu_waikuang.png";
 inline constexpr std::string_view kPicInput = "art/logininputbg.png";
-inline constexpr std::string_view kLanguageZh = "zh_cn";
+inline constexpr std::string_view kLanguageZh = ::app::kLanguageZh;
 
 // Asset-list items.
 inline constexpr std::string_view kItemChangeServer = items::kChangeServer;

@@ -9,6 +9,8 @@
 #include "game/view/ViewKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/cards/CardKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::copy::keys {
 
@@ -23,7 +25,7 @@ inline constexpr std::string_view kItemStages = items::kLevelListSprite;
 inline constexpr std::string_view kItemIntro = "IntroductionPanel";
 inline constexpr std::string_view kItemAssist = items::kFightingFriends;
 inline constexpr std::string_view kItemFormation = ::items::kGameFormation;
-inline constexpr std::string_view kItemTab = "tabButton";
+inline constexpr std::string_view kItemTab = ::view::components::keys::kItemTabButton;
 
 // Chapter list.
 inline constexpr std::string_view kTextTabMain = "GZA00066";
@@ -72,7 +74,7 @@ inline constexpr std::string_view kTextDontAskFormat = ::view::texts::kGZD10002;
 inline constexpr std::string_view kTextDontAsk = ::view::texts::kGHZ00015;
 inline constexpr std::string_view kPromptClose = "onCancel";
 inline constexpr std::string_view kItemHeroCard = ::items::kDisplayHeroCard;
-inline constexpr std::string_view kItemSelfHeroCard = "displaySelfHeroCard";
+inline constexpr std::string_view kItemSelfHeroCard = ::view::cards::keys::kItemSelfHeroCard;
 inline constexpr std::string_view kPromptPointsShort = "friendPointNotEnoughAlert";
 inline constexpr std::string_view kPromptRmbShort = "RmbNotEnoughAlert";
 inline constexpr std::string_view kPicAssistRow = ::view::components::looks::kRowBgLit;

@@ -20,6 +20,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CopyKeys.h"
 #include "ui/language/LanguageManage.h"
+#include "game/view/cards/CardKeys.h"
 
 namespace view::copy {
 

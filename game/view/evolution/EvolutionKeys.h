@@ -13,6 +13,7 @@
 #include "game/view/getreward/GetRewardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::evolution::keys {
 
@@ -37,7 +38,7 @@ inline constexpr std::string_view kItemRolePicker = items::kRoleEvolutionSelectP
 inline constexpr std::string_view kItemEquipPicker = items::kEquipEvolutionSelectPanel;
 inline constexpr std::string_view kItemInheritance = ::items::kChuanchengPanel;
 inline constexpr std::string_view kItemHeroCard = ::items::kDisplayHeroCard;
-inline constexpr std::string_view kItemMenpaiTip = "displayMenpaiTip";
+inline constexpr std::string_view kItemMenpaiTip = ::view::cards::keys::kItemMenpaiTip;
 inline constexpr std::string_view kItemMaterialTip = ::items::kMaterialTip;
 inline constexpr std::string_view kItemRoleRow = "evolveRoleCard";
 inline constexpr std::string_view kItemEquipRow = "evolveEquipCard";

@@ -10,6 +10,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::fragment::keys {
 
@@ -33,7 +34,7 @@ inline constexpr std::string_view kItemStrengthen = ::items::kStrengthenPanel;
 inline constexpr std::string_view kItemSale = ::items::kSaleRoleCard;
 
 // Bridges and prompts.
-inline constexpr std::string_view kBuyBagEvent = "BuyRoleCardBag_event";
+inline constexpr std::string_view kBuyBagEvent = ::view::components::keys::kBuyRoleCardBagEvent;
 inline constexpr std::string_view kPromptDecompose = "decomposeCard";
 inline constexpr int kQuestCompose = 50;
 

@@ -4,6 +4,10 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/model/ItemNames.h"
+#include "game/app/ControlSound.h"
+#include "game/handle/HandleKeys.h"
+#include "game/model/rules/LineUpEditor.h"
+#include "game/view/components/Looks.h"
 
 namespace view::game::keys {
 

@@ -8,6 +8,8 @@
 #include "game/handle/HandleKeys.h"
 #include "game/model/ItemNames.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::battle::resultkeys {
 
@@ -55,7 +57,7 @@ inline constexpr std::string_view kMovieFlame = "assets/movie/view.gameover.Gree
 inline constexpr std::string_view kMovieBurst = "assets/movie/view.gameover.GreenFireBar.as3Movie";
 
 // Sounds, in the effects team.
-inline constexpr std::string_view kSoundTeam = "音效";
+inline constexpr std::string_view kSoundTeam = ::view::keys::kSoundTeamEffects;
 inline constexpr std::string_view kSoundWin = "s_shengli";
 inline constexpr std::string_view kSoundLevelUp = "s_shengji";
 inline constexpr std::string_view kSoundLose = "s_shibai";

@@ -14,6 +14,8 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
+#include "game/view/ViewKeys.h"
 
 namespace view::getreward::keys {
 
@@ -97,7 +99,7 @@ inline constexpr std::string_view kMovieYellowFire = "assets/movie/view.getrewar
 inline constexpr std::string_view kMovieYellowLight = "assets/movie/view.getreward.YellowLightEffect.as3Movie";
 inline constexpr int kMovieFps = 12;
 inline constexpr std::string_view kSoundDeal = "s_chouka";
-inline constexpr std::string_view kSoundTeam = "音效";
+inline constexpr std::string_view kSoundTeam = ::view::keys::kSoundTeamEffects;
 
 // Pictures.
 inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;

@@ -6,6 +6,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::guide::keys {
 

@@ -9,6 +9,7 @@
 #include "game/model/ItemNames.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::home::keys {
 

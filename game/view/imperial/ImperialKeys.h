@@ -8,6 +8,8 @@
 #include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::imperial::keys {
 
@@ -90,7 +92,7 @@ inline constexpr std::string_view kPicWrong2 = "art/dacuo02.png";
 inline constexpr std::string_view kSoundButton = "s_bt";
 inline constexpr std::string_view kSoundCount = "s_err";
 inline constexpr std::string_view kSoundGo = "s_err2";
-inline constexpr std::string_view kSoundGroup = "音效";
+inline constexpr std::string_view kSoundGroup = ::view::keys::kSoundTeamEffects;
 inline constexpr std::string_view kFinishTask = ::game::control::keys::kQuestHandFinish;
 
 inline constexpr std::string_view kFailRanking = "请求科举排名数据失败,请点击确定重试!";

@@ -3,6 +3,7 @@
 // language pack spell them.
 
 #include <string_view>
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::prize::keys {
 

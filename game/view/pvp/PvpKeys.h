@@ -5,6 +5,7 @@
 #include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::pvp::keys {
 

@@ -10,6 +10,8 @@
 #include "game/view/home/HomeKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
+#include "game/control/ControlKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::quest::keys {
 
@@ -56,7 +58,7 @@ inline constexpr std::string_view kLogSentExchange = "已经发送兑换领奖�
 
 // The ring and the picture banner.
 inline constexpr std::string_view kTextPercent = "GGQ00026";
-inline constexpr std::string_view kVarBanner = "changeWindowGetPrize";
+inline constexpr std::string_view kVarBanner = ::view::components::keys::kVarBillboardPrize;
 
 // Exchange rows.
 inline constexpr std::string_view kTextExchangeTitle = "GGQ00010";
@@ -71,7 +73,7 @@ inline constexpr std::string_view kPicExchangeBg = "art/choujiangbarbg.png";
 using view::home::keys::kItemSectTasks;
 inline constexpr std::string_view kItemGuildHub = ::items::kMyAllianceMainPanel;
 using handle::keys::kLevelList;
-inline constexpr std::string_view kBridgeHandFinish = "hand_finish_task";
+inline constexpr std::string_view kBridgeHandFinish = ::game::control::keys::kQuestHandFinish;
 inline constexpr int32_t kHandFinishSect = 53, kHandFinishGuild = 161;
 inline constexpr std::string_view kPicSectGuide = "art/guanyinjiejie.png";
 inline constexpr std::string_view kPicGuildGuide = "art/guanyin.png";

@@ -9,6 +9,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::sale::keys {
 

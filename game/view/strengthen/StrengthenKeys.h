@@ -10,6 +10,8 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::strengthen::keys {
 
@@ -35,8 +37,8 @@ inline constexpr std::string_view kItemHome = ::items::kIndex;
 inline constexpr std::string_view kItemEvolutionHub = ::items::kEvolutionPanel;
 inline constexpr std::string_view kItemRoleEvolution = items::kRoleCardEvolutionPanel;
 inline constexpr std::string_view kItemEquipEvolution = items::kEquipCardEvolutionPanel;
-inline constexpr std::string_view kItemSelfCard = "displaySelfHeroCard";
-inline constexpr std::string_view kItemPropsCard = "PropsCards";
+inline constexpr std::string_view kItemSelfCard = ::view::cards::keys::kItemSelfHeroCard;
+inline constexpr std::string_view kItemPropsCard = ::view::cards::keys::kItemPropsCard;
 
 // The quest condition every strengthening fulfils.
 inline constexpr int kQuestCondition = 47;
@@ -125,6 +127,6 @@ inline constexpr std::string_view kMovieBubble = "assets/movie/view.strengthen.B
 inline constexpr std::string_view kMovieBarShine = "assets/movie/view.strengthen.ProgressBarShine.as3Movie";
 inline constexpr std::string_view kMovieLevelUp = "assets/movie/view.strengthen.LvEff.as3Movie";
 inline constexpr std::string_view kSoundStrengthen = "s_shengji";
-inline constexpr std::string_view kSoundTeam = "音效";
+inline constexpr std::string_view kSoundTeam = ::view::keys::kSoundTeamEffects;
 
 }  // namespace view::strengthen::keys

@@ -16,6 +16,9 @@
 #include "game/view/components/Looks.h"
 #include "game/view/home/HomeKeys.h"
 #include "game/view/TextIds.h"
+#include "game/app/AppKeys.h"
+#include "game/handle/HandleKeys.h"
+#include "game/view/login/LoginKeys.h"
 
 namespace view::user::keys {
 
@@ -48,9 +51,9 @@ using game::control::keys::kCloseWaiting;
 using game::control::keys::kTopUpQueryTimer;
 using view::components::keys::kAddFriendsEvent;
 inline constexpr std::string_view kLogout = "平台.lanbo.注销";
-inline constexpr std::string_view kSwitchAccount = "系统.帐号切换";
-inline constexpr std::string_view kQuit = "系统.退出";
-inline constexpr std::string_view kPackVersion = "系统.GFile版本";
+inline constexpr std::string_view kSwitchAccount = ::app::keys::kAccountSwitch;
+inline constexpr std::string_view kQuit = ::app::keys::kExit;
+inline constexpr std::string_view kPackVersion = ::app::keys::kPackVersion;
 inline constexpr std::string_view kStrategyEvent = "StrategyPanel_event";
 inline constexpr std::string_view kForum91 = "平台.91.BBS";
 inline constexpr std::string_view kForumTbt = "平台.tbt.BBS";
@@ -63,15 +66,15 @@ inline constexpr std::string_view kUnionLogout = "平台.hvt.注销";
 using ::model::rules::user::kEwanCentreAsk;
 using ::model::rules::user::kEwanLogoutAsk;
 inline constexpr std::string_view kFacebookLogin = ::model::rules::login::kKeyFacebook;
-inline constexpr std::string_view kFacebookLogout = "平台.Facebook.注销";
+inline constexpr std::string_view kFacebookLogout = ::model::rules::login::kKeyFacebookLogout;
 using view::keys::kSoundTap;
 using view::keys::kSoundTeamEffects;
 
 // Client variables.
 inline constexpr std::string_view kVarShowForum = "showBBS";
 using ::model::rules::user::kVarForumPrefix;
-inline constexpr std::string_view kVarNoticeType = "noticeType";
-inline constexpr std::string_view kVarForumInNotice = "bbsInNotice";
+inline constexpr std::string_view kVarNoticeType = ::view::login::keys::kVarNoticeType;
+inline constexpr std::string_view kVarForumInNotice = ::view::login::keys::kVarForumInNotice;
 inline constexpr std::string_view kVarSpreadUrl = "spreadUrl";
 inline constexpr std::string_view kVarGuideUrl = "guideUrl";
 
@@ -190,8 +193,8 @@ inline constexpr std::string_view kLogNoZone = "获取公告,缺少分区ID";
 inline constexpr std::string_view kLogNoticeEmpty = "[通知平台]没有获取到公告!";
 inline constexpr std::string_view kLogNoticeBad = "日志返回错误:";
 inline constexpr std::string_view kLogNoticeFailed = "获取公告信息出错,一条都没有获取到";
-inline constexpr std::string_view kHideBrowser = "系统.隐藏浏览器";
-inline constexpr std::string_view kShowBrowser = "系统.显示浏览器";
+inline constexpr std::string_view kHideBrowser = ::app::keys::kHideBrowser;
+inline constexpr std::string_view kShowBrowser = ::app::keys::kShowBrowser;
 
 // Invitation code.
 inline constexpr std::string_view kTextSpreadTitle = "GGS90001";

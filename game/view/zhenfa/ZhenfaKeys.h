@@ -7,6 +7,8 @@
 #include "game/model/ItemNames.h"
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/TextIds.h"
+#include "game/control/ControlKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::zhenfa::keys {
 
