@@ -121,6 +121,14 @@ inline constexpr const char* kPromptBuyPower = "buyPowerAlert";
 inline constexpr const char* kPromptBuyEnergy = "buyEnergyAlert";
 inline constexpr const char* kPromptBuyBag = "buyBag";
 inline constexpr const char* kPromptBuyGuildWar = "buyBangPaiZhan";
+inline constexpr const char* kPromptIngotsShort = "RmbNotEnoughAlert";
+inline constexpr const char* kPromptFriendPointsShort = "friendPointNotEnoughAlert";
+inline constexpr const char* kPromptTopUp = "alertChongZhiTip";
+inline constexpr const char* kPromptDecompose = "decomposeCard";
+inline constexpr const char* kPromptGuildKicked = "allianceBeKick";
+inline constexpr const char* kPromptGuildAccepted = "allianceBeAccept";
+// The catalogue's verb that closes an alert a prompt returned.
+inline constexpr const char* kPromptCancel = "onCancel";
 inline constexpr const char* kTopUpModule = items::kBuyRmbPanel.data();
 inline constexpr const char* kHomeModule = items::kIndex.data();
 inline constexpr const char* kSaleWindow = items::kSaleRoleCard.data();

@@ -75,8 +75,8 @@ using game::control::keys::kBuyPrompt;
 using game::control::keys::kCloseWaiting;
 using game::control::keys::kOpenWaiting;
 inline constexpr std::string_view kFriendListAgain = "Socket.好友列表";
-inline constexpr std::string_view kAllianceBeKick = "allianceBeKick";
-inline constexpr std::string_view kAllianceBeAccept = "allianceBeAccept";
+inline constexpr std::string_view kAllianceBeKick = ::game::control::keys::kPromptGuildKicked;
+inline constexpr std::string_view kAllianceBeAccept = ::game::control::keys::kPromptGuildAccepted;
 inline constexpr std::string_view kFriendListWaiting = "请求好友列表";
 inline constexpr std::string_view kStrangerListWaiting = "请求陌生人助战列表";
 // --- Cards, sweep and lottery -----------------------------------------------------------------------------

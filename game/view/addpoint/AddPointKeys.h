@@ -42,9 +42,9 @@ inline constexpr std::string_view kItemWashPoint = items::kWashpoint;
 inline constexpr std::string_view kRefreshFriend = "加点.刷新好友";
 
 // Prompts of the shared catalogue.
-inline constexpr std::string_view kPromptRmbShort = "RmbNotEnoughAlert";
-inline constexpr std::string_view kPromptFriendPointShort = "friendPointNotEnoughAlert";
-inline constexpr std::string_view kPromptCancel = "onCancel";
+inline constexpr std::string_view kPromptRmbShort = ::game::control::keys::kPromptIngotsShort;
+inline constexpr std::string_view kPromptFriendPointShort = ::game::control::keys::kPromptFriendPointsShort;
+inline constexpr std::string_view kPromptCancel = ::game::control::keys::kPromptCancel;
 
 // The quest condition of an added point.
 inline constexpr int kQuestAddPoint = 49;

@@ -35,7 +35,7 @@ inline constexpr std::string_view kItemSale = ::items::kSaleRoleCard;
 
 // Bridges and prompts.
 inline constexpr std::string_view kBuyBagEvent = ::view::components::keys::kBuyRoleCardBagEvent;
-inline constexpr std::string_view kPromptDecompose = "decomposeCard";
+inline constexpr std::string_view kPromptDecompose = ::game::control::keys::kPromptDecompose;
 inline constexpr int kQuestCompose = 50;
 
 // Texts.

@@ -26,7 +26,7 @@ using view::addpoint::keys::kTextPower;
 inline constexpr std::string_view kItemList = ::items::kZhenfaList;
 inline constexpr std::string_view kItemInfo = items::kZhenfaInfo;
 
-inline constexpr std::string_view kPromptTopUp = "alertChongZhiTip";
+inline constexpr std::string_view kPromptTopUp = ::game::control::keys::kPromptTopUp;
 inline constexpr int kQuestReroll = 57;
 
 inline constexpr std::string_view kVarPointUse = "ResetArmySkillPointUse";
