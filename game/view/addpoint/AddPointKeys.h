@@ -122,19 +122,19 @@ inline constexpr std::string_view kTextClearedRmb = ::view::texts::kGVFTIP00011;
 // Pictures.
 inline constexpr std::string_view kPicAddIcon = "art/addico.png";
 inline constexpr std::string_view kPicBlessingBg = "art/addpointbg.png";
-inline constexpr std::string_view kPicFriendUp = "art/addpointfriendbtn.png";
-inline constexpr std::string_view kPicFriendOn = "art/addpointfriendbtnsel.png";
+inline constexpr std::string_view kPicFriendUp = ::view::components::keys::kPicFriendButtonUp;
+inline constexpr std::string_view kPicFriendOn = ::view::components::keys::kPicFriendButtonOn;
 inline constexpr std::string_view kPicFriend = "art/addpointfriend.png";
-inline constexpr std::string_view kPicRmbUp = "art/addpointrmbbtn.png";
-inline constexpr std::string_view kPicRmbOn = "art/addpointrmbbtnsel.png";
+inline constexpr std::string_view kPicRmbUp = ::view::components::keys::kPicRmbButtonUp;
+inline constexpr std::string_view kPicRmbOn = ::view::components::keys::kPicRmbButtonOn;
 inline constexpr std::string_view kPicRmb = "art/addpointrmb.png";
-inline constexpr std::string_view kPicRmbIcon = "art/icon_s_rmb.png";
+inline constexpr std::string_view kPicRmbIcon = ::view::components::keys::kPicIngots;
 inline constexpr std::string_view kPicTaiji = "art/jiadian_taiji.png";
 inline constexpr std::string_view kPicSubIcon = "art/subico.png";
 inline constexpr std::string_view kPicSubGreen = "art/subicogreen.png";
 inline constexpr std::string_view kPicSubGray = "art/subgray.png";
 inline constexpr std::string_view kPicBurner = "art/main_c_bt2.png";
-inline constexpr std::string_view kPicFriendship = "art/icon_s_friendship.png";
+inline constexpr std::string_view kPicFriendship = ::view::components::keys::kPicFriendship;
 inline constexpr std::string_view kMovieSmoke = "assets/movie/view.addPoint.smoke.as3Movie";
 
 }  // namespace view::addpoint::keys

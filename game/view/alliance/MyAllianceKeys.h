@@ -97,7 +97,7 @@ inline constexpr std::string_view kTextEvents = "GVABT0011";
 inline constexpr std::string_view kTextBuildings = "GVABT0010";
 inline constexpr std::string_view kTextMembers = "GVABT0009";
 inline constexpr std::string_view kTextRank = "GVABT0002";
-inline constexpr std::string_view kMovieButtonEffect = "assets/movie/view.alliance.btnEff.as3Movie";
+inline constexpr std::string_view kMovieButtonEffect = ::view::components::keys::kMovieButtonGlow;
 
 // The information pop-up.
 inline constexpr std::string_view kTextGuildHeading = "GVATXT0042";

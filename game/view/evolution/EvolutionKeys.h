@@ -114,7 +114,7 @@ using view::strengthen::keys::kPicSelectTrue;
 using view::strengthen::keys::kPicTabOn;
 using view::strengthen::keys::kPicTabUp;
 using view::strengthen::keys::kPicWindowBg;
-inline constexpr std::string_view kPicBlueArrow = "art/blueArrow.png";
+inline constexpr std::string_view kPicBlueArrow = ::view::components::keys::kPicBlueArrow;
 inline constexpr std::string_view kPicGreyCover = "art/empty.png";
 inline constexpr std::string_view kMovieTail = "assets/movie/view.evolution.TailEff.as3Movie";
 inline constexpr std::string_view kMovieShine = "assets/movie/view.evolution.ShineEff.as3Movie";

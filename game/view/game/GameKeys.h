@@ -64,7 +64,7 @@ inline constexpr const char* kCountdownText = "GWG00024";
 inline constexpr const char* kLanguageIndonesian = "id_id";
 
 // Art.
-inline constexpr const char* kLeaderEmblem = "art/card_leader.png";
+inline constexpr const char* kLeaderEmblem = ::view::components::looks::kLineUpLeader.data();
 inline constexpr const char* kAssistEmblem = "art/icon_duiyou.png";
 inline constexpr const char* kRingArt = "art/game_formation_quan.png";
 inline constexpr const char* kFloorArt = "art/game_formation_bg.png";

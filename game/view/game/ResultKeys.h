@@ -45,11 +45,11 @@ inline constexpr std::string_view kPicWinBg = "art/winbg.png";
 inline constexpr std::string_view kPicWinWord = "art/winword.png";
 inline constexpr std::string_view kPicLoseBg = "art/losebg.png";
 inline constexpr std::string_view kPicLoseWord = "art/loseword.png";
-inline constexpr std::string_view kPicStarLit = "art/starlight.png";
+inline constexpr std::string_view kPicStarLit = ::view::components::keys::kPicStarLit;
 inline constexpr std::string_view kPicStarGrey = "art/stargray.png";
 inline constexpr std::string_view kPicLevelUp = "art/gongxishengji.png";
 inline constexpr std::string_view kPicDefeat = "art/gameoverfail.png";
-inline constexpr std::string_view kPicPvpStar = "art/star.png";
+inline constexpr std::string_view kPicPvpStar = ::view::components::keys::kPicStar;
 inline constexpr std::string_view kPicPerfectWin = "art/perfactwin.png";
 
 // Data-pack movies.

@@ -129,11 +129,11 @@ inline constexpr std::string_view kLogAddFriendFailed = "添加好友失败";
 inline constexpr std::string_view kLogAddFriendDone = "添加好友成功!";
 inline constexpr std::string_view kArtTabUp = ::view::components::looks::kTabUp;
 inline constexpr std::string_view kArtTabOn = ::view::components::looks::kTabOn;
-inline constexpr std::string_view kArtSystemBadge = "art/xiaoxi_xitong_01.png";
-inline constexpr std::string_view kArtSystemBg = "art/xiaoxi_xitong_02.png";
+inline constexpr std::string_view kArtSystemBadge = ::view::components::keys::kPicSystemMessageBadge;
+inline constexpr std::string_view kArtSystemBg = ::view::components::keys::kPicSystemMessageBg;
 inline constexpr std::string_view kArtSystemHead = "art/icon_m_bg_lb.png";
-inline constexpr std::string_view kArtPlayerBadge = "art/xiaoxi_hy_01.png";
-inline constexpr std::string_view kArtPlayerBg = "art/xiaoxi_hy_02.png";
+inline constexpr std::string_view kArtPlayerBadge = ::view::components::keys::kPicPlayerMessageBadge;
+inline constexpr std::string_view kArtPlayerBg = ::view::components::keys::kPicPlayerMessageBg;
 inline constexpr uint32_t kFightListLevel = 18, kFightTabLevel = 21;
 
 // Reply box.
@@ -145,8 +145,8 @@ inline constexpr std::string_view kTipReplySent = ::view::texts::kGGTIP0017;
 inline constexpr std::string_view kLogReplyWrongId = "给好友留言返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogReplyDone = "给好友留言成功!";
 inline constexpr std::string_view kLogReplyFailed = "给好友留言失败!";
-inline constexpr std::string_view kArtWindowBg = "art/tanchu_bg.png";
-inline constexpr std::string_view kArtWindowTitle = "art/tanchu_tt.png";
+inline constexpr std::string_view kArtWindowBg = ::view::components::keys::kPicAlertBg;
+inline constexpr std::string_view kArtWindowTitle = ::view::components::keys::kPicAlertTitle;
 
 // Service menu.
 inline constexpr std::string_view kTextGmTitle = "SWG00001";

@@ -67,6 +67,6 @@ inline constexpr std::string_view kPicNextBg = "art/zhenfa_bg2.png";
 inline constexpr std::string_view kPicNow = "art/zhenfa_now.png";
 inline constexpr std::string_view kPicNext = "art/zhenfa_kexue.png";
 inline constexpr std::string_view kPicTaiji = "art/taiji.png";
-inline constexpr std::string_view kPicBackdrop = "art/main_quanbg.png";
+inline constexpr std::string_view kPicBackdrop = ::view::components::keys::kPicPlaza;
 
 }  // namespace view::zhenfa::keys
