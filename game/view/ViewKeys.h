@@ -60,6 +60,7 @@ inline constexpr std::string_view kPicBannerRoof = "art/wuding.png";
 
 // Sound of every tap.
 inline constexpr std::string_view kSoundTap = "s_bt";
-inline constexpr std::string_view kSoundTeamEffects = "音效";
+inline constexpr std::string_view kSoundLevelUp = "s_shengji";
+inline constexpr std::string_view kSoundTeamEffects = ::app::kEffectGroup;
 
 }  // namespace view::keys

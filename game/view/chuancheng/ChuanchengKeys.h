@@ -87,7 +87,7 @@ inline constexpr std::string_view kPicClear = ::view::components::keys::kPicSele
 inline constexpr std::string_view kMovieFireball = ::view::strengthen::keys::kMovieFireball;
 inline constexpr std::string_view kMovieBubble = ::view::strengthen::keys::kMovieBubble;
 inline constexpr std::string_view kMovieFlame = ::view::strengthen::keys::kMovieFlame;
-inline constexpr std::string_view kSoundSuccess = "s_shengji";
+inline constexpr std::string_view kSoundSuccess = ::view::keys::kSoundLevelUp;
 inline constexpr std::string_view kSoundTeam = ::view::keys::kSoundTeamEffects;
 
 }  // namespace view::chuancheng::keys

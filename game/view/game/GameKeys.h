@@ -81,8 +81,8 @@ inline constexpr const char* kSmallRoundMovie = "assets/movie/view.game.smallrou
 inline constexpr const char* kEntryMovie = "assets/movie/view.game.effect.Other_No1";
 
 // Sounds.
-inline constexpr const char* kMusicGroup = "背景";
-inline constexpr const char* kEffectGroup = "音效";
+inline constexpr const char* kMusicGroup = ::app::kMusicGroup;
+inline constexpr const char* kEffectGroup = ::app::kEffectGroup;
 inline constexpr const char* kWarMusic = "m_war";
 inline constexpr const char* kHomeMusic = "m_bg";
 inline constexpr const char* kRushSound = "fightrush.mp3";

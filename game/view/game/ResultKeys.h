@@ -59,7 +59,7 @@ inline constexpr std::string_view kMovieBurst = "assets/movie/view.gameover.Gree
 // Sounds, in the effects team.
 inline constexpr std::string_view kSoundTeam = ::view::keys::kSoundTeamEffects;
 inline constexpr std::string_view kSoundWin = "s_shengli";
-inline constexpr std::string_view kSoundLevelUp = "s_shengji";
+inline constexpr std::string_view kSoundLevelUp = ::view::keys::kSoundLevelUp;
 inline constexpr std::string_view kSoundLose = "s_shibai";
 
 // Victory texts.

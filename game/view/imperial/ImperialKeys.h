@@ -89,7 +89,7 @@ inline constexpr std::string_view kPicRight2 = "art/dadui02.png";
 inline constexpr std::string_view kPicWrong1 = ::view::components::keys::kPicWrong1;
 inline constexpr std::string_view kPicWrong2 = ::view::components::keys::kPicWrong2;
 
-inline constexpr std::string_view kSoundButton = "s_bt";
+inline constexpr std::string_view kSoundButton = ::view::keys::kSoundTap;
 inline constexpr std::string_view kSoundCount = "s_err";
 inline constexpr std::string_view kSoundGo = "s_err2";
 inline constexpr std::string_view kSoundGroup = ::view::keys::kSoundTeamEffects;

@@ -100,7 +100,7 @@ inline constexpr std::string_view kMiddlewarePage = "/transaction/new/";
 using ::model::shop::kMiddlewareEdition;
 
 // Sounds.
-inline constexpr std::string_view kSoundButton = "s_bt";
+inline constexpr std::string_view kSoundButton = ::view::keys::kSoundTap;
 inline constexpr std::string_view kSoundGroup = ::view::keys::kSoundTeamEffects;
 
 // Texts.

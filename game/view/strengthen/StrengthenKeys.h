@@ -126,7 +126,7 @@ inline constexpr std::string_view kMovieFireball = "assets/movie/view.strengthen
 inline constexpr std::string_view kMovieBubble = "assets/movie/view.strengthen.BubbleEff.as3Movie";
 inline constexpr std::string_view kMovieBarShine = "assets/movie/view.strengthen.ProgressBarShine.as3Movie";
 inline constexpr std::string_view kMovieLevelUp = "assets/movie/view.strengthen.LvEff.as3Movie";
-inline constexpr std::string_view kSoundStrengthen = "s_shengji";
+inline constexpr std::string_view kSoundStrengthen = ::view::keys::kSoundLevelUp;
 inline constexpr std::string_view kSoundTeam = ::view::keys::kSoundTeamEffects;
 
 }  // namespace view::strengthen::keys
