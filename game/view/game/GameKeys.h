@@ -45,8 +45,8 @@ inline constexpr const char* kAssistSkillText = "GWF00005";
 inline constexpr const char* kSkillDescribeText = "GWF00006";
 inline constexpr const char* kNoAssistSkillText = "GWF00007";
 inline constexpr const char* kNoLeaderSkillText = "GWF00008";
-inline constexpr const char* kLeadershipTitle = "GZS00016";
-inline constexpr const char* kLeadershipText = "GWD006002";
+inline constexpr const char* kLeadershipTitle = ::handle::keys::kLeadershipTitle.data();
+inline constexpr const char* kLeadershipText = ::model::rules::lineup::kMsgLeadership.data();
 inline constexpr const char* kNotOnBenchTip = "GGTIP0031";
 
 // Texts of the battle screen.

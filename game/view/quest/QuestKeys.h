@@ -136,7 +136,7 @@ inline constexpr std::string_view kLogSentClaim = "已经发送[完成]普通帮
 
 // The daily panel and its login strip.
 using view::home::keys::kItemEveryday;
-inline constexpr std::string_view kTextEverydayTab = "GGQ00016";
+inline constexpr std::string_view kTextEverydayTab = kTextContent;
 inline constexpr std::string_view kTextEverydayTabOn = "GGQ00020";
 // The tab's label, filled into the two formats above.
 inline constexpr std::string_view kTextEverydayTabLabel = "GGQ00027";
