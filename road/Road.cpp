@@ -34,6 +34,10 @@
 #include "game/view/login/ShouyeNotice.h"
 #include "game/view/login/ShouyeNoticeBar.h"
 #include "game/view/alliance/MyAllianceMainPanel.h"
+#include "game/view/components/BaseButton.h"
+#include "game/view/pvp/PVPRoleComponents.h"
+#include "game/view/pvp/PvpPanel.h"
+#include "game/view/worldboss/WorldBossPanel.h"
 #include "game/view/alliance/AllianceMemberBar.h"
 #include "game/view/alliance/MyAllianceMember.h"
 #include "game/view/friend/FriendComponent.h"
@@ -49,6 +53,7 @@
 // The battle screens last: their namespace view::game shadows ::game for the headers after them.
 #include "game/view/game/GameHome.h"
 #include "game/view/game/GameOverWin.h"
+#include "game/view/game/PVPOver.h"
 
 namespace road {
 namespace {
@@ -99,6 +104,13 @@ std::shared_ptr<rt::DisplayObject> namedIn(const std::shared_ptr<rt::DisplayObje
   if (!container) return nullptr;
   for (const auto& child : container->children())
     if (auto hit = namedIn(child, name)) return hit;
+  return nullptr;
+}
+
+// The first button of a kit's message box that stands on the display, or null.
+std::shared_ptr<rt::DisplayObject> firstAlertButton(const std::shared_ptr<rt::DisplayObject>& alert) {
+  for (const char* name : {"btYes", "btNo", "btExit"})
+    if (auto button = namedIn(alert, name); button && button->parent() && shown(*button)) return button;
   return nullptr;
 }
 
@@ -171,21 +183,58 @@ void Road::buildSteps() {
          return centreOf(namedIn(findIn<view::login::CreateRolePanel>(shell_.stagePointer()), "create"));
        }, .settleFrames = 12, .optional = true},
   };
-  for (Step& step : options_.route == Options::Route::Screens ? screenSteps() : fightSteps())
-    steps_.push_back(std::move(step));
+  std::vector<Step> route;
+  switch (options_.route) {
+    case Options::Route::Fight: route = fightSteps(); break;
+    case Options::Route::Screens: route = screenSteps(); break;
+    case Options::Route::Arena: route = arenaSteps(); break;
+    case Options::Route::Boss: route = bossSteps(); break;
+  }
+  for (Step& step : route) steps_.push_back(std::move(step));
 }
 
-std::vector<Road::Step> Road::fightSteps() {
+Road::Step Road::homeStep(std::function<std::optional<rt::Point>()> leave) {
   // The home screen stands once its origin, which slides in with the centre layer, has stood a second; the
-  // road goes on by the campaign tab of the bottom bar, which does not slide.
+  // road goes on by `leave`, a place that does not slide.
   auto home = [this]() -> std::optional<rt::Point> {
     const auto index = findIn<view::home::Index>(shell_.stagePointer());
     if (!index || !index->isAdded() || !shown(*index)) return std::nullopt;
     return index->localToGlobal(rt::Point{0, 0});
   };
-  auto campaignTab = [] { return anchorPoint("1_1"); };
+  return {.name = "home", .top = "Index", .point = home, .settleFrames = 24, .actAt = std::move(leave)};
+}
+
+Road::Step Road::formationStep() {
+  return {.name = "formation", .top = "GameFormation", .point = [] { return anchorPoint("1_5"); }};
+}
+
+Road::Step Road::battleStep() {
+  return {.name = "battle", .top = "GameHome", .point = [this]() -> std::optional<rt::Point> {
+            // The fight's screen, which puts both sides on its stage as it opens: the replay begins.
+            if (!findIn<view::game::GameHome>(shell_.stagePointer())) return std::nullopt;
+            return rt::Point{0, 0};
+          }, .act = Act::None, .settleFrames = 24};
+}
+
+Road::Step Road::victoryStep(Act act) {
+  return {.name = "victory", .top = "GameOverWin", .point = [this]() -> std::optional<rt::Point> {
+            // Its way out stands once its tally has run.
+            return centreOf(namedIn(findIn<view::battle::GameOverWin>(shell_.stagePointer()), "exit"));
+          }, .act = act, .settleFrames = 12, .fightOver = true};
+}
+
+std::vector<Road::Step> Road::fightSteps() {
+  Step home = homeStep([] { return anchorPoint("1_1"); });
+  Step homeAgain = home;
+  homeAgain.name = "home-again";
+  homeAgain.act = Act::None;
+  homeAgain.actAt = nullptr;
+  Step idle = homeAgain;
+  idle.name = "home-idle";
+  idle.settleFrames = 96;
+  idle.picture = false;
   return {
-      {.name = "home", .top = "Index", .point = home, .settleFrames = 24, .actAt = campaignTab},
+      home,
       {.name = "chapters", .top = "CopySpriteStart", .point = [] { return anchorPoint("1_2"); }},
       // A press on a stage's icon shows its intro beside it; the release closes it, and a tap on the row enters.
       {.name = "stages", .top = "LevelListSprite", .point = [] { return anchorPoint("1_3", kStageIconX); },
@@ -195,21 +244,54 @@ std::vector<Road::Step> Road::fightSteps() {
       {.name = "stage-enter", .top = "LevelListSprite", .point = [] { return anchorPoint("1_3"); }, .picture = false},
       // A player with nobody to call on goes straight to the formation.
       {.name = "assist", .top = "FightingFriends", .point = [] { return anchorPoint("1_4"); }, .optional = true},
-      {.name = "formation", .top = "GameFormation", .point = [] { return anchorPoint("1_5"); }},
-      {.name = "battle", .top = "GameHome", .point = [this]() -> std::optional<rt::Point> {
-         // The fight's screen, which puts both sides on its stage as it opens: the replay begins.
-         if (!findIn<view::game::GameHome>(shell_.stagePointer())) return std::nullopt;
-         return rt::Point{0, 0};
-       }, .act = Act::None, .settleFrames = 24},
-      {.name = "victory", .top = "GameOverWin", .point = [this]() -> std::optional<rt::Point> {
-         // Its way out stands once its tally has run.
-         return centreOf(namedIn(findIn<view::battle::GameOverWin>(shell_.stagePointer()), "exit"));
-       }, .settleFrames = 12},
+      formationStep(),
+      battleStep(),
+      victoryStep(Act::Tap),
       // The victory's exit leads back to the stage list; the bottom bar's first tab leads home.
       {.name = "stages-again", .top = "LevelListSprite", .point = [] { return anchorPoint("2_1"); }, .settleFrames = 12},
-      {.name = "home-again", .top = "Index", .point = home, .act = Act::None, .settleFrames = 24},
+      homeAgain,
       // Four seconds of the home screen on its own, its movies and polls running, for its frame costs.
-      {.name = "home-idle", .top = "Index", .point = home, .act = Act::None, .settleFrames = 96, .picture = false},
+      idle,
+  };
+}
+
+std::vector<Road::Step> Road::arenaSteps() {
+  constexpr int kArenaTab = 2;
+  return {
+      homeStep([this]() -> std::optional<rt::Point> {
+        const auto bar = findIn<view::MenuEnd>(shell_.stagePointer());
+        return bar ? centreOf(&bar->tab(kArenaTab)) : std::nullopt;
+      }),
+      // The first challenger's row, once the list has come (a first visit may tell of the rank reward first).
+      {.name = "arena", .top = "PvpPanel", .point = [this]() -> std::optional<rt::Point> {
+         std::vector<std::shared_ptr<view::pvp::PVPRoleComponents>> rows;
+         allIn<view::pvp::PVPRoleComponents>(findIn<view::pvp::PvpPanel>(shell_.stagePointer()), rows);
+         std::erase_if(rows, [](const auto& r) { return r->type() != view::pvp::PVPRoleComponents::FIGHT_PLAYER; });
+         return centreOf(topRow(rows));
+       }, .settleFrames = 12, .closesNotice = true},
+      formationStep(),
+      battleStep(),
+      {.name = "duel-over", .top = "PVPOver", .point = [this]() -> std::optional<rt::Point> {
+         return centreOf(namedIn(findIn<view::battle::PVPOver>(shell_.stagePointer()), "area"));
+       }, .act = Act::None, .settleFrames = 12, .fightOver = true},
+  };
+}
+
+std::vector<Road::Step> Road::bossSteps() {
+  return {
+      homeStep([this]() -> std::optional<rt::Point> {
+        return centreOf(namedIn(findIn<view::home::Index>(shell_.stagePointer()), "worldBoss"));
+      }),
+      {.name = "world-boss", .top = "WorldBossPanel", .point = [this]() -> std::optional<rt::Point> {
+         const auto fight = namedIn(findIn<view::worldboss::WorldBossPanel>(shell_.stagePointer()), "fight");
+         // Enabled once the boss's state has come and no cool-down runs.
+         const auto* button = dynamic_cast<const view::components::BaseButton*>(fight.get());
+         if (!button || !button->enabled()) return std::nullopt;
+         return centreOf(fight);
+       }, .settleFrames = 12},
+      formationStep(),
+      battleStep(),
+      victoryStep(Act::None),
   };
 }
 
@@ -335,7 +417,7 @@ void Road::reach(const Step& step) {
                   std::chrono::duration<double, std::milli>(*movedAt_ - *actedAt_).count());
     line += open;
   }
-  if (replay_.frames > 0 && step.name == "victory") {
+  if (replay_.frames > 0 && step.fightOver) {
     char stats[128];
     std::snprintf(stats, sizeof(stats), " replayFrames=%lu replayMaxMs=%.2f replayMeanMs=%.2f replayCpuMaxMs=%.2f",
                   static_cast<unsigned long>(replay_.frames), replay_.maxMs, replay_.meanMs(), replayCpu_.maxMs);
@@ -415,6 +497,24 @@ void Road::onRender() {
     return;
   }
   const std::string top = topScreen();
+  // A notice the step allows for (the kit's message box) is closed by its first button once it stands; the
+  // screen under it waits.
+  if (step.closesNotice) {
+    std::vector<std::shared_ptr<rt::DisplayObject>> alerts;
+    collectAlerts(shell_.stagePointer(), alerts);
+    if (!alerts.empty()) {
+      const std::optional<rt::Point> button = centreOf(firstAlertButton(alerts.back()));
+      const bool same = button && seen_ && std::abs(button->x - seen_->x) < 0.5 && std::abs(button->y - seen_->y) < 0.5;
+      seen_ = button;
+      still_ = same ? still_ + 1 : 0;
+      if (button && still_ >= step.settleFrames) {
+        pending_ = std::pair{Act::Tap, *button};
+        seen_.reset();
+        still_ = 0;
+      }
+      return;
+    }
+  }
   // A stage's story may stand between two steps (a new account's first stage tells one): it is read through,
   // a tap a line once the line stands, without being a step of its own.
   if (top == "StoryPanel" && step.top != top) {

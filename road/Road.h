@@ -1,6 +1,6 @@
 #pragma once
 // The scripted road of a headless run: from the login window through the first campaign fight and back to
-// the home screen, tapped as a player would, by the tutorial anchors and the screens' own elements, each
+// the home screen (or through an arena duel, or a world-boss fight, to its result), tapped as a player would, by the tutorial anchors and the screens' own elements, each
 // only once it exists, stands on the display and has stood still for a moment. Each step, once reached,
 // writes its picture (NN-step.png) and a line of what the player holds into the report.
 //
@@ -38,8 +38,9 @@ class Road {
     // Frames a step may take before the road gives up on it (24 a second).
     uint64_t stepFrames = 2400;
     // After the login: the first campaign fight and back home, or a round of the screens a player opens
-    // most (friends, guild, its members, album, bag, inbox and home again), each timed from the tap.
-    enum class Route : uint8_t { Fight, Screens };
+    // most (friends, guild, its members, album, bag, inbox and home again), each timed from the tap, or
+    // an arena duel with the first challenger, or a world-boss fight, each to its result screen.
+    enum class Route : uint8_t { Fight, Screens, Arena, Boss };
     Route route = Route::Fight;
   };
 
@@ -76,11 +77,22 @@ class Road {
     // The report gives the time from the previous step's act to the frame where this step's point came
     // to rest ("openMs").
     bool timed = false;
+    // The fight's result screen: its line gives the replay's frame costs.
+    bool fightOver = false;
+    // A notice may stand over this step's screen (the arena's first reward notice): closed by its first
+    // button once it stands.
+    bool closesNotice = false;
   };
 
   void buildSteps();
   std::vector<Step> fightSteps();
   std::vector<Step> screenSteps();
+  std::vector<Step> arenaSteps();
+  std::vector<Step> bossSteps();
+  Step homeStep(std::function<std::optional<rt::Point>()> leave);
+  Step formationStep();
+  Step battleStep();
+  Step victoryStep(Act act);
   void onRender();
   void onInput();
   void reach(const Step& step);

@@ -1,7 +1,7 @@
 // The client's scripted runs: the game's start-up (client/Startup.h, whose options it takes too) with the
 // drivers that play it as a player would and report what it cost.
 //   road [client's options] [--until-login] [--screenshot-dir DIR] [--tap-after-login X,Y] [--road]
-//        [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS] [--random-taps TAPS[,SEED[,RATE]]]
+//        [--road-screens] [--road-arena] [--road-boss] [--road-step-frames N] [--screen-tour ROUNDS] [--random-taps TAPS[,SEED[,RATE]]]
 //   --until-login     stops once the start-up reaches the login window (exit 3 when it does not in time)
 //   --screenshot-dir DIR  writes the last frame as DIR/client.png, and splash.png, loading.png, login.png and
 //                     home.png as the start-up reaches them
@@ -11,6 +11,8 @@
 //                     picture per step and the report road.txt there
 //   --road-screens    the road's login, then a round of the screens a player opens most, each timed from
 //                     its tap to the frame it stands still in (the report's openMs)
+//   --road-arena      the road's login, then an arena duel with the first challenger to its result
+//   --road-boss       the road's login, then a world-boss fight to its victory
 //   --road-step-frames N  how long the road waits for a step before it gives up (2400 frames by default)
 //   --screen-tour ROUNDS  once the road is home, opens and leaves every screen ROUNDS times (road/ScreenTour.h),
 //                     then ends; with --screenshot-dir, the report tour.txt there
@@ -75,7 +77,7 @@ struct Arguments {
   client::Options startup;
   bool untilLogin = false;
   bool road = false;
-  bool roadScreens = false;
+  road::Road::Options::Route route = road::Road::Options::Route::Fight;
   uint64_t roadStepFrames = 0;
   uint32_t tourRounds = 0;
   uint64_t randomTaps = 0;
@@ -100,9 +102,10 @@ bool parse(int argc, char** argv, Arguments& out) {
       out.untilLogin = true;
     } else if (a == "--road") {
       out.road = true;
-    } else if (a == "--road-screens") {
+    } else if (a == "--road-screens" || a == "--road-arena" || a == "--road-boss") {
       out.road = true;
-      out.roadScreens = true;
+      using Route = road::Road::Options::Route;
+      out.route = a == "--road-screens" ? Route::Screens : a == "--road-arena" ? Route::Arena : Route::Boss;
     } else if (a == "--road-step-frames" && hasValue) {
       char* end = nullptr;
       out.roadStepFrames = std::strtoull(argv[++i], &end, 10);
@@ -281,7 +284,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: road %s\n"
                  "              [--until-login] [--screenshot-dir DIR] [--tap-after-login X,Y] [--road]\n"
-                 "              [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS]\n"
+                 "              [--road-screens] [--road-arena] [--road-boss] [--road-step-frames N]\n"
+                 "              [--screen-tour ROUNDS]\n"
                  "              [--random-taps TAPS[,SEED[,RATE]]] [--places FILE]\n",
                  client::kOptionsUsage);
     return 2;
@@ -317,7 +321,7 @@ int main(int argc, char** argv) {
   if (args.road) {
     road::Road::Options roadOptions;
     if (args.roadStepFrames != 0) roadOptions.stepFrames = args.roadStepFrames;
-    if (args.roadScreens) roadOptions.route = road::Road::Options::Route::Screens;
+    roadOptions.route = args.route;
     if (!args.screenshotDir.empty()) {
       roadOptions.pictures = args.screenshotDir;
       roadOptions.report = (std::filesystem::path(args.screenshotDir) / "road.txt").string();

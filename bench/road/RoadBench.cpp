@@ -11,6 +11,10 @@
 // what the wire can carry in one reply (200 cards, 255 mails, 200 friends, 200 guild members, leading the
 // guild): each screen's time from the tap to the frame where it stands still. The slides take 400 ms for a
 // module (out and in) and 200 ms for a window; the aim is 50 ms beyond them.
+//
+// BM_ArenaDuel and BM_WorldBossFight play the rich player (level 35) on the real clock from the login through
+// an arena duel with the first challenger, or a world-boss fight, to its result: the replay's longest and
+// mean frame and its longest processor time, as the campaign's, with the same aims.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -81,11 +85,26 @@ devserver::DevServer::Player grownPlayer(size_t count) {
   return player;
 }
 
-enum class Route { Fight, Screens };
+enum class Route { Fight, Screens, Arena, Boss };
 constexpr size_t kGrownLists = 200;
 // The steps of the screens' round whose report line gives an open time.
 constexpr const char* kTimedScreens[] = {"friends",  "home-from-friends", "guild", "guild-members",
                                          "album",    "bag",               "inbox", "home-from-inbox"};
+
+void copyIfThere(const fs::path& from, const fs::path& to) {
+  std::error_code ignored;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ignored);
+}
+
+const char* routeOption(Route route) {
+  switch (route) {
+    case Route::Fight: return " --road";
+    case Route::Screens: return " --road-screens";
+    case Route::Arena: return " --road-arena";
+    case Route::Boss: return " --road-boss";
+  }
+  return " --road";
+}
 
 void road(benchmark::State& state, bool manualClock, Route route = Route::Fight) {
   const fs::path root = fs::temp_directory_path() / ("road_bench_" + std::to_string(::getpid()));
@@ -94,7 +113,9 @@ void road(benchmark::State& state, bool manualClock, Route route = Route::Fight)
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(root / "data");
-    road_testing::Server server(route == Route::Screens ? grownPlayer(kGrownLists) : road_testing::samplePlayer(),
+    road_testing::Server server(route == Route::Screens ? grownPlayer(kGrownLists)
+                                : route == Route::Fight     ? road_testing::samplePlayer()
+                                                            : program_testing::richPlayer(road_testing::samplePlayer()),
                                 root / "player-state.json");
     road_testing::install(root, server);
     state.ResumeTiming();
@@ -104,7 +125,7 @@ void road(benchmark::State& state, bool manualClock, Route route = Route::Fight)
     const bool keep = std::getenv("ROAD_BENCH_KEEP") != nullptr;
     const std::string command = std::string(client ? client : ROAD_BINARY) + " --headless" +
                                 (manualClock ? " --manual-clock" : "") +
-                                (route == Route::Screens ? " --road-screens" : " --road") + " --frames 8000" +
+                                routeOption(route) + " --frames 8000" +
                                 " --install-dir " + (root / "install").string() + " --data-dir " +
                                 (root / "data").string() + " --screenshot-dir " + (root / "shots").string() +
                                 (keep ? " --log-file " + (root / "client.log").string() : std::string()) +
@@ -112,6 +133,17 @@ void road(benchmark::State& state, bool manualClock, Route route = Route::Fight)
     const int status = std::system(command.c_str());
     state.PauseTiming();
     server.stop();
+    // Kept whether or not the road finished: a stopped road's report names the step it waited for.
+    if (keep) {
+      const std::string clock = route == Route::Screens ? "screens"
+                                : route == Route::Arena ? "arena"
+                                : route == Route::Boss  ? "boss"
+                                : manualClock           ? "manual"
+                                                        : "real";
+      copyIfThere(root / "shots/road.txt", fs::temp_directory_path() / ("road-" + clock + ".txt"));
+      copyIfThere(root / "client.log", fs::temp_directory_path() / ("road-" + clock + ".log"));
+      copyIfThere(root / "client.out", fs::temp_directory_path() / ("road-" + clock + ".out"));
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the road did not finish");
       break;
@@ -129,7 +161,8 @@ void road(benchmark::State& state, bool manualClock, Route route = Route::Fight)
     }
     const auto home = fieldsOf(report, "home");
     const auto battle = fieldsOf(report, "battle");
-    const auto victory = fieldsOf(report, "victory");
+    // The fight's result screen, whose line gives the replay's frames.
+    const auto victory = fieldsOf(report, route == Route::Arena ? "duel-over" : "victory");
     state.counters["startToHomeMs"] = home.count("wallMs") ? home.at("wallMs") : 0;
     state.counters["rssHomeMb"] = home.count("rssMb") ? home.at("rssMb") : 0;
     state.counters["rssBattleMb"] = battle.count("rssMb") ? battle.at("rssMb") : 0;
@@ -138,21 +171,15 @@ void road(benchmark::State& state, bool manualClock, Route route = Route::Fight)
     // The same frames by the processor time of the client's loop: what they cost, without the time a loaded
     // machine ran other programs instead.
     state.counters["replayCpuMaxMs"] = victory.count("replayCpuMaxMs") ? victory.at("replayCpuMaxMs") : 0;
-    // The home screen's own frames, its movies and polls running: those that drew and those skipped.
+    // The home screen's own frames, its movies and polls running: those that drew and those skipped (the
+    // campaign's road alone goes home again).
     const auto back = fieldsOf(report, "home-idle");
-    state.counters["homeChangingMaxMs"] = back.count("homeChangingMaxMs") ? back.at("homeChangingMaxMs") : 0;
-    state.counters["homeChangingMeanMs"] = back.count("homeChangingMeanMs") ? back.at("homeChangingMeanMs") : 0;
-    state.counters["homeUnchangedMaxMs"] = back.count("homeUnchangedMaxMs") ? back.at("homeUnchangedMaxMs") : 0;
-    state.counters["homeUnchangedCpuMaxMs"] =
-        back.count("homeUnchangedCpuMaxMs") ? back.at("homeUnchangedCpuMaxMs") : 0;
-    if (keep) {
-      const std::string clock = route == Route::Screens ? "screens" : manualClock ? "manual" : "real";
-      fs::copy_file(root / "shots/road.txt", fs::temp_directory_path() / ("road-" + clock + ".txt"),
-                    fs::copy_options::overwrite_existing);
-      fs::copy_file(root / "client.log", fs::temp_directory_path() / ("road-" + clock + ".log"),
-                    fs::copy_options::overwrite_existing);
-      fs::copy_file(root / "client.out", fs::temp_directory_path() / ("road-" + clock + ".out"),
-                    fs::copy_options::overwrite_existing);
+    if (route == Route::Fight) {
+      state.counters["homeChangingMaxMs"] = back.count("homeChangingMaxMs") ? back.at("homeChangingMaxMs") : 0;
+      state.counters["homeChangingMeanMs"] = back.count("homeChangingMeanMs") ? back.at("homeChangingMeanMs") : 0;
+      state.counters["homeUnchangedMaxMs"] = back.count("homeUnchangedMaxMs") ? back.at("homeUnchangedMaxMs") : 0;
+      state.counters["homeUnchangedCpuMaxMs"] =
+          back.count("homeUnchangedCpuMaxMs") ? back.at("homeUnchangedCpuMaxMs") : 0;
     }
     state.ResumeTiming();
   }
@@ -170,6 +197,21 @@ BENCHMARK(BM_RoadOnTheRealClock)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ScreensOpen(benchmark::State& state) { road(state, false, Route::Screens); }
 BENCHMARK(BM_ScreensOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 #endif
+
+// The arena's and the boss's fights on the real clock; the sanitizer build's suite plays them on the manual
+// clock, as fast as its frames go, so their roads stay played.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFightsOnTheManualClock = true;
+#else
+constexpr bool kFightsOnTheManualClock = false;
+#endif
+
+void BM_ArenaDuel(benchmark::State& state) { road(state, kFightsOnTheManualClock, Route::Arena); }
+BENCHMARK(BM_ArenaDuel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WorldBossFight(benchmark::State& state) { road(state, kFightsOnTheManualClock, Route::Boss); }
+BENCHMARK(BM_WorldBossFight)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

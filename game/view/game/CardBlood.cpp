@@ -87,7 +87,7 @@ void CardBlood::setRage(int64_t v) {
   redraw();
 }
 
-void CardBlood::setAll(double width, int64_t maxHp, int64_t hp, int64_t rage) {
+void CardBlood::setAll(double width, int64_t maxHp, int64_t hp, int64_t rage, bool drawLater) {
   held_ = true;
   const auto hook = std::exchange(die, nullptr);  // told once the bar is drawn
   setWidth(width);
@@ -97,13 +97,24 @@ void CardBlood::setAll(double width, int64_t maxHp, int64_t hp, int64_t rage) {
   setRage(rage);
   die = hook;
   held_ = false;
+  if (drawLater) {
+    stale_ = true;
+  } else {
+    drawBar();
+    redraw();
+  }
+  if (die && bitmap_->parent() && (hp_ == 0) != wasDead) die(hp_ == 0);
+}
+
+void CardBlood::drawNow() {
+  if (!stale_) return;
   drawBar();
   redraw();
-  if (die && bitmap_->parent() && (hp_ == 0) != wasDead) die(hp_ == 0);
 }
 
 void CardBlood::drawBar() {
   if (held_) return;
+  stale_ = false;
   auto& g = bar_->graphics();
   g.clear();
   g.beginFill(0x1A1A1A, 0.85);
@@ -125,6 +136,7 @@ void CardBlood::drawBar() {
 
 void CardBlood::redraw() {
   if (held_) return;
+  if (stale_) drawBar();  // a change that draws only the pips finds the bar itself not drawn yet
   ++redraws_;
   const auto& data = bitmap_->bitmapData();
   if (!data) return;

@@ -31,8 +31,10 @@ class CardBlood {
   void setMaxHp(int64_t v);
   int64_t rage() const { return rage_; }
   void setRage(int64_t v);
-  // setWidth, setMaxHp, setHp and setRage in turn, the bar drawn once for the four (a new occupant's).
-  void setAll(double width, int64_t maxHp, int64_t hp, int64_t rage);
+  // setWidth, setMaxHp, setHp and setRage in turn, the bar drawn once for the four (a new occupant's); with
+  // `drawLater`, not yet: drawNow() (or the next change) draws it, before the bar shows.
+  void setAll(double width, int64_t maxHp, int64_t hp, int64_t rage, bool drawLater = false);
+  void drawNow();
 
   const std::shared_ptr<rt::Bitmap>& bitmap() const { return bitmap_; }
   // Called with true when the HP reaches 0, false when it leaves 0 (WarCard.die), while the bitmap is on a card.
@@ -52,6 +54,7 @@ class CardBlood {
   int64_t rage_ = 0;
   int redraws_ = 0;
   bool held_ = false;  // setAll draws once, at its end
+  bool stale_ = false;  // what the bitmap shows is not the values yet (setAll's drawLater)
   std::shared_ptr<rt::Sprite> sprite_;
   std::shared_ptr<rt::Shape> bar_;
   std::array<std::shared_ptr<rt::Shape>, 5> pips_;

@@ -45,6 +45,8 @@ constexpr double kReturnX = 49, kReturnY = 35;
 constexpr double kStartX = 320, kStartY = 742, kStartBenchY = 760;
 // Once the formation's own opening has been drawn, the battle's background is decoded.
 constexpr double kDecodeAheadMs = 250;
+// The steps of prepareNext before the floating numbers' fonts.
+constexpr int kPiecesAhead = 11;
 constexpr double kFrameXs[3] = {100, 265, 430};
 constexpr double kFrameYs[2] = {135, 320};
 constexpr double kBenchIconXs[3] = {100, 270, 450};
@@ -229,10 +231,24 @@ bool GameFormation::prepareNext() {
     case 6:
       GameStage::holdAhead(services().bitmapMovie(battle::PlayGameStart::kBurstMovie));
       return true;
+    // The pictures the battle's screen builds itself of as it opens: the slot markers and the drop counters'
+    // icons, decoded here rather than in its opening frame.
+    case 7:
+      GameStage::holdAhead(services().findPicture(keys::kSlotMarkerArt));
+      return true;
+    case 8:
+      GameStage::holdAhead(services().findPicture(keys::kDropCardIcon));
+      return true;
+    case 9:
+      GameStage::holdAhead(services().findPicture(keys::kBoxIcon));
+      return true;
+    case 10:
+      GameHome::prepareCounters();
+      return true;
     default:
       // The floating numbers' fonts, read once by their first glyph.
-      if (static_cast<size_t>(step - 7) >= GameHome::kGlyphFormats) return false;
-      GameHome::prepareGlyphs(static_cast<size_t>(step - 7));
+      if (static_cast<size_t>(step - kPiecesAhead) >= GameHome::kGlyphFormats) return false;
+      GameHome::prepareGlyphs(static_cast<size_t>(step - kPiecesAhead));
       return true;
   }
 }

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string_view>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/display/Bitmap.h"
@@ -201,6 +203,20 @@ void GameHome::preparePictures(size_t index) {
     gameStage_->card(GameStage::kSlots[index])->preparePicture();
     preparePictures(index + 1);
   });
+}
+
+void GameHome::prepareCounters() {
+  const rt::Value none(0);
+  const rt::Value round(services().info().game().roundId() + 1);
+  const std::pair<std::string_view, std::vector<rt::Value>> texts[] = {
+      {keys::kDropCardText, {none}}, {keys::kDropOtherText, {none}}, {keys::kRoundText, {round}}, {keys::kRoundCaption, {}}};
+  for (const auto& [id, values] : texts) {
+    // The language's cache keeps a drawn text while someone holds it.
+    auto text = ui::language().getBitmapField(std::string(id), values);
+    if (!text) continue;
+    GameStage::holdAhead(text->bitmapData());
+    ui::language().removeBitmapText(text);
+  }
 }
 
 void GameHome::prepareGlyphs(size_t format) {

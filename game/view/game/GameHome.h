@@ -56,6 +56,9 @@ class GameHome : public ViewSprite {
   // Draws the first glyph of format `format`, the one that reads its font (some 4 ms), for the formation
   // to take before the battle.
   static void prepareGlyphs(size_t format);
+  // Draws the texts of the counters as the screen opens them (no drops yet, the round as it stands), held
+  // for it with the stage's other pieces made ahead, for the formation to take before the battle.
+  static void prepareCounters();
 
   const std::shared_ptr<GameStage>& gameStage() const { return gameStage_; }
   // The slot the opening charges from, -1 when the war team has no leader.

@@ -91,7 +91,8 @@ void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp
   const Sizes& s = isBoss ? kBoss : kOrdinary;
   mcBlood->bitmap()->setX(s.barX);
   mcBlood->bitmap()->setY(s.barY);
-  mcBlood->setAll(s.barWidth, maxHP == 0 ? hp : maxHP, hp, rage);
+  // A picture left for later takes its bar with it: the opening frame draws neither.
+  mcBlood->setAll(s.barWidth, maxHP == 0 ? hp : maxHP, hp, rage, pictureLater);
   if (pictureLater) {
     if (card_ && card_->parent()) card_->parent()->removeChild(card_);
     card_.reset();
@@ -105,6 +106,7 @@ void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp
 }
 
 void WarCard::preparePicture() {
+  mcBlood->drawNow();
   if (!picturePending_ || planId_ == 0) return;
   makePicture(true);
 }

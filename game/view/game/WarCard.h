@@ -45,10 +45,12 @@ class WarCard : public rt::Sprite, public ViewObject {
   void attach(const std::shared_ptr<rt::Sprite>& cardDisplay, std::function<void(uint32_t sizeId)> refill);
 
   // A new occupant; `painId` 0 empties the slot and takes the card off the display. With `pictureLater` the
-  // occupant's picture is left to preparePicture(), which must run before the card shows.
+  // occupant's picture and its bar's drawing are left to preparePicture(), which must run before the card
+  // shows.
   void setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP = 0,
                bool pictureLater = false);
-  // Makes the picture setInfo left for later, under the bar; nothing when there is none to make.
+  // Makes the picture setInfo left for later, under the bar, and draws the bar; nothing when there is none
+  // to make.
   void preparePicture();
   bool picturePending() const { return picturePending_; }
   // Releases the picture and its icon, hides the bar's bitmap.

@@ -15,6 +15,8 @@
 #include "game/view/game/MoveCard.h"
 #include "game/view/game/PlayGameStart.h"
 #include "lib/file/BitmapMovieData.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
 #include "tests/support/Widgets.h"
 
 namespace view::testing {
@@ -366,6 +368,64 @@ TEST_F(GameFormationTest, TheBannersMoviesAndTheLightAreHeldForTheBattle) {
   EXPECT_EQ(held(), 2) << "the battle's screen takes them";
   GameStage::forgetPreparedBg();  // as that screen leaves
   EXPECT_EQ(held(), 0);
+}
+
+// The pictures the battle's screen is built of as it opens (the slot markers, the drop counters' icons) are
+// decoded while the formation stands, a frame each, and held for that screen like the light.
+TEST_F(GameFormationTest, TheBattleScreensOwnPicturesAreDecodedWhileTheFormationStands) {
+  const std::vector<std::string> own = {"art/game_other_no4.png", "art/game_icon_card.png", "art/game_icon_box.png"};
+  for (const auto& path : own) art[path] = {8, 8, 0xFF808080};
+  std::vector<std::string> asked;
+  auto pictures = recorder->pictures;
+  recorder->pictures = [&asked, pictures](std::string_view path) {
+    asked.emplace_back(path);
+    return pictures(path);
+  };
+  auto askedOwn = [&] {
+    std::vector<std::string> out;
+    for (const auto& path : asked)
+      if (std::find(own.begin(), own.end(), path) != own.end()) out.push_back(path);
+    return out;
+  };
+
+  open();
+  EXPECT_TRUE(askedOwn().empty()) << "not in the formation's opening frame";
+  stepFrames(20);
+  EXPECT_EQ(askedOwn(), own);
+  screen->delStage();
+
+  asked.clear();
+  open();
+  tapStart();  // before their moment: made at once, with the fight's request
+  EXPECT_EQ(askedOwn(), own);
+  done.call();
+  screen->delStage();
+  GameStage::forgetPreparedBg();
+}
+
+// The battle screen's counters as it opens them (no drops, the round as it stands) are drawn while the
+// formation stands and held for that screen: the language's cache gives their drawings back to it.
+TEST_F(GameFormationTest, TheBattleScreensCountersAreDrawnWhileTheFormationStands) {
+  useTexts({{"GWG00001", "Items %s"}, {"GWG00002", "Cards %s"}, {"GWG00003", "Round"}, {"GWG00005", "%s"}});
+  services().info().game().setRoundId(2);
+  // Whether the text's drawing outlives the one shown: someone holds it.
+  auto held = [](const char* id, std::vector<rt::Value> values) {
+    auto text = ui::language().getBitmapField(id, values);
+    if (!text) return false;
+    std::weak_ptr<rt::BitmapData> drawing = text->bitmapData();
+    ui::language().removeBitmapText(text);
+    text.reset();
+    return !drawing.expired();
+  };
+  open();
+  stepFrames(20);
+  EXPECT_TRUE(held("GWG00002", {rt::Value(0)}));
+  EXPECT_TRUE(held("GWG00001", {rt::Value(0)}));
+  EXPECT_TRUE(held("GWG00005", {rt::Value(3)}));
+  EXPECT_TRUE(held("GWG00003", {}));
+  EXPECT_FALSE(held("GWG00005", {rt::Value(4)})) << "another round's";
+  screen->delStage();
+  EXPECT_FALSE(held("GWG00002", {rt::Value(0)})) << "no battle came";
 }
 
 TEST_F(GameFormationTest, TheReturnGoesToTheFightsModule) {

@@ -4,7 +4,9 @@
 
 #include "tests/game/view/game/BattleFixture.h"
 
+#include "game/view/game/CardBlood.h"
 #include "game/view/game/GameHome.h"
+#include "game/view/game/WarCard.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -227,8 +229,18 @@ TEST_F(GameHomeTest, TheOpeningEndsInTheReplayEvenWithoutALeaderOrAnEnemy) {
   }
 }
 
-// The opening shows the leader alone at first: the frame that opens the screen makes his picture only, the
-// others come a frame at a time, and no card shows without its picture, nor with it over its bar.
+// Whether the card's bar shows its values: as a bar given them at once draws them.
+bool barShowsItsValues(const game::WarCard& card) {
+  const game::CardBlood& bar = *card.mcBlood;
+  game::CardBlood drawn;
+  drawn.setAll(bar.width(), bar.maxHp(), bar.hp(), bar.rage());
+  const auto a = bar.bitmap()->bitmapData(), b = drawn.bitmap()->bitmapData();
+  return a && b && a->getPixels(a->rect()) == b->getPixels(b->rect());
+}
+
+// The opening shows the leader alone at first: the frame that opens the screen makes his picture and draws
+// his bar only, the others come a frame at a time, and no card shows without its picture, nor with it over
+// its bar, nor with a bar that does not show its values.
 TEST_F(GameHomeTest, EachCardHasItsPictureBeforeItShowsAndTheOpeningFrameMakesTheLeadersAlone) {
   struct Case {
     const char* name;
@@ -251,14 +263,19 @@ TEST_F(GameHomeTest, EachCardHasItsPictureBeforeItShowsAndTheOpeningFrameMakesTh
       return out;
     };
     ASSERT_EQ(cards().size(), c.shown);
-    size_t made = 0;
-    for (const auto& card : cards()) made += card->picture() != nullptr;
+    size_t made = 0, drawn = 0;
+    for (const auto& card : cards()) {
+      made += card->picture() != nullptr;
+      drawn += barShowsItsValues(*card);
+    }
     EXPECT_EQ(made, c.madeAtOnce);
+    EXPECT_EQ(drawn, c.madeAtOnce) << "the bars drawn in the opening frame";
     for (int frame = 0; frame < 120 && !screen->replayStarted(); ++frame) {
       for (const auto& card : cards()) {
         if (!card->visible()) continue;
         ASSERT_TRUE(card->picture()) << "slot " << card->sizeId() << " shows without its picture, frame " << frame;
         EXPECT_LT(card->getChildIndex(card->picture()), card->getChildIndex(card->mcBlood->bitmap()));
+        EXPECT_TRUE(barShowsItsValues(*card)) << "slot " << card->sizeId() << ", frame " << frame;
       }
       advanceWithFrames(42);
     }
