@@ -24,13 +24,14 @@
 #include "game/ane/StartGate.h"
 #include "game/ane/sdk/IBilling.h"
 #include "game/model/system_purchase.h"
+#include "game/app/AppKeys.h"
 
 namespace ane {
 
 class ANE_Distriqt_AppBilling : public ISpeedANE, public std::enable_shared_from_this<ANE_Distriqt_AppBilling> {
  public:
   static constexpr const char* kKind = "ANE_Distriqt_AppBilling";
-  static constexpr const char* kSetupTimer = "AppBilling强行绕过";
+  static constexpr const char* kSetupTimer = ::app::keys::kBillingTimer;
   static constexpr double kSetupWaitMs = 60000;
   static constexpr double kHandlerWaitMs = ReceiptHandlerWait::kPollMs;
 

@@ -104,8 +104,8 @@ using game::control::keys::kTopUpQueryTimer; // "交易.查询结果"
 using app::keys::kLoginView;
 using app::keys::kSaveSettings;              // "系统.保存SO"
 inline constexpr std::string_view kLoginDone = "帐号.登录成功";
-inline constexpr std::string_view kHideBrowser = "系统.隐藏浏览器";
-inline constexpr std::string_view kShowBrowser = "系统.显示浏览器";
+inline constexpr std::string_view kHideBrowser = ::app::keys::kHideBrowser;
+inline constexpr std::string_view kShowBrowser = ::app::keys::kShowBrowser;
 inline constexpr std::string_view kStatTopUpDone = "统计.充值完成";
 inline constexpr std::string_view kStatTopUpAsked = "统计.充值请求";
 

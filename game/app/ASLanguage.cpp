@@ -12,7 +12,7 @@
 namespace app {
 namespace {
 
-constexpr std::string_view kFallback = "zh_cn";
+constexpr std::string_view kFallback = ::app::kLanguageZh;
 
 std::unique_ptr<ASLanguage>& slot() {
   static std::unique_ptr<ASLanguage> instance;

@@ -17,11 +17,14 @@
 
 namespace app {
 
+// The language a code missing from the set in force falls back to.
+inline constexpr std::string_view kLanguageZh = "zh_cn";
+
 class ASLanguage {
  public:
   static ASLanguage& o();
 
-  std::string defaultName = "zh_cn";
+  std::string defaultName{kLanguageZh};
   const std::string defaultGfile = "assets";
 
   std::string getStrArr(std::string_view code, const std::vector<rt::Value>& values) const;

@@ -26,6 +26,7 @@
 #include "lib/file/GFile.h"
 #include "lib/util/FileSize.h"
 #include "lib/util/Version.h"
+#include "game/app/AppKeys.h"
 
 namespace app {
 namespace {
@@ -526,7 +527,7 @@ void ControlGFile::markArtChanged(bool head, bool equip) {
     equipimgChange_ = true;
     if (sys_.saveEquipImg()) sys_.setSaveEquipImg(false), save = true;
   }
-  if (save) frame::g::event().runEventBridge("系统.保存SO");
+  if (save) frame::g::event().runEventBridge(::app::keys::kSaveSettings);
 }
 
 std::shared_ptr<Controller> makeControlGFile(MainFrame& frame, ControllerStart& start) {

@@ -28,6 +28,7 @@
 #include "game/app/Prompts.h"
 #include "game/app/StartupControllers.h"
 #include "game/model/system_root.h"
+#include "game/app/AppKeys.h"
 
 namespace rt {
 class FrameLoop;
@@ -50,7 +51,7 @@ struct ControllerStart;
 class ControlGFile : public DataPackUpdate, public std::enable_shared_from_this<ControlGFile> {
  public:
   static constexpr uint32_t kPromptBytes = 200000;
-  static constexpr const char* kVersionBridge = "系统.GFile版本";
+  static constexpr const char* kVersionBridge = ::app::keys::kPackVersion;
 
   static std::shared_ptr<ControlGFile> create(rt::FrameLoop& loop, OnceCallback<> complete,
                                               std::function<void(double loaded, double total)> loading,

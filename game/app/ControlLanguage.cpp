@@ -7,6 +7,7 @@
 #include "game/app/AllData.h"
 #include "game/model/system_edition.h"
 #include "ui/language/LanguageManage.h"
+#include "game/control/ControlKeys.h"
 
 namespace app {
 namespace {
@@ -37,10 +38,10 @@ void ControlLanguage::setLanguage(const std::string& name) {
   const auto item = AllData::getInstance().sys().languageList().getItem("name", rt::Value(name));
   auto& language = ui::language();
   if (!item) {
-    frame::g::event().runEventBridge("场景.打开提示", language.getString("SWC00001", name), 5000, true);
+    frame::g::event().runEventBridge(::game::control::keys::kOpenWaiting, language.getString("SWC00001", name), 5000, true);
     return;
   }
-  frame::g::event().runEventBridge("场景.打开提示", language.getString("SWC00002"), 5000, true);
+  frame::g::event().runEventBridge(::game::control::keys::kOpenWaiting, language.getString("SWC00002"), 5000, true);
   std::weak_ptr<ControlLanguage> weak = weak_from_this();
   language.loadConfig(item->name(), item->url(), [weak](const rt::Status&) {
     if (auto self = weak.lock()) self->switched();
@@ -53,7 +54,7 @@ void ControlLanguage::switched() {
   const std::string current = AllData::getInstance().sys().defaultLanguage();
   frame::g::log().pushLog(logSource(), frame::LogType::_UserAction, "多语言切换完毕" + current);
   language.setConfig(current);
-  frame::g::event().runEventBridge("场景.关闭提示");
+  frame::g::event().runEventBridge(::game::control::keys::kCloseWaiting);
 }
 
 }  // namespace app

@@ -66,7 +66,7 @@ void IndexVideo::start() {
   std::weak_ptr<IndexVideo> weak = weak_from_this();
   button_ = frame::FSprite::instance();
   double scale = 1;
-  if (auto* all = frame::g::bridge().getObjByName("allDisplay").asNative<rt::DisplayObject>()) scale = all->scaleX();
+  if (auto* all = frame::g::bridge().getObjByName(keys::kAllDisplay).asNative<rt::DisplayObject>()) scale = all->scaleX();
   button_->setScaleX(scale);
   button_->setScaleY(scale);
   const std::string picture = ASLanguage::o().defaultGfile + "/language_img/movie_exit.png";

@@ -20,6 +20,7 @@
 #include "frame/system/ProcessManage.h"
 #include "frame/system/Status.h"
 #include "game/app/ASLanguage.h"
+#include "game/app/AppKeys.h"
 #include "game/app/AllData.h"
 #include "game/app/ControlSound.h"
 #include "game/app/EditionSplashes.h"
@@ -166,8 +167,8 @@ void MainFrame::construct() {
   bridge.setObjByName("allRead", rt::Value(allRead_), false, false);
   bridge.setObjByName("mainFrame", rt::Value(self), false, false);
   allDisplay_ = rt::Sprite::create();
-  allDisplay_->setName("allDisplay");
-  bridge.setObjByName("allDisplay", rt::Value(allDisplay_), false, true);
+  allDisplay_->setName(keys::kAllDisplay);
+  bridge.setObjByName(keys::kAllDisplay, rt::Value(allDisplay_), false, true);
 
   const std::string os = frame::g::status().setUserOS();
   (void)frame::g::status().setSWFRootUrl();
@@ -205,7 +206,7 @@ void MainFrame::restoreSettings() {
     if (auto s = weak.lock()) s->sysSave();
     return rt::Value();
   });
-  frame::g::event().addEventBridge(rt::Value(self), "系统.保存SO", saveBridge_).release();
+  frame::g::event().addEventBridge(rt::Value(self), keys::kSaveSettings, saveBridge_).release();
   sys.setDebug(false);
   sys.setStageQuality("medium");
   checkStoredMac(sys, all.info(), options_.deviceMac ? options_.deviceMac : [] { return lib::NetworkMAC::ShortMAC(); });

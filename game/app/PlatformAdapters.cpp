@@ -23,7 +23,7 @@
 namespace app {
 namespace {
 
-constexpr const char* kBillingTimer = "AppBilling强行绕过";
+constexpr const char* kBillingTimer = ::app::keys::kBillingTimer;
 constexpr double kBillingWaitMs = 60000;
 
 frame::LogSource logSource() { return frame::LogSource::ofClass("ane.StandIn"); }
@@ -226,8 +226,8 @@ void StandInTracker::init(Continuation) { userLog(kind_ + " : 启动"); }
 
 namespace {
 
-constexpr const char* kHideBrowser = "系统.隐藏浏览器";
-constexpr const char* kShowBrowser = "系统.显示浏览器";
+constexpr const char* kHideBrowser = ::app::keys::kHideBrowser;
+constexpr const char* kShowBrowser = ::app::keys::kShowBrowser;
 
 struct ExitState {
   std::optional<rt::Subscription> handler;

@@ -7,6 +7,7 @@
 #include "frame/log/LogType.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/MuroSkin.h"
+#include "game/app/AppKeys.h"
 
 namespace app {
 namespace {
@@ -39,7 +40,7 @@ std::shared_ptr<ui::Alert> showPrompt(const PromptOptions& dialog) {
 }
 
 void exitProgram() {
-  if (frame::g::event().runEventBridge("系统.退出").empty()) rt::ApplicationExit::exit(frame::g::loop(), 0);
+  if (frame::g::event().runEventBridge(::app::keys::kExit).empty()) rt::ApplicationExit::exit(frame::g::loop(), 0);
 }
 
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "lib/file/FileTools.h"
 #include "lib/file/GFile.h"
 #include "ui/display/BitmapSprite.h"
+#include "game/app/AppKeys.h"
 
 namespace app {
 namespace {
@@ -72,7 +73,7 @@ SmallIconCache::SmallIconCache(Names names, OnceCallback<> complete, bool rebuil
     hooks_.prefetchImage = [](const std::string& path) { AllData::getInstance().file_prefetch(path); };
   if (!hooks_.releaseImage)
     hooks_.releaseImage = [](const std::string& path) { AllData::getInstance().file_disposeObj(path); };
-  if (!hooks_.saveSettings) hooks_.saveSettings = [] { frame::g::event().runEventBridge("系统.保存SO"); };
+  if (!hooks_.saveSettings) hooks_.saveSettings = [] { frame::g::event().runEventBridge(::app::keys::kSaveSettings); };
   // The job queue of the framework; one line to change when the facade offers it otherwise.
   if (!hooks_.queue) hooks_.queue = [](const rt::Function& job) { frame::g::status().process().pushMethod(job); };
 }

@@ -101,7 +101,7 @@ const std::map<std::string_view, ControlBuyAlert::Handler>& ControlBuyAlert::han
       {keys::kPromptBuyBag, &ControlBuyAlert::buyBag},
       {keys::kPromptBuyGuildWar, &ControlBuyAlert::buyBangPaiZhan},
       {"buyRmbPt", &ControlBuyAlert::buyRmbPt},
-      {"onCancel", &ControlBuyAlert::onCancel},
+      {keys::kPromptCancel, &ControlBuyAlert::onCancel},
       {"friendClose", &ControlBuyAlert::friendClose},
       {"jumpToIndex", &ControlBuyAlert::jumpToIndex},
   };
@@ -265,8 +265,8 @@ rt::Value ControlBuyAlert::friendClose(rt::Args) {
 }
 
 rt::Value ControlBuyAlert::jumpToIndex(rt::Args) {
-  close("allianceBeKick", false);
-  close("allianceBeAccept", false);
+  close(keys::kPromptGuildKicked, false);
+  close(keys::kPromptGuildAccepted, false);
   scene::switchModule(keys::kHomeModule);
   return rt::Value();
 }

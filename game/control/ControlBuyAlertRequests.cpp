@@ -46,7 +46,7 @@ void ControlBuyAlert::buyStock(const Stock& s) {
   auto user = info_.user();
   const uint32_t price = this->*(s.price);
   if (user.rmb() < price) {
-    show("alertChongZhiTip", {});
+    show(keys::kPromptTopUp, {});
     return;
   }
   if (sys_.DebugOffNet()) {
@@ -105,7 +105,7 @@ void ControlBuyAlert::buyCardBag() {
   close(keys::kPromptBuyBag, true);
   auto user = info_.user();
   if (user.rmb() < curBuyedRoleCardMoney) {
-    show("alertChongZhiTip", {});
+    show(keys::kPromptTopUp, {});
     return;
   }
   if (sys_.DebugOffNet()) {
@@ -151,7 +151,7 @@ void ControlBuyAlert::buyGuildWarFight() {
   close(keys::kPromptBuyGuildWar, false);
   auto user = info_.user();
   if (user.rmb() < buyBangPaiZhanCost) {
-    show("alertChongZhiTip", {});
+    show(keys::kPromptTopUp, {});
     return;
   }
   auto* war = hooks_.guildWarInfo ? hooks_.guildWarInfo() : nullptr;

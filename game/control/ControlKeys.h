@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/ItemNames.h"
+#include "game/model/TextIds.h"
 // The bridge keys, named objects and texts of the connection and the shell's small services, spelt as the
 // peers and the language pack spell them.
 
@@ -48,9 +49,9 @@ inline constexpr const char* kSendFailContent = "0021";
 inline constexpr const char* kSendFailExit = "0022";
 inline constexpr const char* kSendFailRetry = "0023";
 // A request that changes state and lost its answer: its outcome is unknown until the next login.
-inline constexpr const char* kOutcomeUnknownTitle = "GZD00017";
+inline constexpr const char* kOutcomeUnknownTitle = texts::kGZD00017.data();
 inline constexpr const char* kOutcomeUnknownContent = "GWEoutcomeUnknown";
-inline constexpr const char* kOutcomeUnknownOk = "GZD00009";
+inline constexpr const char* kOutcomeUnknownOk = texts::kGZD00009.data();
 
 // Client-version check: built-in start-up codes.
 inline constexpr const char* kUpdateTitle = "0029";
@@ -121,6 +122,14 @@ inline constexpr const char* kPromptBuyPower = "buyPowerAlert";
 inline constexpr const char* kPromptBuyEnergy = "buyEnergyAlert";
 inline constexpr const char* kPromptBuyBag = "buyBag";
 inline constexpr const char* kPromptBuyGuildWar = "buyBangPaiZhan";
+inline constexpr const char* kPromptIngotsShort = "RmbNotEnoughAlert";
+inline constexpr const char* kPromptFriendPointsShort = "friendPointNotEnoughAlert";
+inline constexpr const char* kPromptTopUp = "alertChongZhiTip";
+inline constexpr const char* kPromptDecompose = "decomposeCard";
+inline constexpr const char* kPromptGuildKicked = "allianceBeKick";
+inline constexpr const char* kPromptGuildAccepted = "allianceBeAccept";
+// The catalogue's verb that closes an alert a prompt returned.
+inline constexpr const char* kPromptCancel = "onCancel";
 inline constexpr const char* kTopUpModule = items::kBuyRmbPanel.data();
 inline constexpr const char* kHomeModule = items::kIndex.data();
 inline constexpr const char* kSaleWindow = items::kSaleRoleCard.data();

@@ -35,7 +35,7 @@ rt::Value runPrompt(std::string_view name, const std::vector<rt::Value>& args) {
 
 void closePrompt(const rt::Value& alert) {
   if (alert.isNullish()) return;
-  frame::g::event().runEventBridge(keys::kBuyPrompt, std::string("onCancel"), alert);
+  frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptCancel), alert);
 }
 
 }  // namespace game::control

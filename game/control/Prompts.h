@@ -19,6 +19,7 @@
 
 #include "engine/value/Function.h"
 #include "engine/value/Value.h"
+#include "game/control/ControlKeys.h"
 
 namespace game::control {
 
@@ -49,21 +50,21 @@ struct WithOkCancel {
 // --- Purchases and top-up ---
 // The offer to buy power: `type` 0 from a fight, any other from the shop and the profile (other texts).
 struct BuyPower {
-  static constexpr std::string_view kName = "buyPowerAlert";
+  static constexpr std::string_view kName = ::game::control::keys::kPromptBuyPower;
   int32_t type = 0;
   std::vector<rt::Value> args() const { return {number(type)}; }
 };
 struct BuyEnergy {
-  static constexpr std::string_view kName = "buyEnergyAlert";
+  static constexpr std::string_view kName = ::game::control::keys::kPromptBuyEnergy;
   int32_t type = 0;
   std::vector<rt::Value> args() const { return {number(type)}; }
 };
 struct BuyBag : NoArguments {
-  static constexpr std::string_view kName = "buyBag";
+  static constexpr std::string_view kName = ::game::control::keys::kPromptBuyBag;
 };
 // The guild-war fight; `onBought` gets the reply's award.
 struct BuyGuildWarFight {
-  static constexpr std::string_view kName = "buyBangPaiZhan";
+  static constexpr std::string_view kName = ::game::control::keys::kPromptBuyGuildWar;
   rt::Function onBought;
   std::vector<rt::Value> args() const { return {onBought ? rt::Value(onBought) : rt::Value::null()}; }
 };
@@ -81,20 +82,20 @@ struct EnergyFull : NoArguments {
   static constexpr std::string_view kName = "energyFullAlertTip";
 };
 struct TopUp : NoArguments {
-  static constexpr std::string_view kName = "alertChongZhiTip";
+  static constexpr std::string_view kName = ::game::control::keys::kPromptTopUp;
 };
 struct IngotsShort : NoArguments {
-  static constexpr std::string_view kName = "RmbNotEnoughAlert";
+  static constexpr std::string_view kName = ::game::control::keys::kPromptIngotsShort;
 };
 struct PaidDuel {
-  static constexpr std::string_view kName = "buyPKCDAlert";
+  static constexpr std::string_view kName = ::game::control::keys::kBuyPKCDAlert;
   Action onConfirm;
   std::vector<rt::Value> args() const { return {action(onConfirm)}; }
 };
 
 // --- Shortages, bags, cards and friends ---
 struct FriendPointsShort : NoArguments {
-  static constexpr std::string_view kName = "friendPointNotEnoughAlert";
+  static constexpr std::string_view kName = ::game::control::keys::kPromptFriendPointsShort;
 };
 struct SilverShort : NoArguments {
   static constexpr std::string_view kName = "silverNotEnoughAlert";
@@ -117,7 +118,7 @@ struct SharePrize {
 };
 // `text` is the content as it stands (what the decomposition yields).
 struct Decompose {
-  static constexpr std::string_view kName = "decomposeCard";
+  static constexpr std::string_view kName = ::game::control::keys::kPromptDecompose;
   std::string text;
   Action onConfirm, onCancel;
   std::vector<rt::Value> args() const { return {rt::Value(text), action(onConfirm), action(onCancel)}; }
@@ -300,10 +301,10 @@ struct RobotCalled : NoArguments {
   static constexpr std::string_view kName = "callRobotOk";
 };
 struct GuildKicked : NoArguments {
-  static constexpr std::string_view kName = "allianceBeKick";
+  static constexpr std::string_view kName = ::game::control::keys::kPromptGuildKicked;
 };
 struct GuildAccepted : NoArguments {
-  static constexpr std::string_view kName = "allianceBeAccept";
+  static constexpr std::string_view kName = ::game::control::keys::kPromptGuildAccepted;
 };
 
 template <typename P>

@@ -7,6 +7,9 @@
 #include <string_view>
 #include "game/control/ControlKeys.h"
 #include "game/model/ItemNames.h"
+#include "game/model/TextIds.h"
+#include "game/model/rules/LineUpEditor.h"
+#include "game/model/rules/progression/PromotionRules.h"
 
 namespace handle::keys {
 
@@ -45,7 +48,7 @@ inline constexpr std::string_view kLogBossStateRefused = "世界BOSS信息数据
 inline constexpr std::string_view kLogInspireRefused = "世界BOSS鼓舞数据返回错误";
 
 // Language ids: the login road's alerts.
-inline constexpr std::string_view kAlertTitle = "GLEW0002";
+inline constexpr std::string_view kAlertTitle = ::texts::kGLEW0002;
 inline constexpr std::string_view kAlertExit = "GLEW0003";
 inline constexpr std::string_view kGuestWithoutName = "GLT000026";
 inline constexpr std::string_view kLoginFailed = "GLT000027";
@@ -60,7 +63,7 @@ using game::control::keys::kConnectFailTitle;
 // The colour of quality q is the text of "GGQ3000" followed by q in decimal.
 inline std::string qualityColourId(int32_t quality) { return "GGQ3000" + std::to_string(quality); }
 inline constexpr std::string_view kCountColour = "GGQ39999";
-inline constexpr std::string_view kFragmentSuffix = "GGQ300016";
+inline constexpr std::string_view kFragmentSuffix = ::model::progression::promotion::kTextFragment;
 inline constexpr std::string_view kUniversalFragmentName = "GVD00003";
 
 // Log texts.
@@ -75,8 +78,8 @@ using game::control::keys::kBuyPrompt;
 using game::control::keys::kCloseWaiting;
 using game::control::keys::kOpenWaiting;
 inline constexpr std::string_view kFriendListAgain = "Socket.好友列表";
-inline constexpr std::string_view kAllianceBeKick = "allianceBeKick";
-inline constexpr std::string_view kAllianceBeAccept = "allianceBeAccept";
+inline constexpr std::string_view kAllianceBeKick = ::game::control::keys::kPromptGuildKicked;
+inline constexpr std::string_view kAllianceBeAccept = ::game::control::keys::kPromptGuildAccepted;
 inline constexpr std::string_view kFriendListWaiting = "请求好友列表";
 inline constexpr std::string_view kStrangerListWaiting = "请求陌生人助战列表";
 // --- Cards, sweep and lottery -----------------------------------------------------------------------------
@@ -94,12 +97,12 @@ inline constexpr std::string_view kFastFightNeedLevel = "fastFightNeedLevel";
 inline constexpr std::string_view kSweepLevelTip = "GGTIP0020";
 inline constexpr std::string_view kSweepConfirmTitle = "GZA10003";
 inline constexpr std::string_view kSweepConfirmText = "GZA10004";
-inline constexpr std::string_view kSweepDontAsk = "GZD10002";
+inline constexpr std::string_view kSweepDontAsk = ::texts::kGZD10002;
 inline constexpr std::string_view kSweepDontAskFill = "GZA10005";
 inline constexpr std::string_view kSweepConfirm = "GZA10006";
 inline constexpr std::string_view kSweepCancel = "GZA10007";
 inline constexpr std::string_view kLeadershipTitle = "GZS00016";
-inline constexpr std::string_view kLeadershipText = "GWD006002";
+inline constexpr std::string_view kLeadershipText = ::model::rules::lineup::kMsgLeadership;
 // Waiting text of a draw, and the draw's quest codes by lottery kind.
 inline constexpr std::string_view kDrawWaiting = "抽奖请求信息";
 inline constexpr int32_t kCardDrawTask = 51;

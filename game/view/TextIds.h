@@ -1,8 +1,10 @@
 #pragma once
-// The text ids that more than one feature shows, each declared once here (with its Chinese text); a
-// feature's own header names its use after it (`kTextClearTitle = texts::kGZD00017`).
+// The text ids that more than one feature shows, each declared once here (with its Chinese text), or named
+// here after the model's text ids when a lower layer shows them too; a feature's own header names its use
+// after it (`kTextClearTitle = texts::kGZD00017`).
 
 #include <string_view>
+#include "game/model/TextIds.h"
 
 namespace view::texts {
 
@@ -27,7 +29,7 @@ inline constexpr std::string_view kGGTIP0030 = "GGTIP0030";  // %s级开启
 inline constexpr std::string_view kGHZ00009 = "GHZ00009";  // 尚未学习阵法
 inline constexpr std::string_view kGHZ00015 = "GHZ00015";  // 不再提示
 inline constexpr std::string_view kGHZ00021 = "GHZ00021";  // %s
-inline constexpr std::string_view kGLEW0002 = "GLEW0002";  // 提示
+using ::texts::kGLEW0002;  // 提示
 inline constexpr std::string_view kGVABA0009 = "GVABA0009";  // 战力：%s
 inline constexpr std::string_view kGVATXT0005 = "GVATXT0005";  // 输入帮派ID
 inline constexpr std::string_view kGVD00002 = "GVD00002";  // 万能碎片：%s
@@ -49,9 +51,9 @@ inline constexpr std::string_view kGWE00007 = "GWE00007";  // 页面没有打开
 inline constexpr std::string_view kGZA11005 = "GZA11005";  // %s小时后可助战
 inline constexpr std::string_view kGZA11007 = "GZA11007";  // %s
 inline constexpr std::string_view kGZD00007 = "GZD00007";  // 取消
-inline constexpr std::string_view kGZD00009 = "GZD00009";  // 确定
-inline constexpr std::string_view kGZD00017 = "GZD00017";  // 提示
-inline constexpr std::string_view kGZD10002 = "GZD10002";  // %s
+using ::texts::kGZD00009;  // 确定
+using ::texts::kGZD00017;  // 提示
+using ::texts::kGZD10002;  // %s
 inline constexpr std::string_view kGZE00007 = "GZE00007";  // %s
 inline constexpr std::string_view kGZE00009 = "GZE00009";  // %s
 inline constexpr std::string_view kGZE00012 = "GZE00012";  // 在线

@@ -7,6 +7,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/app/ControlSound.h"
 
 namespace view::keys {
 
@@ -59,6 +60,7 @@ inline constexpr std::string_view kPicBannerRoof = "art/wuding.png";
 
 // Sound of every tap.
 inline constexpr std::string_view kSoundTap = "s_bt";
-inline constexpr std::string_view kSoundTeamEffects = "音效";
+inline constexpr std::string_view kSoundLevelUp = "s_shengji";
+inline constexpr std::string_view kSoundTeamEffects = ::app::kEffectGroup;
 
 }  // namespace view::keys

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "game/model/rules/LoginRules.h"
 
 namespace ane::tables {
 
@@ -34,7 +35,7 @@ struct FacebookAccount {
   std::string playerName;
   std::string type;
 };
-inline constexpr std::string_view kFacebookType = "平台.Facebook.登录";
+inline constexpr std::string_view kFacebookType = ::model::rules::login::kKeyFacebook;
 // The saved account of a Facebook profile: "facebook_" + id, the player's Facebook name and the login
 // type. The proof is the session's access token; the id, which anyone can look up, stands in only when the
 // extension gave no token.

@@ -14,6 +14,7 @@ namespace model::rules::login {
 // Login keys that are other logins, not the edition's own: each stands as an icon of the other-login strip.
 // The KuaiYong edition has no login of its own; its strip runs the pay key bare, which opens no payment.
 inline constexpr std::string_view kKeyFacebook = "平台.Facebook.登录";
+inline constexpr std::string_view kKeyFacebookLogout = "平台.Facebook.注销";
 inline constexpr std::string_view kKeyKy = "平台.ky.支付";
 // The error line of a second own key: kLogTwoOwnKeys, the first key, kLogTwoOwnKeysNew, the second.
 inline constexpr std::string_view kLogTwoOwnKeys = "严重错误,已经有登录模式 ";

@@ -10,6 +10,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::addpoint::keys {
 
@@ -41,9 +42,9 @@ inline constexpr std::string_view kItemWashPoint = items::kWashpoint;
 inline constexpr std::string_view kRefreshFriend = "加点.刷新好友";
 
 // Prompts of the shared catalogue.
-inline constexpr std::string_view kPromptRmbShort = "RmbNotEnoughAlert";
-inline constexpr std::string_view kPromptFriendPointShort = "friendPointNotEnoughAlert";
-inline constexpr std::string_view kPromptCancel = "onCancel";
+inline constexpr std::string_view kPromptRmbShort = ::game::control::keys::kPromptIngotsShort;
+inline constexpr std::string_view kPromptFriendPointShort = ::game::control::keys::kPromptFriendPointsShort;
+inline constexpr std::string_view kPromptCancel = ::game::control::keys::kPromptCancel;
 
 // The quest condition of an added point.
 inline constexpr int kQuestAddPoint = 49;
@@ -121,19 +122,19 @@ inline constexpr std::string_view kTextClearedRmb = ::view::texts::kGVFTIP00011;
 // Pictures.
 inline constexpr std::string_view kPicAddIcon = "art/addico.png";
 inline constexpr std::string_view kPicBlessingBg = "art/addpointbg.png";
-inline constexpr std::string_view kPicFriendUp = "art/addpointfriendbtn.png";
-inline constexpr std::string_view kPicFriendOn = "art/addpointfriendbtnsel.png";
+inline constexpr std::string_view kPicFriendUp = ::view::components::keys::kPicFriendButtonUp;
+inline constexpr std::string_view kPicFriendOn = ::view::components::keys::kPicFriendButtonOn;
 inline constexpr std::string_view kPicFriend = "art/addpointfriend.png";
-inline constexpr std::string_view kPicRmbUp = "art/addpointrmbbtn.png";
-inline constexpr std::string_view kPicRmbOn = "art/addpointrmbbtnsel.png";
+inline constexpr std::string_view kPicRmbUp = ::view::components::keys::kPicRmbButtonUp;
+inline constexpr std::string_view kPicRmbOn = ::view::components::keys::kPicRmbButtonOn;
 inline constexpr std::string_view kPicRmb = "art/addpointrmb.png";
-inline constexpr std::string_view kPicRmbIcon = "art/icon_s_rmb.png";
+inline constexpr std::string_view kPicRmbIcon = ::view::components::keys::kPicIngots;
 inline constexpr std::string_view kPicTaiji = "art/jiadian_taiji.png";
 inline constexpr std::string_view kPicSubIcon = "art/subico.png";
 inline constexpr std::string_view kPicSubGreen = "art/subicogreen.png";
 inline constexpr std::string_view kPicSubGray = "art/subgray.png";
 inline constexpr std::string_view kPicBurner = "art/main_c_bt2.png";
-inline constexpr std::string_view kPicFriendship = "art/icon_s_friendship.png";
+inline constexpr std::string_view kPicFriendship = ::view::components::keys::kPicFriendship;
 inline constexpr std::string_view kMovieSmoke = "assets/movie/view.addPoint.smoke.as3Movie";
 
 }  // namespace view::addpoint::keys

@@ -32,7 +32,7 @@ inline constexpr std::string_view kTipAdded = ::view::texts::kGGTIP0012;
 inline constexpr std::string_view kArtSystem = "art/chat_system.png";
 inline constexpr std::string_view kArtSeparator = "art/chat_line.png";
 inline constexpr std::string_view kArtAction = "art/chat_action.png";
-inline constexpr std::string_view kArtWindow = "art/tanchu_bg.png";
+inline constexpr std::string_view kArtWindow = ::view::components::keys::kPicAlertBg;
 
 inline constexpr std::string_view kLogAddFailed = "添加好友失败";
 inline constexpr std::string_view kLogAdded = "添加好友成功!";

@@ -10,6 +10,7 @@
 #include "game/view/ViewKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::alliance::keys {
 
@@ -49,13 +50,13 @@ inline constexpr std::string_view kTextCreate = "GVABT0001";
 using game::control::keys::kQuestHandFinish;
 inline constexpr int32_t kFoundedCondition = 162;
 inline constexpr std::string_view kLogCreateReply = "创建帮派返回错误，包ID没有对应上";
-inline constexpr std::string_view kArtWindow = "art/tanchu_bg.png";
-inline constexpr std::string_view kArtWindowTitle = "art/tanchu_tt.png";
+inline constexpr std::string_view kArtWindow = ::view::components::keys::kPicAlertBg;
+inline constexpr std::string_view kArtWindowTitle = ::view::components::keys::kPicAlertTitle;
 inline constexpr std::string_view kArtInner = "art/neikuang.png";
-inline constexpr std::string_view kArtChosen = "art/select_true.png";
-inline constexpr std::string_view kArtNotChosen = "art/select_false.png";
-inline constexpr std::string_view kArtSilver = "art/icon_s_gold.png";
-inline constexpr std::string_view kArtPremium = "art/icon_s_rmb.png";
+inline constexpr std::string_view kArtChosen = ::view::components::keys::kPicSelectTrue;
+inline constexpr std::string_view kArtNotChosen = ::view::components::keys::kPicSelectFalse;
+inline constexpr std::string_view kArtSilver = ::view::components::keys::kPicSilver;
+inline constexpr std::string_view kArtPremium = ::view::components::keys::kPicIngots;
 
 }  // namespace view::alliance::keys
 
@@ -79,8 +80,8 @@ inline constexpr std::string_view kTextRankOther = ::view::texts::kGGI10011;
 inline constexpr std::string_view kArtRowBg = ::view::components::looks::kRowBgLit;
 inline constexpr std::string_view kArtRowEnd = ::view::components::looks::kRowEndYellow;
 inline constexpr std::string_view kArtRowDivider = ::view::components::looks::kRowBandLit;
-inline constexpr std::string_view kArtRankTop = "art/keju_num_1.png";
-inline constexpr std::string_view kArtRankOther = "art/keju_num_2.png";
+inline constexpr std::string_view kArtRankTop = ::view::components::keys::kPicRankTop;
+inline constexpr std::string_view kArtRankOther = ::view::components::keys::kPicRankOther;
 inline constexpr std::string_view kArtApplied = "art/yishenqing.png";
 inline constexpr std::string_view kLogSearchReply = "搜索帮派返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogAnnouncementReply = "请求帮派公告返回错误，包ID没有对应上";
@@ -108,6 +109,6 @@ namespace view::alliance::keys {
 // One's applications.
 inline constexpr std::string_view kTextApplicationsTitle = "GVATI0003";
 inline constexpr std::string_view kTextApplicationsCount = "GVATXT0006";
-inline constexpr std::string_view kArtCountStrip = "art/detailBg.png";
+inline constexpr std::string_view kArtCountStrip = ::view::components::keys::kPicDetailBg;
 
 }  // namespace view::alliance::keys

@@ -7,6 +7,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/model/ItemNames.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::alliance::eventkeys {
 
@@ -26,10 +27,10 @@ inline constexpr std::string_view kTextOuterBadge = "GVABA0015";
 
 inline constexpr std::string_view kArtTabUp = ::view::components::looks::kTabUp;
 inline constexpr std::string_view kArtTabOn = ::view::components::looks::kTabOn;
-inline constexpr std::string_view kArtOuterFrame = "art/xiaoxi_hy_02.png";
-inline constexpr std::string_view kArtInnerFrame = "art/xiaoxi_xitong_02.png";
-inline constexpr std::string_view kArtOuterBadge = "art/xiaoxi_hy_01.png";
-inline constexpr std::string_view kArtInnerBadge = "art/xiaoxi_xitong_01.png";
+inline constexpr std::string_view kArtOuterFrame = ::view::components::keys::kPicPlayerMessageBg;
+inline constexpr std::string_view kArtInnerFrame = ::view::components::keys::kPicSystemMessageBg;
+inline constexpr std::string_view kArtOuterBadge = ::view::components::keys::kPicPlayerMessageBadge;
+inline constexpr std::string_view kArtInnerBadge = ::view::components::keys::kPicSystemMessageBadge;
 inline constexpr std::string_view kArtEventIcon = "art/icon_a_event.png";
 inline constexpr uint32_t kOuterColour = 0xFEE9BE, kInnerColour = 0xBDEAFF;
 

@@ -9,6 +9,7 @@
 #include "game/model/ItemNames.h"
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::alliance::keys {
 
@@ -59,7 +60,7 @@ inline constexpr std::string_view kAnnouncementChanged = "公会公告数据更�
 inline constexpr std::string_view kMembersChanged = "公会成员列表数据更新";
 inline constexpr std::string_view kAppsChanged = "公会申请列表数据更新";
 inline constexpr std::string_view kGuildChanged = "帮派信息变化";
-inline constexpr std::string_view kFriendAdded = "AddFriends_event";
+inline constexpr std::string_view kFriendAdded = ::view::components::keys::kAddFriendsEvent;
 
 // Log texts of the replies.
 inline constexpr std::string_view kLogMembersReply = "请求帮派成员返回错误，包ID没有对应上";
@@ -96,7 +97,7 @@ inline constexpr std::string_view kTextEvents = "GVABT0011";
 inline constexpr std::string_view kTextBuildings = "GVABT0010";
 inline constexpr std::string_view kTextMembers = "GVABT0009";
 inline constexpr std::string_view kTextRank = "GVABT0002";
-inline constexpr std::string_view kMovieButtonEffect = "assets/movie/view.alliance.btnEff.as3Movie";
+inline constexpr std::string_view kMovieButtonEffect = ::view::components::keys::kMovieButtonGlow;
 
 // The information pop-up.
 inline constexpr std::string_view kTextGuildHeading = "GVATXT0042";

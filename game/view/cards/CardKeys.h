@@ -23,6 +23,8 @@ inline constexpr std::string_view kItemSelfHeroCard = "displaySelfHeroCard";
 inline constexpr std::string_view kItemHeroCard = ::items::kDisplayHeroCard;
 inline constexpr std::string_view kItemPropsCard = "PropsCards";
 inline constexpr std::string_view kItemMenpaiTip = "displayMenpaiTip";
+// The skill line of a card not yet unlocked.
+inline constexpr std::string_view kTextUnlock = "GWD004046";
 inline constexpr std::string_view kItemRoleReviewer = items::kRoleCardReviewer;
 inline constexpr std::string_view kItemEquipReviewer = items::kEquipCardReviewer;
 inline constexpr std::string_view kItemChangeEquipPanel = ::items::kChangeEquipPanel;

@@ -21,7 +21,7 @@ namespace {
 constexpr double kBodyY = 60;
 constexpr double kButtonY = 720, kLeftX = 130, kMiddleX = 320, kRightX = 510;
 constexpr const char* kLock = "GWD004926";
-constexpr const char* kUnlock = "GWD004046";
+constexpr const char* kUnlock = ::view::cards::keys::kTextUnlock.data();
 constexpr const char* kJump = "GWD104046";
 
 std::shared_ptr<rt::Bitmap> infoBackground() {

@@ -28,7 +28,7 @@ namespace view::cards {
 
 namespace {
 constexpr const char* kLock = "GWD004045";
-constexpr const char* kUnlock = "GWD004046";
+constexpr const char* kUnlock = ::view::cards::keys::kTextUnlock.data();
 frame::LogSource source() { return frame::LogSource::ofClass("view.cards.DisplaySelfHeroCard"); }
 void userAction(const std::string& line) { frame::g::log().pushLog(source(), frame::LogType::_UserAction, line); }
 void error(const std::string& line) { frame::g::log().pushLog(source(), frame::LogType::_ErrorLog, line); }

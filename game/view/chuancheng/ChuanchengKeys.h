@@ -8,6 +8,9 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
+#include "game/view/strengthen/StrengthenKeys.h"
 
 namespace view::chuancheng::keys {
 
@@ -59,32 +62,32 @@ inline constexpr std::string_view kLogServerIdPart = ", serverID为";
 // Pictures and sounds.
 inline constexpr std::string_view kPicMainMark = "art/chuanchengzhu.png";
 inline constexpr std::string_view kPicMaterialMark = "art/chuanchengfu.png";
-inline constexpr std::string_view kPicTopBg = "art/evolutionBg.png";
-inline constexpr std::string_view kPicSlot = "art/colorFrameBg.png";
-inline constexpr std::string_view kPicPlus = "art/plusIcon.png";
+inline constexpr std::string_view kPicTopBg = ::view::components::keys::kPicEvolutionBg;
+inline constexpr std::string_view kPicSlot = ::view::components::keys::kPicColorFrame;
+inline constexpr std::string_view kPicPlus = ::view::components::keys::kPicPlus;
 inline constexpr std::string_view kPicRing = "art/chuanchengyuan.png";
-inline constexpr std::string_view kPicArrow = "art/blueArrow.png";
-inline constexpr std::string_view kPicPassiveUp = "art/addpointrmbbtn.png";
-inline constexpr std::string_view kPicPassiveOn = "art/addpointrmbbtnsel.png";
-inline constexpr std::string_view kPicFormationUp = "art/addpointfriendbtn.png";
-inline constexpr std::string_view kPicFormationOn = "art/addpointfriendbtnsel.png";
-inline constexpr std::string_view kPicSilver = "art/icon_s_gold.png";
+inline constexpr std::string_view kPicArrow = ::view::components::keys::kPicBlueArrow;
+inline constexpr std::string_view kPicPassiveUp = ::view::components::keys::kPicRmbButtonUp;
+inline constexpr std::string_view kPicPassiveOn = ::view::components::keys::kPicRmbButtonOn;
+inline constexpr std::string_view kPicFormationUp = ::view::components::keys::kPicFriendButtonUp;
+inline constexpr std::string_view kPicFormationOn = ::view::components::keys::kPicFriendButtonOn;
+inline constexpr std::string_view kPicSilver = ::view::components::keys::kPicSilver;
 inline constexpr std::string_view kPicEmptySkill = "assets/img/skill/500000.png";
-inline constexpr std::string_view kPicSkillPrefix = "assets/img/skill/";
-inline constexpr std::string_view kPicOpenSlot = "art/card_add.png";
-inline constexpr std::string_view kPicLock = "art/icon_lock.png";
+inline constexpr std::string_view kPicSkillPrefix = ::view::cards::keys::kSkillPrefix;
+inline constexpr std::string_view kPicOpenSlot = ::view::cards::keys::kArtAdd;
+inline constexpr std::string_view kPicLock = ::view::components::keys::kPicLock;
 inline constexpr std::string_view kPicRowUp = ::view::components::looks::kRowBg;
 inline constexpr std::string_view kPicRowGrey = ::view::components::looks::kRowBgGrey;
 inline constexpr std::string_view kPicEndBlue = ::view::components::looks::kRowEndBlue;
 inline constexpr std::string_view kPicEndGrey = ::view::components::looks::kRowEndGrey;
 inline constexpr std::string_view kPicTextBar = ::view::components::looks::kRowBandPlain;
 inline constexpr std::string_view kPicTextBarGrey = ::view::components::looks::kRowBandGrey;
-inline constexpr std::string_view kPicTicked = "art/select_true.png";
-inline constexpr std::string_view kPicClear = "art/select_false.png";
-inline constexpr std::string_view kMovieFireball = "assets/movie/view.strengthen.FireballEff.as3Movie";
-inline constexpr std::string_view kMovieBubble = "assets/movie/view.strengthen.BubbleEff.as3Movie";
-inline constexpr std::string_view kMovieFlame = "assets/movie/view.strengthen.FlameEff.as3Movie";
-inline constexpr std::string_view kSoundSuccess = "s_shengji";
-inline constexpr std::string_view kSoundTeam = "音效";
+inline constexpr std::string_view kPicTicked = ::view::components::keys::kPicSelectTrue;
+inline constexpr std::string_view kPicClear = ::view::components::keys::kPicSelectFalse;
+inline constexpr std::string_view kMovieFireball = ::view::strengthen::keys::kMovieFireball;
+inline constexpr std::string_view kMovieBubble = ::view::strengthen::keys::kMovieBubble;
+inline constexpr std::string_view kMovieFlame = ::view::strengthen::keys::kMovieFlame;
+inline constexpr std::string_view kSoundSuccess = ::view::keys::kSoundLevelUp;
+inline constexpr std::string_view kSoundTeam = ::view::keys::kSoundTeamEffects;
 
 }  // namespace view::chuancheng::keys

@@ -8,6 +8,7 @@
 #include "game/model/ItemNames.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/TextIds.h"
+#include "game/app/ASLanguage.h"
 
 namespace view::components::keys {
 
@@ -15,7 +16,7 @@ namespace view::components::keys {
 // inputs draw in the system font.
 inline constexpr std::string_view kPicFrame = "art/xuanqu_waikuang.png";
 inline constexpr std::string_view kPicInput = "art/logininputbg.png";
-inline constexpr std::string_view kLanguageZh = "zh_cn";
+inline constexpr std::string_view kLanguageZh = ::app::kLanguageZh;
 
 // Asset-list items.
 inline constexpr std::string_view kItemChangeServer = items::kChangeServer;
@@ -86,6 +87,47 @@ inline constexpr std::string_view kPicListTop = "art/ban_top.png";
 inline constexpr std::string_view kPicFrameTop = "art/TopComponent.png";
 inline constexpr std::string_view kPicFrameCenter = "art/CenterComponent.png";
 inline constexpr std::string_view kPicFrameEnd = "art/EndComponent.png";
+
+// Pictures and movies several features draw; each feature's keys name their use after them.
+inline constexpr std::string_view kPicAlertBg = "art/tanchu_bg.png";
+inline constexpr std::string_view kPicDetailBg = "art/detailBg.png";
+inline constexpr std::string_view kPicSilver = "art/icon_s_gold.png";
+inline constexpr std::string_view kPicIngots = "art/icon_s_rmb.png";
+inline constexpr std::string_view kPicFriendship = "art/icon_s_friendship.png";
+inline constexpr std::string_view kPicPower = "art/icon_s_fightpower.png";
+inline constexpr std::string_view kPicItems = "art/icon_s_lb.png";
+inline constexpr std::string_view kPicGuildCoin = "art/icon_bangbi.png";
+inline constexpr std::string_view kPicLock = "art/icon_lock.png";
+inline constexpr std::string_view kPicFormation = "art/zhenfa.png";
+inline constexpr std::string_view kPicFriendButtonUp = "art/addpointfriendbtn.png";
+inline constexpr std::string_view kPicFriendButtonOn = "art/addpointfriendbtnsel.png";
+inline constexpr std::string_view kPicRmbButtonUp = "art/addpointrmbbtn.png";
+inline constexpr std::string_view kPicRmbButtonOn = "art/addpointrmbbtnsel.png";
+inline constexpr std::string_view kPicRankTop = "art/keju_num_1.png";
+inline constexpr std::string_view kPicRankOther = "art/keju_num_2.png";
+inline constexpr std::string_view kPicRankTitle = "art/keju_title_bg.png";
+inline constexpr std::string_view kPicPlayerMessageBadge = "art/xiaoxi_hy_01.png";
+inline constexpr std::string_view kPicPlayerMessageBg = "art/xiaoxi_hy_02.png";
+inline constexpr std::string_view kPicSystemMessageBadge = "art/xiaoxi_xitong_01.png";
+inline constexpr std::string_view kPicSystemMessageBg = "art/xiaoxi_xitong_02.png";
+inline constexpr std::string_view kPicEvolutionBg = "art/evolutionBg.png";
+inline constexpr std::string_view kPicColorFrame = "art/colorFrameBg.png";
+inline constexpr std::string_view kPicPlus = "art/plusIcon.png";
+inline constexpr std::string_view kPicBlueArrow = "art/blueArrow.png";
+inline constexpr std::string_view kPicStarLit = "art/starlight.png";
+inline constexpr std::string_view kPicStar = "art/star.png";
+inline constexpr std::string_view kPicFollowBadge = "art/zz_guanzhu.png";
+inline constexpr std::string_view kPicCloseBadge = "art/zz_miyou.png";
+inline constexpr std::string_view kPicPrizeRowBg = "art/choujiangbarbg.png";
+inline constexpr std::string_view kPicGuide = "art/guanyin.png";
+inline constexpr std::string_view kPicPlaza = "art/main_quanbg.png";
+inline constexpr std::string_view kPicWrong1 = "art/dacuo01.png";
+inline constexpr std::string_view kPicWrong2 = "art/dacuo02.png";
+inline constexpr std::string_view kPicWebTop = "art/gonggao_top2_new.png";
+inline constexpr std::string_view kPicWebMiddle = "art/gonggao_bg_new.png";
+inline constexpr std::string_view kPicWebBottom = "art/gonggao_bot_new.png";
+inline constexpr std::string_view kPicWebDivider = "art/line.png";
+inline constexpr std::string_view kMovieButtonGlow = "assets/movie/view.alliance.btnEff.as3Movie";
 
 // Sound of every tap.
 using view::keys::kSoundTap;

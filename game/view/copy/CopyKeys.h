@@ -9,6 +9,8 @@
 #include "game/view/ViewKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/cards/CardKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::copy::keys {
 
@@ -23,7 +25,7 @@ inline constexpr std::string_view kItemStages = items::kLevelListSprite;
 inline constexpr std::string_view kItemIntro = "IntroductionPanel";
 inline constexpr std::string_view kItemAssist = items::kFightingFriends;
 inline constexpr std::string_view kItemFormation = ::items::kGameFormation;
-inline constexpr std::string_view kItemTab = "tabButton";
+inline constexpr std::string_view kItemTab = ::view::components::keys::kItemTabButton;
 
 // Chapter list.
 inline constexpr std::string_view kTextTabMain = "GZA00066";
@@ -46,7 +48,7 @@ inline constexpr std::string_view kTextTabFormat = "GZA01168";
 inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
 inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
 inline constexpr std::string_view kPicChapterRow = "art/barbg_6.png";
-inline constexpr std::string_view kPicStarLight = "art/starlight.png";
+inline constexpr std::string_view kPicStarLight = ::view::components::keys::kPicStarLit;
 inline constexpr std::string_view kPicNewChapter = "art/newchapter.png";
 inline constexpr std::string_view kPicStageRow = "art/barbg_4.png";
 inline constexpr std::string_view kPicStageRowOff = "art/barbg_5.png";
@@ -54,7 +56,7 @@ inline constexpr std::string_view kPicNewStage = "art/newopen.png";
 inline constexpr std::string_view kPicNewStageOff = "art/newopen_gray.png";
 inline constexpr std::string_view kPicSweep = "art/saodang.png";
 inline constexpr std::string_view kPicSweepOff = "art/saodanggray.png";
-inline constexpr std::string_view kPicStar = "art/star.png";
+inline constexpr std::string_view kPicStar = ::view::components::keys::kPicStar;
 
 // Assist choice.
 inline constexpr std::string_view kTextAssistTitle = "GZA11006";
@@ -70,26 +72,26 @@ inline constexpr std::string_view kTextConfirm = ::view::texts::kGZD00009;
 inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
 inline constexpr std::string_view kTextDontAskFormat = ::view::texts::kGZD10002;
 inline constexpr std::string_view kTextDontAsk = ::view::texts::kGHZ00015;
-inline constexpr std::string_view kPromptClose = "onCancel";
+inline constexpr std::string_view kPromptClose = ::game::control::keys::kPromptCancel;
 inline constexpr std::string_view kItemHeroCard = ::items::kDisplayHeroCard;
-inline constexpr std::string_view kItemSelfHeroCard = "displaySelfHeroCard";
-inline constexpr std::string_view kPromptPointsShort = "friendPointNotEnoughAlert";
-inline constexpr std::string_view kPromptRmbShort = "RmbNotEnoughAlert";
+inline constexpr std::string_view kItemSelfHeroCard = ::view::cards::keys::kItemSelfHeroCard;
+inline constexpr std::string_view kPromptPointsShort = ::game::control::keys::kPromptFriendPointsShort;
+inline constexpr std::string_view kPromptRmbShort = ::game::control::keys::kPromptIngotsShort;
 inline constexpr std::string_view kPicAssistRow = ::view::components::looks::kRowBgLit;
 inline constexpr std::string_view kPicAssistRowOff = ::view::components::looks::kRowBgGrey;
-inline constexpr std::string_view kPicFollow = "art/zz_guanzhu.png";
-inline constexpr std::string_view kPicClose = "art/zz_miyou.png";
+inline constexpr std::string_view kPicFollow = ::view::components::keys::kPicFollowBadge;
+inline constexpr std::string_view kPicClose = ::view::components::keys::kPicCloseBadge;
 inline constexpr std::string_view kPicStranger = "art/zz_moshengren.png";
-inline constexpr std::string_view kPicFriendship = "art/icon_s_friendship.png";
+inline constexpr std::string_view kPicFriendship = ::view::components::keys::kPicFriendship;
 inline constexpr std::string_view kPicAssistEnd = ::view::components::looks::kRowEndYellow;
 inline constexpr std::string_view kPicAssistEndOff = ::view::components::looks::kRowEndGrey;
 inline constexpr std::string_view kPicAssistBar = ::view::components::looks::kRowBandLit;
 inline constexpr std::string_view kPicAssistBarOff = ::view::components::looks::kRowBandGrey;
 // The captain card's emblems: "art/vocation1.png" to "art/vocation5.png" by profession, the language image
 // "img_mp_" + sect, and the formation skill's mark.
-inline constexpr std::string_view kPicVocationPrefix = "art/vocation";
-inline constexpr std::string_view kImgSectPrefix = "img_mp_";
-inline constexpr std::string_view kPicFormationSkill = "art/zhenfa.png";
+inline constexpr std::string_view kPicVocationPrefix = ::view::components::looks::kProfessionPrefix;
+inline constexpr std::string_view kImgSectPrefix = ::view::components::looks::kSectPrefix;
+inline constexpr std::string_view kPicFormationSkill = ::view::components::keys::kPicFormation;
 inline constexpr std::string_view kLogDetailWrongId = "[通知:后端]玩家具体信息出错，包ID没有对应上";
 inline constexpr std::string_view kLogClearFailed = "请求清理好友CD失败啦！";
 

@@ -20,14 +20,15 @@
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CopyKeys.h"
 #include "ui/language/LanguageManage.h"
+#include "game/view/cards/CardKeys.h"
 
 namespace view::copy {
 
 namespace {
 constexpr std::string_view kItem = items::kStoryPanel;
 constexpr std::string_view kPicBackground = "art/story_bg.png";
-constexpr std::string_view kPicNobody = "art/nobody.png";
-constexpr std::string_view kBigCards = "assets/img/card/big/";
+constexpr std::string_view kPicNobody = ::view::cards::keys::kArtNobodyBig;
+constexpr std::string_view kBigCards = ::view::cards::keys::kBigRolePrefix;
 constexpr double kVeilAlpha = 0.6;
 constexpr double kBackgroundLift = 120;
 constexpr double kNameX = 30, kNameY = 20, kTextGap = 40;

@@ -13,6 +13,7 @@
 #include "game/view/getreward/GetRewardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::evolution::keys {
 
@@ -37,7 +38,7 @@ inline constexpr std::string_view kItemRolePicker = items::kRoleEvolutionSelectP
 inline constexpr std::string_view kItemEquipPicker = items::kEquipEvolutionSelectPanel;
 inline constexpr std::string_view kItemInheritance = ::items::kChuanchengPanel;
 inline constexpr std::string_view kItemHeroCard = ::items::kDisplayHeroCard;
-inline constexpr std::string_view kItemMenpaiTip = "displayMenpaiTip";
+inline constexpr std::string_view kItemMenpaiTip = ::view::cards::keys::kItemMenpaiTip;
 inline constexpr std::string_view kItemMaterialTip = ::items::kMaterialTip;
 inline constexpr std::string_view kItemRoleRow = "evolveRoleCard";
 inline constexpr std::string_view kItemEquipRow = "evolveEquipCard";
@@ -113,7 +114,7 @@ using view::strengthen::keys::kPicSelectTrue;
 using view::strengthen::keys::kPicTabOn;
 using view::strengthen::keys::kPicTabUp;
 using view::strengthen::keys::kPicWindowBg;
-inline constexpr std::string_view kPicBlueArrow = "art/blueArrow.png";
+inline constexpr std::string_view kPicBlueArrow = ::view::components::keys::kPicBlueArrow;
 inline constexpr std::string_view kPicGreyCover = "art/empty.png";
 inline constexpr std::string_view kMovieTail = "assets/movie/view.evolution.TailEff.as3Movie";
 inline constexpr std::string_view kMovieShine = "assets/movie/view.evolution.ShineEff.as3Movie";

@@ -10,6 +10,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::fragment::keys {
 
@@ -33,8 +34,8 @@ inline constexpr std::string_view kItemStrengthen = ::items::kStrengthenPanel;
 inline constexpr std::string_view kItemSale = ::items::kSaleRoleCard;
 
 // Bridges and prompts.
-inline constexpr std::string_view kBuyBagEvent = "BuyRoleCardBag_event";
-inline constexpr std::string_view kPromptDecompose = "decomposeCard";
+inline constexpr std::string_view kBuyBagEvent = ::view::components::keys::kBuyRoleCardBagEvent;
+inline constexpr std::string_view kPromptDecompose = ::game::control::keys::kPromptDecompose;
 inline constexpr int kQuestCompose = 50;
 
 // Texts.
@@ -86,13 +87,13 @@ inline constexpr std::string_view kPicStrip = ::view::components::looks::kRowBan
 inline constexpr std::string_view kPicStripGrey = ::view::components::looks::kRowBandGrey;
 inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
 inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
-inline constexpr std::string_view kPicBottom = "art/detailBg.png";
-inline constexpr std::string_view kPicBoxOn = "art/select_true.png";
-inline constexpr std::string_view kPicBoxOff = "art/select_false.png";
-inline constexpr std::string_view kPicLock = "art/icon_lock.png";
+inline constexpr std::string_view kPicBottom = ::view::components::keys::kPicDetailBg;
+inline constexpr std::string_view kPicBoxOn = ::view::components::keys::kPicSelectTrue;
+inline constexpr std::string_view kPicBoxOff = ::view::components::keys::kPicSelectFalse;
+inline constexpr std::string_view kPicLock = ::view::components::keys::kPicLock;
 inline constexpr std::string_view kPicLeader = ::view::components::looks::kLineUpLeader;
 inline constexpr std::string_view kPicMember = ::view::components::looks::kLineUpMember;
 inline constexpr std::string_view kPicReserve = ::view::components::looks::kLineUpBench;
-inline constexpr std::string_view kPicFormation = "art/zhenfa.png";
+inline constexpr std::string_view kPicFormation = ::view::components::keys::kPicFormation;
 
 }  // namespace view::fragment::keys

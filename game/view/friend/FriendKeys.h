@@ -125,11 +125,11 @@ inline constexpr std::string_view kPicRowBgOff = ::view::components::looks::kRow
 inline constexpr std::string_view kPicRowEnd = ::view::components::looks::kRowEndYellow;
 inline constexpr std::string_view kPicRowEndOff = ::view::components::looks::kRowEndGrey;
 inline constexpr std::string_view kPicRowStrip = ::view::components::looks::kRowBandLit;
-inline constexpr std::string_view kPicCloseBadge = "art/zz_miyou.png";
-inline constexpr std::string_view kPicFollowBadge = "art/zz_guanzhu.png";
-inline constexpr std::string_view kPicPower = "art/icon_s_fightpower.png";
-inline constexpr std::string_view kPicFriendship = "art/icon_s_friendship.png";
-inline constexpr std::string_view kPicDetailStrip = "art/detailBg.png";
+inline constexpr std::string_view kPicCloseBadge = ::view::components::keys::kPicCloseBadge;
+inline constexpr std::string_view kPicFollowBadge = ::view::components::keys::kPicFollowBadge;
+inline constexpr std::string_view kPicPower = ::view::components::keys::kPicPower;
+inline constexpr std::string_view kPicFriendship = ::view::components::keys::kPicFriendship;
+inline constexpr std::string_view kPicDetailStrip = ::view::components::keys::kPicDetailBg;
 inline constexpr std::string_view kPicInfoBg = "art/haoyou_bg.png";
 inline constexpr std::string_view kPicInputBg = "art/haoyou_fasong1.png";
 inline constexpr std::string_view kPicFrameLeft = "art/jiaohuan_bg_1.png";
@@ -137,12 +137,12 @@ inline constexpr std::string_view kPicFrameMiddle = "art/jiaohuan_bg_2.png";
 inline constexpr std::string_view kPicChange = "art/change.png";
 inline constexpr std::string_view kPicTileBg = ::view::components::looks::kRowBg;
 inline constexpr std::string_view kPicTileEnd = ::view::components::looks::kRowEndBlue;
-inline constexpr std::string_view kPicSelectOn = "art/select_true.png";
-inline constexpr std::string_view kPicSelectOff = "art/select_false.png";
+inline constexpr std::string_view kPicSelectOn = ::view::components::keys::kPicSelectTrue;
+inline constexpr std::string_view kPicSelectOff = ::view::components::keys::kPicSelectFalse;
 // "art/vocation1.png" to "art/vocation5.png" and the sect emblem image "img_mp_" + sect.
 inline constexpr std::string_view kPicVocationPrefix = ::view::components::looks::kProfessionPrefix;
 inline constexpr std::string_view kImgSectPrefix = ::view::components::looks::kSectPrefix;
 // The glow over the get-goods button, a data-pack movie.
-inline constexpr std::string_view kMovieGlow = "assets/movie/view.alliance.btnEff.as3Movie";
+inline constexpr std::string_view kMovieGlow = ::view::components::keys::kMovieButtonGlow;
 
 }  // namespace view::friends::keys

@@ -4,6 +4,10 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/model/ItemNames.h"
+#include "game/app/ControlSound.h"
+#include "game/handle/HandleKeys.h"
+#include "game/model/rules/LineUpEditor.h"
+#include "game/view/components/Looks.h"
 
 namespace view::game::keys {
 
@@ -41,8 +45,8 @@ inline constexpr const char* kAssistSkillText = "GWF00005";
 inline constexpr const char* kSkillDescribeText = "GWF00006";
 inline constexpr const char* kNoAssistSkillText = "GWF00007";
 inline constexpr const char* kNoLeaderSkillText = "GWF00008";
-inline constexpr const char* kLeadershipTitle = "GZS00016";
-inline constexpr const char* kLeadershipText = "GWD006002";
+inline constexpr const char* kLeadershipTitle = ::handle::keys::kLeadershipTitle.data();
+inline constexpr const char* kLeadershipText = ::model::rules::lineup::kMsgLeadership.data();
 inline constexpr const char* kNotOnBenchTip = "GGTIP0031";
 
 // Texts of the battle screen.
@@ -60,7 +64,7 @@ inline constexpr const char* kCountdownText = "GWG00024";
 inline constexpr const char* kLanguageIndonesian = "id_id";
 
 // Art.
-inline constexpr const char* kLeaderEmblem = "art/card_leader.png";
+inline constexpr const char* kLeaderEmblem = ::view::components::looks::kLineUpLeader.data();
 inline constexpr const char* kAssistEmblem = "art/icon_duiyou.png";
 inline constexpr const char* kRingArt = "art/game_formation_quan.png";
 inline constexpr const char* kFloorArt = "art/game_formation_bg.png";
@@ -77,8 +81,8 @@ inline constexpr const char* kSmallRoundMovie = "assets/movie/view.game.smallrou
 inline constexpr const char* kEntryMovie = "assets/movie/view.game.effect.Other_No1";
 
 // Sounds.
-inline constexpr const char* kMusicGroup = "背景";
-inline constexpr const char* kEffectGroup = "音效";
+inline constexpr const char* kMusicGroup = ::app::kMusicGroup;
+inline constexpr const char* kEffectGroup = ::app::kEffectGroup;
 inline constexpr const char* kWarMusic = "m_war";
 inline constexpr const char* kHomeMusic = "m_bg";
 inline constexpr const char* kRushSound = "fightrush.mp3";

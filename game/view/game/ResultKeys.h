@@ -8,6 +8,8 @@
 #include "game/handle/HandleKeys.h"
 #include "game/model/ItemNames.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::battle::resultkeys {
 
@@ -43,11 +45,11 @@ inline constexpr std::string_view kPicWinBg = "art/winbg.png";
 inline constexpr std::string_view kPicWinWord = "art/winword.png";
 inline constexpr std::string_view kPicLoseBg = "art/losebg.png";
 inline constexpr std::string_view kPicLoseWord = "art/loseword.png";
-inline constexpr std::string_view kPicStarLit = "art/starlight.png";
+inline constexpr std::string_view kPicStarLit = ::view::components::keys::kPicStarLit;
 inline constexpr std::string_view kPicStarGrey = "art/stargray.png";
 inline constexpr std::string_view kPicLevelUp = "art/gongxishengji.png";
 inline constexpr std::string_view kPicDefeat = "art/gameoverfail.png";
-inline constexpr std::string_view kPicPvpStar = "art/star.png";
+inline constexpr std::string_view kPicPvpStar = ::view::components::keys::kPicStar;
 inline constexpr std::string_view kPicPerfectWin = "art/perfactwin.png";
 
 // Data-pack movies.
@@ -55,9 +57,9 @@ inline constexpr std::string_view kMovieFlame = "assets/movie/view.gameover.Gree
 inline constexpr std::string_view kMovieBurst = "assets/movie/view.gameover.GreenFireBar.as3Movie";
 
 // Sounds, in the effects team.
-inline constexpr std::string_view kSoundTeam = "音效";
+inline constexpr std::string_view kSoundTeam = ::view::keys::kSoundTeamEffects;
 inline constexpr std::string_view kSoundWin = "s_shengli";
-inline constexpr std::string_view kSoundLevelUp = "s_shengji";
+inline constexpr std::string_view kSoundLevelUp = ::view::keys::kSoundLevelUp;
 inline constexpr std::string_view kSoundLose = "s_shibai";
 
 // Victory texts.

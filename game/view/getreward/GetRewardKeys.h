@@ -14,6 +14,8 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
+#include "game/view/ViewKeys.h"
 
 namespace view::getreward::keys {
 
@@ -97,21 +99,21 @@ inline constexpr std::string_view kMovieYellowFire = "assets/movie/view.getrewar
 inline constexpr std::string_view kMovieYellowLight = "assets/movie/view.getreward.YellowLightEffect.as3Movie";
 inline constexpr int kMovieFps = 12;
 inline constexpr std::string_view kSoundDeal = "s_chouka";
-inline constexpr std::string_view kSoundTeam = "音效";
+inline constexpr std::string_view kSoundTeam = ::view::keys::kSoundTeamEffects;
 
 // Pictures.
 inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
 inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
-inline constexpr std::string_view kPicDetailBg = "art/detailBg.png";
-inline constexpr std::string_view kPicRowBg = "art/choujiangbarbg.png";
+inline constexpr std::string_view kPicDetailBg = ::view::components::keys::kPicDetailBg;
+inline constexpr std::string_view kPicRowBg = ::view::components::keys::kPicPrizeRowBg;
 inline constexpr std::string_view kPicCardKind = "art/chongzhizika.png";
 inline constexpr std::string_view kPicOtherKind = "art/chongzhizizhuang.png";
 inline constexpr std::string_view kPicButtonBg = "art/btn_b_3.png";
-inline constexpr std::string_view kPicSilver = "art/icon_s_gold.png";
-inline constexpr std::string_view kPicRmb = "art/icon_s_rmb.png";
+inline constexpr std::string_view kPicSilver = ::view::components::keys::kPicSilver;
+inline constexpr std::string_view kPicRmb = ::view::components::keys::kPicIngots;
 inline constexpr std::string_view kPicFriendship = "art/friendpoint.png";
 inline constexpr std::string_view kPicCardBack = "art/cardbg.png";
-inline constexpr std::string_view kPicGuildCoin = "art/icon_bangbi.png";
+inline constexpr std::string_view kPicGuildCoin = ::view::components::keys::kPicGuildCoin;
 inline constexpr std::string_view kPicWheelFrame = "art/choujiang_dikuang.png";
 inline constexpr std::string_view kPicWheelTitle = "art/choujiang_zhongjiang.png";
 inline constexpr std::string_view kPicWheelPointer = "art/choujiang_zhizhen.png";

@@ -6,6 +6,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::guide::keys {
 
@@ -20,7 +21,7 @@ inline constexpr std::string_view kTextName = "GHG00001";
 inline constexpr std::string_view kTextSay = "GHG00002";
 
 inline constexpr std::string_view kPicBorder = "art/userguidborder.png";
-inline constexpr std::string_view kPicFigure = "art/guanyin.png";
+inline constexpr std::string_view kPicFigure = ::view::components::keys::kPicGuide;
 inline constexpr std::string_view kPicEyes = "art/zixiabiyan.png";
 
 }  // namespace view::guide::keys

@@ -9,6 +9,7 @@
 #include "game/model/ItemNames.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::home::keys {
 
@@ -61,7 +62,7 @@ inline constexpr std::string_view kImageMainHalf = "img_home_team_zl";
 inline constexpr std::string_view kImageBenchHalf = "img_home_team_tb";
 
 // --- Pictures and movies ---
-inline constexpr std::string_view kPicPlaza = "art/main_quanbg.png";
+inline constexpr std::string_view kPicPlaza = ::view::components::keys::kPicPlaza;
 inline constexpr std::string_view kPicTopButton = "art/main_topBt";  // + 1..4 + ".png"
 inline constexpr std::string_view kPicMailBadge = "art/num_n.png";
 inline constexpr std::string_view kPicWheel = "art/index_btn_zp1.png";

@@ -8,6 +8,8 @@
 #include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::imperial::keys {
 
@@ -69,11 +71,11 @@ inline constexpr std::string_view kTextSureShort = "GGI00014";
 inline constexpr std::string_view kPicRow = ::view::components::looks::kRowBgLit;
 inline constexpr std::string_view kPicExam = "art/keju_icon.png";
 inline constexpr std::string_view kPicPrizeBand = ::view::components::looks::kRowBandLit;
-inline constexpr std::string_view kPicSilver = "art/icon_s_gold.png";
-inline constexpr std::string_view kPicIngot = "art/icon_s_rmb.png";
-inline constexpr std::string_view kPicHeader = "art/keju_title_bg.png";
-inline constexpr std::string_view kPicBadgeTop = "art/keju_num_1.png";
-inline constexpr std::string_view kPicBadgeOther = "art/keju_num_2.png";
+inline constexpr std::string_view kPicSilver = ::view::components::keys::kPicSilver;
+inline constexpr std::string_view kPicIngot = ::view::components::keys::kPicIngots;
+inline constexpr std::string_view kPicHeader = ::view::components::keys::kPicRankTitle;
+inline constexpr std::string_view kPicBadgeTop = ::view::components::keys::kPicRankTop;
+inline constexpr std::string_view kPicBadgeOther = ::view::components::keys::kPicRankOther;
 inline constexpr std::string_view kPicKind1 = "art/keju_libu.png";
 inline constexpr std::string_view kPicKind2 = "art/keju_bingbu.png";
 inline constexpr std::string_view kPicKind3 = "art/keju_gongbu.png";
@@ -84,13 +86,13 @@ inline constexpr std::string_view kPicCount[4] = {"art/daojishi03.png", "art/dao
                                                   "art/daojishi04.png"};
 inline constexpr std::string_view kPicRight1 = "art/dadui01.png";
 inline constexpr std::string_view kPicRight2 = "art/dadui02.png";
-inline constexpr std::string_view kPicWrong1 = "art/dacuo01.png";
-inline constexpr std::string_view kPicWrong2 = "art/dacuo02.png";
+inline constexpr std::string_view kPicWrong1 = ::view::components::keys::kPicWrong1;
+inline constexpr std::string_view kPicWrong2 = ::view::components::keys::kPicWrong2;
 
-inline constexpr std::string_view kSoundButton = "s_bt";
+inline constexpr std::string_view kSoundButton = ::view::keys::kSoundTap;
 inline constexpr std::string_view kSoundCount = "s_err";
 inline constexpr std::string_view kSoundGo = "s_err2";
-inline constexpr std::string_view kSoundGroup = "音效";
+inline constexpr std::string_view kSoundGroup = ::view::keys::kSoundTeamEffects;
 inline constexpr std::string_view kFinishTask = ::game::control::keys::kQuestHandFinish;
 
 inline constexpr std::string_view kFailRanking = "请求科举排名数据失败,请点击确定重试!";

@@ -11,6 +11,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::lineup::keys {
 
@@ -67,16 +68,16 @@ inline constexpr std::string_view kArtStripOff = ::view::components::looks::kRow
 inline constexpr std::string_view kArtBadgeCaptain = ::view::components::looks::kLineUpLeader;
 inline constexpr std::string_view kArtBadgeMember = ::view::components::looks::kLineUpMember;
 inline constexpr std::string_view kArtBadgeBench = ::view::components::looks::kLineUpBench;
-inline constexpr std::string_view kArtSelectOn = "art/select_true.png";
-inline constexpr std::string_view kArtSelectOff = "art/select_false.png";
-inline constexpr std::string_view kArtIconPower = "art/icon_s_fightpower.png";
+inline constexpr std::string_view kArtSelectOn = ::view::components::keys::kPicSelectTrue;
+inline constexpr std::string_view kArtSelectOff = ::view::components::keys::kPicSelectFalse;
+inline constexpr std::string_view kArtIconPower = ::view::components::keys::kPicPower;
 inline constexpr std::string_view kArtIconLead = "art/icon_s_lead.png";
-inline constexpr std::string_view kArtIconSkill = "art/zhenfa.png";
+inline constexpr std::string_view kArtIconSkill = ::view::components::keys::kPicFormation;
 // Data-pack pictures of the album's tabs.
 inline constexpr std::string_view kArtTabUp = ::view::components::looks::kTabUp;
 inline constexpr std::string_view kArtTabOn = ::view::components::looks::kTabOn;
 // The shared button glow of the data pack.
-inline constexpr std::string_view kMovieButtonGlow = "assets/movie/view.alliance.btnEff.as3Movie";
+inline constexpr std::string_view kMovieButtonGlow = ::view::components::keys::kMovieButtonGlow;
 
 // Log lines.
 inline constexpr std::string_view kLogArmyWrongId = "包ID没有对应上";

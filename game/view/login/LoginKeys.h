@@ -15,6 +15,8 @@
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/TextIds.h"
+#include "game/ane/AneKeys.h"
+#include "game/model/rules/UserRules.h"
 
 namespace view::login::keys {
 
@@ -25,15 +27,15 @@ using game::control::keys::kHomeModule;
 
 // Named objects.
 inline constexpr std::string_view kMainFrame = "mainFrame";
-inline constexpr std::string_view kAllDisplay = "allDisplay";
+inline constexpr std::string_view kAllDisplay = ::app::keys::kAllDisplay;
 
 // Bridges the login window registers.
-inline constexpr std::string_view kLoginDone = "帐号.登录成功";
+inline constexpr std::string_view kLoginDone = ::ane::keys::kLoginDone;
 inline constexpr std::string_view kTermsDone = "条款完毕";
 inline constexpr std::string_view kGetZoneGroups = "shouye_getFenQu";
 // Bridges the sheets register or run.
-inline constexpr std::string_view kHideBrowser = "系统.隐藏浏览器";
-inline constexpr std::string_view kShowBrowser = "系统.显示浏览器";
+inline constexpr std::string_view kHideBrowser = ::app::keys::kHideBrowser;
+inline constexpr std::string_view kShowBrowser = ::app::keys::kShowBrowser;
 using game::control::keys::kBrowser;
 using game::control::keys::kBrowserAdd;
 using game::control::keys::kBrowserCreate;
@@ -49,7 +51,7 @@ using game::control::keys::kCloseWindow;
 using game::control::keys::kPopWindow;
 inline constexpr std::string_view kPlayerDataReady = "场景.角色数据获取完毕";
 using game::control::keys::kPlayerRecord;
-inline constexpr std::string_view kFacebookLogout = "平台.Facebook.注销";
+inline constexpr std::string_view kFacebookLogout = ::model::rules::login::kKeyFacebookLogout;
 using handle::keys::kChangWanCollect;
 using handle::keys::kEwanCollect;
 inline constexpr std::string_view kChangbaRegistered = "平台.changba.注册成功";
@@ -76,7 +78,7 @@ using ::model::rules::login::kLanguageKo;
 // Client variables.
 inline constexpr std::string_view kVarNoticeType = "noticeType";
 inline constexpr std::string_view kVarForumInNotice = "bbsInNotice";
-inline constexpr std::string_view kVarForumPrefix = "bbsFix";
+inline constexpr std::string_view kVarForumPrefix = ::model::rules::user::kVarForumPrefix;
 inline constexpr std::string_view kVarTermsPrefix = "rule_";
 inline constexpr std::string_view kVarCarrierPortal = "carrierPortalUrl";
 inline constexpr std::string_view kNoticeJson = "json";
@@ -174,10 +176,10 @@ inline constexpr std::string_view kPicNoticeTop = "art/gonggao_top.png";
 inline constexpr std::string_view kPicNoticeMiddle = "art/gonggao_bg.png";
 inline constexpr std::string_view kPicNoticeBottom = "art/gonggao_bot.png";
 inline constexpr std::string_view kPicNoticeTopHtml = "art/gonggao_top_new.png";
-inline constexpr std::string_view kPicNoticeMiddleHtml = "art/gonggao_bg_new.png";
-inline constexpr std::string_view kPicNoticeBottomHtml = "art/gonggao_bot_new.png";
-inline constexpr std::string_view kPicTermsTop = "art/gonggao_top2_new.png";
-inline constexpr std::string_view kPicNoticeLine = "art/line.png";
+inline constexpr std::string_view kPicNoticeMiddleHtml = ::view::components::keys::kPicWebMiddle;
+inline constexpr std::string_view kPicNoticeBottomHtml = ::view::components::keys::kPicWebBottom;
+inline constexpr std::string_view kPicTermsTop = ::view::components::keys::kPicWebTop;
+inline constexpr std::string_view kPicNoticeLine = ::view::components::keys::kPicWebDivider;
 inline constexpr std::string_view kPicNoticeRow = "art/gonggaotxt_bg.png";
 inline constexpr std::string_view kPicCreateBg = "art/xuanrenBg.png";
 inline constexpr std::string_view kPicCreateCorner = "art/xr_tt.png";

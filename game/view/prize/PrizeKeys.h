@@ -3,6 +3,7 @@
 // language pack spell them.
 
 #include <string_view>
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::prize::keys {
 
@@ -11,7 +12,7 @@ inline constexpr std::string_view kItemGainPanel = "getPrizeResultView";
 inline constexpr std::string_view kPicTitle = "art/task_result_title.png";
 inline constexpr std::string_view kPicBackdrop = "art/task_black_bar.png";
 inline constexpr std::string_view kPicEdgeBar = "art/task_color_bar.png";
-inline constexpr std::string_view kPicItems = "art/icon_s_lb.png";
+inline constexpr std::string_view kPicItems = ::view::components::keys::kPicItems;
 
 inline constexpr std::string_view kTextAmount = "GGQ00005";
 inline constexpr std::string_view kTextItems = "GGQ30000";

@@ -5,6 +5,7 @@
 #include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::pvp::keys {
 
@@ -37,14 +38,14 @@ inline constexpr std::string_view kTextActSelf = "PVP00035";
 
 inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
 inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
-inline constexpr std::string_view kPicRewardStrip = "art/detailBg.png";
+inline constexpr std::string_view kPicRewardStrip = ::view::components::keys::kPicDetailBg;
 inline constexpr std::string_view kPicFightRow = ::view::components::looks::kRowBgLit;
 inline constexpr std::string_view kPicFightRowGrey = ::view::components::looks::kRowBgGrey;
 inline constexpr std::string_view kPicTopRow = ::view::components::looks::kRowBg;
 inline constexpr std::string_view kPicFightBar = ::view::components::looks::kRowBandLit;
 inline constexpr std::string_view kPicTopBar = ::view::components::looks::kRowBandPlain;
 inline constexpr std::string_view kPicSelfBar = ::view::components::looks::kRowBandGrey;
-inline constexpr std::string_view kImgSectPrefix = "img_mp_";
+inline constexpr std::string_view kImgSectPrefix = ::view::components::looks::kSectPrefix;
 
 inline constexpr std::string_view kLogListWrongId = "[通知:后端]获得武神坛数据出错，包ID没有对应上";
 inline constexpr std::string_view kLogAwardWrongId = "[通知:后端]获得武神坛奖励出错，包ID没有对应上";
@@ -56,7 +57,7 @@ inline constexpr std::string_view kTextOtherName = "PVP00027";
 inline constexpr std::string_view kTextOtherId = "PVP00127";
 inline constexpr std::string_view kTextNoFormationSkill = ::view::texts::kGHZ00009;
 inline constexpr std::string_view kPicVersus = "art/zrdb_tt.png";
-inline constexpr std::string_view kPicFormation = "art/zhenfa.png";
+inline constexpr std::string_view kPicFormation = ::view::components::keys::kPicFormation;
 inline constexpr std::string_view kLogDetailWrongId = "[通知:后端]玩家具体信息出错，包ID没有对应上";
 
 inline constexpr std::string_view kLogNoCoolDownVar = "[武神坛]缺少客户端变量pkFailCD，不计冷却";

@@ -10,6 +10,8 @@
 #include "game/view/home/HomeKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
+#include "game/control/ControlKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::quest::keys {
 
@@ -56,7 +58,7 @@ inline constexpr std::string_view kLogSentExchange = "已经发送兑换领奖�
 
 // The ring and the picture banner.
 inline constexpr std::string_view kTextPercent = "GGQ00026";
-inline constexpr std::string_view kVarBanner = "changeWindowGetPrize";
+inline constexpr std::string_view kVarBanner = ::view::components::keys::kVarBillboardPrize;
 
 // Exchange rows.
 inline constexpr std::string_view kTextExchangeTitle = "GGQ00010";
@@ -65,23 +67,23 @@ inline constexpr std::string_view kTextExchangeShort = "GGQ00012";
 inline constexpr std::string_view kTextExchangeReady = "GGQ00013";
 inline constexpr std::string_view kTextCountMet = "GGQ00014";
 inline constexpr std::string_view kTextCountShort = "GGQ00015";
-inline constexpr std::string_view kPicExchangeBg = "art/choujiangbarbg.png";
+inline constexpr std::string_view kPicExchangeBg = ::view::components::keys::kPicPrizeRowBg;
 
 // The sect and guild task screen.
 using view::home::keys::kItemSectTasks;
 inline constexpr std::string_view kItemGuildHub = ::items::kMyAllianceMainPanel;
 using handle::keys::kLevelList;
-inline constexpr std::string_view kBridgeHandFinish = "hand_finish_task";
+inline constexpr std::string_view kBridgeHandFinish = ::game::control::keys::kQuestHandFinish;
 inline constexpr int32_t kHandFinishSect = 53, kHandFinishGuild = 161;
 inline constexpr std::string_view kPicSectGuide = "art/guanyinjiejie.png";
-inline constexpr std::string_view kPicGuildGuide = "art/guanyin.png";
+inline constexpr std::string_view kPicGuildGuide = ::view::components::keys::kPicGuide;
 inline constexpr std::string_view kPicSectBg = "art/sect_bg.png";
-inline constexpr std::string_view kPicGuildCoin = "art/icon_bangbi.png";
-inline constexpr std::string_view kPicChosen = "art/select_true.png";
-inline constexpr std::string_view kPicNotChosen = "art/select_false.png";
-inline constexpr std::string_view kPicWrong1 = "art/dacuo01.png";
-inline constexpr std::string_view kPicWrong2 = "art/dacuo02.png";
-inline constexpr std::string_view kPicRewardClose = "art/icon_s_lb.png";
+inline constexpr std::string_view kPicGuildCoin = ::view::components::keys::kPicGuildCoin;
+inline constexpr std::string_view kPicChosen = ::view::components::keys::kPicSelectTrue;
+inline constexpr std::string_view kPicNotChosen = ::view::components::keys::kPicSelectFalse;
+inline constexpr std::string_view kPicWrong1 = ::view::components::keys::kPicWrong1;
+inline constexpr std::string_view kPicWrong2 = ::view::components::keys::kPicWrong2;
+inline constexpr std::string_view kPicRewardClose = ::view::components::keys::kPicItems;
 inline constexpr std::string_view kTextSectTitle = "GGQ51008";
 inline constexpr std::string_view kTextChainCount = "GGQ51009";
 inline constexpr std::string_view kTextGuildTitle = "GGQ51010";
@@ -113,7 +115,7 @@ inline constexpr std::string_view kTextPowerTitle = "GZA000641";
 inline constexpr std::string_view kTextPowerCap = "GZA000642";
 inline constexpr std::string_view kTextGateClosed = "GGTIP0019";
 inline constexpr std::string_view kTextBought = "GGTIP0022";
-inline constexpr std::string_view kPromptRmbShort = "RmbNotEnoughAlert";
+inline constexpr std::string_view kPromptRmbShort = ::game::control::keys::kPromptIngotsShort;
 inline constexpr std::string_view kLogTaskFailed = "提交师门或者帮派任务失败";
 inline constexpr std::string_view kLogBuyFailed = "购买帮派任务失败";
 inline constexpr std::string_view kLogBadView = "出错了,既不是师门任务也不是帮派任务,不做任何操作";
@@ -134,7 +136,7 @@ inline constexpr std::string_view kLogSentClaim = "已经发送[完成]普通帮
 
 // The daily panel and its login strip.
 using view::home::keys::kItemEveryday;
-inline constexpr std::string_view kTextEverydayTab = "GGQ00016";
+inline constexpr std::string_view kTextEverydayTab = kTextContent;
 inline constexpr std::string_view kTextEverydayTabOn = "GGQ00020";
 // The tab's label, filled into the two formats above.
 inline constexpr std::string_view kTextEverydayTabLabel = "GGQ00027";
@@ -150,7 +152,7 @@ inline constexpr std::string_view kTextStripDetail = "GGQ00024";
 inline constexpr std::string_view kTextStripGo = "GGQ00025";
 inline constexpr std::string_view kTextNotToday = "16900001";
 inline constexpr std::string_view kPicStripBox = "art/jiugongtiao_01.png";
-inline constexpr std::string_view kPicStripPlate = "art/keju_title_bg.png";
+inline constexpr std::string_view kPicStripPlate = ::view::components::keys::kPicRankTitle;
 inline constexpr std::string_view kPicTileReached = "art/mrrw_bg_1.png";
 inline constexpr std::string_view kPicTileCurrent = "art/mrrw_bg_2.png";
 

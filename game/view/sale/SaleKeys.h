@@ -9,6 +9,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::sale::keys {
 
@@ -79,12 +80,12 @@ inline constexpr std::string_view kPicRowGrey = ::view::components::looks::kRowB
 inline constexpr std::string_view kPicEndBlue = ::view::components::looks::kRowEndBlue;
 inline constexpr std::string_view kPicEndGrey = ::view::components::looks::kRowEndGrey;
 inline constexpr std::string_view kPicStrip = ::view::components::looks::kRowBandPlain;
-inline constexpr std::string_view kPicCoin = "art/icon_s_gold.png";
-inline constexpr std::string_view kPicTicked = "art/select_true.png";
-inline constexpr std::string_view kPicClear = "art/select_false.png";
-inline constexpr std::string_view kPicLock = "art/icon_lock.png";
+inline constexpr std::string_view kPicCoin = ::view::components::keys::kPicSilver;
+inline constexpr std::string_view kPicTicked = ::view::components::keys::kPicSelectTrue;
+inline constexpr std::string_view kPicClear = ::view::components::keys::kPicSelectFalse;
+inline constexpr std::string_view kPicLock = ::view::components::keys::kPicLock;
 inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
 inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
-inline constexpr std::string_view kPicCounter = "art/detailBg.png";
+inline constexpr std::string_view kPicCounter = ::view::components::keys::kPicDetailBg;
 
 }  // namespace view::sale::keys

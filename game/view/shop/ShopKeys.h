@@ -9,6 +9,10 @@
 #include "game/model/system/ShopRules.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/ane/AneKeys.h"
+#include "game/app/AppKeys.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::shop::keys {
 
@@ -27,10 +31,10 @@ using game::control::keys::kBrowserDispose;
 using game::control::keys::kBrowserLoadUrl;
 using game::control::keys::kBrowserRemove;
 // Run by the Android back key's exit confirmation around its alert.
-inline constexpr const char* kHideBrowser = "系统.隐藏浏览器";
-inline constexpr const char* kShowBrowser = "系统.显示浏览器";
+inline constexpr const char* kHideBrowser = ::app::keys::kHideBrowser;
+inline constexpr const char* kShowBrowser = ::app::keys::kShowBrowser;
 // The display root, whose scale turns design pixels into the browser's.
-inline constexpr std::string_view kAllDisplay = "allDisplay";
+inline constexpr std::string_view kAllDisplay = ::app::keys::kAllDisplay;
 
 // Items.
 inline constexpr std::string_view kItemShop = ::items::kMyShopPanel;
@@ -45,7 +49,7 @@ inline constexpr std::string_view kGuideLottery = "4_2";
 inline constexpr std::string_view kGuideEquipLottery = "10_2";
 
 // The billboard's configuration.
-inline constexpr std::string_view kBillboard = "changeWindowShop";
+inline constexpr std::string_view kBillboard = ::view::components::keys::kVarBillboardShop;
 
 // Language images of the four entries (with stand-in pictures of the same name under art/).
 inline constexpr std::string_view kImgLottery = "img_shop_cj";
@@ -54,16 +58,16 @@ inline constexpr std::string_view kImgBag = "img_shop_bb";
 inline constexpr std::string_view kImgPower = "img_shop_tl";
 
 // Named objects the store adapters hand their purchases to.
-inline constexpr std::string_view kAppReceiptHandler = "平台.app.回调函数";
-inline constexpr std::string_view kGoogleReceiptHandler = "平台.googlePlay.回调函数";
+inline constexpr std::string_view kAppReceiptHandler = ::ane::keys::kAppReceiptHandler;
+inline constexpr std::string_view kGoogleReceiptHandler = ::ane::keys::kGoogleReceiptHandler;
 
 // Store adapters' bridge keys.
 inline constexpr std::string_view kAppBuy = "平台.app.购买消耗产品";
 inline constexpr std::string_view kAppFinished = "平台.app.购买消耗产品成功";
 inline constexpr std::string_view kAppClean = "平台.app.清理订单";
-inline constexpr std::string_view kGoogleBuy = "Varnel.AppBilling.支付";
-inline constexpr std::string_view kGoogleClean = "Varnel.AppBilling.清理订单";
-inline constexpr std::string_view kTrackerPayment = "PartyTrack.Payment";
+inline constexpr std::string_view kGoogleBuy = ::ane::keys::kBillingPay;
+inline constexpr std::string_view kGoogleClean = ::ane::keys::kBillingClean;
+inline constexpr std::string_view kTrackerPayment = ::app::keys::kPartyTrackPayment;
 inline constexpr std::string_view kCardPay = "平台.ppcard.支付";
 inline constexpr std::string_view kTStoreVerify = "平台.TStore.购买验证";
 
@@ -96,8 +100,8 @@ inline constexpr std::string_view kMiddlewarePage = "/transaction/new/";
 using ::model::shop::kMiddlewareEdition;
 
 // Sounds.
-inline constexpr std::string_view kSoundButton = "s_bt";
-inline constexpr std::string_view kSoundGroup = "音效";
+inline constexpr std::string_view kSoundButton = ::view::keys::kSoundTap;
+inline constexpr std::string_view kSoundGroup = ::view::keys::kSoundTeamEffects;
 
 // Texts.
 inline constexpr std::string_view kTextTitle = "GGB00001";
@@ -134,10 +138,10 @@ inline constexpr std::string_view kCardRefused = "GVPT0011";
 inline constexpr std::string_view kPicPriceSmall = "art/icon_m_bg_yb1.png";
 inline constexpr std::string_view kPicPriceMedium = "art/icon_m_bg_yb2.png";
 inline constexpr std::string_view kPicPriceLarge = "art/icon_m_bg_yb.png";
-inline constexpr std::string_view kPicWebTop = "art/gonggao_top2_new.png";
-inline constexpr std::string_view kPicWebMiddle = "art/gonggao_bg_new.png";
-inline constexpr std::string_view kPicWebBottom = "art/gonggao_bot_new.png";
-inline constexpr std::string_view kPicWebDivider = "art/line.png";
+inline constexpr std::string_view kPicWebTop = ::view::components::keys::kPicWebTop;
+inline constexpr std::string_view kPicWebMiddle = ::view::components::keys::kPicWebMiddle;
+inline constexpr std::string_view kPicWebBottom = ::view::components::keys::kPicWebBottom;
+inline constexpr std::string_view kPicWebDivider = ::view::components::keys::kPicWebDivider;
 inline constexpr std::string_view kPicRowBg = ::view::components::looks::kRowBgLit;
 inline constexpr std::string_view kPicRowEnd = ::view::components::looks::kRowEndYellow;
 inline constexpr std::string_view kPicDetail = ::view::components::looks::kRowBandLit;

@@ -10,6 +10,8 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::strengthen::keys {
 
@@ -35,8 +37,8 @@ inline constexpr std::string_view kItemHome = ::items::kIndex;
 inline constexpr std::string_view kItemEvolutionHub = ::items::kEvolutionPanel;
 inline constexpr std::string_view kItemRoleEvolution = items::kRoleCardEvolutionPanel;
 inline constexpr std::string_view kItemEquipEvolution = items::kEquipCardEvolutionPanel;
-inline constexpr std::string_view kItemSelfCard = "displaySelfHeroCard";
-inline constexpr std::string_view kItemPropsCard = "PropsCards";
+inline constexpr std::string_view kItemSelfCard = ::view::cards::keys::kItemSelfHeroCard;
+inline constexpr std::string_view kItemPropsCard = ::view::cards::keys::kItemPropsCard;
 
 // The quest condition every strengthening fulfils.
 inline constexpr int kQuestCondition = 47;
@@ -106,17 +108,17 @@ inline constexpr std::string_view kPicMember = ::view::components::looks::kLineU
 inline constexpr std::string_view kPicReserve = ::view::components::looks::kLineUpBench;
 inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
 inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
-inline constexpr std::string_view kPicSelectTrue = "art/select_true.png";
-inline constexpr std::string_view kPicSelectFalse = "art/select_false.png";
-inline constexpr std::string_view kPicLock = "art/icon_lock.png";
-inline constexpr std::string_view kPicSilver = "art/icon_s_gold.png";
-inline constexpr std::string_view kPicWindowBg = "art/evolutionBg.png";
-inline constexpr std::string_view kPicSlotFrame = "art/colorFrameBg.png";
-inline constexpr std::string_view kPicPlus = "art/plusIcon.png";
-inline constexpr std::string_view kPicPlusOneUp = "art/addpointfriendbtn.png";
-inline constexpr std::string_view kPicPlusOneOn = "art/addpointfriendbtnsel.png";
-inline constexpr std::string_view kPicPlusTenUp = "art/addpointrmbbtn.png";
-inline constexpr std::string_view kPicPlusTenOn = "art/addpointrmbbtnsel.png";
+inline constexpr std::string_view kPicSelectTrue = ::view::components::keys::kPicSelectTrue;
+inline constexpr std::string_view kPicSelectFalse = ::view::components::keys::kPicSelectFalse;
+inline constexpr std::string_view kPicLock = ::view::components::keys::kPicLock;
+inline constexpr std::string_view kPicSilver = ::view::components::keys::kPicSilver;
+inline constexpr std::string_view kPicWindowBg = ::view::components::keys::kPicEvolutionBg;
+inline constexpr std::string_view kPicSlotFrame = ::view::components::keys::kPicColorFrame;
+inline constexpr std::string_view kPicPlus = ::view::components::keys::kPicPlus;
+inline constexpr std::string_view kPicPlusOneUp = ::view::components::keys::kPicFriendButtonUp;
+inline constexpr std::string_view kPicPlusOneOn = ::view::components::keys::kPicFriendButtonOn;
+inline constexpr std::string_view kPicPlusTenUp = ::view::components::keys::kPicRmbButtonUp;
+inline constexpr std::string_view kPicPlusTenOn = ::view::components::keys::kPicRmbButtonOn;
 inline constexpr std::string_view kPicEquipBg = "art/zbsj_bg.png";
 inline constexpr std::string_view kMovieArrow = "assets/movie/view.strengthen.ArrowEff.as3Movie";
 inline constexpr std::string_view kMovieFlame = "assets/movie/view.strengthen.FlameEff.as3Movie";
@@ -124,7 +126,7 @@ inline constexpr std::string_view kMovieFireball = "assets/movie/view.strengthen
 inline constexpr std::string_view kMovieBubble = "assets/movie/view.strengthen.BubbleEff.as3Movie";
 inline constexpr std::string_view kMovieBarShine = "assets/movie/view.strengthen.ProgressBarShine.as3Movie";
 inline constexpr std::string_view kMovieLevelUp = "assets/movie/view.strengthen.LvEff.as3Movie";
-inline constexpr std::string_view kSoundStrengthen = "s_shengji";
-inline constexpr std::string_view kSoundTeam = "音效";
+inline constexpr std::string_view kSoundStrengthen = ::view::keys::kSoundLevelUp;
+inline constexpr std::string_view kSoundTeam = ::view::keys::kSoundTeamEffects;
 
 }  // namespace view::strengthen::keys

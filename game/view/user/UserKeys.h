@@ -16,6 +16,9 @@
 #include "game/view/components/Looks.h"
 #include "game/view/home/HomeKeys.h"
 #include "game/view/TextIds.h"
+#include "game/app/AppKeys.h"
+#include "game/handle/HandleKeys.h"
+#include "game/view/login/LoginKeys.h"
 
 namespace view::user::keys {
 
@@ -48,9 +51,9 @@ using game::control::keys::kCloseWaiting;
 using game::control::keys::kTopUpQueryTimer;
 using view::components::keys::kAddFriendsEvent;
 inline constexpr std::string_view kLogout = "平台.lanbo.注销";
-inline constexpr std::string_view kSwitchAccount = "系统.帐号切换";
-inline constexpr std::string_view kQuit = "系统.退出";
-inline constexpr std::string_view kPackVersion = "系统.GFile版本";
+inline constexpr std::string_view kSwitchAccount = ::app::keys::kAccountSwitch;
+inline constexpr std::string_view kQuit = ::app::keys::kExit;
+inline constexpr std::string_view kPackVersion = ::app::keys::kPackVersion;
 inline constexpr std::string_view kStrategyEvent = "StrategyPanel_event";
 inline constexpr std::string_view kForum91 = "平台.91.BBS";
 inline constexpr std::string_view kForumTbt = "平台.tbt.BBS";
@@ -63,15 +66,15 @@ inline constexpr std::string_view kUnionLogout = "平台.hvt.注销";
 using ::model::rules::user::kEwanCentreAsk;
 using ::model::rules::user::kEwanLogoutAsk;
 inline constexpr std::string_view kFacebookLogin = ::model::rules::login::kKeyFacebook;
-inline constexpr std::string_view kFacebookLogout = "平台.Facebook.注销";
+inline constexpr std::string_view kFacebookLogout = ::model::rules::login::kKeyFacebookLogout;
 using view::keys::kSoundTap;
 using view::keys::kSoundTeamEffects;
 
 // Client variables.
 inline constexpr std::string_view kVarShowForum = "showBBS";
 using ::model::rules::user::kVarForumPrefix;
-inline constexpr std::string_view kVarNoticeType = "noticeType";
-inline constexpr std::string_view kVarForumInNotice = "bbsInNotice";
+inline constexpr std::string_view kVarNoticeType = ::view::login::keys::kVarNoticeType;
+inline constexpr std::string_view kVarForumInNotice = ::view::login::keys::kVarForumInNotice;
 inline constexpr std::string_view kVarSpreadUrl = "spreadUrl";
 inline constexpr std::string_view kVarGuideUrl = "guideUrl";
 
@@ -106,7 +109,7 @@ using ::model::rules::user::kTextRenameEmpty;
 inline constexpr std::string_view kTextRenameAlertTitle = ::view::texts::kGGI70009;
 inline constexpr std::string_view kTextRenameAlertOk = ::view::texts::kGGQ50004;
 inline constexpr std::string_view kTextAlertTitle = ::view::texts::kGLEW0002;
-inline constexpr std::string_view kTextAlertExit = "GLEW0003";
+inline constexpr std::string_view kTextAlertExit = ::handle::keys::kAlertExit;
 inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
 inline constexpr std::string_view kTextOk = ::view::texts::kGZD00009;
 inline constexpr std::string_view kTipRenamed = "GGTIP0027";
@@ -126,11 +129,11 @@ inline constexpr std::string_view kLogAddFriendFailed = "添加好友失败";
 inline constexpr std::string_view kLogAddFriendDone = "添加好友成功!";
 inline constexpr std::string_view kArtTabUp = ::view::components::looks::kTabUp;
 inline constexpr std::string_view kArtTabOn = ::view::components::looks::kTabOn;
-inline constexpr std::string_view kArtSystemBadge = "art/xiaoxi_xitong_01.png";
-inline constexpr std::string_view kArtSystemBg = "art/xiaoxi_xitong_02.png";
+inline constexpr std::string_view kArtSystemBadge = ::view::components::keys::kPicSystemMessageBadge;
+inline constexpr std::string_view kArtSystemBg = ::view::components::keys::kPicSystemMessageBg;
 inline constexpr std::string_view kArtSystemHead = "art/icon_m_bg_lb.png";
-inline constexpr std::string_view kArtPlayerBadge = "art/xiaoxi_hy_01.png";
-inline constexpr std::string_view kArtPlayerBg = "art/xiaoxi_hy_02.png";
+inline constexpr std::string_view kArtPlayerBadge = ::view::components::keys::kPicPlayerMessageBadge;
+inline constexpr std::string_view kArtPlayerBg = ::view::components::keys::kPicPlayerMessageBg;
 inline constexpr uint32_t kFightListLevel = 18, kFightTabLevel = 21;
 
 // Reply box.
@@ -142,8 +145,8 @@ inline constexpr std::string_view kTipReplySent = ::view::texts::kGGTIP0017;
 inline constexpr std::string_view kLogReplyWrongId = "给好友留言返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogReplyDone = "给好友留言成功!";
 inline constexpr std::string_view kLogReplyFailed = "给好友留言失败!";
-inline constexpr std::string_view kArtWindowBg = "art/tanchu_bg.png";
-inline constexpr std::string_view kArtWindowTitle = "art/tanchu_tt.png";
+inline constexpr std::string_view kArtWindowBg = ::view::components::keys::kPicAlertBg;
+inline constexpr std::string_view kArtWindowTitle = ::view::components::keys::kPicAlertTitle;
 
 // Service menu.
 inline constexpr std::string_view kTextGmTitle = "SWG00001";
@@ -190,8 +193,8 @@ inline constexpr std::string_view kLogNoZone = "获取公告,缺少分区ID";
 inline constexpr std::string_view kLogNoticeEmpty = "[通知平台]没有获取到公告!";
 inline constexpr std::string_view kLogNoticeBad = "日志返回错误:";
 inline constexpr std::string_view kLogNoticeFailed = "获取公告信息出错,一条都没有获取到";
-inline constexpr std::string_view kHideBrowser = "系统.隐藏浏览器";
-inline constexpr std::string_view kShowBrowser = "系统.显示浏览器";
+inline constexpr std::string_view kHideBrowser = ::app::keys::kHideBrowser;
+inline constexpr std::string_view kShowBrowser = ::app::keys::kShowBrowser;
 
 // Invitation code.
 inline constexpr std::string_view kTextSpreadTitle = "GGS90001";

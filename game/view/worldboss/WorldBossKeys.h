@@ -7,6 +7,7 @@
 #include "game/model/ItemNames.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::worldboss::keys {
 
@@ -48,13 +49,13 @@ inline constexpr std::string_view kTextBadgeTop = ::view::texts::kGGI10010;
 inline constexpr std::string_view kTextBadgeOther = ::view::texts::kGGI10011;
 
 inline constexpr std::string_view kPicBorder = "art/worldbossborder.png";
-inline constexpr std::string_view kPicRankTitle = "art/keju_title_bg.png";
+inline constexpr std::string_view kPicRankTitle = ::view::components::keys::kPicRankTitle;
 inline constexpr std::string_view kPicRewardSpot = "art/bp_bpxx.png";
 inline constexpr std::string_view kPicKilled = "art/bosskill.png";
 inline constexpr std::string_view kPicOver = "art/bossover.png";
 inline constexpr std::string_view kPicNoRank = "art/ranknone.png";
-inline constexpr std::string_view kPicBadgeTop = "art/keju_num_1.png";
-inline constexpr std::string_view kPicBadgeOther = "art/keju_num_2.png";
+inline constexpr std::string_view kPicBadgeTop = ::view::components::keys::kPicRankTop;
+inline constexpr std::string_view kPicBadgeOther = ::view::components::keys::kPicRankOther;
 inline constexpr std::string_view kPicRankRow = ::view::components::looks::kRowBgLit;
 
 inline constexpr std::string_view kLogNoEncourageVar = "[世界BOSS]缺少鼓舞客户端变量:";

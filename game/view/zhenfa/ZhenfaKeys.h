@@ -7,6 +7,8 @@
 #include "game/model/ItemNames.h"
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/TextIds.h"
+#include "game/control/ControlKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::zhenfa::keys {
 
@@ -24,7 +26,7 @@ using view::addpoint::keys::kTextPower;
 inline constexpr std::string_view kItemList = ::items::kZhenfaList;
 inline constexpr std::string_view kItemInfo = items::kZhenfaInfo;
 
-inline constexpr std::string_view kPromptTopUp = "alertChongZhiTip";
+inline constexpr std::string_view kPromptTopUp = ::game::control::keys::kPromptTopUp;
 inline constexpr int kQuestReroll = 57;
 
 inline constexpr std::string_view kVarPointUse = "ResetArmySkillPointUse";
@@ -65,6 +67,6 @@ inline constexpr std::string_view kPicNextBg = "art/zhenfa_bg2.png";
 inline constexpr std::string_view kPicNow = "art/zhenfa_now.png";
 inline constexpr std::string_view kPicNext = "art/zhenfa_kexue.png";
 inline constexpr std::string_view kPicTaiji = "art/taiji.png";
-inline constexpr std::string_view kPicBackdrop = "art/main_quanbg.png";
+inline constexpr std::string_view kPicBackdrop = ::view::components::keys::kPicPlaza;
 
 }  // namespace view::zhenfa::keys
