@@ -38,7 +38,7 @@ class ChatBar : public components::ComponentBar {
   void setState(int32_t state);
   const rt::Value& data() const { return data_; }
   uint32_t type() const;
-  void dispose();
+  void dispose() override;
 
   const std::shared_ptr<rt::TextField>& text() const { return text_; }
   const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
