@@ -398,6 +398,13 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     return;
   }
   const bool useAlpha = alphaBitmap != nullptr && alphaBitmap->valid();
+  // A plain copy between two bitmaps into one with alpha takes the stored pixels as they are, row by row.
+  if (!useAlpha && !mergeAlpha && transparent_ && &source != this) {
+    for (int j = 0; j < region.height; ++j)
+      std::copy_n(&source.pixelAt(region.sx, region.sy + j), region.width, &pixelAt(region.dx, region.dy + j));
+    markChanged();
+    return;
+  }
   // The alpha bitmap's pixel for source pixel (sx, sy): alphaPoint is where sourceRect's corner reads.
   const int alphaDx = toInt(alphaPoint.x) - wanted.x0;
   const int alphaDy = toInt(alphaPoint.y) - wanted.y0;

@@ -579,8 +579,11 @@ void GameFormation::onFetched() {
   fetching_ = false;
   battleReady_ = true;
   frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, keys::kEnterBattleLog);
-  scene::closeWindow(sharedAs(this));
+  // The battle's screen opens over the formation, which then closes: the bars and the screen beneath never
+  // come back in between, only to go again in the same frame.
+  auto keep = sharedAs(this);
   scene::openWindow(keys::kGameItem);
+  scene::closeWindow(keep);
 }
 
 std::string GameFormation::returnModule() const {

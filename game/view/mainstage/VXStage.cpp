@@ -1,6 +1,7 @@
 #include "game/view/mainstage/VXStage.h"
 
 #include <algorithm>
+#include <vector>
 #include <utility>
 
 #include "engine/app/FrameLoop.h"
@@ -141,7 +142,6 @@ void VXStage::takeOffBar(const std::shared_ptr<rt::DisplayObject>& bar) {
 void VXStage::showBar(const std::shared_ptr<rt::DisplayObject>& bar, double restY, double hiddenY, bool show) {
   auto& tw = tweens();
   if (show) {
-    addChild(bar);  // adds, or raises to the top
     tw.killTweensOf(bar, rt::KillMode::Stop);
     rt::TweenVars vars;
     vars.set("y", restY).set("alpha", 1);
@@ -161,6 +161,23 @@ void VXStage::setBars(const std::shared_ptr<rt::DisplayObject>& screen) {
   showBar(end_, endRestY(), endRestY() + kBarHideOffset, v ? v->showEnd : true);
 }
 
+// The shown bars, then the centre when it shows, the windows and the tutorial over all, on top in that order.
+// Layers already standing so are left: taken off and put back, every screen in them would hear that it left
+// the stage and came back, at the cost of a walk through all of them.
+void VXStage::stackLayers(const std::shared_ptr<rt::DisplayObject>& screen, bool centre) {
+  const ViewSprite* v = asView(screen);
+  std::vector<std::shared_ptr<rt::DisplayObject>> layers;
+  if (v ? v->showTop : true) layers.push_back(top_);
+  if (v ? v->showEnd : true) layers.push_back(end_);
+  if (centre) layers.push_back(child_);
+  layers.push_back(win_);
+  layers.push_back(guideLayer_);
+  const auto& now = children();
+  if (now.size() >= layers.size() && std::equal(layers.begin(), layers.end(), now.end() - static_cast<std::ptrdiff_t>(layers.size())))
+    return;
+  for (const auto& layer : layers) addChild(layer);  // adds, or raises to the top
+}
+
 void VXStage::speedSet(const std::shared_ptr<rt::DisplayObject>& screen) {
   if (!screen || !built_) return;
   const ViewSprite* v = asView(screen);
@@ -168,17 +185,17 @@ void VXStage::speedSet(const std::shared_ptr<rt::DisplayObject>& screen) {
   setBars(screen);
 
   // A centre sliding away for a switch to come is left to it.
+  bool centre = false;
   if (!away_) {
     finishCentreSlide();
     if (showCenter) {
-      addChild(child_);
+      centre = true;
       slideCentre(0, 1, false, rt::Function());
     } else if (child_->parent().get() == this) {
       slideCentre(-stageWidth(), 0, true, rt::Function());
     }
   }
-  addChild(win_);
-  addChild(guideLayer_);
+  stackLayers(screen, centre);
 }
 
 // Twice: completing a slide-out starts the slide-in, which must end as well.
@@ -277,11 +294,9 @@ void VXStage::arriveAfterAway(const std::shared_ptr<rt::DisplayObject>& screen, 
   away_ = false;
   if (built_) {
     setBars(screen);
-    // The bars were raised: the centre stands over them again, the windows and the tutorial over all, as
-    // every application of the flags leaves them (a bar over the module hid its lowest buttons).
-    if (child_->parent().get() == this) addChild(child_);
-    addChild(win_);
-    addChild(guideLayer_);
+    // The centre stands over the bars, as every application of the flags leaves it (a bar over the module
+    // hid its lowest buttons).
+    stackLayers(screen, child_->parent().get() == this);
   }
   child_->setY(topMask ? 0 : kTopHeight);
   arrive(screen);

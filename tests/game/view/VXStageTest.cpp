@@ -276,6 +276,31 @@ TEST_F(VXStageTest, ClosingAnAlertThatPutTheScreenAwayGivesItBack) {
   EXPECT_EQ(main->centreLayer()->alpha(), 1);
 }
 
+// Windows opening and closing over a module apply the flags each time; the layers that already stand in
+// their order stay on the stage, so the screens in them never hear that they left it (an icon's tip stops
+// listening then).
+TEST_F(VXStageTest, WindowsComingAndGoingLeaveTheScreensBelowThemOnTheStage) {
+  switchTo("modA");
+  settle();
+  auto toast = push("toast");
+  settle();
+  int left = 0;
+  auto count = rt::makeFunction([&](rt::Args) { ++left; });
+  screen("modA")->addEventListener(rt::Event::REMOVED_FROM_STAGE, count);
+  toast->addEventListener(rt::Event::REMOVED_FROM_STAGE, count);
+  for (int round = 0; round < 2; ++round) {
+    close(push("winC"));
+    settle();
+  }
+  EXPECT_EQ(left, 0);
+  // As every application of the flags leaves them: the bars, the centre over them, the windows, the tutorial.
+  const auto& layers = main->children();
+  ASSERT_GE(layers.size(), 5u);
+  const std::vector<std::shared_ptr<rt::DisplayObject>> top(layers.end() - 5, layers.end());
+  EXPECT_EQ(top, (std::vector<std::shared_ptr<rt::DisplayObject>>{topBar, endBar, main->centreLayer(),
+                                                                   main->windowLayer(), guideLayer()}));
+}
+
 TEST_F(VXStageTest, AWindowAlreadyOnTheStackComesToTheTop) {
   auto a = push("toast");
   auto c = push("winC");

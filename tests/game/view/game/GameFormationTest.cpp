@@ -8,9 +8,11 @@
 
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
+#include "game/control/ControlKeys.h"
 #include "game/model/system_temp.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/game/GameFormation.h"
+#include "game/view/game/GameKeys.h"
 #include "game/view/game/GameStage.h"
 #include "game/view/game/MoveCard.h"
 #include "game/view/game/PlayGameStart.h"
@@ -272,6 +274,26 @@ TEST_F(GameFormationTest, ACompletedFetchOpensTheBattleAndLeavingWithoutOneClear
   EXPECT_FALSE(services().info().game().inGame());
   done.call();  // a late completion opens nothing
   EXPECT_FALSE(services().info().game().inGame());
+}
+
+// The battle's screen opens over the formation, which closes after it: the bars and the screen beneath do
+// not come back for the moment between, only to go again in the same frame.
+TEST_F(GameFormationTest, TheBattleOpensOverTheFormationWhichThenCloses) {
+  open();
+  std::vector<std::string> windows;
+  auto owner = rt::Object::create();
+  auto opened = frame::g::event().addEventBridge(rt::Value(owner), ::game::control::keys::kPopWindow,
+                                                 rt::makeFunction([&](rt::Args a) {
+                                                   windows.push_back("open " + (a.size() ? a[0].toString() : ""));
+                                                 }));
+  auto closed = frame::g::event().addEventBridge(rt::Value(owner), ::game::control::keys::kCloseWindow,
+                                                 rt::makeFunction([&](rt::Args a) {
+                                                   const bool self = a.size() && a[0].nativeRef() == screen;
+                                                   windows.push_back(self ? "close formation" : "close other");
+                                                 }));
+  tapStart();
+  done.call();
+  EXPECT_EQ(windows, (std::vector<std::string>{"open " + std::string(game::keys::kGameItem), "close formation"}));
 }
 
 // The battle's first frame would decode its background and read its sounds: the formation does it once it
