@@ -5,7 +5,8 @@
 // The real clock's run lasts as long as a player's (some 40 s). With ROAD_BENCH_KEEP set, the report
 // road.txt (which names what each phase of the longest frames took), the client's log and its output are
 // kept in the temporary folder as road-manual.* and road-real.*; ROAD_CLIENT runs another build's road program
-// (or an older build's client, which played the road itself) instead of this tree's.
+// (or an older build's client, which played the road itself) instead of this tree's; ROAD_BENCH_DISPLAY plays
+// it in its window on that display (bench/window/fights.sh starts one).
 //
 // BM_ScreensOpen plays a round of the screens a player opens most, on the real clock, as a player grown to
 // what the wire can carry in one reply (200 cards, 255 mails, 200 friends, 200 guild members, leading the
@@ -123,7 +124,11 @@ void road(benchmark::State& state, bool manualClock, Route route = Route::Fight)
     // written line by line, within the frames: only when it is kept.
     const char* client = std::getenv("ROAD_CLIENT");
     const bool keep = std::getenv("ROAD_BENCH_KEEP") != nullptr;
-    const std::string command = std::string(client ? client : ROAD_BINARY) + " --headless" +
+    // ROAD_BENCH_DISPLAY names a display (":5") the road plays in, in its window, instead of headless.
+    const char* display = std::getenv("ROAD_BENCH_DISPLAY");
+    const std::string where = display && *display ? "env -u WAYLAND_DISPLAY DISPLAY=" + std::string(display) + " "
+                                                  : std::string();
+    const std::string command = where + std::string(client ? client : ROAD_BINARY) + (where.empty() ? " --headless" : "") +
                                 (manualClock ? " --manual-clock" : "") +
                                 routeOption(route) + " --frames 8000" +
                                 " --install-dir " + (root / "install").string() + " --data-dir " +

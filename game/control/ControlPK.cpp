@@ -12,6 +12,7 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/rules/progression/ClientVars.h"
 #include "game/model/system_temp.h"
 #include "game/net/arena.h"
@@ -70,7 +71,7 @@ void ControlPK::onDuelReply(net::SC_PACK_PLAYER_PVP_DUEL_RS& rs, bool paid) {
   if (battle->combatResult == 1 || battle->combatResult == 2) {
     int64_t coolDown = 0;
     if (const ::model::ReadModel* tables = read())
-      coolDown = ::model::progression::ClientVars(tables->clientVarsConfig()).integer("pkFailCD");
+      coolDown = ::model::progression::ClientVars(tables->clientVarsConfig()).integer(::model::progression::vars::kPkFailCD);
     temp.setPvPCDLastTime(now + static_cast<double>(coolDown) * 1000);
     pvp.setWinningStreak(0);
   } else {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 #include "game/model/ItemNames.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 #include "game/view/components/ComponentKeys.h"
@@ -17,7 +18,7 @@ inline constexpr std::string_view kItemFormation = ::items::kGameFormation;
 // The tutorial anchor of the arena flow's second step.
 inline constexpr std::string_view kGuideListStep = "12_2";
 
-inline constexpr std::string_view kVarPkFailCD = "pkFailCD";
+inline constexpr std::string_view kVarPkFailCD = ::model::progression::vars::kPkFailCD;
 
 inline constexpr std::string_view kTextTab = "PVP00001";
 inline constexpr std::string_view kTextGroup = "PVP00028";

@@ -67,6 +67,9 @@ inline constexpr Integer kAllianceFightRecover{"AllianceFightRecover", 300};
 inline constexpr Integer kAllianceFightMax{"AllianceFightMax", 3};
 inline constexpr Integer kBlessRobotCost{"blessRoborCost", 5};
 
+// The arena: the seconds before the next duel after a lost one (no row: none).
+inline constexpr Integer kPkFailCD{"pkFailCD", 0};
+
 // Sect tasks and the exam.
 inline constexpr Integer kSectCount{"sectCount", 20};
 inline constexpr Integer kImperialFree{"ImperialFree", 1};
@@ -86,7 +89,7 @@ inline constexpr Integer kKnown[] = {
     kGiftFriendPoints, kWashCostNormal, kWashCostSpecial, kWashMax, kUpgradeFactorW, kUpgradeFactorG,
     kUpgradeFactorB, kUpgradeFactorP, kUpgradeFactorO, kAllianceCreateLevel, kAllianceCreateSilver,
     kAllianceCreateGold, kAllianceGoldReward, kAllianceJoinCd, kAllianceDismissTime, kAllianceSendGoldCd,
-    kAllianceFightRecover, kAllianceFightMax, kBlessRobotCost, kSectCount, kImperialFree, kImperialRmb,
+    kAllianceFightRecover, kAllianceFightMax, kBlessRobotCost, kPkFailCD, kSectCount, kImperialFree, kImperialRmb,
     kImperialRmbNum, kImperialRmbAnswer, kImperialRmbVipLevel, kImperialTime, kImperialMaxTitles, kImperialPrizeId,
 };
 

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The fights' frames in the window: the road program plays the campaign's fight, an arena duel and a
+# world-boss fight in its window on a virtual display (Xvfb), on the real clock, through RoadBench; each
+# line gives the replay's longest and mean frame and its longest processor time (the aims: 8 ms and 4 ms).
+# Measure with the release preset's programs. Nothing here is a test.
+#
+#   bench/window/fights.sh [BUILD_DIR] [RUNS]   BUILD_DIR: build/release by default; RUNS: 1 by default
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+BUILD="${1:-build/release}"
+RUNS="${2:-1}"
+NAME=window_fights CLIENT=
+source bench/window/session.sh
+command -v Xvfb >/dev/null || { echo "fights: Xvfb is not installed (scripts/setup installs it)" >&2; exit 1; }
+[ -x "$BUILD/bench/RoadBench" ] || { echo "fights: $BUILD/bench/RoadBench is missing" >&2; exit 1; }
+start_display
+for _ in $(seq "$RUNS"); do
+  ROAD_BENCH_DISPLAY=":$number" "$BUILD/bench/RoadBench" \
+    --benchmark_filter='BM_RoadOnTheRealClock|BM_ArenaDuel|BM_WorldBossFight' 2>/dev/null |
+    awk '/^BM_/ { line = $1; for (i = 2; i <= NF; ++i) if ($i ~ /^replay(Max|Mean|CpuMax)Ms=/) line = line " " $i; print line }'
+done
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
