@@ -19,35 +19,18 @@
 #include "engine/display/filters/GlowFilter.h"
 #include "engine/display/text/TextField.h"
 #include "engine/render/StageRenderer.h"
+#include "tests/engine/render/RenderScenes.h"
 #include "tests/support/LoopTest.h"
 
 namespace rt {
 namespace {
 
+using render_test::box;
+using render_test::caption;
+using render_test::panel;
+
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
-
-std::shared_ptr<Shape> box(double x, double y, double w, double h, uint32_t rgb) {
-  auto shape = Shape::create();
-  shape->graphics().beginFill(rgb);
-  shape->graphics().drawRect(0, 0, w, h);
-  shape->graphics().endFill();
-  shape->setX(x);
-  shape->setY(y);
-  return shape;
-}
-
-// A rounded, outlined row: curves a clip at the mask's edge cuts through.
-std::shared_ptr<Shape> panel(double x, double y, double w, double h, uint32_t rgb) {
-  auto shape = Shape::create();
-  shape->graphics().lineStyle(1, 0x806040);
-  shape->graphics().beginFill(rgb);
-  shape->graphics().drawRoundRect(0, 0, w, h, 6);
-  shape->graphics().endFill();
-  shape->setX(x);
-  shape->setY(y);
-  return shape;
-}
 
 // The rectangle as a shape of its own, which may cut as a clip, or held in a sprite, which always takes the
 // layer and its mask image.
@@ -84,13 +67,7 @@ struct MaskScene {
       auto row = list->addChild(Sprite::create());
       row->setY(i * 14);
       row->addChild(panel(0, 0, 120, 12, 0x302820 + 0x060300 * i));
-      auto caption = TextField::create();
-      caption->setX(4);
-      caption->setY(-1);
-      caption->setWidth(60);
-      caption->setHeight(13);
-      caption->setText("Quest " + std::to_string(i));
-      captions.push_back(row->addChild(caption));
+      captions.push_back(row->addChild(caption(4, -1, "Quest " + std::to_string(i))));
       auto badge = row->addChild(box(90, 2, 20, 8, 0xE0C040));
       badge->setAlpha(0.5);
       auto tick = row->addChild(box(112, 3, 6, 6, 0x40C040));
@@ -108,14 +85,8 @@ struct MaskScene {
   std::shared_ptr<DisplayObject> mask;
 };
 
-// The first pixel where the two frames differ, or "" when none does.
-std::string firstDifference(const StageRenderer& a, const StageRenderer& b) {
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixels().at(x, y) != b.pixels().at(x, y))
-        return "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(a.pixel(x, y)) +
-               " cut by the mask, " + std::to_string(b.pixel(x, y)) + " through its layer";
-  return "";
+std::string firstDifference(const StageRenderer& cut, const StageRenderer& other) {
+  return render_test::firstDifference(cut, other, "cut by the mask", "through its layer");
 }
 
 struct MaskCase {
@@ -225,14 +196,14 @@ TEST_F(MaskClipLimitTest, WithNoGroundTheMaskCutsAsAScrollRectangleDoes) {
   kept.render(*plain.stage);
   layered.render(*held.stage);
   clipped.render(*scrolled.stage);
-  EXPECT_EQ(firstDifference(kept, clipped), "");
+  EXPECT_EQ(render_test::firstDifference(kept, clipped, "cut by the mask", "cut by a scroll rectangle"), "");
   EXPECT_LE(largestStep(kept, layered), 1);
 
   for (auto* s : {&plain, &scrolled}) s->captions[4]->setText("Claimed");
   kept.render(*plain.stage);
   clipped.render(*scrolled.stage);
   EXPECT_EQ(kept.framesDrawnInPart(), 1u);
-  EXPECT_EQ(firstDifference(kept, clipped), "");
+  EXPECT_EQ(render_test::firstDifference(kept, clipped, "cut by the mask", "cut by a scroll rectangle"), "");
 }
 
 }  // namespace
