@@ -67,7 +67,7 @@ std::optional<Rectangle> solidRectangle(const Graphics* graphics) {
   const auto& layers = graphics->layers();
   if (layers.size() != 1) return std::nullopt;
   const Graphics::Layer& layer = layers.front();
-  if (!layer.strokes.empty() || !layer.fill || layer.fill->kind != FillStyle::Kind::Solid || layer.fill->alpha < 1)
+  if (!layer.strokes.empty() || !layer.fill || layer.fill->kind != FillStyle::Kind::Solid || !(layer.fill->alpha >= 1))
     return std::nullopt;
   // One outline through four corners, each step along one axis; repeated points and the return to the
   // start are no corners.
