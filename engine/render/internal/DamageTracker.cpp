@@ -1,6 +1,7 @@
 #include "engine/render/internal/DamageTracker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Graphics.h"
+#include "engine/display/Point.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/filters/BevelFilter.h"
@@ -46,9 +48,65 @@ bool alphaOnly(const ColorTransform& ct) {
          ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
 }
 
-// Whether painting `o` makes a layer that is not kept between frames (as the tree painter decides).
-bool freshLayer(const DisplayObject& o) {
-  return needsLayer(o, o.colorTransform(), o.blendMode()) && !(o.cacheAsBitmap() && !o.mask());
+// Whether painting `o` under `device` makes a layer that is not kept between frames (as the tree painter
+// decides).
+bool freshLayer(const DisplayObject& o, const Matrix& device) {
+  return drawsThroughLayer(o, o.colorTransform(), o.blendMode(), device) && !(o.cacheAsBitmap() && !o.mask());
+}
+
+// Whether painting `o` goes through a layer for a reason other than a mask.
+bool layerBesidesMask(const DisplayObject& o, const ColorTransform& ct, BlendMode blend) {
+  return !o.filters().empty() || o.cacheAsBitmap() || (blend != BlendMode::Normal && blend != BlendMode::Layer) ||
+         (blend == BlendMode::Layer && asContainer(o) != nullptr) || !alphaOnly(ct) ||
+         (ct.alphaMultiplier < 1 && !o.is<Bitmap>());
+}
+
+// The rectangle `graphics` fills when it is one solid, opaque rectangle and nothing else.
+std::optional<Rectangle> solidRectangle(const Graphics* graphics) {
+  if (graphics == nullptr) return std::nullopt;
+  const auto& layers = graphics->layers();
+  if (layers.size() != 1) return std::nullopt;
+  const Graphics::Layer& layer = layers.front();
+  if (!layer.strokes.empty() || !layer.fill || layer.fill->kind != FillStyle::Kind::Solid || !(layer.fill->alpha >= 1))
+    return std::nullopt;
+  // One outline through four corners, each step along one axis; repeated points and the return to the
+  // start are no corners.
+  std::array<Point, 4> corners;
+  size_t count = 0;
+  bool moved = false;
+  for (const PathOp& op : layer.fillPath) {
+    if (op.kind == PathOp::Kind::Cubic) return std::nullopt;
+    if (op.kind == PathOp::Kind::Close) continue;
+    // One subpath, begun where it is placed.
+    if ((op.kind == PathOp::Kind::Move) == moved) return std::nullopt;
+    moved = true;
+    const Point p{op.x, op.y};
+    if (count > 0 && corners[count - 1] == p) continue;
+    if (count == 4) {
+      if (p == corners[0]) continue;
+      return std::nullopt;
+    }
+    corners[count++] = p;
+  }
+  if (count != 4) return std::nullopt;
+  for (size_t i = 0; i < 4; ++i) {
+    const Point& a = corners[i];
+    const Point& b = corners[(i + 1) % 4];
+    const Point& across = corners[(i + 2) % 4];
+    if ((a.x != b.x) == (a.y != b.y) || a.x == across.x || a.y == across.y) return std::nullopt;
+  }
+  const double x0 = std::min(corners[0].x, corners[2].x), x1 = std::max(corners[0].x, corners[2].x);
+  const double y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
+  return Rectangle(x0, y0, x1 - x0, y1 - y0);
+}
+
+// `v` as a whole number of pixels, when it is one to well within what a rasteriser resolves.
+std::optional<int> wholePixel(double v) {
+  constexpr double kSlack = 1e-6;
+  if (!std::isfinite(v) || std::abs(v) > 1e6) return std::nullopt;
+  const double whole = std::round(v);
+  if (std::abs(v - whole) > kSlack) return std::nullopt;
+  return static_cast<int>(whole);
 }
 
 void add(PixelOutset& to, const PixelOutset& p) {
@@ -139,10 +197,34 @@ bool rectilinear(const Graphics* graphics) {
 }  // namespace
 
 bool needsLayer(const DisplayObject& o, const ColorTransform& ct, BlendMode blend) {
-  return !o.filters().empty() || o.mask() || o.cacheAsBitmap() ||
-         (blend != BlendMode::Normal && blend != BlendMode::Layer) ||
-         (blend == BlendMode::Layer && asContainer(o) != nullptr) || !alphaOnly(ct) ||
-         (ct.alphaMultiplier < 1 && !o.is<Bitmap>());
+  return o.mask() || layerBesidesMask(o, ct, blend);
+}
+
+bool drawsThroughLayer(const DisplayObject& o, const ColorTransform& ct, BlendMode blend, const Matrix& device) {
+  return needsLayer(o, ct, blend) && !maskClip(o, ct, blend, device);
+}
+
+std::optional<DeviceBox> maskClip(const DisplayObject& o, const ColorTransform& ct, BlendMode blend,
+                                  const Matrix& device) {
+  const std::shared_ptr<DisplayObject>& mask = o.mask();
+  if (!mask || mask->opaqueBackground() || layerBesidesMask(o, ct, blend)) return std::nullopt;
+  const Graphics* graphics = nullptr;
+  if (mask->is<Shape>()) {
+    graphics = static_cast<const Shape&>(*mask).graphicsOrNull();
+  } else if (mask->is<Sprite>()) {
+    const auto& sprite = static_cast<const Sprite&>(*mask);
+    if (sprite.numChildren() > 0) return std::nullopt;
+    graphics = sprite.graphicsOrNull();
+  }
+  const std::optional<Rectangle> rect = solidRectangle(graphics);
+  if (!rect) return std::nullopt;
+  const Matrix m = maskDevice(o, device);
+  if (m.b != 0 || m.c != 0) return std::nullopt;
+  const Rectangle r = m.transformRect(*rect);
+  const std::optional<int> x0 = wholePixel(r.x), y0 = wholePixel(r.y), x1 = wholePixel(r.right()),
+                           y1 = wholePixel(r.bottom());
+  if (!x0 || !y0 || !x1 || !y1 || *x1 <= *x0 || *y1 <= *y0) return std::nullopt;
+  return DeviceBox{*x0, *y0, *x1, *y1};
 }
 
 PixelOutset filterOutset(const DisplayObject& o) {
@@ -493,7 +575,7 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
   if (look.shown) {
     // A layer that cannot be cut is drawn whole for any region it touches; one that can costs what the
     // region covers, and the whole of what it holds that a cut would alter.
-    if (freshLayer(o) && !layerCuts(o, device)) n.drawnWhole = tree;
+    if (freshLayer(o, device) && !layerCuts(o, device)) n.drawnWhole = tree;
     else if (!own.empty() && !drawsExactlyWhenCut(o, device)) {
       n.drawnWhole = own;
       n.wholeIsOwn = true;

@@ -27,28 +27,6 @@ class NativeObject;
 
 namespace rt::internal {
 
-// Whether `o`'s own drawing under `device` comes out the same when cut by a clip: boxes, pictures and texts
-// drawn without rotation or skew. cairo clips other paths' edges and rasterises them a little differently.
-bool drawsExactlyWhenCut(const DisplayObject& o, const Matrix& device);
-// Whether painting `o` with `ct` and `blend` goes through a layer: an image of its own, processed and then
-// composited.
-bool needsLayer(const DisplayObject& o, const ColorTransform& ct, BlendMode blend);
-// How far `o`'s filtered image reaches past its source, in device pixels each side.
-PixelOutset filterOutset(const DisplayObject& o);
-// How far `o`'s filters make a pixel of its image depend on the pixels around it, in device pixels each
-// side (so also how far the image reaches past its source); nullopt when a filter reads pixels anywhere in
-// the image (a displacement map).
-std::optional<PixelOutset> filterReach(const DisplayObject& o);
-// Whether any piece of `o`'s layer, drawn alone under `device` with what its pixels read, comes out as that
-// piece of the whole layer: its filters read only nearby pixels and its mask draws exactly when cut.
-bool layerCuts(const DisplayObject& o, const Matrix& device);
-// Where `o`'s mask is drawn when `o`'s content is drawn under `device`: the mask keeps its place on stage.
-Matrix maskDevice(const DisplayObject& o, const Matrix& device);
-// Device bounds of what painting `o` covers, filters of descendants included. `toDevice` maps o's content.
-Rectangle deviceBounds(const DisplayObject& o, const Matrix& toDevice);
-// The same for `o` drawn as a mask: its content and children, without its own clip and filters.
-Rectangle maskBounds(const DisplayObject& mask, const Matrix& toDevice);
-
 struct DeviceBox {
   int x0 = 0;
   int y0 = 0;
@@ -61,9 +39,39 @@ struct DeviceBox {
   DeviceBox intersect(const DeviceBox& o) const;
 };
 
+// Whether `o`'s own drawing under `device` comes out the same when cut by a clip: boxes, pictures and texts
+// drawn without rotation or skew. cairo clips other paths' edges and rasterises them a little differently.
+bool drawsExactlyWhenCut(const DisplayObject& o, const Matrix& device);
 // The same for `o` cut by `region` alone (device pixels): also true when the only edges a cut could draw
 // differently, curves and slanted lines, lie clear of the region, as a rounded panel's corners do of most.
 bool drawsExactlyWhenCutBy(const DisplayObject& o, const Matrix& device, const DeviceBox& region);
+// Whether painting `o` with `ct` and `blend` may go through a layer: an image of its own, processed and
+// then composited. Only drawsThroughLayer knows whether a mask that cuts like a clip leaves it out.
+bool needsLayer(const DisplayObject& o, const ColorTransform& ct, BlendMode blend);
+// Whether painting `o` with `ct` and `blend` goes through a layer when `device` maps its content: as
+// needsLayer, but for an object cut to its mask's rectangle instead (maskClip).
+bool drawsThroughLayer(const DisplayObject& o, const ColorTransform& ct, BlendMode blend, const Matrix& device);
+// How far `o`'s filtered image reaches past its source, in device pixels each side.
+PixelOutset filterOutset(const DisplayObject& o);
+// How far `o`'s filters make a pixel of its image depend on the pixels around it, in device pixels each
+// side (so also how far the image reaches past its source); nullopt when a filter reads pixels anywhere in
+// the image (a displacement map).
+std::optional<PixelOutset> filterReach(const DisplayObject& o);
+// Whether any piece of `o`'s layer, drawn alone under `device` with what its pixels read, comes out as that
+// piece of the whole layer: its filters read only nearby pixels and its mask draws exactly when cut.
+bool layerCuts(const DisplayObject& o, const Matrix& device);
+// Where `o`'s mask is drawn when `o`'s content is drawn under `device`: the mask keeps its place on stage.
+Matrix maskDevice(const DisplayObject& o, const Matrix& device);
+// The device rectangle that `o`, drawn with `ct` and `blend` under `device`, is cut to in place of a layer:
+// when its mask is its one reason for a layer and a clip cuts exactly as the mask does, the mask being one
+// solid, opaque rectangle (a shape or a sprite without children or background) whose edges land on whole
+// device pixels. Nullopt otherwise.
+std::optional<DeviceBox> maskClip(const DisplayObject& o, const ColorTransform& ct, BlendMode blend,
+                                  const Matrix& device);
+// Device bounds of what painting `o` covers, filters of descendants included. `toDevice` maps o's content.
+Rectangle deviceBounds(const DisplayObject& o, const Matrix& toDevice);
+// The same for `o` drawn as a mask: its content and children, without its own clip and filters.
+Rectangle maskBounds(const DisplayObject& mask, const Matrix& toDevice);
 
 class DamageTracker {
  public:

@@ -146,7 +146,7 @@ void TreePainter::keepUncut(const DisplayObject& o, const Matrix& device, const 
       continue;
     }
     const Matrix m = child->contentMatrix().then(device);
-    if (!needsLayer(*child, child->colorTransform(), child->blendMode())) {
+    if (!drawsThroughLayer(*child, child->colorTransform(), child->blendMode(), m)) {
       keepUncut(*child, m, need, keep);
     } else if (layerCuts(*child, m)) {
       // A layer inside is sized by this one's clip: it must hold what its own part needs.
@@ -257,7 +257,7 @@ void TreePainter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix&
     }
   }
   if (invisibleByColor(ct)) return;
-  const bool layered = needsLayer(o, ct, blend);
+  bool layered = needsLayer(o, ct, blend);
   cairo_save(cr);
   const cairo_matrix_t cm = toCairo(contentMatrix);
   cairo_transform(cr, &cm);
@@ -265,6 +265,19 @@ void TreePainter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix&
     const Rectangle& s = *o.scrollRect();
     cairo_rectangle(cr, s.x, s.y, s.width, s.height);
     cairo_clip(cr);
+  }
+  if (layered && o.mask()) {
+    // A mask that keeps a rectangle of whole pixels cuts as a clip does: no layer, no mask image.
+    cairo_matrix_t device;
+    cairo_get_matrix(cr, &device);
+    if (const std::optional<DeviceBox> clip = maskClip(o, ct, blend, fromCairo(device))) {
+      const DeviceBox& kept = *clip;
+      cairo_identity_matrix(cr);
+      cairo_rectangle(cr, kept.x0, kept.y0, kept.x1 - kept.x0, kept.y1 - kept.y0);
+      cairo_clip(cr);
+      cairo_set_matrix(cr, &device);
+      layered = false;
+    }
   }
   if (layered) {
     paintLayer(cr, o, ct, blend);

@@ -5,7 +5,8 @@
 //
 // An object that needs a layer (colour transform other than alpha on a bitmap, blend mode, filters, mask,
 // cacheAsBitmap) is painted into an image surface sized to its device bounds, processed there and
-// composited. Rasters of cacheAsBitmap objects (filtered ones included) are kept while the object's tree
+// composited. A mask that keeps one rectangle of whole device pixels, and is the object's one reason for a
+// layer, cuts it as a clip instead (a scroll list's mask). Rasters of cacheAsBitmap objects (filtered ones included) are kept while the object's tree
 // revision and its transform, apart from whole-pixel moves, stay the same.
 //
 // Drawing one region of a frame, a layer holds only what the region's pixels read (the region widened by

@@ -21,6 +21,7 @@
 #include "engine/display/filters/GlowFilter.h"
 #include "engine/display/text/TextField.h"
 #include "engine/render/StageRenderer.h"
+#include "tests/engine/render/RenderScenes.h"
 #include "tests/support/LoopTest.h"
 
 // fontconfig keeps its configuration for the life of the process (the scene has a text).
@@ -29,40 +30,13 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace rt {
 namespace {
 
+using render_test::box;
+using render_test::caption;
+using render_test::firstDifference;
+using render_test::panel;
+
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
-
-std::shared_ptr<Shape> box(double x, double y, double w, double h, uint32_t rgb) {
-  auto shape = Shape::create();
-  shape->graphics().beginFill(rgb);
-  shape->graphics().drawRect(0, 0, w, h);
-  shape->graphics().endFill();
-  shape->setX(x);
-  shape->setY(y);
-  return shape;
-}
-
-// A rounded, outlined panel: a drawing that a clip alters.
-std::shared_ptr<Shape> panel(double x, double y, double w, double h, uint32_t rgb) {
-  auto shape = Shape::create();
-  shape->graphics().lineStyle(1, 0x806040);
-  shape->graphics().beginFill(rgb);
-  shape->graphics().drawRoundRect(0, 0, w, h, 6);
-  shape->graphics().endFill();
-  shape->setX(x);
-  shape->setY(y);
-  return shape;
-}
-
-std::shared_ptr<TextField> caption(double x, double y, const std::string& text) {
-  auto field = TextField::create();
-  field->setX(x);
-  field->setY(y);
-  field->setWidth(50);
-  field->setHeight(12);
-  field->setText(text);
-  return field;
-}
 
 // A checked picture stretched over the whole stage, behind everything.
 std::shared_ptr<BitmapData> addBackdrop(Stage& stage) {
@@ -143,22 +117,11 @@ struct Scene {
   std::shared_ptr<Shape> cover;
 };
 
-// The first pixel where the two frames differ, or "" when none does.
-std::string firstDifference(const StageRenderer& kept, const StageRenderer& fresh) {
-  if (kept.width() != fresh.width() || kept.height() != fresh.height()) return "sizes differ";
-  for (int y = 0; y < kept.height(); ++y)
-    for (int x = 0; x < kept.width(); ++x)
-      if (kept.pixels().at(x, y) != fresh.pixels().at(x, y))
-        return "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(kept.pixel(x, y)) +
-               " kept, " + std::to_string(fresh.pixel(x, y)) + " drawn anew";
-  return "";
-}
-
 // The first pixel where the kept frame differs from `stage` drawn anew, or "" when none does.
 std::string differenceFromAnew(const StageRenderer& kept, const Stage& stage) {
   StageRenderer fresh(kept.width(), kept.height());
   fresh.render(stage);
-  return firstDifference(kept, fresh);
+  return firstDifference(kept, fresh, "kept", "drawn anew");
 }
 
 struct Change {

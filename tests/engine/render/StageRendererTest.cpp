@@ -18,6 +18,7 @@
 #include "engine/render/BitmapDrawing.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageDecoder.h"
+#include "tests/engine/render/RenderScenes.h"
 #include "tests/support/LoopTest.h"
 
 namespace rt {
@@ -27,15 +28,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kBlue = 0xFF0000FF;
 
-std::shared_ptr<Shape> box(double x, double y, double w, double h, uint32_t rgb) {
-  auto shape = Shape::create();
-  shape->graphics().beginFill(rgb);
-  shape->graphics().drawRect(0, 0, w, h);
-  shape->graphics().endFill();
-  shape->setX(x);
-  shape->setY(y);
-  return shape;
-}
+using render_test::box;
 
 class StageRendererTest : public testing::LoopTest {
  protected:
