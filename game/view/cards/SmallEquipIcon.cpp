@@ -21,7 +21,7 @@ constexpr double kCell = 99;
 constexpr double kLevelY = 80, kMarkY = 77, kAlbumY = 87, kNameY = 105;
 constexpr double kCountCorner = 97;
 constexpr double kTopLockX = 72, kTopLockY = -10;
-constexpr int32_t kEmpty = 0, kRoleCard = 1, kEquipment = 2, kMaterial = 3, kFragment = 7;
+constexpr int32_t kEmpty = 0, kEquipment = 2, kMaterial = 3, kFragment = 7;
 constexpr int32_t kEquipmentFragment = 2;
 
 void centreText(const IconSprite::Part& t, double y) {

@@ -181,7 +181,7 @@ void ChuanchengPanel::moduleAddStage() {
   else if (materialIcon_) materialIcon_ = cards::disposeSmallRoleIcon(materialIcon_);
   passiveToggle_->setSelected(r.shentong());
   formationToggle_->setSelected(r.zhenfa());
-  auto movie = [this](std::shared_ptr<ui::BitmapMovie>& m, std::string_view path, std::string_view name) {
+  auto movie = [](std::shared_ptr<ui::BitmapMovie>& m, std::string_view path, std::string_view name) {
     if (m) return;
     if (auto data = services().bitmapMovie(path)) {
       m = ui::BitmapMovie::create(data, kFps);

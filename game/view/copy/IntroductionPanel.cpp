@@ -16,7 +16,7 @@ constexpr double kLeft = 24, kTop = 20;
 constexpr double kRuleGap = 8, kRuleLength = 410, kRuleWidth = 2;
 constexpr double kCostGap = 25, kLineGap = 10, kGridRight = 35;
 constexpr double kCellX = 119, kCellY = 142;
-constexpr double kDropsBottom = 40, kNoDropsBottom = 20, kLift = 60;
+constexpr double kDropsBottom = 40, kNoDropsBottom = 20;
 constexpr double kCorner = 10, kInset = 4, kArrowW = 21, kArrowH = 40, kArrowX = -20;
 constexpr uint32_t kOuter = 0xE0C080, kInner = 0x2A1A0A, kBand = 0x3A2A1A;
 

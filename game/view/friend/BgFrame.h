@@ -25,7 +25,7 @@ class BgFrame : public rt::Sprite, public ViewObject {
   int32_t skin() const { return skin_; }
   void setSkin(int32_t v) { skin_ = v; }
   // Takes the value as the total width when it is above 1, then draws again.
-  void setWidth(double value);
+  void setWidth(double value) override;
   double frameWidth() const { return width_; }
   void draw();
   void dispose();

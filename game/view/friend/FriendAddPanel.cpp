@@ -22,7 +22,7 @@ namespace view::friends {
 namespace {
 
 constexpr double kDesignHeight = 900;
-constexpr double kTitleBarHeight = 62, kTitleY = 16;
+constexpr double kTitleY = 16;
 constexpr double kCardY = 120, kNameY = 620, kLineY = 670, kButtonsY = 780, kAddX = 170, kDeclineX = 430;
 
 double asId(uint32_t id) { return static_cast<double>(id); }

@@ -25,7 +25,6 @@
 namespace view::getreward {
 namespace {
 
-constexpr double kWidth = 640;
 constexpr double kBackX = 40, kBackY = 52;
 constexpr double kPanelTop = 35, kPanelLess = 50, kListLess = 77 + 60, kStripHeight = 46;
 constexpr double kStripTextRight = 610, kStripTextDown = 12;

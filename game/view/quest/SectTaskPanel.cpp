@@ -47,7 +47,6 @@ constexpr double kPadding = 20, kTitleX = 130, kTitleY = 18, kLineY = 52, kConte
 constexpr double kAnswerX = 50, kButtonsBelow = 45, kButtonSpacing = 150, kFigureRise = 10;
 constexpr double kWrongLeft = 180, kWrongAbove = 200, kWrongRise = 30, kWrong2Above = 320, kWrong2Sink = 20;
 constexpr double kCoinsX = 120, kBuyRight = 80;
-constexpr double kPowerTop = 234;
 
 // A refused task request shows the server's text and changes nothing; a lost one is also logged (the
 // connection has offered its retry).
