@@ -30,11 +30,11 @@ BoundView::BoundView(const ModelClass& cls, std::shared_ptr<rt::Object> info, st
     group_ = std::move(group);
     resolve();
   } else {
-    info_ = info ? std::move(info) : rt::Object::create();
+    info_ = info ? std::move(info) : cls_->newRecord();
   }
 }
 
-void BoundView::setObjectBase(std::shared_ptr<rt::Object> info) { info_ = info ? std::move(info) : rt::Object::create(); }
+void BoundView::setObjectBase(std::shared_ptr<rt::Object> info) { info_ = info ? std::move(info) : cls_->newRecord(); }
 
 void BoundView::setGroupInfoBase(std::string bridge, std::string group) {
   bridge_ = std::move(bridge);

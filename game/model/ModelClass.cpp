@@ -32,8 +32,15 @@ rt::Value ModelClass::freshDefault(const ModelField& f) const {
   return f.scalarDefault;
 }
 
+std::shared_ptr<rt::Object> ModelClass::newRecord() const {
+  const auto last = lastMade_.lock();
+  auto o = last ? rt::Object::createLike(*last) : rt::Object::create();
+  lastMade_ = o;
+  return o;
+}
+
 std::shared_ptr<rt::Object> ModelClass::freshRecord() const {
-  auto o = rt::Object::create();
+  auto o = newRecord();
   o->reserve(fields_.size());
   for (const auto& f : fields_) o->set(f.name, freshDefault(f));
   return o;

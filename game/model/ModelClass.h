@@ -43,6 +43,10 @@ class ModelClass {
   // A value each record receives for an absent field: the scalar default, or a fresh empty array, a fresh
   // empty object, or a fresh object holding the nested class's defaults.
   rt::Value freshDefault(const ModelField& f) const;
+  // A new empty object for a record of this class. It starts on the keys of the last one made, so records
+  // written in the same order share one list of keys: thousands of cards would otherwise each hold their
+  // own, with its look-up table.
+  std::shared_ptr<rt::Object> newRecord() const;
   // A new object holding every field's fresh default.
   std::shared_ptr<rt::Object> freshRecord() const;
   // The static default record, built once; its nested records are reset and its arrays emptied in place
@@ -57,6 +61,7 @@ class ModelClass {
   std::vector<ModelField> fields_;
   std::unordered_map<std::string_view, size_t> index_;
   mutable std::shared_ptr<rt::Object> default_;
+  mutable std::weak_ptr<rt::Object> lastMade_;
 };
 
 }  // namespace model

@@ -190,6 +190,34 @@ TEST_F(ModelKitTest, NestedRecordsShareData) {
   EXPECT_FALSE(guild.me().bound());
 }
 
+// A new record starts on the keys of the one made before it; each still holds its own keys and values,
+// whatever order it is written in and whatever keys it goes on to.
+TEST_F(ModelKitTest, RecordsMadeOneAfterAnotherKeepTheirOwnKeysAndValues) {
+  auto card = [](uint32_t serverId, bool levelFirst) {
+    InfoRoleCardModel c;
+    if (levelFirst) c.setLevel(serverId);
+    c.setServerId(serverId);
+    c.setPlanId(1000 + serverId);
+    c.setLevel(serverId);
+    return c;
+  };
+  const InfoRoleCardModel first = card(1, false), second = card(2, false), other = card(3, true);
+  EXPECT_EQ(first.serverId(), 1u);
+  EXPECT_EQ(second.serverId(), 2u);
+  EXPECT_EQ(second.planId(), 1002u);
+  EXPECT_EQ(other.level(), 3u);
+  EXPECT_EQ(other.getObject()->keys(), (std::vector<std::string>{"level", "serverId", "planId"}));
+
+  // A record that goes on to a key of its own leaves the others' keys as they were.
+  InfoRoleCardModel grown = card(4, false);
+  grown.setExp(9);
+  EXPECT_EQ(second.getObject()->keys(), (std::vector<std::string>{"serverId", "planId", "level"}));
+  EXPECT_EQ(grown.getObject()->keys(), (std::vector<std::string>{"serverId", "planId", "level", "exp"}));
+  const InfoRoleCardModel after = card(5, false);
+  EXPECT_EQ(after.getObject()->keys(), (std::vector<std::string>{"serverId", "planId", "level"}));
+  EXPECT_FALSE(after.getObject()->has("exp"));
+}
+
 TEST_F(ModelKitTest, NestedGuildListsStayOnTheirOwnRecord) {
   AllianceModel own, searched;
   auto ownMembers = own.members();
