@@ -33,10 +33,11 @@ std::shared_ptr<void> FactoryLib::instance() {
 
 void FactoryLib::recover(const std::shared_ptr<void>& object) {
   if (!start || !hasStores_ || !object) return;
-  // The stack is at most `length` long; the overflow set is looked up at once, however large.
-  if (std::find(stack_.begin(), stack_.end(), object) != stack_.end() || overflow_.contains(object)) return;
-  if (stack_.size() < length_) stack_.push_back(object);
-  else overflow_.insert(object);
+  // The stack is at most `length` long; the overflow set is looked up once, however large (its insert
+  // tells an object it holds already).
+  if (std::find(stack_.begin(), stack_.end(), object) != stack_.end()) return;
+  if (stack_.size() >= length_) overflow_.insert(object);
+  else if (!overflow_.contains(object)) stack_.push_back(object);
 }
 
 void FactoryLib::del(const std::shared_ptr<void>& object) {

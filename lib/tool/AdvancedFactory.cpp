@@ -57,9 +57,10 @@ std::shared_ptr<void> AdvancedFactory::takeOf(std::type_index type) {
 
 void AdvancedFactory::addRecoverOf(std::type_index type, std::shared_ptr<void> object) {
   Pool& pool = pools()[type];
-  if (std::find(pool.firm.begin(), pool.firm.end(), object) != pool.firm.end() || pool.weak.contains(object)) return;
-  if (pool.firm.size() < pool.strength) pool.firm.push_back(std::move(object));
-  else pool.weak.insert(object);
+  if (std::find(pool.firm.begin(), pool.firm.end(), object) != pool.firm.end()) return;
+  // One look-up of the weak set, however large: its insert tells an object it holds already.
+  if (pool.firm.size() >= pool.strength) pool.weak.insert(object);
+  else if (!pool.weak.contains(object)) pool.firm.push_back(std::move(object));
 }
 
 size_t AdvancedFactory::firmCountOf(std::type_index type) {

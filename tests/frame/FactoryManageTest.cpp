@@ -53,7 +53,11 @@ TEST(FactoryLib, GivingBackTwiceNeverHandsOutTwice) {
   pool.recover(a);
   EXPECT_EQ(pool.stackCount(), 1u);
   EXPECT_EQ(pool.overflowCount(), 1u);
-  auto first = pool.instance(), second = pool.instance();
+  // With room on the stack again, one the overflow set holds stays there.
+  auto first = pool.instance();
+  pool.recover(b);
+  EXPECT_EQ(pool.stackCount(), 0u);
+  auto second = pool.instance();
   EXPECT_NE(first, second);
   EXPECT_EQ(pool.instance(), nullptr);
 }
