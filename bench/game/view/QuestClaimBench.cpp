@@ -70,6 +70,7 @@ void BM_QuestClaim(benchmark::State& state) {
   quests.open();
   auto tasks = app::AllData::getInstance().info().allTaskList();
   Clock::duration tap{}, frame{};
+  const uint64_t px0 = quests.scene.renderer.pixelsDrawnInPart();
   for (auto _ : state) {
     state.PauseTiming();
     const auto rows = view::testing::cells<view::quest::PrizeBar>(*quests.panel, "quests");
@@ -100,6 +101,9 @@ void BM_QuestClaim(benchmark::State& state) {
   }
   perClaim(state, "tap_us", tap);
   perClaim(state, "frame_us", frame);
+  state.counters["frame_px"] = state.iterations()
+      ? static_cast<double>(quests.scene.renderer.pixelsDrawnInPart() - px0) / static_cast<double>(state.iterations())
+      : 0;
 }
 BENCHMARK(BM_QuestClaim)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
 
