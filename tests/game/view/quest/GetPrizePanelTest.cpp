@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -148,14 +149,20 @@ TEST_F(GetPrizePanelTest, AfterAClaimTheListShowsWhatItWouldShowOpenedAgain) {
   task(30, 0);
   quest(31);
   task(31, 0);
+  auto setState = [](uint32_t id, uint32_t state) {
+    view::services().info().allTaskList().getItem("id", rt::Value(id))->setModel(state);
+  };
   struct Case {
     const char* name;
     bool refused;
     std::vector<uint32_t> next;
+    std::function<void()> meanwhile = [] {};  // what someone else writes while the screen stands
   } cases[] = {{"claimed", false, {}},
                {"refused", true, {}},
                {"opening another quest", false, {30}},
-               {"opening two quests", false, {31, 30}}};
+               {"opening two quests", false, {31, 30}},
+               {"a quest of the second tab finished meanwhile", false, {}, [&] { setState(9, 2); }},
+               {"the exchange quest claimed meanwhile", false, {}, [&] { setState(2, 3); }}};
   using Shown = std::vector<std::tuple<int32_t, bool, double>>;
   auto shown = [](const GetPrizePanel& p) {
     Shown out;
@@ -170,13 +177,17 @@ TEST_F(GetPrizePanelTest, AfterAClaimTheListShowsWhatItWouldShowOpenedAgain) {
     auto rows = view::testing::cells<view::quest::PrizeBar>(*panel, "quests");
     ASSERT_GE(rows.size(), 2u);
     const auto claimed = static_cast<uint32_t>(rows[0]->data()->task_id());
+    c.meanwhile();
     tapRow(*rows[0], 300);
     answer(reply(c.refused ? std::vector<uint32_t>{claimed} : std::vector<uint32_t>{}, c.next));
     const auto after = shown(*panel);
     EXPECT_EQ(std::get<0>(after.front()), std::get<0>(before[1]));
+    std::vector<bool> badges;
+    for (int t = 0; t < 3; ++t) badges.push_back(panel->badge(t) != nullptr);
     close(panel);
     auto again = open();
     EXPECT_EQ(shown(*again), after);
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(again->badge(t) != nullptr, badges[static_cast<size_t>(t)]) << t;
     close(again);
   }
 }
