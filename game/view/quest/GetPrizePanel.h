@@ -75,6 +75,7 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   // The task rows the list holds, and their tab (-1: none, or exchange rows).
   std::vector<PrizeBar::Row> drawn_;
   int drawnTab_ = -1;
+  PrizeBar::Facts drawnFacts_;  // what the rows drawn show of the player
   std::shared_ptr<components::ChangeWindow> billboard_;
   std::shared_ptr<components::DisplayButton> claimAll_;
   std::array<std::shared_ptr<components::TabBtnComponent>, 3> tabs_;

@@ -16,7 +16,9 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/quest/CircleProgress.h"
 #include "game/view/quest/PrizeBar.h"
+#include "game/view/quest/PrizeFlow.h"
 #include "tests/game/view/quest/QuestFixture.h"
 #include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
@@ -217,6 +219,55 @@ TEST_F(GetPrizePanelTest, TheClaimAllSaysItsWordAtEveryOpeningAndAfterAClaim) {
     close(panel);
     settle();  // the window has left the stage
   }
+}
+
+// A claim whose reply opens the quest claimed before again changes one row: the rows kept are not filled
+// again, and the frame that shows it redraws about that row alone. Once the player's counts change, the rows
+// kept show them.
+TEST_F(GetPrizePanelTest, AClaimRedrawsTheRowsItChangesAndTheCountsThePlayerReached) {
+  for (int id = 3; id <= 6; ++id) {
+    quest(id);
+    task(static_cast<uint32_t>(id), 2);
+  }
+  quest(40);
+  condition(40, 2, 71, 10);  // the player's level 10
+  task(40, 1);
+  auto user = view::services().info().user();
+  user.setLevel(7);
+  auto panel = open();
+  ASSERT_TRUE(panel);
+  panel->flow()->lists().allCanFinish->add(1);
+  auto ringOf = [&](int32_t id) -> double {
+    for (const auto& row : view::testing::cells<view::quest::PrizeBar>(*panel, "quests"))
+      if (row->data()->task_id() == id) {
+        auto ring = std::dynamic_pointer_cast<CircleProgress>(named(*row, "ring"));
+        return ring ? ring->progress() : -1;
+      }
+    return -2;
+  };
+  EXPECT_DOUBLE_EQ(ringOf(40), 0.7);
+  auto claimTop = [&](std::vector<uint32_t> next) {
+    auto rows = view::testing::cells<view::quest::PrizeBar>(*panel, "quests");
+    ASSERT_FALSE(rows.empty());
+    tapRow(*rows[0], 300);
+    answer(reply({}, std::move(next)));
+  };
+  renderer.render(*stage);
+  claimTop({});  // quest 1 claimed: every row moves up
+  renderer.render(*stage);
+  EXPECT_EQ(shownIds(*panel), (std::vector<int32_t>{3, 4, 5, 6, 40}));
+
+  const uint64_t parts = renderer.framesDrawnInPart(), pixels = renderer.pixelsDrawnInPart();
+  claimTop({1});  // quest 3 claimed, quest 1 opened again finished, on top where 3 stood
+  EXPECT_EQ(shownIds(*panel), (std::vector<int32_t>{1, 4, 5, 6, 40}));
+  ASSERT_TRUE(renderer.render(*stage));
+  EXPECT_EQ(renderer.framesDrawnInPart(), parts + 1);
+  EXPECT_LT(renderer.pixelsDrawnInPart() - pixels, static_cast<uint64_t>(PrizeBar::kWidth * PrizeBar::kHeight * 3 / 2));
+
+  user.setLevel(8);
+  claimTop({});
+  EXPECT_EQ(shownIds(*panel), (std::vector<int32_t>{4, 5, 6, 40}));
+  EXPECT_DOUBLE_EQ(ringOf(40), 0.8);
 }
 
 TEST_F(GetPrizePanelTest, SnapshotOfTheListWithAFinishedAndAnOpenQuest) {
