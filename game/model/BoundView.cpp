@@ -106,6 +106,7 @@ void BoundView::write(size_t i, const rt::Value& value) {
   resolve();
   if (const rt::Value* stored = info_->find(f.name); stored && stored->strictEquals(v)) return;
   info_->set(f.name, v);
+  cls_->noteWrite();
   if (f.notifies) notify(f);
 }
 

@@ -3,6 +3,7 @@
 // with types, defaults and notice flags, its key columns and its default binding. The kit's views read it
 // instead of carrying per-class code.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,12 @@ class ModelClass {
   // before it is returned, so it always reports the defaults.
   const std::shared_ptr<rt::Object>& defaultObject() const;
 
+  // How many times a view of this class changed a field of a record (writing the value a field holds is
+  // no change): whoever keeps something worked out from such records tells in constant time that none
+  // was written since.
+  uint64_t writes() const { return writes_; }
+  void noteWrite() const { ++writes_; }
+
  private:
   std::string name_;
   std::string defaultBridge_;
@@ -62,6 +69,7 @@ class ModelClass {
   std::unordered_map<std::string_view, size_t> index_;
   mutable std::shared_ptr<rt::Object> default_;
   mutable std::weak_ptr<rt::Object> lastMade_;
+  mutable uint64_t writes_ = 0;
 };
 
 }  // namespace model

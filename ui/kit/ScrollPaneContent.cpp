@@ -325,6 +325,20 @@ void ScrollPaneContent::keepPass(std::vector<Row>& window, const Display& presse
   }
 }
 
+void ScrollPaneContent::orderCells() {
+  const size_t first = std::min(fast_Lib.size(), size_t(std::max(0, fast_saveY_)));
+  const size_t end = std::min(fast_Lib.size(), first + size_t(std::max(0, fast_yNumber_)));
+  int at = 0;
+  for (size_t i = first; i < end; ++i) {
+    if (!fast_Lib[i]) continue;
+    auto b = std::find_if(fast_DisplayToParameter_.begin(), fast_DisplayToParameter_.end(),
+                          [&](const Binding& bound) { return bound.row == fast_Lib[i] && isShown(bound.cell); });
+    if (b == fast_DisplayToParameter_.end() || b->cell->parent() != content()) continue;
+    if (content()->getChildIndex(b->cell) != at) content()->setChildIndex(b->cell, at);
+    ++at;
+  }
+}
+
 void ScrollPaneContent::recyclePass(std::vector<Row>& window, const Display& pressedCell, bool& pressedLeft) {
   std::unordered_set<const lib::ClassParameter*> inWindow;
   for (const Row& row : window) inWindow.insert(row.get());
@@ -477,7 +491,8 @@ int64_t ScrollPaneContent::indexOf(const Display& cell) const {
 
 void ScrollPaneContent::removeRows(std::vector<size_t> indices) { editRows(std::move(indices), {}); }
 
-void ScrollPaneContent::editRows(std::vector<size_t> removed, std::vector<std::pair<size_t, Row>> inserted) {
+void ScrollPaneContent::editRows(std::vector<size_t> removed, std::vector<std::pair<size_t, Row>> inserted,
+                                 bool refill) {
   if (!fast_isRun_) return;
   std::sort(removed.begin(), removed.end());
   removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
@@ -499,9 +514,14 @@ void ScrollPaneContent::editRows(std::vector<size_t> removed, std::vector<std::p
   }
   for (; in != inserted.end(); ++in) next.push_back(std::move(in->second));
   fast_Lib = std::move(next);
-  fastReSet();       // the rows after them move up; the pass takes the cells out of view
-  fastInfoChange();  // releases the cells of the rows taken out, and fills those in view again
-  reLoadConfig();    // as a fill ends: the list takes presses on the cells it made
+  fastReSet();  // the rows after them move up; the pass takes the cells out of view
+  // Releases the cells of the rows taken out, and fills those in view again.
+  if (refill) fastInfoChange();
+  else fastRemoveOther();
+  reLoadConfig();  // as a fill ends: the list takes presses on the cells it made
+  // The cells stand in the content in their rows' order, as a new list adds them: a cell taken for a row
+  // above the others goes before them, so the cells that stayed keep their order and are not drawn again.
+  orderCells();
 }
 
 std::vector<Display> ScrollPaneContent::boundCellsForTesting() const {

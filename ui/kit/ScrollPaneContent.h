@@ -147,8 +147,9 @@ class ScrollPaneContent : public ComponentSprite {
   void removeRows(std::vector<size_t> indices);
   // Takes the rows at `removed` out as removeRows does and puts each row of `inserted` in at its index of
   // the list that then results (ascending; one past the end appends), in one pass: the rows around them
-  // move, the cells in view are filled again, and the list stays where it was.
-  void editRows(std::vector<size_t> removed, std::vector<std::pair<size_t, Row>> inserted);
+  // move, the cells in view are filled again, and the list stays where it was. Without `refill` the cells
+  // of the rows kept show what they showed: only cells made for rows coming into view are filled.
+  void editRows(std::vector<size_t> removed, std::vector<std::pair<size_t, Row>> inserted, bool refill = true);
   // The row index under a content point; -1 outside the grid.
   int32_t indexAt(rt::Point p) const;
 
@@ -167,6 +168,8 @@ class ScrollPaneContent : public ComponentSprite {
   void keepPass(std::vector<Row>& window, const Display& pressedCell, bool& pressedLeft);
   void recyclePass(std::vector<Row>& window, const Display& pressedCell, bool& pressedLeft);
   void releaseAll(bool& pressedLeft, const Display& pressedCell);
+  // Puts the shown cells of the rows in view in the rows' order.
+  void orderCells();
 
   CellClass classOf(const Row& row) const;
   Display makeCell(const Row& row, std::vector<Binding>& leaving);

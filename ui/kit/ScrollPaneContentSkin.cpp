@@ -128,18 +128,25 @@ void ScrollPaneContentSkin::reSize(int width, int height) {
 void ScrollPaneContentSkin::indicatorAndMaskStep() {
   if (!vars()) return;
   for (auto [bar, key] : {std::pair{vBar_, "hasVertical"}, std::pair{hBar_, "hasLevel"}}) {
-    if (axisOn(key)) addChild(bar);
-    else if (bar->parent().get() == this) removeChild(bar);
+    // On top, as adding puts it; one already there stays as it is drawn.
+    if (axisOn(key)) {
+      if (bar->parent().get() != this || getChildIndex(bar) != numChildren() - 1) addChild(bar);
+    } else if (bar->parent().get() == this) {
+      removeChild(bar);
+    }
   }
   const int width = int(bg_->width());
   const int height = int(bg_->height());
   vars()->set("contentWidth", width);
   vars()->set("contentHeight", height);
-  auto& g = mask_->graphics();
-  g.clear();
-  g.beginFill(0xFFFFFF, 1);
-  g.drawRect(0, 0, width, height);
-  g.endFill();
+  // Drawn again only at a new size: a mask drawn anew has the whole content drawn anew.
+  if (mask_->width() != width || mask_->height() != height) {
+    auto& g = mask_->graphics();
+    g.clear();
+    g.beginFill(0xFFFFFF, 1);
+    g.drawRect(0, 0, width, height);
+    g.endFill();
+  }
   if (auto c = content()) c->setMask(mask_);
 }
 
@@ -205,6 +212,8 @@ void ScrollPaneContentSkin::getContentRect() {
 
 void ScrollPaneContentSkin::drawBar(const std::shared_ptr<rt::Shape>& bar, double width, double height,
                                     double alpha) {
+  // Each bar is drawn in its one alpha: at the size it has it stands as drawn.
+  if (bar->width() == width && bar->height() == height) return;
   auto& g = bar->graphics();
   g.clear();
   g.beginFill(0xFFFFFF, alpha);

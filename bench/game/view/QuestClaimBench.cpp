@@ -10,17 +10,20 @@
 
 #include "bench/game/view/ListScene.h"
 #include "game/model/info_root.h"
+#include "game/control/TaskIdSet.h"
 #include "game/net/task.h"
 #include "game/view/quest/GetPrizePanel.h"
 #include "game/view/quest/PrizeBar.h"
+#include "game/view/quest/PrizeFlow.h"
 #include "tests/support/ListCells.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace {
 
 struct Quests {
-  explicit Quests(int quests)
-      : scene({{"GGQ00001", "Daily"}, {"GGQ00008", "Growth"}, {"GGQ00009", "Exchange"}, {"GGQ00019", "All"},
+  explicit Quests(int count)
+      : quests(count),
+        scene({{"GGQ00001", "Daily"}, {"GGQ00008", "Growth"}, {"GGQ00009", "Exchange"}, {"GGQ00019", "All"},
                {"GGQ00003", "%s"}, {"GGQ00004", "%s"}, {"GGQ00006", "Claim"}, {"GGQ00016", "%s"}}) {
     auto rows = rt::Array::create();
     for (int id = 1; id <= quests; ++id)
@@ -43,6 +46,8 @@ struct Quests {
   void open() {
     scene.show(panel = view::quest::GetPrizePanel::create());
     scene.frame();
+    // Every quest's finish conditions hold, so a quest a reply opens again is finished at once.
+    for (int id = 1; id <= quests; ++id) panel->flow()->lists().allCanFinish->add(id);
   }
   // A press and a click on the first row, past its icon (in the list's content, where the row stands at the
   // top): a claim when the row is finished. The list's pane hears presses through the skin's root, which
@@ -53,6 +58,7 @@ struct Quests {
     panel->list()->mouseClick(p);
   }
 
+  int quests;
   bench::ListScene scene;
   std::shared_ptr<view::quest::GetPrizePanel> panel;
 };
@@ -70,6 +76,10 @@ void BM_QuestClaim(benchmark::State& state) {
   quests.open();
   auto tasks = app::AllData::getInstance().info().allTaskList();
   Clock::duration tap{}, frame{};
+  const uint64_t px0 = quests.scene.renderer.pixelsDrawnInPart();
+  // The quest claimed last, which the next claim's reply opens again: the list loses the row claimed and
+  // gets that one back, as after a claim that opens a finished quest.
+  uint32_t previous = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const auto rows = view::testing::cells<view::quest::PrizeBar>(*quests.panel, "quests");
@@ -78,10 +88,15 @@ void BM_QuestClaim(benchmark::State& state) {
       break;
     }
     const int32_t claimed = rows.front()->data()->task_id();
+    game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1 reply;
+    if (previous) {
+      *reply.moNextTaskList = {previous};
+      reply.miNextTaskCount = 1;
+    }
     state.ResumeTiming();
     const auto t0 = Clock::now();
     quests.tapFirstRow();
-    quests.scene.answer(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1{});
+    quests.scene.answer(reply);
     const auto t1 = Clock::now();
     quests.scene.renderer.render(*quests.scene.stage);
     const auto t2 = Clock::now();
@@ -93,13 +108,14 @@ void BM_QuestClaim(benchmark::State& state) {
       state.SkipWithError("the tap claimed nothing");
       break;
     }
-    // Finished again, to be listed by a later claim's gathering: the next claim's list loses its row and
-    // gets this one back, as after a claim that opens a finished quest.
-    t->setModel(2);
+    previous = static_cast<uint32_t>(claimed);
     state.ResumeTiming();
   }
   perClaim(state, "tap_us", tap);
   perClaim(state, "frame_us", frame);
+  state.counters["frame_px"] = state.iterations()
+      ? static_cast<double>(quests.scene.renderer.pixelsDrawnInPart() - px0) / static_cast<double>(state.iterations())
+      : 0;
 }
 BENCHMARK(BM_QuestClaim)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
 

@@ -247,15 +247,15 @@ std::shared_ptr<Cell> cellAt(const std::shared_ptr<ui::ScrollPaneContent>& list,
 void remove(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t> indices);
 // Takes the rows at `removed` out of `list` and puts `inserted` in, each at its index of the list that
 // results (ascending), filled by `fill`, as ScrollPaneContent::editRows says: a list of many rows that
-// changes in a few moves only those.
+// changes in a few moves only those. Without `refill` the rows kept are not filled again.
 template <typename Cell, typename Row, typename R, typename P>
 void edit(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t> removed,
-          const std::vector<std::pair<size_t, Row>>& inserted, R (Cell::*fill)(P)) {
+          const std::vector<std::pair<size_t, Row>>& inserted, R (Cell::*fill)(P), bool refill = true) {
   if (!list) return;
   std::vector<std::pair<size_t, ui::ScrollPaneContent::Row>> records;
   records.reserve(inserted.size());
   for (const auto& [at, row] : inserted) records.emplace_back(at, rowRecord(row, fill));
-  list->editRows(std::move(removed), std::move(records));
+  list->editRows(std::move(removed), std::move(records), refill);
 }
 // A list made without list() hands its taps to `handler` as a kit list hands them to `.onRow`.
 void onRow(ui::ScrollPaneContent& list, std::function<void(const RowTap&)> handler);

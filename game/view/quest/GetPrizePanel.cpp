@@ -210,19 +210,26 @@ void GetPrizePanel::redraw() {
     kit::fill(list_, shown_, &ExchangeBar::fill);
     return;
   }
-  // A claim takes its rows out and puts the quests it opened in, and leaves the others' cells; the rows in
-  // view are filled again, as a new list would fill them, so what a claim changed elsewhere (a condition's
-  // count) shows. The list stays where the player scrolled it.
+  // A claim takes its rows out and puts the quests it opened in, and leaves the others' cells. The rows in
+  // view are filled again, as a new list would fill them, when what they show of the player changed (a
+  // condition's count); otherwise they would show what they show. The list stays where the player scrolled
+  // it.
+  const PrizeBar::Facts facts = PrizeBar::facts();
   if (drawnTab_ == tab_) {
     if (auto changes = rowChanges(drawn_, rows)) {
-      if (changes->removed.empty() && changes->inserted.empty()) list_->fastInfoChange();
-      else kit::edit(list_, std::move(changes->removed), changes->inserted, &PrizeBar::fill);
+      const bool refill = facts != drawnFacts_;
+      if (!changes->removed.empty() || !changes->inserted.empty())
+        kit::edit(list_, std::move(changes->removed), changes->inserted, &PrizeBar::fill, refill);
+      else if (refill)
+        list_->fastInfoChange();
       drawn_ = std::move(rows);
+      drawnFacts_ = facts;
       return;
     }
   }
   kit::fill(list_, rows, &PrizeBar::fill);
   drawn_ = std::move(rows);
+  drawnFacts_ = facts;
   drawnTab_ = tab_;
 }
 
@@ -233,6 +240,8 @@ void GetPrizePanel::showBadges() {
   on[2] = on[2] || flow_->openedIn(2) != 0;
   for (int t = 0; t < 3; ++t) {
     auto& b = badges_[static_cast<size_t>(t)];
+    // A badge that stays stays as it is drawn.
+    if (on[static_cast<size_t>(t)] && b && b->parent().get() == this) continue;
     shown(b, on[static_cast<size_t>(t)] ? kit::picture(*this, {.name = "badge" + std::to_string(t), .art = keys::kPicBadge})
                                         : nullptr);
     if (b) {

@@ -42,6 +42,8 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   void redraw() override;
 
   int currentTab() const { return tab_; }
+  // The claim road of the present opening; null before the first.
+  const std::shared_ptr<PrizeFlow>& flow() const { return flow_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[static_cast<size_t>(i)]; }
   const std::shared_ptr<rt::Bitmap>& badge(int i) const { return badges_[static_cast<size_t>(i)]; }
@@ -73,6 +75,7 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   // The task rows the list holds, and their tab (-1: none, or exchange rows).
   std::vector<PrizeBar::Row> drawn_;
   int drawnTab_ = -1;
+  PrizeBar::Facts drawnFacts_;  // what the rows drawn show of the player
   std::shared_ptr<components::ChangeWindow> billboard_;
   std::shared_ptr<components::DisplayButton> claimAll_;
   std::array<std::shared_ptr<components::TabBtnComponent>, 3> tabs_;

@@ -33,13 +33,13 @@ constexpr double kIconAreaX = 10, kIconAreaW = 110, kGoAreaX = 460, kGoAreaW = 1
 constexpr double kClaimPulse = 1.2, kGoPulse = 1.4, kPulseSeconds = 0.3;
 
 // The condition line's id and fill-ins for a quest without its own completion text.
-std::string ownLine(const model::progression::ConditionText& t, bool claimable, std::vector<rt::Value>& values) {
-  auto user = services().info().user();
+std::string ownLine(const model::progression::ConditionText& t, bool claimable, const PrizeBar::Facts& facts,
+                    std::vector<rt::Value>& values) {
   switch (t.code) {
-    case 61: values = {rt::Value(user.buyedRmb()), rt::Value(static_cast<double>(t.min))}; break;
-    case 62: values = {rt::Value(user.wholeLoginDays()), rt::Value(static_cast<double>(t.min))}; break;
-    case 63: values = {rt::Value(user.keepOnLoginDays()), rt::Value(static_cast<double>(t.min))}; break;
-    case 64: values = {rt::Value(static_cast<double>(services().info().friendList().getAll().size()))}; break;
+    case 61: values = {rt::Value(facts.bought), rt::Value(static_cast<double>(t.min))}; break;
+    case 62: values = {rt::Value(facts.loginDays), rt::Value(static_cast<double>(t.min))}; break;
+    case 63: values = {rt::Value(facts.loginStreak), rt::Value(static_cast<double>(t.min))}; break;
+    case 64: values = {rt::Value(static_cast<double>(facts.friends))}; break;
     case 71: values = {rt::Value(static_cast<double>(t.min))}; break;
     case 73: {
       auto read = services().read();
@@ -47,7 +47,7 @@ std::string ownLine(const model::progression::ConditionText& t, bool claimable, 
       values = {rt::Value(other ? lang(other->task_name()) : std::string())};
       break;
     }
-    default: break;
+  default: break;
   }
   char id[16];
   std::snprintf(id, sizeof id, "GGQ%d%04d", claimable ? 1 : 2,
@@ -56,6 +56,13 @@ std::string ownLine(const model::progression::ConditionText& t, bool claimable, 
 }
 
 }  // namespace
+
+PrizeBar::Facts PrizeBar::facts() {
+  auto info = services().info();
+  auto user = info.user();
+  return {.bought = user.buyedRmb(), .level = user.level(), .loginDays = user.wholeLoginDays(),
+          .loginStreak = user.keepOnLoginDays(), .friends = info.friendList().getAll().size()};
+}
 
 PrizeBar::PrizeBar() { skinAlignCenter = false; }
 
@@ -138,11 +145,11 @@ void PrizeBar::updateView(double taskId, bool claimable) {
   }
 
   // The condition line.
+  const Facts player = facts();
   model::progression::PlayerFacts facts;
-  auto user = services().info().user();
-  facts.level = user.level();
-  facts.loginDays = user.wholeLoginDays();
-  facts.loginStreak = user.keepOnLoginDays();
+  facts.level = player.level;
+  facts.loginDays = player.loginDays;
+  facts.loginStreak = player.loginStreak;
   const auto t = model::progression::conditionText(read->questCondition(), row->task_id(),
                                                    row->complete_condition_des(), facts);
   using model::progression::TextKind;
@@ -152,7 +159,7 @@ void PrizeBar::updateView(double taskId, bool claimable) {
                                          .values = {rt::Value(lang(t.languageId))}}));
   } else if (t.kind == TextKind::Own || t.kind == TextKind::General) {
     std::vector<rt::Value> values;
-    const std::string id = ownLine(t, claimable, values);
+    const std::string id = ownLine(t, claimable, player, values);
     shown(condition_, kit::label(*this, {.name = "condition", .x = kTextX, .y = kConditionY, .text = id, .values = values}));
     // A ring over the icon while a counted goal is not reached.
     if (t.kind == TextKind::Own && t.progress && *t.progress < 1) {

@@ -39,6 +39,15 @@ class PrizeBar : public components::ComponentBar {
     bool claimable = false;
   };
   void fill(const Row& row) { updateView(row.taskId, row.claimable); }
+  // What a filling shows of the player besides the quest: the counts its condition line and ring read. A
+  // row filled again under equal facts shows what it showed.
+  struct Facts {
+    double bought = 0;  // ingots bought in total
+    int32_t level = 0, loginDays = 0, loginStreak = 0;
+    size_t friends = 0;
+    bool operator==(const Facts&) const = default;
+  };
+  static Facts facts();
   void updateView(double taskId, bool claimable);
   void removeHandler();
   // The press pulse of the claim label or the go picture, back after 300 ms.

@@ -84,41 +84,130 @@ int PrizeFlow::tabOf(const model::QuestInfoModel& quest) {
   }
 }
 
+namespace {
+
+// How many times a task record's field was changed, by anyone.
+uint64_t taskWrites() { return model::TasksModel::modelClass().writes(); }
+
+}  // namespace
+
+const std::optional<PrizeFlow::Listed>& PrizeFlow::questOf(int32_t taskId, const model::QuestInfoModel_Table& quests) {
+  auto [at, fresh] = known_.try_emplace(taskId);
+  if (fresh) {
+    if (auto row = quests.getItem("task_id", rt::Value(taskId))) at->second = Listed{taskId, tabOf(*row)};
+  }
+  return at->second;
+}
+
 void PrizeFlow::gather() {
   finished_.clear();
   opened_.clear();
   finishedIn_ = {};
   openedIn_ = {};
+  gatheredFrom_.reset();
+  written_ = std::make_shared<Written>();
   auto read = services().read();
   if (!read) return;
   const auto& quests = read->questInfo();
   const auto tasks = services().info().allTaskList().getArray();
   if (!tasks) return;
+  const auto& items = std::as_const(*tasks).items();
   model::TasksModel task;  // one view, moved from record to record
-  for (const rt::Value& record : std::as_const(*tasks).items()) {
-    auto object = record.objectRef();
+  for (size_t i = 0; i < items.size(); ++i) {
+    auto object = items[i].objectRef();
     if (!object) continue;
     task.setObject(std::move(object));
     const uint32_t state = task.model();
     if (state != 1 && state != 2) continue;
-    const auto id = static_cast<int32_t>(task.id());
-    auto [at, fresh] = known_.try_emplace(id);
-    if (fresh) {
-      if (auto row = quests.getItem("task_id", rt::Value(id))) at->second = Listed{id, tabOf(*row)};
-    }
-    if (!at->second) continue;
-    const Listed& quest = *at->second;
-    (state == 2 ? finished_ : opened_).push_back(quest);
-    if (quest.tab >= 0) ++(state == 2 ? finishedIn_ : openedIn_)[static_cast<size_t>(quest.tab)];
+    const auto& quest = questOf(static_cast<int32_t>(task.id()), quests);
+    if (!quest) continue;
+    (state == 2 ? finished_ : opened_).push_back({quest->taskId, quest->tab, i});
+    if (quest->tab >= 0) ++(state == 2 ? finishedIn_ : openedIn_)[static_cast<size_t>(quest->tab)];
   }
+  gatheredFrom_ = tasks;
+  gatheredVersion_ = tasks->version();
+  gatheredSize_ = items.size();
+  gatheredWrites_ = taskWrites();
 }
 
-void PrizeFlow::setState(int32_t taskId, uint32_t state) {
-  if (auto task = services().info().allTaskList().getItem("id", rt::Value(taskId))) task->setModel(state);
+void PrizeFlow::regather() {
+  const auto tasks = services().info().allTaskList().getArray();
+  auto read = services().read();
+  const Written& written = *written_;
+  if (!tasks || !read || gatheredFrom_.lock() != tasks || tasks->version() != gatheredVersion_ ||
+      tasks->size() != gatheredSize_ || taskWrites() != gatheredWrites_ + written.writes)
+    return gather();
+  // Only the records written here changed: each is found once in the list and read as it now stands.
+  std::vector<const rt::Object*> mine;
+  mine.reserve(written.records.size());
+  for (const auto& r : written.records) mine.push_back(r.get());
+  std::sort(mine.begin(), mine.end());
+  mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
+  struct Change {
+    size_t at;
+    uint32_t state;
+    std::optional<Listed> quest;
+  };
+  std::vector<Change> changes;
+  const auto& items = std::as_const(*tasks).items();
+  const auto& quests = read->questInfo();
+  model::TasksModel task;
+  for (size_t i = 0; i < items.size() && !mine.empty(); ++i) {
+    const rt::Object* o = items[i].asObject();
+    if (!o || !std::binary_search(mine.begin(), mine.end(), o)) continue;
+    task.setObject(items[i].objectRef());
+    const uint32_t state = task.model();
+    std::optional<Listed> quest;
+    if (state == 1 || state == 2) quest = questOf(static_cast<int32_t>(task.id()), quests);
+    if (quest) quest->at = i;
+    changes.push_back({i, state, std::move(quest)});
+  }
+  // Each list loses the entries of the records changed and takes those now in its state, in list order.
+  auto apply = [&](std::vector<Listed>& list, std::array<size_t, kTabs>& in, uint32_t state) {
+    auto count = [&](const Listed& q, int by) {
+      if (q.tab >= 0) in[static_cast<size_t>(q.tab)] += static_cast<size_t>(by);
+    };
+    std::vector<Listed> next;
+    next.reserve(list.size() + changes.size());
+    auto c = changes.begin();
+    auto take = [&](const Change& ch) {
+      if (ch.state != state || !ch.quest) return;
+      next.push_back(*ch.quest);
+      count(*ch.quest, 1);
+    };
+    for (const Listed& q : list) {
+      bool changed = false;
+      for (; c != changes.end() && c->at <= q.at; ++c) {
+        changed = changed || c->at == q.at;
+        take(*c);
+      }
+      if (changed) count(q, -1);
+      else next.push_back(q);
+    }
+    for (; c != changes.end(); ++c) take(*c);
+    list = std::move(next);
+  };
+  apply(finished_, finishedIn_, 2);
+  apply(opened_, openedIn_, 1);
+  gatheredWrites_ = taskWrites();
+  written_ = std::make_shared<Written>();
+}
+
+void PrizeFlow::setState(Written& written, model::TasksModel& task, uint32_t state) {
+  const uint64_t before = taskWrites();
+  task.setModel(state);
+  // One write is this one; anything more was written by someone else, and the next gathering is whole.
+  if (taskWrites() != before + 1) return;
+  ++written.writes;
+  written.records.push_back(task.getObject());
+}
+
+void PrizeFlow::setState(Written& written, int32_t taskId, uint32_t state) {
+  if (auto task = services().info().allTaskList().getItem("id", rt::Value(taskId))) setState(written, *task, state);
 }
 
 void PrizeFlow::claim(int32_t taskId) {
-  if (lists_.blackList->has(taskId)) return setState(taskId, 0);
+  if (lists_.blackList->has(taskId)) return setState(*written_, taskId, 0);
   curId_ = taskId;
   log(frame::LogType::_UserAction, std::string(keys::kLogSent) + std::to_string(taskId));
   send({taskId}, {});
@@ -130,7 +219,7 @@ bool PrizeFlow::claimAll() {
   auto plan = model::progression::claimAllPlan(lists_.finish->ids(), lists_.blackList->ids(), read->questInfo(),
                                                read->questCondition());
   for (int32_t id : plan.excluded) {
-    setState(id, 0);
+    setState(*written_, id, 0);
     log(frame::LogType::_UserAction, std::string(keys::kLogExcluded) + std::to_string(id));
   }
   if (plan.send.empty()) return false;
@@ -165,7 +254,7 @@ void PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items) {
   sent_ = std::move(ids);
   // The claim reaches the task records and the engine's lists whatever became of the screen; the flow then
   // goes on while it stands.
-  Claim claim{lists_, sent_, curId_, std::move(handIns_)};
+  Claim claim{lists_, sent_, curId_, std::move(handIns_), written_};
   handIns_.clear();
   auto self = shared_from_this();
   auto next = rt::bindWeak(self, &PrizeFlow::finishRound);
@@ -188,19 +277,16 @@ void PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items) {
                   });
 }
 
-namespace {
-
-void markDone(const QuestLists& lists, int32_t taskId) {
+void PrizeFlow::markDone(const Claim& claim, int32_t taskId) {
+  const QuestLists& lists = claim.lists;
   auto task = services().info().allTaskList().getItem("id", rt::Value(taskId));
   if (!task) return;
-  task->setModel(3);
+  setState(*claim.written, *task, 3);
   log(frame::LogType::_UserAction, std::string(keys::kLogDone) + std::to_string(taskId));
   lists.alreadyFinish->add(taskId);
   lists.finish->remove(taskId);
   lists.alreadyOpen->remove(taskId);
 }
-
-}  // namespace
 
 void PrizeFlow::applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs,
                            const std::weak_ptr<rt::DisplayObject>& where) {
@@ -215,13 +301,13 @@ void PrizeFlow::applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLET
     for (int32_t id : refused) {
       auto task = services().info().allTaskList().getItem("id", rt::Value(id));
       if (!task) continue;
-      task->setModel(0);
+      setState(*claim.written, *task, 0);
       lists.finish->remove(id);
       lists.alreadyFinish->remove(id);
     }
   }
   // Exactly the quests sent and not refused are claimed.
-  for (int32_t id : model::progression::claimedIds(claim.sent, refused)) markDone(lists, id);
+  for (int32_t id : model::progression::claimedIds(claim.sent, refused)) markDone(claim, id);
   bool cardsGone = false;
   if (claim.current > 0 && !claim.handIns.empty() && !lists.blackList->has(claim.current)) {
     auto info = services().info();
@@ -249,11 +335,11 @@ void PrizeFlow::applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLET
     lists.alreadyOpen->add(id);
     if (lists.evaluate) lists.evaluate(id);
     if (lists.allCanFinish->has(id)) {
-      task->setModel(2);
+      setState(*claim.written, *task, 2);
       lists.finish->add(id);
       log(frame::LogType::_UserAction, std::string(keys::kLogOpenedDone) + std::to_string(id));
     } else {
-      task->setModel(1);
+      setState(*claim.written, *task, 1);
       log(frame::LogType::_UserAction, std::string(keys::kLogOpened) + std::to_string(id));
     }
   }
@@ -273,7 +359,7 @@ void PrizeFlow::finishRound() {
     send(std::move(next), {});
     return;
   }
-  gather();
+  regather();
   if (auto s = screens_.lock()) s->redraw();
 }
 

@@ -22,10 +22,15 @@ namespace game::control {
 class ControlTask;
 }
 namespace rt {
+class Array;
 class DisplayObject;
+class Object;
 }
 namespace game::net {
 class SC_PACK_PLAYER_COMPLETE_TASK_RS1;
+}
+namespace model {
+class TasksModel;
 }
 
 namespace view::quest {
@@ -60,16 +65,20 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
   static constexpr int kTabs = 3;
   // The tab a quest is listed under; -1 none.
   static int tabOf(const model::QuestInfoModel& quest);
-  // A quest gathered, with its tab.
+  // A quest gathered, with its tab and the place of its record in the task list.
   struct Listed {
     int32_t taskId = 0;
     int tab = -1;
+    size_t at = 0;
+    bool operator==(const Listed&) const = default;
   };
 
-  // The task rows of the records in state 2 and in state 1, in the task list's order. A claim gathers them
-  // again over a long task list: each record's state is read, and the rest of what a quest is known by
-  // comes from what the first gathering found.
+  // The task rows of the records in state 2 and in state 1, in the task list's order. Each record's state
+  // is read; the rest of what a quest is known by comes from what the first gathering found.
   void gather();
+  // The same after a claim: when nothing but this flow wrote a task record since the last gathering, the
+  // lists change only at the records it wrote (read again as they now stand); otherwise a whole gathering.
+  void regather();
   const std::vector<Listed>& finished() const { return finished_; }
   const std::vector<Listed>& opened() const { return opened_; }
   // How many finished and how many open quests a tab lists.
@@ -93,19 +102,32 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
 
  private:
   PrizeFlow(std::weak_ptr<PrizeScreens> screens, QuestLists lists);
-  // One claim as it was sent: the lists it changes, the ids, the quest claimed (0 all) and its hand-ins.
+  // The task records this flow wrote since it last gathered, and how many writes that took.
+  struct Written {
+    std::vector<std::shared_ptr<rt::Object>> records;
+    uint64_t writes = 0;
+  };
+  // One claim as it was sent: the lists it changes, the ids, the quest claimed (0 all), its hand-ins, and
+  // where the reply's writes are noted.
   struct Claim {
     QuestLists lists;
     std::vector<int32_t> sent;
     int32_t current = -1;
     std::vector<HandIn> handIns;
+    std::shared_ptr<Written> written;
   };
   void send(std::vector<int32_t> ids, std::vector<HandIn> items);
   // What a claim's reply changes in the task records, the engine's lists and the bag (the gains panel over
   // `where` while it stands).
   static void applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs,
                          const std::weak_ptr<rt::DisplayObject>& where);
-  void setState(int32_t taskId, uint32_t state);
+  // A quest claimed: its record in state 3, its id moved between the engine's lists.
+  static void markDone(const Claim& claim, int32_t taskId);
+  // Sets the state of the task's record, noted in `written`.
+  static void setState(Written& written, int32_t taskId, uint32_t state);
+  static void setState(Written& written, model::TasksModel& task, uint32_t state);
+  // What is known of the quest of a task id: its tab, or none without a quest row.
+  const std::optional<Listed>& questOf(int32_t taskId, const model::QuestInfoModel_Table& quests);
   void finishRound();
 
   std::weak_ptr<PrizeScreens> screens_;
@@ -114,6 +136,12 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
   std::array<size_t, kTabs> finishedIn_{}, openedIn_{};
   // Each quest's tab as first found, by task id (a task without a quest row: none).
   std::unordered_map<int32_t, std::optional<Listed>> known_;
+  // The task list as last gathered: the array, its version and length, and the count of task record
+  // writes then; and what this flow wrote since.
+  std::weak_ptr<rt::Array> gatheredFrom_;
+  uint64_t gatheredVersion_ = 0, gatheredWrites_ = 0;
+  size_t gatheredSize_ = 0;
+  std::shared_ptr<Written> written_ = std::make_shared<Written>();
   int32_t curId_ = -1;
   std::vector<int32_t> sent_;                  // the ids of the request in flight
   std::vector<std::vector<int32_t>> pending_;  // parts of a long claim of all still to send

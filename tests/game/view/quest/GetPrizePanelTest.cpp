@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/quest/CircleProgress.h"
 #include "game/view/quest/PrizeBar.h"
+#include "game/view/quest/PrizeFlow.h"
 #include "tests/game/view/quest/QuestFixture.h"
 #include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
@@ -148,14 +151,20 @@ TEST_F(GetPrizePanelTest, AfterAClaimTheListShowsWhatItWouldShowOpenedAgain) {
   task(30, 0);
   quest(31);
   task(31, 0);
+  auto setState = [](uint32_t id, uint32_t state) {
+    view::services().info().allTaskList().getItem("id", rt::Value(id))->setModel(state);
+  };
   struct Case {
     const char* name;
     bool refused;
     std::vector<uint32_t> next;
+    std::function<void()> meanwhile = [] {};  // what someone else writes while the screen stands
   } cases[] = {{"claimed", false, {}},
                {"refused", true, {}},
                {"opening another quest", false, {30}},
-               {"opening two quests", false, {31, 30}}};
+               {"opening two quests", false, {31, 30}},
+               {"a quest of the second tab finished meanwhile", false, {}, [&] { setState(9, 2); }},
+               {"the exchange quest claimed meanwhile", false, {}, [&] { setState(2, 3); }}};
   using Shown = std::vector<std::tuple<int32_t, bool, double>>;
   auto shown = [](const GetPrizePanel& p) {
     Shown out;
@@ -170,13 +179,17 @@ TEST_F(GetPrizePanelTest, AfterAClaimTheListShowsWhatItWouldShowOpenedAgain) {
     auto rows = view::testing::cells<view::quest::PrizeBar>(*panel, "quests");
     ASSERT_GE(rows.size(), 2u);
     const auto claimed = static_cast<uint32_t>(rows[0]->data()->task_id());
+    c.meanwhile();
     tapRow(*rows[0], 300);
     answer(reply(c.refused ? std::vector<uint32_t>{claimed} : std::vector<uint32_t>{}, c.next));
     const auto after = shown(*panel);
     EXPECT_EQ(std::get<0>(after.front()), std::get<0>(before[1]));
+    std::vector<bool> badges;
+    for (int t = 0; t < 3; ++t) badges.push_back(panel->badge(t) != nullptr);
     close(panel);
     auto again = open();
     EXPECT_EQ(shown(*again), after);
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(again->badge(t) != nullptr, badges[static_cast<size_t>(t)]) << t;
     close(again);
   }
 }
@@ -206,6 +219,55 @@ TEST_F(GetPrizePanelTest, TheClaimAllSaysItsWordAtEveryOpeningAndAfterAClaim) {
     close(panel);
     settle();  // the window has left the stage
   }
+}
+
+// A claim whose reply opens the quest claimed before again changes one row: the rows kept are not filled
+// again, and the frame that shows it redraws about that row alone. Once the player's counts change, the rows
+// kept show them.
+TEST_F(GetPrizePanelTest, AClaimRedrawsTheRowsItChangesAndTheCountsThePlayerReached) {
+  for (int id = 3; id <= 6; ++id) {
+    quest(id);
+    task(static_cast<uint32_t>(id), 2);
+  }
+  quest(40);
+  condition(40, 2, 71, 10);  // the player's level 10
+  task(40, 1);
+  auto user = view::services().info().user();
+  user.setLevel(7);
+  auto panel = open();
+  ASSERT_TRUE(panel);
+  panel->flow()->lists().allCanFinish->add(1);
+  auto ringOf = [&](int32_t id) -> double {
+    for (const auto& row : view::testing::cells<view::quest::PrizeBar>(*panel, "quests"))
+      if (row->data()->task_id() == id) {
+        auto ring = std::dynamic_pointer_cast<CircleProgress>(named(*row, "ring"));
+        return ring ? ring->progress() : -1;
+      }
+    return -2;
+  };
+  EXPECT_DOUBLE_EQ(ringOf(40), 0.7);
+  auto claimTop = [&](std::vector<uint32_t> next) {
+    auto rows = view::testing::cells<view::quest::PrizeBar>(*panel, "quests");
+    ASSERT_FALSE(rows.empty());
+    tapRow(*rows[0], 300);
+    answer(reply({}, std::move(next)));
+  };
+  renderer.render(*stage);
+  claimTop({});  // quest 1 claimed: every row moves up
+  renderer.render(*stage);
+  EXPECT_EQ(shownIds(*panel), (std::vector<int32_t>{3, 4, 5, 6, 40}));
+
+  const uint64_t parts = renderer.framesDrawnInPart(), pixels = renderer.pixelsDrawnInPart();
+  claimTop({1});  // quest 3 claimed, quest 1 opened again finished, on top where 3 stood
+  EXPECT_EQ(shownIds(*panel), (std::vector<int32_t>{1, 4, 5, 6, 40}));
+  ASSERT_TRUE(renderer.render(*stage));
+  EXPECT_EQ(renderer.framesDrawnInPart(), parts + 1);
+  EXPECT_LT(renderer.pixelsDrawnInPart() - pixels, static_cast<uint64_t>(PrizeBar::kWidth * PrizeBar::kHeight * 3 / 2));
+
+  user.setLevel(8);
+  claimTop({});
+  EXPECT_EQ(shownIds(*panel), (std::vector<int32_t>{4, 5, 6, 40}));
+  EXPECT_DOUBLE_EQ(ringOf(40), 0.8);
 }
 
 TEST_F(GetPrizePanelTest, SnapshotOfTheListWithAFinishedAndAnOpenQuest) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "game/model/rules/progression/QuestClaim.h"
 #include "tests/game/view/quest/QuestFixture.h"
 
@@ -149,6 +153,71 @@ TEST_F(PrizeFlowTest, SingleClaimAndRefusalOfTheWholeRequest) {
   EXPECT_EQ(stateOf(1), 3u);
   EXPECT_TRUE(lists.finish->empty());
   EXPECT_EQ(view::services().info().canFinishTasks(), 0u);
+}
+
+// A claim changes the gathered lists at the records it wrote; whatever else wrote a task record meanwhile
+// (the engine, the exchange rows, a record added) shows as a whole gathering would show it.
+TEST_F(PrizeFlowTest, AfterEachClaimTheListsAreWhatAWholeGatheringFinds) {
+  for (int id = 10; id <= 17; ++id) quest(id, 0, id % 2 ? 1000 + id : id);
+  quest(20, 3);
+  for (uint32_t id = 10; id <= 13; ++id) {
+    task(id, 2);
+    lists.finish->add(static_cast<int32_t>(id));
+  }
+  task(14, 1);
+  task(15, 0);
+  task(16, 3);
+  task(17, 0);
+  task(20, 1);
+  task(4, 2);   // no quest row: never listed
+  task(11, 1);  // a second record of quest 11, behind the first
+  lists.allCanFinish->add(15);
+  auto record = [](uint32_t id) { return view::services().info().allTaskList().getItem("id", rt::Value(id)); };
+  auto flow = make();
+  flow->gather();
+  auto expectWhole = [&](const char* step) {
+    SCOPED_TRACE(step);
+    auto whole = make();
+    whole->gather();
+    EXPECT_EQ(flow->finished(), whole->finished());
+    EXPECT_EQ(flow->opened(), whole->opened());
+    for (int tab = 0; tab < PrizeFlow::kTabs; ++tab) {
+      EXPECT_EQ(flow->finishedIn(tab), whole->finishedIn(tab)) << tab;
+      EXPECT_EQ(flow->openedIn(tab), whole->openedIn(tab)) << tab;
+    }
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> before;  // what someone else writes first
+    int32_t claim;                 // 0 all
+    std::vector<uint32_t> refused, next;
+    std::function<void(int32_t)> evaluate = {};  // the engine's evaluators, run inside the reply
+  } steps[] = {
+      {"a claim that opens one quest finished and one in progress", [] {}, 10, {}, {15, 17}},
+      {"a state written by someone else between claims", [&] { record(14)->setModel(2); }, 11, {}, {}},
+      {"a refused claim", [] {}, 12, {12}, {}},
+      {"a state written by an evaluator inside the reply", [] {}, 13, {}, {16},
+       [&](int32_t) { record(17)->setModel(0); }},
+      {"a record added between claims", [&] { task(18, 2); }, 15, {}, {}},
+      {"a claim of all", [&] { lists.finish->add(14), lists.finish->add(18); }, 0, {14}, {}},
+      {"a whole refusal", [&] { record(16)->setModel(2); }, 16, {}, {}},
+  };
+  for (auto& s : steps) {
+    s.before();
+    lists.evaluate = s.evaluate;
+    if (s.claim) flow->claim(s.claim);
+    else ASSERT_TRUE(flow->claimAll());
+    if (std::string_view(s.name) == "a whole refusal") answer(refusal<game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(1));
+    else answer(reply(s.refused, s.next));
+    expectWhole(s.name);
+  }
+  // An excluded quest falls back to not open without a reply; the next claim's lists show it gone.
+  lists.blackList->add(16);
+  flow->claim(16);
+  EXPECT_EQ(sends.size(), 7u);
+  flow->claim(17);
+  answer(reply());
+  expectWhole("after an excluded quest");
 }
 
 TEST_F(PrizeFlowTest, AClaimOfMoreThanTheRequestCountsIsSentInParts) {
