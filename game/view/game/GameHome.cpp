@@ -190,17 +190,35 @@ void GameHome::moduleAddStage() {
   enemiesShown_ = false;
   landed_ = false;
   playOpening();
+  prefetchEnemies(0);
   preparePictures(0);
   cacheGlyphs(0, 0);
+}
+
+void GameHome::prefetchEnemies(size_t entry) {
+  enemiesPrefetched_ = entry;
+  after(1, [this, entry] {
+    if (gameStage_->prefetchEnemyPicture(entry)) prefetchEnemies(entry + 1);
+    else enemiesPrefetched_ = GameStage::kSlots.size();
+  });
 }
 
 // The cards' pictures from the slot at `index` of the twelve on, one a frame.
 void GameHome::preparePictures(size_t index) {
   while (index < GameStage::kSlots.size() && !gameStage_->card(GameStage::kSlots[index])->picturePending()) ++index;
-  if (index >= GameStage::kSlots.size()) return;
+  if (index >= GameStage::kSlots.size()) {
+    WarCard::forgetAhead();  // what the formation made for a card that is not on the field
+    return;
+  }
   // Due a moment after now, so the next one waits for the frame after.
   after(1, [this, index] {
-    gameStage_->card(GameStage::kSlots[index])->preparePicture();
+    // An opponent's picture waits until its decoding has had a frame of its own.
+    const uint32_t slot = GameStage::kSlots[index];
+    if (slot >= 128 && slot - 128 + 1 >= enemiesPrefetched_) {
+      preparePictures(index);
+      return;
+    }
+    gameStage_->card(slot)->preparePicture();
     preparePictures(index + 1);
   });
 }
@@ -299,6 +317,7 @@ void GameHome::playOpening() {
   auto card = leader >= 0 && leader <= 5 ? gameStage_->card(static_cast<uint32_t>(leader)) : nullptr;
   // Without a leader on the field there is no charge; the enemies show and the replay starts.
   if (!card || !card->parent()) {
+    for (size_t entry = 0; gameStage_->prefetchEnemyPicture(entry);) ++entry;
     for (uint32_t slot : GameStage::kSlots) gameStage_->card(slot)->preparePicture();
     showEnemies();
     return;

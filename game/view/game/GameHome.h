@@ -80,6 +80,9 @@ class GameHome : public ViewSprite {
   void showRoundId();
   void playOpening();
   void preparePictures(size_t index);
+  // The opponents' pictures, from the entry `entry` on, set decoding one a frame.
+  void prefetchEnemies(size_t entry);
+  size_t enemiesPrefetched_ = 0;  // the opponents' entries whose decoding a frame before this one started
   void cacheGlyphs(size_t format, size_t from);
   void openingRisen();
   void openingGrown();

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/value/Bind.h"
+#include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "game/control/ControlKeys.h"
 #include "game/model/system_temp.h"
@@ -16,6 +17,7 @@
 #include "game/view/game/GameStage.h"
 #include "game/view/game/MoveCard.h"
 #include "game/view/game/PlayGameStart.h"
+#include "game/view/game/WarCard.h"
 #include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -448,6 +450,45 @@ TEST_F(GameFormationTest, TheBattleScreensCountersAreDrawnWhileTheFormationStand
   EXPECT_FALSE(held("GWG00005", {rt::Value(4)})) << "another round's";
   screen->delStage();
   EXPECT_FALSE(held("GWG00002", {rt::Value(0)})) << "no battle came";
+}
+
+// The battle shows the cards the formation shows: the formation draws each grid card's picture at the battle
+// card's size while it stands and, when the battle opens, gives the battle's cards its pictures (a drop in
+// between changes none of them) instead of their drawing them again; leaving without a battle gives nothing.
+TEST_F(GameFormationTest, TheGridCardsPicturesPassToTheBattlesCards) {
+  art["art/nobody.png"] = {40, 60, 0xFF806040};
+  auto pixels = [](const std::shared_ptr<rt::Bitmap>& picture) {
+    const auto data = picture ? picture->bitmapData() : nullptr;
+    return data ? data->getPixels(data->rect()) : std::vector<uint8_t>();
+  };
+  open();
+  stepFrames(40);
+  drag(*screen->bigIcon(2), 487, 393);  // entry 2 from position 1 to 5
+  stepFrames(2);
+  ASSERT_EQ(screen->bigIcon(2)->sizeId(), 5u);
+  const auto leader = screen->bigIcon(1)->card(), second = screen->bigIcon(2)->card();
+  ASSERT_TRUE(leader && second);
+  tapStart();
+  done.call();
+  EXPECT_FALSE(screen->bigIcon(1)->card()) << "given, not kept";
+  auto battle = frame::g::bridge().getObjByName(game::keys::kGameStageObject).nativeRef<GameStage>();
+  ASSERT_TRUE(battle) << "the battle's screen opened";
+  EXPECT_EQ(battle->card(0)->card(), leader) << "the leader, in the opening frame";
+  EXPECT_EQ(game::WarCard::aheadCount(), 1u);
+  stepFrames(10);
+  EXPECT_EQ(battle->card(5)->card(), second);
+  EXPECT_EQ(game::WarCard::aheadCount(), 0u);
+  // As a card that draws its own.
+  auto itself = game::WarCard::create();
+  itself->setInfo(1, 1001, false, 500, 30, 500);
+  EXPECT_FALSE(pixels(itself->picture()).empty());
+  EXPECT_EQ(pixels(battle->card(0)->picture()), pixels(itself->picture()));
+  screen->delStage();
+
+  open();
+  stepFrames(40);
+  screen->delStage();
+  EXPECT_EQ(game::WarCard::aheadCount(), 0u);
 }
 
 TEST_F(GameFormationTest, TheReturnGoesToTheFightsModule) {
