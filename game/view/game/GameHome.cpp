@@ -199,7 +199,7 @@ void GameHome::prefetchEnemies(size_t entry) {
   enemiesPrefetched_ = entry;
   after(1, [this, entry] {
     if (gameStage_->prefetchEnemyPicture(entry)) prefetchEnemies(entry + 1);
-    else enemiesPrefetched_ = GameStage::kSlots.size();
+    else enemiesPrefetched_ = kAllPrefetched;
   });
 }
 
@@ -317,7 +317,7 @@ void GameHome::playOpening() {
   auto card = leader >= 0 && leader <= 5 ? gameStage_->card(static_cast<uint32_t>(leader)) : nullptr;
   // Without a leader on the field there is no charge; the enemies show and the replay starts.
   if (!card || !card->parent()) {
-    for (size_t entry = 0; gameStage_->prefetchEnemyPicture(entry);) ++entry;
+    gameStage_->prefetchEnemyPictures();
     for (uint32_t slot : GameStage::kSlots) gameStage_->card(slot)->preparePicture();
     showEnemies();
     return;

@@ -9,8 +9,9 @@
 // screen, so none of them runs after it has left.
 
 #include <cstdint>
-#include <optional>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
@@ -82,7 +83,9 @@ class GameHome : public ViewSprite {
   void preparePictures(size_t index);
   // The opponents' pictures, from the entry `entry` on, set decoding one a frame.
   void prefetchEnemies(size_t entry);
-  size_t enemiesPrefetched_ = 0;  // the opponents' entries whose decoding a frame before this one started
+  // The opponents' entries whose decoding has started, the last of them this frame.
+  size_t enemiesPrefetched_ = 0;
+  static constexpr size_t kAllPrefetched = std::numeric_limits<size_t>::max();
   void cacheGlyphs(size_t format, size_t from);
   void openingRisen();
   void openingGrown();

@@ -324,13 +324,15 @@ bool GameStage::prefetchEnemyPicture(size_t entry) const {
   return true;
 }
 
+void GameStage::prefetchEnemyPictures() const {
+  size_t entry = 0;
+  while (prefetchEnemyPicture(entry)) ++entry;
+}
+
 void GameStage::addCard() {
   // The enemies' pictures decode side by side before the cards take them one by one; an opening that makes
   // them later starts their decoding later too.
-  if (!picturesLater_) {
-    size_t entry = 0;
-    while (prefetchEnemyPicture(entry)) ++entry;
-  }
+  if (!picturesLater_) prefetchEnemyPictures();
   for (uint32_t slot = 0; slot < 6; ++slot) addSelfCard(slot);
   for (uint32_t slot = 128; slot <= 133; ++slot) {
     const size_t entry = slot - 128;

@@ -104,6 +104,7 @@ class GameStage : public rt::NativeObject {
   // Starts decoding the picture of the opponent entry `entry` of the battle (addCard does for every entry);
   // false past the last entry.
   bool prefetchEnemyPicture(size_t entry) const;
+  void prefetchEnemyPictures() const;
   void addSelfCard(uint32_t sizeId);
   void addSizeCard(uint32_t sizeId, uint32_t pId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP = 0);
   void delCard();
