@@ -272,9 +272,9 @@ bool GameFormation::prepareNext() {
 
 void GameFormation::prepareCard(size_t k) {
   const auto& card = bigIcons_[k];
-  if (card->sizeId() >= 6 || !card->info() || !card->card()) return;
+  if (!card->info() || !card->card()) return;
   sizedPictures_[k] = {.planId = card->info()->planId(), .picture = WarCard::sizedPicture(*card->card())};
-  // An own card starts the battle at its full HP and its starting rage.
+  // An own card starts the battle (or enters it from the bench) at its full HP and its starting rage.
   if (card->serverId > 0) {
     const auto hp = static_cast<int64_t>(card->info()->health());
     CardBlood::prepare(WarCard::kBarWidth, hp, hp, services().startRage(static_cast<uint32_t>(card->serverId)));
@@ -284,7 +284,7 @@ void GameFormation::prepareCard(size_t k) {
 void GameFormation::handOverCards() {
   for (size_t k = 0; k < bigIcons_.size(); ++k) {
     const auto& card = bigIcons_[k];
-    if (card->sizeId() >= 6 || !card->info() || !card->card()) continue;
+    if (!card->info() || !card->card()) continue;
     const uint32_t planId = card->info()->planId();
     const auto& sized = sizedPictures_[k];
     const bool current = sized.picture && sized.planId == planId;

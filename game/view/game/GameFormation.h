@@ -95,8 +95,8 @@ class GameFormation : public BgViewSprite {
   std::shared_ptr<components::DisplayButton> start_;
   std::shared_ptr<components::DisplayButton> return_;
   // What the battle's first frames would make (its background decoded and doubled, its sounds read, the
-  // opening's light, the wave banner's movies, the floating numbers' fonts, the grid cards' pictures at the
-  // battle card's size and their full bars), a piece a frame once the screen has stood a moment; `all` makes
+  // opening's light, the wave banner's movies, the floating numbers' fonts, the cards' pictures at the battle
+  // card's size and their full bars), a piece a frame once the screen has stood a moment; `all` makes
   // what is left at once.
   void prepareBattle(bool all);
   bool prepareNext();  // false once nothing is left
@@ -122,7 +122,8 @@ class GameFormation : public BgViewSprite {
   };
   std::array<SizedPicture, 9> sizedPictures_;
   void prepareCard(size_t k);
-  // Gives the grid cards' pictures to the battle's cards: the battle shows the cards this screen shows.
+  // Gives the cards' pictures to the battle's cards: the battle shows the cards this screen shows, the
+  // bench's as they enter.
   void handOverCards();
   // Last: they end first.
   std::array<rt::Subscription, 3> benchPress_;

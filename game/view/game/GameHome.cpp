@@ -206,10 +206,7 @@ void GameHome::prefetchEnemies(size_t entry) {
 // The cards' pictures from the slot at `index` of the twelve on, one a frame.
 void GameHome::preparePictures(size_t index) {
   while (index < GameStage::kSlots.size() && !gameStage_->card(GameStage::kSlots[index])->picturePending()) ++index;
-  if (index >= GameStage::kSlots.size()) {
-    WarCard::forgetAhead();  // what the formation made for a card that is not on the field
-    return;
-  }
+  if (index >= GameStage::kSlots.size()) return;
   // Due a moment after now, so the next one waits for the frame after.
   after(1, [this, index] {
     // An opponent's picture waits until its decoding has had a frame of its own.

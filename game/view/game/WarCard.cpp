@@ -120,7 +120,7 @@ void WarCard::makePicture(bool under) {
   picturePending_ = false;
   if (card_ && card_->parent()) card_->parent()->removeChild(card_);
   dropPicture();
-  if (!cardObj_ && !isBoss_ && takeAhead()) {
+  if (!isBoss_ && takeAhead()) {
     if (!picture_) picture_ = sizedPicture(*card_);
     addPicture(under);
     return;
@@ -203,6 +203,8 @@ bool WarCard::takeAhead() {
   if (it == ahead.end()) return false;
   Ahead taken = std::move(*it);
   ahead.erase(it);
+  // A card that entered from the bench leaves its last occupant's icon for the one made ahead.
+  if (cardObj_) cards::disposeBigRoleIcon(cardObj_);
   cardObj_ = std::move(taken.icon);
   card_ = std::move(taken.card);
   // As makePicture sets its own copy.

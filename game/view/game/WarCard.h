@@ -58,7 +58,8 @@ class WarCard : public rt::Sprite, public ViewObject {
 
   // A picture an ordinary card of type `planId` can show, made on another screen: the icon, the icon's
   // flattened copy (at kCardScale, at the origin) and, when made, that copy drawn at its size. The next card
-  // of that type that makes its first picture takes it instead of drawing one.
+  // that makes a picture of that type (at the opening, or entering from the bench) takes it instead of
+  // drawing one; the rest go when the battle's screen leaves.
   struct Ahead {
     uint32_t planId = 0;
     std::shared_ptr<rt::DisplayObject> icon;

@@ -291,7 +291,7 @@ TEST_F(GameHomeTest, EachCardHasItsPictureBeforeItShowsAndTheOpeningFrameMakesTh
 }
 
 // The opponents' pictures start decoding after the opening frame, one a frame, each at least a frame before
-// its card's picture is made of it; what the formation made ahead and no card took is let go.
+// its card's picture is made of it; what the formation made ahead and no card took goes with the screen.
 TEST_F(GameHomeTest, TheOpponentsPicturesDecodeOneAFrameAfterTheOpeningFrame) {
   table("cardRole", {row({{"card_id", 1001}, {"Cstartrage", 30}}), row({{"card_id", 1002}, {"Cstartrage", 40}}),
                      row({{"card_id", 2001}, {"CImage", 1}}), row({{"card_id", 2002}, {"CImage", 2}})});
@@ -315,8 +315,9 @@ TEST_F(GameHomeTest, TheOpponentsPicturesDecodeOneAFrameAfterTheOpeningFrame) {
   ASSERT_EQ(made.size(), 2u);
   EXPECT_LT(started[ox], made[128]);
   EXPECT_LT(started[tiger], made[129]);
-  EXPECT_EQ(game::WarCard::aheadCount(), 0u) << "the picture of a card not on the field";
+  EXPECT_EQ(game::WarCard::aheadCount(), 1u) << "kept for a card that may enter";
   screen->delStage();
+  EXPECT_EQ(game::WarCard::aheadCount(), 0u);
 }
 
 TEST_F(GameHomeTest, LeavingPlaysTheHomeMusicAtTheSettingsVolume) {
