@@ -1,5 +1,6 @@
 #include "game/view/game/GameFormation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Event.h"
@@ -49,6 +50,8 @@ constexpr double kStartX = 320, kStartY = 742, kStartBenchY = 760;
 constexpr double kDecodeAheadMs = 250;
 // The steps of prepareNext before the floating numbers' fonts.
 constexpr int kPiecesAhead = 11;
+// The floating numbers' glyphs drawn a step, once all that the battle's first frame would take is made.
+constexpr size_t kGlyphsAStep = 3;
 constexpr double kFrameXs[3] = {100, 265, 430};
 constexpr double kFrameYs[2] = {135, 320};
 constexpr double kBenchIconXs[3] = {100, 270, 450};
@@ -184,7 +187,11 @@ void GameFormation::moduleAddStage() {
     setChildIndex(start_, numChildren() - 1);
   }
   aheadStep_ = 0;
-  after(kDecodeAheadMs, [this] { prepareBattle(false); });
+  aheadDue_ = true;
+  after(kDecodeAheadMs, [this] {
+    aheadDue_ = false;
+    prepareBattle(false);
+  });
 }
 
 void GameFormation::turnRing() {
@@ -194,8 +201,18 @@ void GameFormation::turnRing() {
 void GameFormation::prepareBattle(bool all) {
   do {
     if (!prepareNext()) return;
-  } while (all);
-  after(1, [this] { prepareBattle(false); });
+  } while (all && !firstFramePrepared());
+  // One piece a frame from here, in one chain, whichever call gets here first.
+  if (aheadDue_) return;
+  aheadDue_ = true;
+  after(1, [this] {
+    aheadDue_ = false;
+    prepareBattle(false);
+  });
+}
+
+bool GameFormation::firstFramePrepared() const {
+  return aheadStep_ > kPiecesAhead + static_cast<int>(GameHome::kGlyphFormats + bigIcons_.size());
 }
 
 bool GameFormation::prepareNext() {
@@ -250,8 +267,8 @@ bool GameFormation::prepareNext() {
       GameHome::prepareCounters();
       return true;
     default: {
-      // The floating numbers' fonts, read once by their first glyph; then the cards, one a step, and the
-      // opponents' bars as they stand at the start (full, no rage).
+      // The floating numbers' fonts, read once by their first glyph; then the cards, one a step, the
+      // opponents' bars as they stand at the start (full, no rage), and the numbers' glyphs.
       const auto piece = static_cast<size_t>(step - kPiecesAhead);
       if (piece < GameHome::kGlyphFormats) {
         GameHome::prepareGlyphs(piece);
@@ -262,9 +279,15 @@ bool GameFormation::prepareNext() {
         prepareCard(card);
         return true;
       }
-      if (card > bigIcons_.size()) return false;
-      CardBlood::prepare(WarCard::kBarWidth, 1, 1, 0);
-      CardBlood::prepare(WarCard::kBossBarWidth, 1, 1, 0);
+      if (card == bigIcons_.size()) {
+        CardBlood::prepare(WarCard::kBarWidth, 1, 1, 0);
+        CardBlood::prepare(WarCard::kBossBarWidth, 1, 1, 0);
+        return true;
+      }
+      // Last, the glyphs the battle would draw over its first frames.
+      const size_t glyph = (card - bigIcons_.size() - 1) * kGlyphsAStep;
+      if (glyph >= GameHome::glyphCount()) return false;
+      for (size_t g = glyph; g < std::min(glyph + kGlyphsAStep, GameHome::glyphCount()); ++g) GameHome::prepareGlyph(g);
       return true;
     }
   }
@@ -307,6 +330,7 @@ void GameFormation::moduleDelStage() {
   aheadPicture_.clear();
   aheadBitmap_.reset();
   sizedPictures_ = {};
+  aheadDue_ = false;  // its wait went with the screen's registrations
   fetching_ = false;
   if (ring_) {
     if (auto p = ring_->parent()) p->removeChild(ring_);

@@ -192,7 +192,7 @@ void GameHome::moduleAddStage() {
   playOpening();
   prefetchEnemies(0);
   preparePictures(0);
-  cacheGlyphs(0, 0);
+  cacheGlyphs(0);
 }
 
 void GameHome::prefetchEnemies(size_t entry) {
@@ -238,18 +238,20 @@ void GameHome::prepareGlyphs(size_t format) {
   if (format < kGlyphFormats) ui::language().cacheChar(kGlyphs.substr(0, 1), kFormats[format], true);
 }
 
-// The floating numbers' glyphs, drawn before the first hits rather than during them: a few a frame while the
-// opening plays, which lasts seconds (a glyph takes some half a millisecond).
-void GameHome::cacheGlyphs(size_t format, size_t from) {
-  constexpr size_t kGlyphsAFrame = 3;
-  if (from >= kGlyphs.size()) {
-    ++format;
-    from = 0;
-  }
-  if (format >= kGlyphFormats) return;
-  after(1, [this, format, from] {
-    ui::language().cacheChar(kGlyphs.substr(from, kGlyphsAFrame), kFormats[format], true);
-    cacheGlyphs(format, from + kGlyphsAFrame);
+size_t GameHome::glyphCount() { return kGlyphFormats * kGlyphs.size(); }
+
+void GameHome::prepareGlyph(size_t index) {
+  if (index < glyphCount())
+    ui::language().cacheChar(kGlyphs.substr(index % kGlyphs.size(), 1), kFormats[index / kGlyphs.size()], true);
+}
+
+// The floating numbers' glyphs the formation has not drawn, drawn before the first hits rather than during
+// them: one a frame while the opening plays, which lasts seconds; one drawn already is found at once.
+void GameHome::cacheGlyphs(size_t index) {
+  if (index >= glyphCount()) return;
+  after(1, [this, index] {
+    prepareGlyph(index);
+    cacheGlyphs(index + 1);
   });
 }
 

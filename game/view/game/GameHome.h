@@ -57,6 +57,10 @@ class GameHome : public ViewSprite {
   // Draws the first glyph of format `format`, the one that reads its font (some 4 ms), for the formation
   // to take before the battle.
   static void prepareGlyphs(size_t format);
+  // The floating numbers' glyphs of every format, by format then character: how many, and drawing one into
+  // the language's cache (some half a millisecond), where the numbers find it.
+  static size_t glyphCount();
+  static void prepareGlyph(size_t index);
   // Draws the texts of the counters as the screen opens them (no drops yet, the round as it stands), held
   // for it with the stage's other pieces made ahead, for the formation to take before the battle.
   static void prepareCounters();
@@ -86,7 +90,7 @@ class GameHome : public ViewSprite {
   // The opponents' entries whose decoding has started, the last of them this frame.
   size_t enemiesPrefetched_ = 0;
   static constexpr size_t kAllPrefetched = std::numeric_limits<size_t>::max();
-  void cacheGlyphs(size_t format, size_t from);
+  void cacheGlyphs(size_t index);
   void openingRisen();
   void openingGrown();
   void openingLanded();

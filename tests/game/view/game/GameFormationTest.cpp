@@ -13,6 +13,7 @@
 #include "game/model/system_temp.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/game/GameFormation.h"
+#include "game/view/game/GameHome.h"
 #include "game/view/game/GameKeys.h"
 #include "game/view/game/GameStage.h"
 #include "game/view/game/MoveCard.h"
@@ -21,6 +22,7 @@
 #include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+#include "ui/language/TextLib.h"
 #include "tests/support/Widgets.h"
 
 namespace view::testing {
@@ -499,6 +501,34 @@ TEST_F(GameFormationTest, TheCardsPicturesPassToTheBattlesCards) {
   stepFrames(40);
   screen->delStage();
   EXPECT_EQ(game::WarCard::aheadCount(), 0u);
+}
+
+// The floating numbers' glyphs are drawn while the formation stands, a few a frame once all that the
+// battle's first frame takes is made; a fight started before then makes that at once, and the glyphs go on
+// from the screen's first moment, a few a frame in one chain, until the battle comes.
+TEST_F(GameFormationTest, TheNumbersGlyphsAreDrawnWhileTheFormationStands) {
+  auto& glyphs = ui::language().textLib();
+  glyphs.delAllCacheData();
+  open();
+  stepFrames(60);
+  EXPECT_EQ(glyphs.glyphCount(), game::GameHome::glyphCount());
+  screen->delStage();
+
+  glyphs.delAllCacheData();
+  open();
+  tapStart();
+  const size_t atTheTap = glyphs.glyphCount();
+  EXPECT_EQ(atTheTap, game::GameHome::kGlyphFormats) << "the fonts' first glyphs only";
+  for (int frame = 0; frame < 60 && glyphs.glyphCount() == atTheTap; ++frame) stepFrames(1);  // its first moment
+  const size_t going = glyphs.glyphCount();
+  EXPECT_GT(going, atTheTap);
+  stepFrames(1);
+  EXPECT_EQ(glyphs.glyphCount(), going + 3) << "a step a frame, in one chain";
+  stepFrames(60);
+  EXPECT_EQ(glyphs.glyphCount(), game::GameHome::glyphCount());
+  done.call();
+  screen->delStage();
+  GameStage::forgetPreparedBg();
 }
 
 TEST_F(GameFormationTest, TheReturnGoesToTheFightsModule) {
