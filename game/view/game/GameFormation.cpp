@@ -187,11 +187,7 @@ void GameFormation::moduleAddStage() {
     setChildIndex(start_, numChildren() - 1);
   }
   aheadStep_ = 0;
-  aheadDue_ = true;
-  after(kDecodeAheadMs, [this] {
-    aheadDue_ = false;
-    prepareBattle(false);
-  });
+  after(kDecodeAheadMs, [this] { prepareBattle(false); });
 }
 
 void GameFormation::turnRing() {
@@ -199,16 +195,13 @@ void GameFormation::turnRing() {
 }
 
 void GameFormation::prepareBattle(bool all) {
+  // Once a fight is asked for, any frame may be the battle's first: what that frame would make is made at
+  // once, and the rest is left to the battle, which draws it over its opening.
+  if (fetching_ && firstFramePrepared()) return;
   do {
     if (!prepareNext()) return;
   } while (all && !firstFramePrepared());
-  // One piece a frame from here, in one chain, whichever call gets here first.
-  if (aheadDue_) return;
-  aheadDue_ = true;
-  after(1, [this] {
-    aheadDue_ = false;
-    prepareBattle(false);
-  });
+  if (!fetching_) after(1, [this] { prepareBattle(false); });
 }
 
 bool GameFormation::firstFramePrepared() const {
@@ -330,7 +323,6 @@ void GameFormation::moduleDelStage() {
   aheadPicture_.clear();
   aheadBitmap_.reset();
   sizedPictures_ = {};
-  aheadDue_ = false;  // its wait went with the screen's registrations
   fetching_ = false;
   if (ring_) {
     if (auto p = ring_->parent()) p->removeChild(ring_);

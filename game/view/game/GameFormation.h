@@ -97,7 +97,8 @@ class GameFormation : public BgViewSprite {
   // What the battle's first frames would make (its background decoded and doubled, its sounds read, the
   // opening's light, the wave banner's movies, the floating numbers' fonts, the cards' pictures at the battle
   // card's size and their full bars, the numbers' glyphs), a piece a frame once the screen has stood a
-  // moment; `all` makes at once what is left of what the battle's first frame would make.
+  // moment; `all` (the fight asked for) makes at once what is left of what the battle's first frame would
+  // make, and leaves the rest to the battle.
   void prepareBattle(bool all);
   bool prepareNext();  // false once nothing is left
   // Whether all that the battle's first frame would make is made (the glyphs the battle draws over its
@@ -117,7 +118,6 @@ class GameFormation : public BgViewSprite {
   std::shared_ptr<rt::BitmapData> aheadBitmap_;  // between its decoding and its doubling
   int32_t aheadBg_ = 0;
   int aheadStep_ = 0;
-  bool aheadDue_ = false;  // the next piece is due in a later frame
   // Card k's picture drawn at the battle card's size, and the card type it shows (redrawn after a drop,
   // a card keeps its type and its pixels).
   struct SizedPicture {

@@ -504,8 +504,8 @@ TEST_F(GameFormationTest, TheCardsPicturesPassToTheBattlesCards) {
 }
 
 // The floating numbers' glyphs are drawn while the formation stands, a few a frame once all that the
-// battle's first frame takes is made; a fight started before then makes that at once, and the glyphs go on
-// from the screen's first moment, a few a frame in one chain, until the battle comes.
+// battle's first frame takes is made; a fight asked for before then makes that at once and leaves the
+// glyphs to the battle: any frame after the request may be the battle's first.
 TEST_F(GameFormationTest, TheNumbersGlyphsAreDrawnWhileTheFormationStands) {
   auto& glyphs = ui::language().textLib();
   glyphs.delAllCacheData();
@@ -517,15 +517,9 @@ TEST_F(GameFormationTest, TheNumbersGlyphsAreDrawnWhileTheFormationStands) {
   glyphs.delAllCacheData();
   open();
   tapStart();
-  const size_t atTheTap = glyphs.glyphCount();
-  EXPECT_EQ(atTheTap, game::GameHome::kGlyphFormats) << "the fonts' first glyphs only";
-  for (int frame = 0; frame < 60 && glyphs.glyphCount() == atTheTap; ++frame) stepFrames(1);  // its first moment
-  const size_t going = glyphs.glyphCount();
-  EXPECT_GT(going, atTheTap);
-  stepFrames(1);
-  EXPECT_EQ(glyphs.glyphCount(), going + 3) << "a step a frame, in one chain";
+  EXPECT_EQ(glyphs.glyphCount(), game::GameHome::kGlyphFormats) << "the fonts' first glyphs only";
   stepFrames(60);
-  EXPECT_EQ(glyphs.glyphCount(), game::GameHome::glyphCount());
+  EXPECT_EQ(glyphs.glyphCount(), game::GameHome::kGlyphFormats) << "left to the battle";
   done.call();
   screen->delStage();
   GameStage::forgetPreparedBg();
