@@ -1,8 +1,11 @@
 #include "game/view/game/CardBlood.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <utility>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Graphics.h"
 #include "engine/display/Matrix.h"
@@ -14,7 +17,45 @@ namespace view::game {
 namespace {
 constexpr double kPipX[5] = {27, 22, 17, 14.3, 11.55};
 constexpr int kPipsLength = 35;
+
+// The pip as every bar draws it, its curve worked out once: each pip copies the commands.
+const rt::Graphics& pipDrawing() {
+  static const std::shared_ptr<rt::Shape> pip = [] {
+    auto shape = rt::Shape::create();
+    shape->graphics().beginFill(0xFFC000);
+    shape->graphics().drawCircle(0, 5, 2);
+    shape->graphics().endFill();
+    return shape;
+  }();
+  return pip->graphics();
+}
+
+// The bars drawn lately, by all that decides their pixels: one of the same width, fill and lit pips is
+// copied, not drawn again (at a wave's start every full bar of a width and rage level is the same).
+struct DrawnBar {
+  uint32_t width;
+  int fill;
+  int level;
+  std::shared_ptr<rt::BitmapData> pixels;
+};
+constexpr size_t kDrawnBarsKept = 48;
+std::deque<DrawnBar> drawnBars;
+uint64_t barsDrawnCount = 0;
+
+const DrawnBar* drawnBar(uint32_t width, int fill, int level) {
+  for (const auto& bar : drawnBars)
+    if (bar.width == width && bar.fill == fill && bar.level == level) return &bar;
+  return nullptr;
+}
+
 }  // namespace
+
+RT_CLASS_WIDE_STATE([] {
+  drawnBars.clear();
+  barsDrawnCount = 0;
+});
+
+uint64_t CardBlood::barsDrawn() { return barsDrawnCount; }
 
 int bloodFill(uint32_t width, int64_t hp, int64_t maxHp) {
   const int room = int(width) - kPipsLength;
@@ -34,9 +75,7 @@ CardBlood::CardBlood()
   sprite_->addChild(bar_);
   for (auto& pip : pips_) {
     pip = rt::Shape::create();
-    pip->graphics().beginFill(0xFFC000);
-    pip->graphics().drawCircle(0, 5, 2);
-    pip->graphics().endFill();
+    pip->graphics().copyFrom(pipDrawing());
     ui::EasyFilter::setGrayscale(pip.get(), 50);
     sprite_->addChild(pip);
   }
@@ -106,6 +145,13 @@ void CardBlood::setAll(double width, int64_t maxHp, int64_t hp, int64_t rage, bo
   if (die && bitmap_->parent() && (hp_ == 0) != wasDead) die(hp_ == 0);
 }
 
+void CardBlood::prepare(double width, int64_t maxHp, int64_t hp, int64_t rage) {
+  const auto w = uint32_t(width < 0 ? 0 : width);
+  const int64_t shown = std::min(std::max<int64_t>(hp, 0), maxHp);
+  if (w == 0 || drawnBar(w, bloodFill(w, shown, maxHp), rageLevel(rage))) return;
+  CardBlood{}.setAll(width, maxHp, hp, rage);
+}
+
 void CardBlood::drawNow() {
   if (!stale_) return;
   drawBar();
@@ -140,10 +186,19 @@ void CardBlood::redraw() {
   ++redraws_;
   const auto& data = bitmap_->bitmapData();
   if (!data) return;
-  data->fillRect({0, 0, double(data->width()), double(data->height())}, 0);
+  const int length = fill(), level = rageLevel(rage_);
+  const rt::Rectangle whole{0, 0, double(data->width()), double(data->height())};
+  if (const DrawnBar* drawn = drawnBar(width_, length, level)) {
+    data->copyPixels(*drawn->pixels, whole, {0, 0});
+    return;
+  }
+  data->fillRect(whole, 0);
   rt::DrawOptions options;
   options.smoothing = true;
   rt::drawDisplayObject(*data, *sprite_, options);
+  ++barsDrawnCount;
+  drawnBars.push_back({width_, length, level, data->clone()});
+  if (drawnBars.size() > kDrawnBarsKept) drawnBars.pop_front();
 }
 
 }  // namespace view::game

@@ -35,6 +35,9 @@ class CardBlood {
   // `drawLater`, not yet: drawNow() (or the next change) draws it, before the bar shows.
   void setAll(double width, int64_t maxHp, int64_t hp, int64_t rage, bool drawLater = false);
   void drawNow();
+  // Draws, ahead, the bar a card of these values will show, so that its card copies it (a screen before
+  // the battle's).
+  static void prepare(double width, int64_t maxHp, int64_t hp, int64_t rage);
 
   const std::shared_ptr<rt::Bitmap>& bitmap() const { return bitmap_; }
   // Called with true when the HP reaches 0, false when it leaves 0 (WarCard.die), while the bitmap is on a card.
@@ -43,6 +46,8 @@ class CardBlood {
   int fill() const { return bloodFill(width_, hp_, maxHp_); }
   bool pipLit(int i) const { return i <= rageLevel(rage_); }
   int redraws() const { return redraws_; }
+  // How many bars were drawn rather than copied from an equal one, since the start.
+  static uint64_t barsDrawn();
 
  private:
   void drawBar();

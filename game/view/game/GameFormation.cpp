@@ -1,5 +1,6 @@
 #include "game/view/game/GameFormation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Event.h"
@@ -26,11 +27,13 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
 #include "game/view/game/BattleAssist.h"
+#include "game/view/game/CardBlood.h"
 #include "game/view/game/GameHome.h"
 #include "game/view/game/GameKeys.h"
 #include "game/view/game/GameStage.h"
 #include "game/view/game/MoveCard.h"
 #include "game/view/game/PlayGameStart.h"
+#include "game/view/game/WarCard.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -47,6 +50,8 @@ constexpr double kStartX = 320, kStartY = 742, kStartBenchY = 760;
 constexpr double kDecodeAheadMs = 250;
 // The steps of prepareNext before the floating numbers' fonts.
 constexpr int kPiecesAhead = 11;
+// The floating numbers' glyphs drawn a step, once all that the battle's first frame would take is made.
+constexpr size_t kGlyphsAStep = 3;
 constexpr double kFrameXs[3] = {100, 265, 430};
 constexpr double kFrameYs[2] = {135, 320};
 constexpr double kBenchIconXs[3] = {100, 270, 450};
@@ -59,6 +64,8 @@ constexpr double kFloorX = 44, kFloorY = 90, kFloorDoubleBelow = 553;
 constexpr double kRingTicks = 16;
 constexpr double kLevelDx = -40, kLevelDy = 96, kLevelPad = 6;
 constexpr double kFrameWidth = 114, kFrameHeight = 160;
+// The battle's cards take this screen's pictures as they are.
+static_assert(MoveCard::kPictureScale == WarCard::kCardScale);
 
 rt::Function fn(std::function<void()> f) {
   return rt::makeFunction([f = std::move(f)](rt::Args) {
@@ -188,10 +195,17 @@ void GameFormation::turnRing() {
 }
 
 void GameFormation::prepareBattle(bool all) {
+  // Once a fight is asked for, any frame may be the battle's first: what that frame would make is made at
+  // once, and the rest is left to the battle, which draws it over its opening.
+  if (fetching_ && firstFramePrepared()) return;
   do {
     if (!prepareNext()) return;
-  } while (all);
-  after(1, [this] { prepareBattle(false); });
+  } while (all && !firstFramePrepared());
+  if (!fetching_) after(1, [this] { prepareBattle(false); });
+}
+
+bool GameFormation::firstFramePrepared() const {
+  return aheadStep_ > kPiecesAhead + static_cast<int>(GameHome::kGlyphFormats + bigIcons_.size());
 }
 
 bool GameFormation::prepareNext() {
@@ -245,12 +259,58 @@ bool GameFormation::prepareNext() {
     case 10:
       GameHome::prepareCounters();
       return true;
-    default:
-      // The floating numbers' fonts, read once by their first glyph.
-      if (static_cast<size_t>(step - kPiecesAhead) >= GameHome::kGlyphFormats) return false;
-      GameHome::prepareGlyphs(static_cast<size_t>(step - kPiecesAhead));
+    default: {
+      // The floating numbers' fonts, read once by their first glyph; then the cards, one a step, the
+      // opponents' bars as they stand at the start (full, no rage), and the numbers' glyphs.
+      const auto piece = static_cast<size_t>(step - kPiecesAhead);
+      if (piece < GameHome::kGlyphFormats) {
+        GameHome::prepareGlyphs(piece);
+        return true;
+      }
+      const size_t card = piece - GameHome::kGlyphFormats;
+      if (card < bigIcons_.size()) {
+        prepareCard(card);
+        return true;
+      }
+      if (card == bigIcons_.size()) {
+        CardBlood::prepare(WarCard::kBarWidth, 1, 1, 0);
+        CardBlood::prepare(WarCard::kBossBarWidth, 1, 1, 0);
+        return true;
+      }
+      // Last, the glyphs the battle would draw over its first frames.
+      const size_t glyph = (card - bigIcons_.size() - 1) * kGlyphsAStep;
+      if (glyph >= GameHome::glyphCount()) return false;
+      for (size_t g = glyph; g < std::min(glyph + kGlyphsAStep, GameHome::glyphCount()); ++g) GameHome::prepareGlyph(g);
       return true;
+    }
   }
+}
+
+void GameFormation::prepareCard(size_t k) {
+  const auto& card = bigIcons_[k];
+  if (!card->info() || !card->card()) return;
+  sizedPictures_[k] = {.planId = card->info()->planId(), .picture = WarCard::sizedPicture(*card->card())};
+  // An own card starts the battle (or enters it from the bench) at its full HP and its starting rage.
+  if (card->serverId > 0) {
+    const auto hp = static_cast<int64_t>(card->info()->health());
+    CardBlood::prepare(WarCard::kBarWidth, hp, hp, services().startRage(static_cast<uint32_t>(card->serverId)));
+  }
+}
+
+void GameFormation::handOverCards() {
+  for (size_t k = 0; k < bigIcons_.size(); ++k) {
+    const auto& card = bigIcons_[k];
+    if (!card->info() || !card->card()) continue;
+    const uint32_t planId = card->info()->planId();
+    const auto& sized = sizedPictures_[k];
+    const bool current = sized.picture && sized.planId == planId;
+    auto picture = card->handOver();
+    WarCard::keepAhead({.planId = planId,
+                        .icon = std::move(picture.icon),
+                        .card = std::move(picture.card),
+                        .picture = current ? sized.picture : nullptr});
+  }
+  sizedPictures_ = {};
 }
 
 void GameFormation::moduleDelStage() {
@@ -262,6 +322,7 @@ void GameFormation::moduleDelStage() {
   }
   aheadPicture_.clear();
   aheadBitmap_.reset();
+  sizedPictures_ = {};
   fetching_ = false;
   if (ring_) {
     if (auto p = ring_->parent()) p->removeChild(ring_);
@@ -582,6 +643,7 @@ void GameFormation::onFetched() {
   // The battle's screen opens over the formation, which then closes: the bars and the screen beneath never
   // come back in between, only to go again in the same frame.
   auto keep = sharedAs(this);
+  handOverCards();
   scene::openWindow(keys::kGameItem);
   scene::closeWindow(keep);
 }

@@ -95,10 +95,15 @@ class GameFormation : public BgViewSprite {
   std::shared_ptr<components::DisplayButton> start_;
   std::shared_ptr<components::DisplayButton> return_;
   // What the battle's first frames would make (its background decoded and doubled, its sounds read, the
-  // opening's light, the wave banner's movies, the floating numbers' fonts), a piece a frame once the
-  // screen has stood a moment; `all` makes what is left at once.
+  // opening's light, the wave banner's movies, the floating numbers' fonts, the cards' pictures at the battle
+  // card's size and their full bars, the numbers' glyphs), a piece a frame once the screen has stood a
+  // moment; `all` (the fight asked for) makes at once what is left of what the battle's first frame would
+  // make, and leaves the rest to the battle.
   void prepareBattle(bool all);
   bool prepareNext();  // false once nothing is left
+  // Whether all that the battle's first frame would make is made (the glyphs the battle draws over its
+  // first frames, when they are not there yet, come after).
+  bool firstFramePrepared() const;
   std::shared_ptr<ui::BitmapText> title_;
   std::shared_ptr<rt::Bitmap> leaderEmblem_;
   std::shared_ptr<rt::Bitmap> assistEmblem_;
@@ -113,6 +118,17 @@ class GameFormation : public BgViewSprite {
   std::shared_ptr<rt::BitmapData> aheadBitmap_;  // between its decoding and its doubling
   int32_t aheadBg_ = 0;
   int aheadStep_ = 0;
+  // Card k's picture drawn at the battle card's size, and the card type it shows (redrawn after a drop,
+  // a card keeps its type and its pixels).
+  struct SizedPicture {
+    uint32_t planId = 0;
+    std::shared_ptr<rt::Bitmap> picture;
+  };
+  std::array<SizedPicture, 9> sizedPictures_;
+  void prepareCard(size_t k);
+  // Gives the cards' pictures to the battle's cards: the battle shows the cards this screen shows, the
+  // bench's as they enter.
+  void handOverCards();
   // Last: they end first.
   std::array<rt::Subscription, 3> benchPress_;
 };

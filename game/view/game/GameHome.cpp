@@ -190,8 +190,17 @@ void GameHome::moduleAddStage() {
   enemiesShown_ = false;
   landed_ = false;
   playOpening();
+  prefetchEnemies(0);
   preparePictures(0);
-  cacheGlyphs(0, 0);
+  cacheGlyphs(0);
+}
+
+void GameHome::prefetchEnemies(size_t entry) {
+  enemiesPrefetched_ = entry;
+  after(1, [this, entry] {
+    if (gameStage_->prefetchEnemyPicture(entry)) prefetchEnemies(entry + 1);
+    else enemiesPrefetched_ = kAllPrefetched;
+  });
 }
 
 // The cards' pictures from the slot at `index` of the twelve on, one a frame.
@@ -200,7 +209,13 @@ void GameHome::preparePictures(size_t index) {
   if (index >= GameStage::kSlots.size()) return;
   // Due a moment after now, so the next one waits for the frame after.
   after(1, [this, index] {
-    gameStage_->card(GameStage::kSlots[index])->preparePicture();
+    // An opponent's picture waits until its decoding has had a frame of its own.
+    const uint32_t slot = GameStage::kSlots[index];
+    if (slot >= 128 && slot - 128 + 1 >= enemiesPrefetched_) {
+      preparePictures(index);
+      return;
+    }
+    gameStage_->card(slot)->preparePicture();
     preparePictures(index + 1);
   });
 }
@@ -223,18 +238,20 @@ void GameHome::prepareGlyphs(size_t format) {
   if (format < kGlyphFormats) ui::language().cacheChar(kGlyphs.substr(0, 1), kFormats[format], true);
 }
 
-// The floating numbers' glyphs, drawn before the first hits rather than during them: a few a frame while the
-// opening plays, which lasts seconds (a glyph takes some half a millisecond).
-void GameHome::cacheGlyphs(size_t format, size_t from) {
-  constexpr size_t kGlyphsAFrame = 3;
-  if (from >= kGlyphs.size()) {
-    ++format;
-    from = 0;
-  }
-  if (format >= kGlyphFormats) return;
-  after(1, [this, format, from] {
-    ui::language().cacheChar(kGlyphs.substr(from, kGlyphsAFrame), kFormats[format], true);
-    cacheGlyphs(format, from + kGlyphsAFrame);
+size_t GameHome::glyphCount() { return kGlyphFormats * kGlyphs.size(); }
+
+void GameHome::prepareGlyph(size_t index) {
+  if (index < glyphCount())
+    ui::language().cacheChar(kGlyphs.substr(index % kGlyphs.size(), 1), kFormats[index / kGlyphs.size()], true);
+}
+
+// The floating numbers' glyphs the formation has not drawn, drawn before the first hits rather than during
+// them: one a frame while the opening plays, which lasts seconds; one drawn already is found at once.
+void GameHome::cacheGlyphs(size_t index) {
+  if (index >= glyphCount()) return;
+  after(1, [this, index] {
+    prepareGlyph(index);
+    cacheGlyphs(index + 1);
   });
 }
 
@@ -299,6 +316,7 @@ void GameHome::playOpening() {
   auto card = leader >= 0 && leader <= 5 ? gameStage_->card(static_cast<uint32_t>(leader)) : nullptr;
   // Without a leader on the field there is no charge; the enemies show and the replay starts.
   if (!card || !card->parent()) {
+    gameStage_->prefetchEnemyPictures();
     for (uint32_t slot : GameStage::kSlots) gameStage_->card(slot)->preparePicture();
     showEnemies();
     return;

@@ -9,8 +9,9 @@
 // screen, so none of them runs after it has left.
 
 #include <cstdint>
-#include <optional>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
@@ -56,6 +57,10 @@ class GameHome : public ViewSprite {
   // Draws the first glyph of format `format`, the one that reads its font (some 4 ms), for the formation
   // to take before the battle.
   static void prepareGlyphs(size_t format);
+  // The floating numbers' glyphs of every format, by format then character: how many, and drawing one into
+  // the language's cache (some half a millisecond), where the numbers find it.
+  static size_t glyphCount();
+  static void prepareGlyph(size_t index);
   // Draws the texts of the counters as the screen opens them (no drops yet, the round as it stands), held
   // for it with the stage's other pieces made ahead, for the formation to take before the battle.
   static void prepareCounters();
@@ -80,7 +85,12 @@ class GameHome : public ViewSprite {
   void showRoundId();
   void playOpening();
   void preparePictures(size_t index);
-  void cacheGlyphs(size_t format, size_t from);
+  // The opponents' pictures, from the entry `entry` on, set decoding one a frame.
+  void prefetchEnemies(size_t entry);
+  // The opponents' entries whose decoding has started, the last of them this frame.
+  size_t enemiesPrefetched_ = 0;
+  static constexpr size_t kAllPrefetched = std::numeric_limits<size_t>::max();
+  void cacheGlyphs(size_t index);
   void openingRisen();
   void openingGrown();
   void openingLanded();

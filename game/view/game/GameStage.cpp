@@ -299,6 +299,7 @@ void GameStage::holdAhead(std::shared_ptr<const void> piece) {
 void GameStage::forgetPreparedBg() {
   preparedBg = {};
   heldAhead.clear();
+  WarCard::forgetAhead();
 }
 
 void GameStage::clearBg() {
@@ -313,14 +314,25 @@ void GameStage::clearBg() {
 
 // ---- Slots
 
+bool GameStage::prefetchEnemyPicture(size_t entry) const {
+  if (!serverInfo || entry >= serverInfo->opposites.size()) return false;
+  if (const auto tables = services().read()) {
+    const auto look = static_cast<int32_t>(serverInfo->opposites[entry].miCardTypeID);
+    const std::string name = cards::bigRolePictureName(*tables, look);
+    if (!name.empty()) services().prefetchPicture(cards::bigRolePicturePath(name));
+  }
+  return true;
+}
+
+void GameStage::prefetchEnemyPictures() const {
+  size_t entry = 0;
+  while (prefetchEnemyPicture(entry)) ++entry;
+}
+
 void GameStage::addCard() {
-  // The enemies' pictures decode side by side before the cards take them one by one.
-  if (serverInfo)
-    if (const auto tables = services().read())
-      for (const auto& o : serverInfo->opposites) {
-        const std::string name = cards::bigRolePictureName(*tables, static_cast<int32_t>(o.miCardTypeID));
-        if (!name.empty()) services().prefetchPicture(cards::bigRolePicturePath(name));
-      }
+  // The enemies' pictures decode side by side before the cards take them one by one; an opening that makes
+  // them later starts their decoding later too.
+  if (!picturesLater_) prefetchEnemyPictures();
   for (uint32_t slot = 0; slot < 6; ++slot) addSelfCard(slot);
   for (uint32_t slot = 128; slot <= 133; ++slot) {
     const size_t entry = slot - 128;

@@ -90,7 +90,8 @@ class GameStage : public rt::NativeObject {
   // Keeps a piece the battle's first frames take (a picture or movie decoded while another screen stood)
   // until the battle's screen leaves: the packs hold what they decode weakly.
   static void holdAhead(std::shared_ptr<const void> piece);
-  // Lets the prepared background and the held pieces go: no battle follows, or it has ended.
+  // Lets the prepared background, the held pieces and the cards' pictures made ahead go: no battle follows,
+  // or it has ended.
   static void forgetPreparedBg();
   void clearBg();
   int32_t bgId() const { return bgId_; }
@@ -100,6 +101,10 @@ class GameStage : public rt::NativeObject {
   // As addCard, each card's picture left to WarCard::preparePicture: for an opening that shows the cards one
   // after another, so the frame that opens the screen makes only the first's.
   void addCardPicturesLater();
+  // Starts decoding the picture of the opponent entry `entry` of the battle (addCard does for every entry);
+  // false past the last entry.
+  bool prefetchEnemyPicture(size_t entry) const;
+  void prefetchEnemyPictures() const;
   void addSelfCard(uint32_t sizeId);
   void addSizeCard(uint32_t sizeId, uint32_t pId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP = 0);
   void delCard();

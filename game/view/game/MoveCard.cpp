@@ -1,6 +1,7 @@
 #include "game/view/game/MoveCard.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
@@ -64,6 +65,12 @@ void MoveCard::remove() {
     cards::disposeBigRoleIcon(icon_);
     icon_.reset();
   }
+}
+
+MoveCard::Picture MoveCard::handOver() {
+  if (card_)
+    if (auto p = card_->parent()) p->removeChild(card_);
+  return {.icon = std::exchange(icon_, nullptr), .card = std::exchange(card_, nullptr)};
 }
 
 void MoveCard::listenForPress(bool on) {

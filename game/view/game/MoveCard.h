@@ -35,6 +35,13 @@ class MoveCard : public rt::Sprite, public ViewObject {
   void setInfo(const std::optional<::model::InfoRoleCardModel>& info);
   // Clears the card and every listener; the icon goes back to its pool.
   void remove();
+  // Gives the icon and its picture (taken off this card) to a screen that shows the same card type next;
+  // the card shows nothing more until setInfo.
+  struct Picture {
+    std::shared_ptr<rt::DisplayObject> icon;
+    std::shared_ptr<ui::BitmapSprite> card;
+  };
+  Picture handOver();
 
   uint32_t sizeId() const { return sizeId_; }
   // Places the card at a position: on the grid with its level label, off the screen on the bench.

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Painter.h"
@@ -31,13 +32,17 @@ namespace {
 struct Sizes {
   double scale, barWidth, barX, barY, iconScale;
 };
-constexpr Sizes kOrdinary{0.6, 110, -55, 82, 1};
-constexpr Sizes kBoss{0.8, 150, -80, 120, 1.33};
+constexpr Sizes kOrdinary{WarCard::kCardScale, WarCard::kBarWidth, -55, 82, 1};
+constexpr Sizes kBoss{0.8, WarCard::kBossBarWidth, -80, 120, 1.33};
 constexpr double kSpinStep = 15;
 constexpr double kXiXiePerSecond = 12;
 constexpr double kStealthAlpha = 0.5;
 
+std::vector<WarCard::Ahead> ahead;
+
 }  // namespace
+
+RT_CLASS_WIDE_STATE([] { ahead.clear(); });
 
 // ---- The card
 
@@ -113,11 +118,16 @@ void WarCard::preparePicture() {
 
 void WarCard::makePicture(bool under) {
   picturePending_ = false;
+  if (card_ && card_->parent()) card_->parent()->removeChild(card_);
+  dropPicture();
+  if (!isBoss_ && takeAhead()) {
+    if (!picture_) picture_ = sizedPicture(*card_);
+    addPicture(under);
+    return;
+  }
   const int32_t planId = static_cast<int32_t>(planId_);
   if (!cardObj_) cardObj_ = cards::createBigRoleIcon({.planId = planId});
   else cards::changeBigRoleIcon(cardObj_, {.planId = planId});
-  if (card_ && card_->parent()) card_->parent()->removeChild(card_);
-  dropPicture();
   card_ = cardObj_ ? cards::getBigRoleBitmap(cardObj_) : nullptr;
   if (!card_) return;
   const Sizes& s = isBoss_ ? kBoss : kOrdinary;
@@ -144,31 +154,68 @@ void WarCard::remove() {
 }
 
 void WarCard::showPicture(bool under) {
+  picture_ = sizedPicture(*card_);
+  addPicture(under);
+}
+
+std::shared_ptr<rt::Bitmap> WarCard::sizedPicture(const ui::BitmapSprite& card) {
   // The sprite's own accessors speak of its registration point; the display object's give where it draws.
-  const rt::DisplayObject& placed = *card_;
-  const auto& source = card_->bitmapData();
+  const rt::DisplayObject& placed = card;
+  const auto& source = card.bitmapData();
   const double x = placed.x(), y = placed.y(), sx = placed.scaleX(), sy = placed.scaleY();
-  if (!source || !source->valid() || !(sx > 0) || !(sy > 0)) {
-    picture_ = card_;
-  } else {
-    // Drawn at the same fraction of a pixel as the source was, so the pixels come out as they did.
-    const double left = std::floor(x), top = std::floor(y);
-    const int width = static_cast<int>(std::ceil(x - left + source->width() * sx));
-    const int height = static_cast<int>(std::ceil(y - top + source->height() * sy));
-    auto scaled = rt::BitmapData::create(width, height, true, 0);
-    rt::paintBitmap(*scaled, [&](rt::Painter& p) {
-      p.setMatrix(rt::Matrix(sx, 0, 0, sy, x - left, y - top));
-      p.drawBitmap(*source, true);
-    });
-    picture_ = rt::Bitmap::create(scaled, rt::PixelSnapping::Auto, true);
-    picture_->setName("picture");
-    picture_->setX(left);
-    picture_->setY(top);
-  }
+  if (!source || !source->valid() || !(sx > 0) || !(sy > 0)) return nullptr;
+  // Drawn at the same fraction of a pixel as the source was, so the pixels come out as they did.
+  const double left = std::floor(x), top = std::floor(y);
+  const int width = static_cast<int>(std::ceil(x - left + source->width() * sx));
+  const int height = static_cast<int>(std::ceil(y - top + source->height() * sy));
+  auto scaled = rt::BitmapData::create(width, height, true, 0);
+  rt::paintBitmap(*scaled, [&](rt::Painter& p) {
+    p.setMatrix(rt::Matrix(sx, 0, 0, sy, x - left, y - top));
+    p.drawBitmap(*source, true);
+  });
+  auto picture = rt::Bitmap::create(scaled, rt::PixelSnapping::Auto, true);
+  picture->setName("picture");
+  picture->setX(left);
+  picture->setY(top);
+  return picture;
+}
+
+void WarCard::addPicture(bool under) {
+  if (!picture_) picture_ = card_;
   picture_->setAlpha(card_->alpha());
   // A picture made after setInfo goes below the bar, where setInfo would have put it.
   if (under) addChildAt(picture_, 0);
   else addChild(picture_);
+}
+
+void WarCard::keepAhead(Ahead made) {
+  if (made.icon && made.card) ahead.push_back(std::move(made));
+}
+
+void WarCard::forgetAhead() {
+  for (auto& a : std::exchange(ahead, {})) cards::disposeBigRoleIcon(a.icon);
+}
+
+size_t WarCard::aheadCount() { return ahead.size(); }
+
+bool WarCard::takeAhead() {
+  const auto it = std::find_if(ahead.begin(), ahead.end(), [this](const Ahead& a) { return a.planId == planId_; });
+  if (it == ahead.end()) return false;
+  Ahead taken = std::move(*it);
+  ahead.erase(it);
+  // A card that entered from the bench leaves its last occupant's icon for the one made ahead.
+  if (cardObj_) cards::disposeBigRoleIcon(cardObj_);
+  cardObj_ = std::move(taken.icon);
+  card_ = std::move(taken.card);
+  // As makePicture sets its own copy.
+  card_->setScaleX(kCardScale);
+  card_->setScaleY(kCardScale);
+  card_->setAlpha(1);
+  card_->setX(0);
+  card_->setY(0);
+  card_->setSmoothing(true);
+  picture_ = std::move(taken.picture);
+  return true;
 }
 
 void WarCard::dropPicture() {

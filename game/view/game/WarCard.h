@@ -56,6 +56,26 @@ class WarCard : public rt::Sprite, public ViewObject {
   // Releases the picture and its icon, hides the bar's bitmap.
   void remove();
 
+  // A picture an ordinary card of type `planId` can show, made on another screen: the icon, the icon's
+  // flattened copy (at kCardScale, at the origin) and, when made, that copy drawn at its size. The next card
+  // that makes a picture of that type (at the opening, or entering from the bench) takes it instead of
+  // drawing one; the rest go when the battle's screen leaves.
+  struct Ahead {
+    uint32_t planId = 0;
+    std::shared_ptr<rt::DisplayObject> icon;
+    std::shared_ptr<ui::BitmapSprite> card;
+    std::shared_ptr<rt::Bitmap> picture;
+  };
+  static void keepAhead(Ahead ahead);
+  // Returns the pictures no card took to their pool.
+  static void forgetAhead();
+  static size_t aheadCount();
+  // `card` drawn once at its scale and place, as a card shows it; null when it has no pixels to draw.
+  static std::shared_ptr<rt::Bitmap> sizedPicture(const ui::BitmapSprite& card);
+  // The picture's scale and the bar's width of an ordinary card, and a boss's bar width.
+  static constexpr double kCardScale = 0.6;
+  static constexpr double kBarWidth = 110, kBossBarWidth = 150;
+
   void setHasBlood(bool on);
 
   void addBuff(uint32_t buffId);
@@ -126,8 +146,12 @@ class WarCard : public rt::Sprite, public ViewObject {
   // Shows card_ as picture_, scaled once: a frame then copies its pixels instead of scaling the source.
   // `under` puts it below the card's other children.
   void showPicture(bool under);
+  // Puts picture_ (card_ itself when there is none) on the card with card_'s alpha.
+  void addPicture(bool under);
   void dropPicture();
   void makePicture(bool under);
+  // Takes a picture kept ahead for this card's type; false when there is none.
+  bool takeAhead();
 
   // The fight's card layer, held weakly: the card may outlive the fight's display.
   std::shared_ptr<rt::Sprite> cardLayer() const { return cardDisplay_.lock(); }

@@ -7,18 +7,22 @@
 #include <algorithm>
 
 #include "engine/value/Bind.h"
+#include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "game/control/ControlKeys.h"
 #include "game/model/system_temp.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/game/GameFormation.h"
+#include "game/view/game/GameHome.h"
 #include "game/view/game/GameKeys.h"
 #include "game/view/game/GameStage.h"
 #include "game/view/game/MoveCard.h"
 #include "game/view/game/PlayGameStart.h"
+#include "game/view/game/WarCard.h"
 #include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+#include "ui/language/TextLib.h"
 #include "tests/support/Widgets.h"
 
 namespace view::testing {
@@ -448,6 +452,77 @@ TEST_F(GameFormationTest, TheBattleScreensCountersAreDrawnWhileTheFormationStand
   EXPECT_FALSE(held("GWG00005", {rt::Value(4)})) << "another round's";
   screen->delStage();
   EXPECT_FALSE(held("GWG00002", {rt::Value(0)})) << "no battle came";
+}
+
+// The battle shows the cards the formation shows: the formation draws each card's picture at the battle
+// card's size while it stands and, when the battle opens, gives the battle's cards its pictures (a drop in
+// between changes none of them) instead of their drawing them again, the bench's for when it enters;
+// leaving without a battle gives nothing.
+TEST_F(GameFormationTest, TheCardsPicturesPassToTheBattlesCards) {
+  art["art/nobody.png"] = {40, 60, 0xFF806040};
+  auto cards = info->get("roleCard").asArray();
+  cards->push(rt::Value(row({{"serverId", 13}, {"planId", 1003}, {"health", 300}, {"level", 2}})));
+  services().info().team().setItem6(13);
+  table("userExp", {row({{"lv", 10}, {"role_max", 5}})});  // room in the bag for the third card
+  auto pixels = [](const std::shared_ptr<rt::Bitmap>& picture) {
+    const auto data = picture ? picture->bitmapData() : nullptr;
+    return data ? data->getPixels(data->rect()) : std::vector<uint8_t>();
+  };
+  open();
+  stepFrames(40);
+  drag(*screen->bigIcon(2), 487, 393);  // entry 2 from position 1 to 5
+  stepFrames(2);
+  ASSERT_EQ(screen->bigIcon(2)->sizeId(), 5u);
+  const auto leader = screen->bigIcon(1)->card(), second = screen->bigIcon(2)->card(),
+             bench = screen->bigIcon(6)->card();
+  ASSERT_TRUE(leader && second && bench);
+  tapStart();
+  done.call();
+  EXPECT_FALSE(screen->bigIcon(1)->card()) << "given, not kept";
+  auto battle = frame::g::bridge().getObjByName(game::keys::kGameStageObject).nativeRef<GameStage>();
+  ASSERT_TRUE(battle) << "the battle's screen opened";
+  EXPECT_EQ(battle->card(0)->card(), leader) << "the leader, in the opening frame";
+  EXPECT_EQ(game::WarCard::aheadCount(), 2u);
+  stepFrames(10);
+  EXPECT_EQ(battle->card(5)->card(), second);
+  EXPECT_EQ(game::WarCard::aheadCount(), 1u);
+  // As a card that draws its own.
+  auto itself = game::WarCard::create();
+  itself->setInfo(1, 1001, false, 500, 30, 500);
+  EXPECT_FALSE(pixels(itself->picture()).empty());
+  EXPECT_EQ(pixels(battle->card(0)->picture()), pixels(itself->picture()));
+  // The bench card enters where the leader stood.
+  battle->addSizeCard(0, 1003, false, 300, 0, 300);
+  EXPECT_EQ(battle->card(0)->card(), bench);
+  EXPECT_EQ(game::WarCard::aheadCount(), 0u);
+  screen->delStage();
+
+  open();
+  stepFrames(40);
+  screen->delStage();
+  EXPECT_EQ(game::WarCard::aheadCount(), 0u);
+}
+
+// The floating numbers' glyphs are drawn while the formation stands, a few a frame once all that the
+// battle's first frame takes is made; a fight asked for before then makes that at once and leaves the
+// glyphs to the battle: any frame after the request may be the battle's first.
+TEST_F(GameFormationTest, TheNumbersGlyphsAreDrawnWhileTheFormationStands) {
+  auto& glyphs = ui::language().textLib();
+  glyphs.delAllCacheData();
+  open();
+  stepFrames(60);
+  EXPECT_EQ(glyphs.glyphCount(), game::GameHome::glyphCount());
+  screen->delStage();
+
+  glyphs.delAllCacheData();
+  open();
+  tapStart();
+  EXPECT_EQ(glyphs.glyphCount(), game::GameHome::kGlyphFormats) << "the fonts' first glyphs only";
+  stepFrames(60);
+  EXPECT_EQ(glyphs.glyphCount(), game::GameHome::kGlyphFormats) << "left to the battle";
+  done.call();
+  screen->delStage();
+  GameStage::forgetPreparedBg();
 }
 
 TEST_F(GameFormationTest, TheReturnGoesToTheFightsModule) {

@@ -4,9 +4,14 @@
 
 #include "tests/game/view/game/BattleFixture.h"
 
+#include <map>
+
+#include "game/view/cards/BiglHeroIcon.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/game/CardBlood.h"
 #include "game/view/game/GameHome.h"
 #include "game/view/game/WarCard.h"
+#include "ui/display/BitmapSprite.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -283,6 +288,36 @@ TEST_F(GameHomeTest, EachCardHasItsPictureBeforeItShowsAndTheOpeningFrameMakesTh
     for (const auto& card : cards()) EXPECT_FALSE(card->picturePending()) << "slot " << card->sizeId();
     screen->delStage();
   }
+}
+
+// The opponents' pictures start decoding after the opening frame, one a frame, each at least a frame before
+// its card's picture is made of it; what the formation made ahead and no card took goes with the screen.
+TEST_F(GameHomeTest, TheOpponentsPicturesDecodeOneAFrameAfterTheOpeningFrame) {
+  table("cardRole", {row({{"card_id", 1001}, {"Cstartrage", 30}}), row({{"card_id", 1002}, {"Cstartrage", 40}}),
+                     row({{"card_id", 2001}, {"CImage", 1}}), row({{"card_id", 2002}, {"CImage", 2}})});
+  table("cardRoleSize", {row({{"id", 1}, {"name", "ox"}}), row({{"id", 2}, {"name", "tiger"}})});
+  const std::string ox = cards::bigRolePicturePath("ox"), tiger = cards::bigRolePicturePath("tiger");
+  game::WarCard::keepAhead({.planId = 4242, .icon = cards::createBigRoleIcon({.planId = 4242}),
+                            .card = ui::BitmapSprite::instance()});
+  ASSERT_EQ(game::WarCard::aheadCount(), 1u);
+  open();
+  EXPECT_TRUE(recorder->prefetchedPictures.empty()) << "not in the opening frame";
+  std::map<std::string, int> started;
+  std::map<uint32_t, int> made;
+  for (int frame = 1; frame < 40; ++frame) {
+    stepFrames(1);
+    for (const auto& path : recorder->prefetchedPictures) started.emplace(path, frame);
+    for (uint32_t slot : {128u, 129u})
+      if (!screen->gameStage()->card(slot)->picturePending()) made.emplace(slot, frame);
+  }
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[ox] + 1, started[tiger]);
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_LT(started[ox], made[128]);
+  EXPECT_LT(started[tiger], made[129]);
+  EXPECT_EQ(game::WarCard::aheadCount(), 1u) << "kept for a card that may enter";
+  screen->delStage();
+  EXPECT_EQ(game::WarCard::aheadCount(), 0u);
 }
 
 TEST_F(GameHomeTest, LeavingPlaysTheHomeMusicAtTheSettingsVolume) {
