@@ -83,6 +83,7 @@ DRAWS_NOTHING_KEPT = {
     "game/view/copy/ActivityList.cpp",
     "game/view/copy/CampaignSource.cpp",
     "game/view/copy/CopyDownItems.cpp",
+    "game/view/evolution/EvolutionResults.cpp",
     "game/view/fragment/FragmentRowInfo.cpp",
     "game/view/game/ActionCut.cpp",
     "game/view/game/BattleAssist.cpp",

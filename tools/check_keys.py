@@ -7,7 +7,7 @@ header of the layer that gives them meaning; every other header names its use af
 literal declaration of the same string is the slip this check catches. Log lines (`kLog…`) may read alike
 by chance and are not one thing, nor are the strings in SAME_BY_CHANCE.
 
-Run from anywhere; exits 1 and prints each string with its declarations when one is declared twice.
+Run from anywhere (or give a root); exits 1 and prints each string with its declarations when one is declared twice.
 """
 import collections
 import pathlib
@@ -16,9 +16,11 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FOLDERS = ("game", "client")
-DECLARATION = re.compile(r'constexpr[^=;]*?\b(\w+)\s*(?:\[\])?\s*=\s*"((?:[^"\\]|\\.)+)"\s*;')
+CONSTEXPR = re.compile(r"\bconstexpr\b")
+# One declarator of a statement: `name = "text"` or `name{"text", ...}` (a key with its default).
+DECLARATOR = re.compile(r'^[^(){};=]*?\b(\w+)\s*(?:\[\])?\s*(?:=\s*"((?:[^"\\]|\\.)+)"\s*$|\{\s*"((?:[^"\\]|\\.)+)"\s*,)')
 # Equal by chance: two rows whose parts share a name.
-SAME_BY_CHANCE = {"actionArea"}
+SAME_BY_CHANCE = {"actionArea", "attack"}
 
 
 def declarations(root):
@@ -27,17 +29,48 @@ def declarations(root):
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
-            for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
-                for match in DECLARATION.finditer(line):
-                    name, value = match.groups()
-                    if name.startswith("kLog") or len(value) < 2 or value in SAME_BY_CHANCE:
-                        continue
-                    found[value].append(f"{path.relative_to(root)}:{number} {name}")
+            text = path.read_text(encoding="utf-8", errors="replace")
+            for start, declarator in declarators(text):
+                match = DECLARATOR.match(declarator)
+                if not match:
+                    continue
+                name, value = match.group(1), match.group(2) or match.group(3)
+                if name.startswith("kLog") or len(value) < 2 or value in SAME_BY_CHANCE:
+                    continue
+                number = text.count("\n", 0, start + match.start(1)) + 1
+                found[value].append(f"{path.relative_to(root)}:{number} {name}")
     return found
 
 
-def main():
-    twice = {value: places for value, places in declarations(ROOT).items() if len(places) > 1}
+def declarators(text):
+    """Yields (offset, text) of each declarator of every constexpr statement, however many a line or a
+    statement holds and over however many lines it runs."""
+    for keyword in CONSTEXPR.finditer(text):
+        depth, start, i = 0, keyword.end(), keyword.end()
+        while i < len(text):
+            c = text[i]
+            if c in "\"'":
+                i += 1
+                while i < len(text) and text[i] != c:
+                    i += 2 if text[i] == "\\" else 1
+            elif c in "({[":
+                depth += 1
+            elif c in ")}]":
+                if depth == 0:
+                    break
+                depth -= 1
+            elif c == "," and depth == 0:
+                yield start, text[start:i]
+                start = i + 1
+            elif c == ";" and depth == 0:
+                break
+            i += 1
+        yield start, text[start:i]
+
+
+def main(argv):
+    root = pathlib.Path(argv[1]).resolve() if len(argv) > 1 else ROOT
+    twice = {value: places for value, places in declarations(root).items() if len(places) > 1}
     for value, places in sorted(twice.items()):
         print(f'"{value}" is declared {len(places)} times; keep the owner\'s, name the others after it:')
         for place in places:
@@ -46,4 +79,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

@@ -290,12 +290,6 @@ void AllData::tips_clear() {
   if (auto tips = forwardTo(mainFrame_, &ShellNeighbours::tips, "tips_clear")) tips->clear();
 }
 
-void AllData::playGetPrizeResult(const rt::Value& container, const rt::Value& gains, double top,
-                                 const rt::Function& enter, const rt::Function& over, double targetX, double targetY) {
-  if (auto tips = forwardTo(mainFrame_, &ShellNeighbours::tips, "playGetPrizeResult"))
-    tips->playPrizeResult(container, gains, top, enter, over, targetX, targetY);
-}
-
 bool AllData::getPrizePlaying() {
   auto tips = forwardTo(mainFrame_, &ShellNeighbours::tips, "getPrizePlaying");
   return tips && tips->getPrizePlaying();

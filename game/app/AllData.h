@@ -106,9 +106,6 @@ class AllData {
   void tips_run(uint32_t kind, const std::vector<rt::Value>& args);
   void tips_exit();
   void tips_clear();
-  void playGetPrizeResult(const rt::Value& container, const rt::Value& gains, double top = 200,
-                          const rt::Function& enter = {}, const rt::Function& over = {}, double targetX = 0,
-                          double targetY = 0);
   bool getPrizePlaying();
   // Whether the gate exists (and was set).
   bool copy_setGateOpen(int32_t gateId, bool open);

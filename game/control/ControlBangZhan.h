@@ -37,7 +37,7 @@ class ControlBangZhan : public BattleFetcher {
     StoreOpponentArmy storeOpponentArmy;
     // Drops the cached guild-war information (BangZhanManager.bangzhanInfo).
     std::function<void()> clearGuildWarInfo;
-    // Applies an award and plays the gain panel on a container (AwardDataManager.getAwardData).
+    // Applies an award and plays the gain panel on a container (handle::applyAward).
     std::function<void(const rt::Value& container, const std::shared_ptr<net::Stru_AWARD_INFO>& award)> applyAward;
   };
 

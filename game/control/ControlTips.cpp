@@ -44,9 +44,8 @@ IGainPanel* ControlTips::gainPanel() {
   return gainPanel_.get();
 }
 
-void ControlTips::playPrizeResult(const rt::Value& container, const rt::Value& gains, double top,
-                                  const rt::Function& enter, const rt::Function& over, double targetX, double targetY) {
-  if (auto* panel = gainPanel()) panel->playResult(container, gains, top, enter, over, targetX, targetY);
+void ControlTips::playPrizeResult(const rt::Value& gains, const GainsPanel& panel) {
+  if (auto* shown = gainPanel()) shown->playResult(gains, panel);
 }
 
 bool ControlTips::getPrizePlaying() {

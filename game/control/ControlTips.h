@@ -41,9 +41,7 @@ class ControlTips : public rt::NativeObject, public Toasts {
   void run(uint32_t kind, const std::vector<rt::Value>& args) override;
   void exit();
   void clear();
-  void playPrizeResult(const rt::Value& container, const rt::Value& gains, double top = 200,
-                       const rt::Function& enter = {}, const rt::Function& over = {}, double targetX = 0,
-                       double targetY = 0) override;
+  void playPrizeResult(const rt::Value& gains, const GainsPanel& panel) override;
   bool getPrizePlaying() override;
 
   const std::shared_ptr<rt::DisplayObject>& tip() const { return tip_; }

@@ -16,6 +16,7 @@
 
 #include "engine/value/Function.h"
 #include "engine/value/Value.h"
+#include "game/control/ITips.h"
 
 namespace game::net {
 class Stru_AWARD_INFO;
@@ -73,9 +74,7 @@ class Toasts {
   virtual ~Toasts() = default;
   // Kind 0 with a language id and its fill-in values.
   virtual void run(uint32_t kind, const std::vector<rt::Value>& args) = 0;
-  virtual void playPrizeResult(const rt::Value& container, const rt::Value& gains, double top,
-                               const rt::Function& enter, const rt::Function& over, double targetX,
-                               double targetY) = 0;
+  virtual void playPrizeResult(const rt::Value& gains, const GainsPanel& panel) = 0;
   virtual bool getPrizePlaying() = 0;
 };
 

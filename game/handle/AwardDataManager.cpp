@@ -173,10 +173,10 @@ std::string AwardDataManager::getGiftString(int32_t giftId) {
   return text;
 }
 
-std::shared_ptr<rt::Object> AwardDataManager::getAwardData(const std::shared_ptr<rt::DisplayObject>& container,
-                                                          const game::net::Stru_AWARD_INFO& award, bool play,
-                                                          double offsetY, rt::Function onEnter, rt::Function onOver,
-                                                          double x, double y) {
+namespace {
+
+// The gains record of an award, applied to the player's state; `gained` says whether it holds anything.
+std::shared_ptr<rt::Object> applied(const game::net::Stru_AWARD_INFO& award, bool& gained) {
   auto& all = app::AllData::getInstance();
   auto& info = all.info();
   const auto& read = all.read();
@@ -231,17 +231,33 @@ std::shared_ptr<rt::Object> AwardDataManager::getAwardData(const std::shared_ptr
   }
   if (!summary.empty()) gain->set("card", summary);
 
-  bool gained = !summary.empty();
+  gained = !summary.empty();
   for (const auto& [field, sum] : sums) gained = gained || sum != 0;
-  if (play && gained) {
-    if (auto toasts = LoginHandlers::current().needs().toasts.lock())
-      toasts->playPrizeResult(rt::Value(container), rt::Value(gain), offsetY, onEnter, onOver, x, y);
-    else
-      frame::g::mlog("playGetPrizeResult 没有提示控制器");
-    frame::g::log().pushLog(frame::LogSource(container.get()), frame::LogType::_UserAction,
-                            std::string(keys::kAwardApplied));
-  }
   return gain;
+}
+
+}  // namespace
+
+std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award) {
+  bool gained = false;
+  return applied(award, gained);
+}
+
+std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award, const GainsPanel& panel) {
+  bool gained = false;
+  auto gain = applied(award, gained);
+  if (!gained) return gain;
+  playGains(rt::Value(gain), panel);
+  frame::g::log().pushLog(frame::LogSource(panel.on.lock().get()), frame::LogType::_UserAction,
+                          std::string(keys::kAwardApplied));
+  return gain;
+}
+
+void playGains(const rt::Value& gains, const GainsPanel& panel) {
+  if (auto toasts = LoginHandlers::current().needs().toasts.lock())
+    toasts->playPrizeResult(gains, panel);
+  else
+    frame::g::mlog("playGetPrizeResult 没有提示控制器");
 }
 
 }  // namespace handle

@@ -122,7 +122,8 @@ void onNemesis(SC_PACK_GUILD_NEMESIS_RS& rs) {
 void onStop(SC_PACK_END_GUILD_COMBAT_RS& rs) {
   auto container = state().stopContainer.lock();
   state().stopContainer.reset();
-  AwardDataManager::getAwardData(container, *rs.moAward, container != nullptr);
+  if (container) applyAward(*rs.moAward, GainsPanel{.on = container});
+  else applyAward(*rs.moAward);
   runOnce(state().stop);
 }
 

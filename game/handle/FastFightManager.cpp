@@ -83,7 +83,7 @@ void onReply(game::net::SC_PACK_PLAYER_CLEAN_OUT_INST_RS& rs) {
   auto container = state().container;
   auto ok = std::move(state().ok);
   state().ok = nullptr;
-  AwardDataManager::getAwardData(container, *rs.moAward);
+  applyAward(*rs.moAward, GainsPanel{.on = container});
   auto copy = info.copy();
   auto runs = copy.serverInfo();
   if (auto gate = runs.getItem("id", static_cast<double>(copy.small()))) {

@@ -91,7 +91,7 @@ void LoginHandlers::energyTimeOut() { UserInfoManager::getInstance().energyTimeO
 void LoginHandlers::applyAward(const rt::Value& container, const std::shared_ptr<game::net::Stru_AWARD_INFO>& award) {
   auto* display = container.asNative<rt::DisplayObject>();
   if (!award || !display) return;
-  AwardDataManager::getAwardData(std::static_pointer_cast<rt::DisplayObject>(display->shared_from_this()), *award);
+  handle::applyAward(*award, GainsPanel{.on = std::static_pointer_cast<rt::DisplayObject>(display->shared_from_this())});
 }
 
 }  // namespace handle

@@ -25,6 +25,14 @@ rt::NativeObject& ViewObject::selfObject() {
   return *object;
 }
 
+::game::control::GainsPanel ViewObject::gainsPanel(::game::control::GainsPanel panel) {
+  // Left unnamed (not merely gone), this object itself.
+  const std::weak_ptr<rt::DisplayObject> none;
+  if (!panel.on.owner_before(none) && !none.owner_before(panel.on))
+    panel.on = std::dynamic_pointer_cast<rt::DisplayObject>(selfObject().shared_from_this());
+  return panel;
+}
+
 void ViewObject::keep(rt::Subscription subscription) {
   if (!subscription.active()) return;
   bagNow().push_back(std::move(subscription));

@@ -40,6 +40,7 @@
 #include "engine/value/Function.h"
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
+#include "game/control/ITips.h"
 #include "game/view/components/KitDrop.h"
 
 namespace rt {
@@ -199,6 +200,13 @@ class ViewObject {
       return Tap<decltype(make)>(std::move(alive), std::move(make));
     }
   }
+
+  // --- Gains ---
+  // The gains panel of an award a request of this object brings (handle::applyAward, handle::playGains): on
+  // `panel.on`, this object itself unless given, held weakly, so a reply after it has gone is applied and
+  // plays nothing.
+  //   .apply = [panel = gainsPanel({.top = 0})](Rs& rs) { handle::applyAward(*rs.moAward, panel); }
+  ::game::control::GainsPanel gainsPanel(::game::control::GainsPanel panel = {});
 
   // --- Widgets made per showing ---
   // Keeps `widget` until the bag empties, then drops it as the kit does; returns it. A widget taken off

@@ -75,7 +75,7 @@ void BM_OwnCardsAdd(benchmark::State& state) {
     state.ResumeTiming();
     for (int i = 0; i < n; ++i) {
       award.moCardList->assign(1, Cards::card(i));
-      handle::AwardDataManager::getAwardData(std::shared_ptr<rt::DisplayObject>(), award, false);
+      handle::applyAward(award);
     }
   }
   if (Cards::owned() != static_cast<size_t>(n)) state.SkipWithError("the awards added no cards");

@@ -426,12 +426,12 @@ void FragmentPanel::sendCardFragmentRq() {
   rq.miPropsCount = static_cast<uint16_t>(shares.own);
   rq.miUniversalPropsCount = static_cast<uint16_t>(shares.universal);
   // The gains panel stands on the screen while it lives; the award reaches the player's state either way.
-  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  const auto panel = gainsPanel();
   send(rq, {.changesState = true},
        {.apply =
-            [where, stackId, shares](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS1& rs) {
+            [panel, stackId, shares](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS1& rs) {
               frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestCompose);
-              handle::AwardDataManager::getAwardData(where, *rs.moAward);
+              handle::applyAward(*rs.moAward, panel);
               auto info = services().info();
               takeFromStack(info, info.props().getItem("serverId", id(stackId)), shares.own);
               std::optional<model::PropsModel> universal;
@@ -513,11 +513,11 @@ void FragmentPanel::sendDecompose() {
   rq.miCardid = cardId;
   rq.miEqiupid = 0;
   // The gains panel stands on the screen while it lives; the award reaches the player's state either way.
-  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  const auto panel = gainsPanel();
   send(rq, {.changesState = true},
        {.apply =
-            [where, cardId](game::net::SC_PACK_PLAYER_RESOLVE_RS& rs) {
-              handle::AwardDataManager::getAwardData(where, *rs.moAward);
+            [panel, cardId](game::net::SC_PACK_PLAYER_RESOLVE_RS& rs) {
+              handle::applyAward(*rs.moAward, panel);
               services().info().roleCard().delItem("serverId", id(cardId));
               frame::g::event().runEventBridge(keys::kRoleCardChanged);
             },

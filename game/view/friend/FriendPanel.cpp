@@ -7,6 +7,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/app/AllData.h"
+#include "game/handle/AwardDataManager.h"
 #include "game/control/Scene.h"
 #include "game/model/system_root.h"
 #include "game/view/Lang.h"
@@ -204,7 +205,7 @@ void FriendPanel::redrawFriend(uint32_t friendId) {
 void FriendPanel::showGains(const std::string& text) {
   auto gains = rt::Object::create();
   gains->set("card", text);
-  app::AllData::getInstance().playGetPrizeResult(rt::Value(sharedAs(this)), rt::Value(gains));
+  handle::playGains(rt::Value(gains), gainsPanel());
 }
 
 }  // namespace view::friends

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
-#include "game/control/Prompts.h"
 #include "game/handle/HandleKeys.h"
 #include "game/model/ItemNames.h"
 #include "game/model/rules/ItemRules.h"

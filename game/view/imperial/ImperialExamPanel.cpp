@@ -381,20 +381,20 @@ void ImperialExamPanel::settle() {
   // The settled attempt is charged, counted and its award taken whatever became of the screen (the player
   // may leave while the reply is on its way); the award plays on the screen while it lives, and only its end
   // in this same showing goes on to the progress.
-  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  const auto panel = gainsPanel();
   awardOver_ = false;
   auto over = tap(&ImperialExamPanel::prizeOverIn, activation_);
   send(rq, {.changesState = true, .alertOnFailure = true},
-       {.apply = [vars = vars_, sure = sureBought_, where, over](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
+       {.apply = [vars = vars_, sure = sureBought_, panel, over](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
           socketLog("请求结算科举回应, 结果码:" + std::to_string(rs.miResult));
-          applySettled(rs, vars, sure, where, over);
+          applySettled(rs, vars, sure, panel, over);
         },
         .show = &ImperialExamPanel::onSettled,
         .fault = faults({}, "请求结算科举失败")});
 }
 
 bool ImperialExamPanel::applySettled(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs, const rules::ExamVars& vars,
-                                     uint32_t sureBought, const std::weak_ptr<rt::DisplayObject>& where,
+                                     uint32_t sureBought, const handle::GainsPanel& panel,
                                      const std::function<void()>& onAwardOver) {
   frame::g::event().runEventBridge(keys::kFinishTask, static_cast<double>(kFinishTaskType));
   auto info = services().info();
@@ -409,10 +409,12 @@ bool ImperialExamPanel::applySettled(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_R
   const auto& award = rs.moAward;
   if (!award || (award->miAwardValueCount == 0 && award->miCardCount == 0 && award->miPropsCount == 0)) return false;
   action("领奖更新本地数据完成并播放动画...");
-  handle::AwardDataManager::getAwardData(where, *award, true, 0, {}, rt::makeFunction([onAwardOver](rt::Args) -> rt::Value {
-                                           onAwardOver();
-                                           return {};
-                                         }));
+  auto ending = panel;
+  ending.onOver = rt::makeFunction([onAwardOver](rt::Args) -> rt::Value {
+    onAwardOver();
+    return {};
+  });
+  handle::applyAward(*award, ending);
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
+#include "game/handle/AwardDataManager.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/ImperialRules.h"
 #include "game/view/BgViewSprite.h"
@@ -74,7 +75,7 @@ class ImperialExamPanel : public BgViewSprite {
   void settle();
   // What a settled attempt changes in the models; whether an award plays (its end calls `onAwardOver`).
   static bool applySettled(game::net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs, const model::rules::ExamVars& vars,
-                           uint32_t sureBought, const std::weak_ptr<rt::DisplayObject>& where,
+                           uint32_t sureBought, const handle::GainsPanel& panel,
                            const std::function<void()>& onAwardOver);
   static void applyProgress(game::net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs, const model::rules::ExamVars& vars);
   void onSettled(game::net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs);

@@ -330,14 +330,14 @@ void ImperialPanel::claim() {
   action("已经发送科举答题的领奖请求");
   // The gains panel stands on the own row while the lobby lives; the award reaches the player's state
   // either way.
-  std::weak_ptr<rt::DisplayObject> where = own_;
+  const auto panel = gainsPanel({.on = own_});
   send(std::make_shared<net::CS_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RQ>(), {.changesState = true, .alertOnFailure = true},
        {.apply =
-            [where](net::SC_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RS& rs) {
+            [panel](net::SC_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RS& rs) {
               socketLog("科举答题领奖回应, 结果码:" + std::to_string(rs.miResult));
               services().info().exam().setIsGettedPrize(true);
               services().info().user().setExamRewarded(false);
-              if (rs.moAward) handle::AwardDataManager::getAwardData(where, *rs.moAward);
+              if (rs.moAward) handle::applyAward(*rs.moAward, panel);
             },
         .show = &ImperialPanel::onClaimed,
         .fault =

@@ -101,20 +101,18 @@ void GetPrizeResultView::resetItems() {
   itemsField_->setWordWrap(true);
 }
 
-void GetPrizeResultView::playResult(const rt::Value& containerValue, const rt::Value& gains, double top,
-                                    const rt::Function& enter, const rt::Function& over, double targetX,
-                                    double targetY) {
-  auto target = containerValue.nativeRef<rt::DisplayObjectContainer>();
+void GetPrizeResultView::playResult(const rt::Value& gains, const game::control::GainsPanel& panel) {
+  auto target = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(panel.on.lock());
   if (!target || !gains.asObject()) return;
   cleanUp();
   runOver();
   listenForTap(false);
   container = target;
-  enterFunction = enter;
-  callback = over;
-  globalX = targetX;
-  globalY = targetY;
-  offsetY = top;
+  enterFunction = panel.onEnter;
+  callback = panel.onOver;
+  globalX = panel.targetX;
+  globalY = panel.targetY;
+  offsetY = panel.top;
   build(gains);
 }
 

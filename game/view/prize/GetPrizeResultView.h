@@ -7,7 +7,7 @@
 //
 // EXAMPLE:
 //   auto panel = GetPrizeResultView::create();
-//   panel->playResult(rt::Value(screen), gains, 200, {}, rt::Value(onOver).asFunction(), 320, 40);
+//   panel->playResult(gains, {.on = screen, .onOver = over, .targetX = 320, .targetY = 40});
 //
 // Its own tweens run on the tween service: the flight takes 1 + 0.1 × (icons − 1) seconds whatever other
 // tweens are doing. As the flight starts it sets the speed factor of the queued display tweens
@@ -48,8 +48,7 @@ class GetPrizeResultView : public rt::Sprite, public game::control::IGainPanel, 
   enum class Phase { Idle, Growing, Holding, Flying };
 
   // Starts a play; nothing at all happens without a container or a gains record.
-  void playResult(const rt::Value& container, const rt::Value& gains, double top, const rt::Function& enter,
-                  const rt::Function& over, double targetX, double targetY) override;
+  void playResult(const rt::Value& gains, const game::control::GainsPanel& panel) override;
   bool isPlaying() const override { return isPlaying_; }
   Phase phase() const { return phase_; }
 

@@ -62,12 +62,12 @@ void PvpPanel::claim() {
   auto rq = std::make_shared<net::CS_PACK_PVP_RANK_AWARD_RQ>();
   rq->miRank = services().info().userPVPData().rank();
   // The gains panel stands on the arena view while it lives; the award reaches the player's state either way.
-  std::weak_ptr<rt::DisplayObject> where = arena_;
+  const auto panel = gainsPanel({.on = arena_});
   send(rq, {.changesState = true, .alertOnFailure = true},
        {.apply =
-            [where](net::SC_PACK_PVP_RANK_AWARD_RS& rs) {
+            [panel](net::SC_PACK_PVP_RANK_AWARD_RS& rs) {
               WuShenTan::applyAward();
-              if (rs.moAward) handle::AwardDataManager::getAwardData(where, *rs.moAward);
+              if (rs.moAward) handle::applyAward(*rs.moAward, panel);
             },
         .show = &PvpPanel::onClaimed,
         .fault = faults(keys::kLogAwardWrongId),

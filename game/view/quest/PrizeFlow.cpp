@@ -258,10 +258,10 @@ void PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items) {
   handIns_.clear();
   auto self = shared_from_this();
   auto next = rt::bindWeak(self, &PrizeFlow::finishRound);
-  std::weak_ptr<rt::DisplayObject> where = std::dynamic_pointer_cast<rt::DisplayObject>(screens_.lock());
+  const handle::GainsPanel panel{.on = std::dynamic_pointer_cast<rt::DisplayObject>(screens_.lock())};
   handle::request(rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-                  [claim = std::move(claim), next, where](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
-                    applyClaim(claim, rs, where);
+                  [claim = std::move(claim), next, panel](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
+                    applyClaim(claim, rs, panel);
                     next();
                   },
                   // A refusal also leaves its line and ends the round; a lost claim says that its outcome is
@@ -289,10 +289,10 @@ void PrizeFlow::markDone(const Claim& claim, int32_t taskId) {
 }
 
 void PrizeFlow::applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs,
-                           const std::weak_ptr<rt::DisplayObject>& where) {
+                           const handle::GainsPanel& panel) {
   const QuestLists& lists = claim.lists;
   log(frame::LogType::_SocketInfo, std::string(keys::kLogResult) + std::to_string(rs.miResult));
-  if (rs.moAward) handle::AwardDataManager::getAwardData(where, *rs.moAward);
+  if (rs.moAward) handle::applyAward(*rs.moAward, panel);
   const std::vector<int32_t> refused = toIds(*rs.miCompleteFailTaskIDList);
   if (!refused.empty()) {
     lists.blackList->clear();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/control/TaskIdSet.h"
+#include "game/handle/AwardDataManager.h"
 #include "game/model/read/ReadModel.h"
 
 namespace game::control {
@@ -118,9 +119,9 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
   };
   void send(std::vector<int32_t> ids, std::vector<HandIn> items);
   // What a claim's reply changes in the task records, the engine's lists and the bag (the gains panel over
-  // `where` while it stands).
+  // `panel` while its container stands).
   static void applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs,
-                         const std::weak_ptr<rt::DisplayObject>& where);
+                         const handle::GainsPanel& panel);
   // A quest claimed: its record in state 3, its id moved between the engine's lists.
   static void markDone(const Claim& claim, int32_t taskId);
   // Sets the state of the task's record, noted in `written`.

@@ -211,10 +211,9 @@ void SectTaskPanel::sendTask(int32_t taskId, uint32_t params, uint32_t giveUp) {
   // The chain's models follow the reply whether the screen still stands or not; the screen then shows the
   // outcome.
   auto outcome = std::make_shared<ChainOutcome>();
-  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
   send(rq, {.changesState = true, .alertOnFailure = true},
-       {.apply = [view = view_, current = currentTask(), outcome, where](net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs) {
-          *outcome = applyTaskReply(view, current, rs, where);
+       {.apply = [view = view_, current = currentTask(), outcome](net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs) {
+          *outcome = applyTaskReply(view, current, rs);
         },
         .show = [this, outcome] { showOutcome(*outcome); },
         .fault = taskFault});
@@ -235,8 +234,7 @@ void SectTaskPanel::playGains(const std::shared_ptr<rt::Object>& gains, uint32_t
   auto& all = app::AllData::getInstance();
   awaitingGains_ = true;
   nextAfterGains_ = nextId;
-  all.playGetPrizeResult(rt::Value(sharedAs(this)), rt::Value(gains), 0, {},
-                         tap(&SectTaskPanel::gainsDone));
+  handle::playGains(rt::Value(gains), gainsPanel({.top = 0, .onOver = tap(&SectTaskPanel::gainsDone)}));
   // Without a gain panel to wait for, the chain goes on at once.
   if (awaitingGains_ && !all.getPrizePlaying()) gainsDone();
 }
@@ -715,9 +713,9 @@ void SectTaskPanel::confirmBuy() {
   log(frame::LogType::_UserAction, std::string(keys::kLogSentBuy));
   // The confirmation stays open while the purchase travels, and after it fails; the purchase reaches the
   // player's state even when the screen has gone.
-  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  const auto panel = gainsPanel();
   send(rq, {.changesState = true},
-       {.apply = [price = price_, where](net::SC_PACK_GUILD_BUY_TASK_RS& rs) { applyTasksBought(rs, price, where); },
+       {.apply = [price = price_, panel](net::SC_PACK_GUILD_BUY_TASK_RS& rs) { applyTasksBought(rs, price, panel); },
         .show = &SectTaskPanel::onBought,
         // Each ending leaves its line in the user log as well.
         .fault = [](const handle::RequestFault& fault) {

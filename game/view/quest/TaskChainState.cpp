@@ -64,8 +64,7 @@ int64_t chainCap(ChainView view) {
   return model::progression::sectAllowance(services().clientVarInteger(vars::kSectCount));
 }
 
-ChainOutcome applyTaskReply(ChainView view, int64_t current, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs,
-                            const std::weak_ptr<rt::DisplayObject>& where) {
+ChainOutcome applyTaskReply(ChainView view, int64_t current, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs) {
   ChainOutcome out{.nextId = rs.miNextTaskID};
   frame::g::log().pushLog(frame::LogSource(), frame::LogType::_SocketInfo, "next " + std::to_string(out.nextId));
   if (current <= 0) {
@@ -92,17 +91,17 @@ ChainOutcome applyTaskReply(ChainView view, int64_t current, net::SC_PACK_PLAYER
     return out;
   }
   out.kind = ChainOutcome::Kind::Ended;
-  out.gains = handle::AwardDataManager::getAwardData(where, award, false);
+  out.gains = handle::applyAward(award);
   return out;
 }
 
 void applyTasksBought(const net::SC_PACK_GUILD_BUY_TASK_RS& rs, const std::optional<model::BangpaiRenwuJiageModel>& price,
-                      const std::weak_ptr<rt::DisplayObject>& where) {
+                      const handle::GainsPanel& panel) {
   auto info = services().info();
   info.indexTemp().setMax_alliance_task_num(rs.miMaxCount);
   info.indexTemp().setAlliance_already_buy(rs.miBuyCount);
   services().tips(keys::kTextBought);
-  if (rs.moAward) handle::AwardDataManager::getAwardData(where, *rs.moAward);
+  if (rs.moAward) handle::applyAward(*rs.moAward, panel);
   if (!price) return;
   auto user = info.user();
   if (price->type() == model::progression::kPriceSilver) user.setGold(user.gold() + price->price1());

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/value/Object.h"
+#include "game/handle/AwardDataManager.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/TaskChain.h"
 
@@ -41,11 +42,10 @@ struct ChainOutcome {
 };
 // A reply to the task in hand `current` (0 or less: a start or a fetch, nothing ended): the count and the
 // quest condition of an ended task, the next task, and the award (an empty one answers a wrong answer).
-ChainOutcome applyTaskReply(ChainView view, int64_t current, game::net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs,
-                            const std::weak_ptr<rt::DisplayObject>& where);
+ChainOutcome applyTaskReply(ChainView view, int64_t current, game::net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs);
 // A purchase of guild tasks: the quota and the purchases, the award, the price (a negative amount) paid.
 void applyTasksBought(const game::net::SC_PACK_GUILD_BUY_TASK_RS& rs,
                       const std::optional<model::BangpaiRenwuJiageModel>& price,
-                      const std::weak_ptr<rt::DisplayObject>& where);
+                      const handle::GainsPanel& panel);
 
 }  // namespace view::quest

@@ -262,12 +262,12 @@ void MessagePanel::finish(const model::MessageModel& message, const std::shared_
   log(frame::LogType::_UserAction, std::string(keys::kLogFinishSent) + std::to_string(id));
   std::weak_ptr<MessageBar> weakRow = row;
   // The gains panel stands on the screen while it lives; the award reaches the player's state either way.
-  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  const auto panel = gainsPanel();
   // The reply acts on the message it was sent for, whatever the rows show by then.
   send(rq, {.changesState = true},
-       {.apply = [stored = message, where](game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS& rs) mutable {
+       {.apply = [stored = message, panel](game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS& rs) mutable {
           log(frame::LogType::_UserAction, std::string(keys::kLogFinishDone) + std::to_string(rs.miResult));
-          applyFinished(stored, rs, where);
+          applyFinished(stored, rs, panel);
         },
         .show = [weakRow, id](game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS&) { markRow(weakRow.lock(), id); },
         // Each ending also leaves its line in the user log.

@@ -22,12 +22,12 @@ namespace {
 }  // namespace
 
 void applyFinished(model::MessageModel& message, game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS& rs,
-                   const std::weak_ptr<rt::DisplayObject>& where) {
+                   const handle::GainsPanel& panel) {
   if (message.finshState() == 1) return;  // claimed already
   message.setFinshState(1);
   const auto look = lookOf(message.message_type());
   if (!look || !look->award || !rs.moAward) return;
-  handle::AwardDataManager::getAwardData(where, *rs.moAward);
+  handle::applyAward(*rs.moAward, panel);
 }
 
 void applyFriendAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {

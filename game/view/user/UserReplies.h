@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/handle/AwardDataManager.h"
 #include "game/model/info_user.h"
 
 namespace rt {
@@ -21,7 +22,7 @@ namespace view::user {
 // A finished message: marked done, and its award applied for a kind that carries one (the gains panel over
 // `where` while it stands). A message marked done already is left as it is.
 void applyFinished(model::MessageModel& message, game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS& rs,
-                   const std::weak_ptr<rt::DisplayObject>& where);
+                   const handle::GainsPanel& panel);
 // A friend added from the inbox: into the friend list, with the friend screens told and the toast shown.
 void applyFriendAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs);
 // A rename: the name and nickname, and the price taken off the ingots.

@@ -36,10 +36,7 @@ class OtherTip : public rt::Sprite {
 
 class FakePanel : public IGainPanel {
  public:
-  void playResult(const rt::Value&, const rt::Value&, double top, const rt::Function&, const rt::Function&, double,
-                  double) override {
-    tops.push_back(top);
-  }
+  void playResult(const rt::Value&, const GainsPanel& panel) override { tops.push_back(panel.top); }
   bool isPlaying() const override { return !tops.empty(); }
   std::vector<double> tops;
 };
@@ -123,7 +120,7 @@ TEST_F(ControlTipsTest, AWindowThatCannotOpenIsLoggedAndTheTipStillShows) {
 
 TEST_F(ControlTipsTest, TheGainPanelIsMadeOnceAndGetsTheArguments) {
   EXPECT_FALSE(tips->getPrizePlaying());
-  tips->playPrizeResult(rt::Value(), rt::Value(), 120);
+  tips->playPrizeResult(rt::Value(), {.top = 120});
   EXPECT_TRUE(tips->getPrizePlaying());
   EXPECT_EQ(panel->tops, (std::vector<double>{120}));
   EXPECT_EQ(panels, 1);

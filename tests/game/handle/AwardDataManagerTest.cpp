@@ -54,7 +54,7 @@ class AwardDataManagerTest : public testing::HandleTest {
     c->miCardTypeID = type;
     a.moCardList->push_back(c);
   }
-  std::shared_ptr<rt::Object> apply(const Stru_AWARD_INFO& a) { return AwardDataManager::getAwardData(stage, a); }
+  std::shared_ptr<rt::Object> apply(const Stru_AWARD_INFO& a) { return applyAward(a, GainsPanel{.on = stage}); }
 
   std::shared_ptr<rt::Sprite> stage = rt::Sprite::create();
   std::map<std::string, int> notices;
@@ -125,20 +125,20 @@ TEST_F(AwardDataManagerTest, NothingGainedPlaysNoPanel) {
   EXPECT_EQ(gain->get("gold").toNumber(), 0);
   EXPECT_FALSE(gain->has("card"));
   EXPECT_TRUE(plays.empty());
-  AwardDataManager::getAwardData(stage, award({{4, 5}}), false);
-  EXPECT_TRUE(plays.empty());
+  applyAward(award({{4, 5}}));
+  EXPECT_TRUE(plays.empty()) << "no panel named";
 }
 
 TEST_F(AwardDataManagerTest, AContainerGoneBeforeTheReplyStillGetsTheAwardApplied) {
   auto user = info().user();
   user.setGold(100);
   auto screen = rt::Sprite::create();
-  std::weak_ptr<rt::DisplayObject> where = screen;
-  AwardDataManager::getAwardData(where, award({{4, 5}}));
+  const GainsPanel panel{.on = screen};
+  applyAward(award({{4, 5}}), panel);
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0].container, screen) << "on the container while it stands";
   screen.reset();
-  AwardDataManager::getAwardData(where, award({{4, 7}}));
+  applyAward(award({{4, 7}}), panel);
   EXPECT_EQ(user.gold(), 112);
   EXPECT_EQ(plays.size(), 2u) << "the panel plays where the shell puts one without a container";
 }

@@ -32,11 +32,9 @@ struct RecordingToasts : game::control::Toasts {
   void run(uint32_t kind, const std::vector<rt::Value>& args) override {
     toasts.push_back(std::to_string(kind) + " " + (args.empty() ? "" : args[0].toString()));
   }
-  void playPrizeResult(const rt::Value& container, const rt::Value& gains, double top, const rt::Function& enter,
-                       const rt::Function& over, double targetX, double targetY) override {
-    auto* display = container.asNative<rt::DisplayObject>();
-    plays.push_back({display ? std::static_pointer_cast<rt::DisplayObject>(display->shared_from_this()) : nullptr,
-                     gains.objectRef(), top, enter, over, targetX, targetY});
+  void playPrizeResult(const rt::Value& gains, const game::control::GainsPanel& panel) override {
+    plays.push_back({panel.on.lock(), gains.objectRef(), panel.top, panel.onEnter, panel.onOver, panel.targetX,
+                     panel.targetY});
   }
   bool getPrizePlaying() override { return playing; }
 };

@@ -57,8 +57,7 @@ class GetPrizeResultViewTest : public ComponentFixture {
     return rt::Value(rt::Object::create(fields));
   }
   void play(const rt::Value& record, double x = 0, double y = 0) {
-    panel->playResult(rt::Value(std::static_pointer_cast<rt::DisplayObjectContainer>(screen)), record, 200, enter,
-                      over, x, y);
+    panel->playResult(record, {.on = screen, .onEnter = enter, .onOver = over, .targetX = x, .targetY = y});
   }
   // The backdrop the rows stand on, while the panel shows it.
   std::shared_ptr<rt::Bitmap> backdrop() const { return named<rt::Bitmap>(*panel, "backdrop"); }
@@ -229,9 +228,8 @@ TEST_F(GetPrizeResultViewTest, ANewPlayMidFlightEndsTheEarlierOneOnce) {
 }
 
 TEST_F(GetPrizeResultViewTest, NoContainerOrNoRecordChangesNothing) {
-  panel->playResult(rt::Value(), gains({{"exp", 1}}), 200, enter, over, 0, 0);
-  panel->playResult(rt::Value(std::static_pointer_cast<rt::DisplayObjectContainer>(screen)), rt::Value(), 200, enter,
-                    over, 0, 0);
+  panel->playResult(gains({{"exp", 1}}), {.onEnter = enter, .onOver = over});
+  panel->playResult(rt::Value(), {.on = screen, .onEnter = enter, .onOver = over});
   EXPECT_FALSE(panel->isPlaying());
   EXPECT_EQ(panel->parent(), nullptr);
   EXPECT_TRUE(order.empty());
