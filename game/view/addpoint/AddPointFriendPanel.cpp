@@ -61,7 +61,7 @@ void AddPointFriendPanel::moduleAddStage() {
 }
 
 void AddPointFriendPanel::moduleDelStage() {
-  if (list_) list_->removeAllContent();
+  kit::clear(list_);
 }
 
 void AddPointFriendPanel::setContent() {

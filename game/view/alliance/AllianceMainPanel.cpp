@@ -65,13 +65,12 @@ void AllianceMainPanel::moduleAddStage() {
   shown(list_, kit::list<AllianceItemBar>(*this, {.name = "entries",
                                                    .rect = {kListX + kRowX, kListY, AllianceItemBar::kWidth,
                                                             std::max(0.0, services().settings().heightCenter() - kListLess)},
-                                                   .rowHeight = AllianceItemBar::kHeight},
+                                                   .rowHeight = AllianceItemBar::kHeight,
+                                                   .onRow = tap(&AllianceMainPanel::onRow)},
                                           entries, &AllianceItemBar::setInfo));
   // The back arrow stands over the list's top corner: a tap on any of it goes back.
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                             .onTap = tap(&AllianceMainPanel::doReturn)}));
-  kit::onRow(*list_, tap(&AllianceMainPanel::onRow));
-  list_->reLoadConfig();
 }
 
 void AllianceMainPanel::moduleDelStage() {

@@ -40,10 +40,9 @@ void MyAllianceBuilding::moduleAddStage() {
   if (auto tables = services().read())
     for (const auto& row : model::progression::listedBuildings(tables->bangpaijianzhu())) rows_.emplace_back(row.getObject());
   shown(list_, kit::list<AllianceBuildingBar>(*this, {.name = "buildings", .rect = {kListX, kListY, AllianceBuildingBar::kWidth, height},
-                                                      .rowHeight = AllianceBuildingBar::kHeight},
+                                                      .rowHeight = AllianceBuildingBar::kHeight,
+                                                      .onRow = tap(&MyAllianceBuilding::onRow)},
                                               rows_, &AllianceBuildingBar::setInfo));
-  kit::onRow(*list_, tap(&MyAllianceBuilding::onRow));
-  list_->reLoadConfig();
 }
 
 void MyAllianceBuilding::moduleDelStage() {

@@ -57,8 +57,8 @@ void MyAllianceEvent::moduleAddStage() {
   // The list ends above the bottom bar, which stays usable.
   const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
   shown(list_, kit::list<AllianceEventBar>(*this, {.name = "events", .rect = {kListX, kListY, AllianceEventBar::kWidth, height},
-                                                   .rowHeight = AllianceEventBar::kHeight}));
-  kit::onRow(*list_, tap(&MyAllianceEvent::onRow));
+                                                   .rowHeight = AllianceEventBar::kHeight,
+                                                   .onRow = tap(&MyAllianceEvent::onRow)}));
   fill(events::Tab::All);
 }
 

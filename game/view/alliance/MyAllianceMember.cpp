@@ -26,7 +26,6 @@
 #include "game/view/user/InputField.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace vars = model::progression::vars;
@@ -151,9 +150,7 @@ void MyAllianceMember::showSearch(bool on) {
   if (searchButton_) searchButton_->setVisible(on);
   if (!list_) return;
   listHeight_ = on ? listHeight(kMemListY, kMemListBelow) : listHeight(kAppListY, kAppListBelow);
-  list_->setY(on ? kMemListY : kAppListY);
-  list_->config.width(AllianceMemberBar::kWidth).height(listHeight_);
-  list_->reLoadConfig();
+  kit::place(list_, {list_->x(), on ? kMemListY : kAppListY, AllianceMemberBar::kWidth, listHeight_});
 }
 
 void MyAllianceMember::setMemContent() {
@@ -164,7 +161,7 @@ void MyAllianceMember::setMemContent() {
   std::vector<rt::Value> shownRows{rt::Value(me.getObject())};
   for (const auto& m : pg::byPost(own.members().getAll()))
     if (m.id() != me.id()) shownRows.emplace_back(m.getObject());
-  kit::cells<AllianceMemberBar>(list_, {.rect = {.w = AllianceMemberBar::kWidth}, .rowHeight = AllianceMemberBar::kHeight});
+  kit::turnTo<AllianceMemberBar>(list_, {.rect = {.w = AllianceMemberBar::kWidth}, .rowHeight = AllianceMemberBar::kHeight});
   rows_ = std::move(shownRows);
   kit::fill(list_, rows_, &AllianceMemberBar::setInfo);
   auto tables = services().read();
@@ -178,7 +175,7 @@ void MyAllianceMember::setAppContent() {
   if (!list_) return;
   showSearch(false);
   shown(count_, nullptr);
-  kit::cells<AllianceApplyBar>(list_, {.rect = {.w = AllianceApplyBar::kWidth}, .rowHeight = AllianceApplyBar::kHeight});
+  kit::turnTo<AllianceApplyBar>(list_, {.rect = {.w = AllianceApplyBar::kWidth}, .rowHeight = AllianceApplyBar::kHeight});
   rows_.clear();
   for (const auto& a : services().info().alliance().applys().getAll()) rows_.emplace_back(a.getObject());
   kit::fill(list_, rows_, &AllianceApplyBar::setInfo);
@@ -193,7 +190,7 @@ void MyAllianceMember::doSearch() {
 }
 
 void MyAllianceMember::setSearchMem(std::optional<uint32_t> id) {
-  kit::cells<AllianceMemberBar>(list_, {.rect = {.w = AllianceMemberBar::kWidth}, .rowHeight = AllianceMemberBar::kHeight});
+  kit::turnTo<AllianceMemberBar>(list_, {.rect = {.w = AllianceMemberBar::kWidth}, .rowHeight = AllianceMemberBar::kHeight});
   rows_.clear();
   if (id)
     if (auto m = services().info().alliance().members().getItem("id", rt::Value(static_cast<double>(*id))))

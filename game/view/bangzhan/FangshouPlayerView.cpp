@@ -50,8 +50,8 @@ void FangshouPlayerView::moduleAddStage() {
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = backToDefence}));
   const double height = std::max(0.0, services().settings().heightCenter() - kListLess);
   shown(list_, kit::list<FangShouPlayerComponent>(*this, {.name = "members", .rect = {kListX, kListY, FangShouPlayerComponent::kWidth, height},
-                                                          .rowHeight = FangShouPlayerComponent::kHeight}));
-  kit::onRow(*list_, tap(&FangshouPlayerView::onRow));
+                                                          .rowHeight = FangShouPlayerComponent::kHeight,
+                                                          .onRow = tap(&FangshouPlayerView::onRow)}));
   handle::AllianceManager::getAllianceMember(tap(&FangshouPlayerView::build));
 }
 

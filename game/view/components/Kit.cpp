@@ -232,8 +232,27 @@ void onRow(ui::ScrollPaneContent& list, std::function<void(const RowTap&)> handl
   if (handler) list.addEventListener(ui::ScrollPaneContentEvent::Click, rowListener(std::move(handler)));
 }
 
-void remove(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t> indices) {
-  if (list) list->removeRows(std::move(indices));
+void clear(const std::shared_ptr<ui::ScrollPaneContent>& list) {
+  if (list) list->removeAllContent();
+}
+
+void redraw(const std::shared_ptr<ui::ScrollPaneContent>& list) {
+  if (list) list->fastInfoChange();
+}
+
+void place(const std::shared_ptr<ui::ScrollPaneContent>& list, const Rect& rect) {
+  if (!list) return;
+  list->setX(rect.x);
+  list->setY(rect.y);
+  list->config.width(rect.w).height(rect.h);
+  list->reLoadConfig();
+}
+
+void contentSize(const std::shared_ptr<ui::ScrollPaneContent>& pane, double w, double h) {
+  if (!pane) return;
+  pane->config.lockContentRect(rt::Rectangle(0, 0, w, h));
+  pane->content()->setY(0);
+  pane->reLoadConfig();
 }
 
 void setCells(ui::ScrollPaneContent& list, const List& l, ui::CellClass cells) {

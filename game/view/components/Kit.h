@@ -163,7 +163,7 @@ void setCells(ui::ScrollPaneContent& list, const List& l, ui::CellClass cells);
 // Turns a list over to rows of another cell class (a screen whose tabs list different things), empty and
 // from the top; `l` as for list() (its rect gives the width).
 template <typename Cell>
-void cells(const std::shared_ptr<ui::ScrollPaneContent>& list, const List& l) {
+void turnTo(const std::shared_ptr<ui::ScrollPaneContent>& list, const List& l) {
   if (list) setCells(*list, l, ui::CellClass::of<Cell>());
 }
 
@@ -237,14 +237,6 @@ std::vector<std::shared_ptr<Cell>> madeCells(const std::shared_ptr<ui::ScrollPan
     if (auto cell = std::dynamic_pointer_cast<Cell>(made)) out.push_back(std::move(cell));
   return out;
 }
-// The cell of type `Cell` showing row `index` now, or null (a row out of view has none).
-template <typename Cell>
-std::shared_ptr<Cell> cellAt(const std::shared_ptr<ui::ScrollPaneContent>& list, size_t index) {
-  return list ? std::dynamic_pointer_cast<Cell>(list->cellAt(index)) : nullptr;
-}
-// Takes the rows at `indices` out of `list`, as ScrollPaneContent::removeRows says; the screen's own rows
-// stay its to change.
-void remove(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t> indices);
 // Takes the rows at `removed` out of `list` and puts `inserted` in, each at its index of the list that
 // results (ascending), filled by `fill`, as ScrollPaneContent::editRows says: a list of many rows that
 // changes in a few moves only those. Without `refill` the rows kept are not filled again.
@@ -257,6 +249,15 @@ void edit(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t
   for (const auto& [at, row] : inserted) records.emplace_back(at, rowRecord(row, fill));
   list->editRows(std::move(removed), std::move(records), refill);
 }
+// Empties `list` of its rows: their cells go back to the pool.
+void clear(const std::shared_ptr<ui::ScrollPaneContent>& list);
+// Fills every cell showing a row again with its row, where what the rows show of the player changed but
+// not the rows themselves.
+void redraw(const std::shared_ptr<ui::ScrollPaneContent>& list);
+// Moves and sizes a list to `rect`, its rows kept (a screen whose list stands elsewhere per tab).
+void place(const std::shared_ptr<ui::ScrollPaneContent>& list, const Rect& rect);
+// A pane whose content the screen lays out itself: the content `w` by `h`, shown from its top.
+void contentSize(const std::shared_ptr<ui::ScrollPaneContent>& pane, double w, double h);
 // A list made without list() hands its taps to `handler` as a kit list hands them to `.onRow`.
 void onRow(ui::ScrollPaneContent& list, std::function<void(const RowTap&)> handler);
 

@@ -66,7 +66,7 @@ void CopySpriteStart::moduleInit() {
 }
 
 void CopySpriteStart::moduleAddStage() {
-  list_->removeAllContent();
+  kit::clear(list_);
   const int32_t kind = static_cast<int32_t>(services().info().copy().seleteType());
   if (kind == 3) {
     useRows(3);
@@ -77,7 +77,7 @@ void CopySpriteStart::moduleAddStage() {
 }
 
 void CopySpriteStart::moduleDelStage() {
-  if (list_) list_->removeAllContent();
+  kit::clear(list_);
   rowKind_ = 0;
 }
 
@@ -86,8 +86,8 @@ void CopySpriteStart::useRows(int32_t kind) {
   if (rowKind_ == rows) return;
   const kit::List cells{.rect = {kListX, kListY, kListWidth, 0}, .rowHeight = kRowHeight,
                         .release = rows == 3 ? "dispose" : "reomoveIcon"};
-  if (rows == 3) kit::cells<ActivityComponent>(list_, cells);
-  else kit::cells<CopyComponent>(list_, cells);
+  if (rows == 3) kit::turnTo<ActivityComponent>(list_, cells);
+  else kit::turnTo<CopyComponent>(list_, cells);
   rowKind_ = rows;
 }
 

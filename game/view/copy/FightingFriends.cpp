@@ -30,7 +30,6 @@
 #include "game/view/copy/FightFriendsComponent.h"
 #include "lib/tool/ClassParameter.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace vars = model::progression::vars;
@@ -99,7 +98,7 @@ void FightingFriends::doReturn() {
 
 void FightingFriends::moduleDelStage() {
   if (list_) {
-    list_->removeAllContent();
+    kit::clear(list_);
     if (list_->parent()) list_->parent()->removeChild(list_);
   }
 }

@@ -19,7 +19,6 @@
 #include "game/view/evolution/EvolveRoleCard.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::evolution {
 
@@ -160,7 +159,7 @@ void EvolutionPanel::setCardsContent() {
   auto read = services().read();
   if (!list_ || !read) return;
   rows_ = roleRows(services().info(), *read);
-  kit::cells<EvolveRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::turnTo<EvolveRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows_, &EvolveRoleCard::setRow);
 }
 
@@ -170,7 +169,7 @@ void EvolutionPanel::setEquipsContent() {
   auto read = services().read();
   if (!list_ || !read) return;
   rows_ = equipRows(services().info(), *read);
-  kit::cells<EvolveEquipCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::turnTo<EvolveEquipCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows_, &EvolveEquipCard::setRow);
 }
 
@@ -179,7 +178,7 @@ void EvolutionPanel::setChuanchengContent() {
   auto read = services().read();
   if (!list_ || !read) return;
   inheritRows_ = inheritanceRows(services().info(), *read);
-  kit::cells<ChuanchengRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::turnTo<ChuanchengRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, inheritRows_, &ChuanchengRoleCard::setServerId);
 }
 

@@ -20,7 +20,6 @@
 #include "ui/display/BitmapText.h"
 #include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::evolution {
 
@@ -123,8 +122,8 @@ void RoleEvolutionSelectPanel::rebuild() {
 void RoleEvolutionSelectPanel::setContent() {
   if (!list_) return;
   // A hand-over that does not hold (no recipe, an index outside the slots) lists nothing.
-  if (editsEquipment()) kit::cells<EvolveEquipMaterial>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
-  else kit::cells<EvolveRoleMaterial>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  if (editsEquipment()) kit::turnTo<EvolveEquipMaterial>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  else kit::turnTo<EvolveRoleMaterial>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   // One slot is edited: its choice, if any, is the one row that may be chosen.
   const uint32_t current = index_ < working_.size() ? working_[index_] : 0;
   choice_->chosen = current ? std::vector<uint32_t>{current} : std::vector<uint32_t>{};
@@ -255,7 +254,7 @@ void RoleEvolutionSelectPanel::doReturn() {
 }
 
 void RoleEvolutionSelectPanel::moduleDelStage() {
-  if (list_) list_->removeAllContent();
+  kit::clear(list_);
   clearHeader();
 }
 

@@ -215,7 +215,7 @@ template <typename Cell, typename Row, typename Member>
 void FragmentPanel::fill(const std::vector<Row>& rows, Member fillRow, double less) {
   if (!list_) return;
   list_->config.contentHeight(listHeight(less));
-  kit::cells<Cell>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::turnTo<Cell>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows, fillRow);
 }
 

@@ -45,10 +45,9 @@ void ImperialSelectPanel::moduleAddStage() {
   std::vector<uint32_t> kinds;
   for (uint32_t n = 1; n <= kKinds; ++n) kinds.push_back(n);
   shown(pane_, kit::list<ImperialSelectBar>(*this, {.name = "kinds", .rect = {kPaneX, kPaneY, ImperialSelectBar::kWidth, height},
-                                               .rowHeight = ImperialSelectBar::kHeight},
+                                               .rowHeight = ImperialSelectBar::kHeight,
+                                               .onRow = tap(&ImperialSelectPanel::onRow)},
                                        kinds, &ImperialSelectBar::updateView));
-  pane_->reLoadConfig();  // the pass after the fill sees the new cells, so the pane takes presses
-  kit::onRow(*pane_, tap(&ImperialSelectPanel::onRow));
 }
 
 void ImperialSelectPanel::moduleDelStage() {

@@ -79,8 +79,8 @@ void CardHome::moduleAddStage() {
   const double height = static_cast<double>(services().settings().stageHeight()) - kGridHeightLess;
   shown(grid_, kit::list<CardHomeItem>(*this, {.name = "album", .rect = {kGridX, kGridY, kGridWidth, height},
                                                .rowHeight = CardHomeItem::kHeight, .cellWidth = CardHomeItem::kWidth,
-                                               .release = "removeHandle", .recycle = false}));
-  kit::onRow(*grid_, tap(&CardHome::onGridTap));
+                                               .release = "removeHandle", .recycle = false,
+                                               .onRow = tap(&CardHome::onGridTap)}));
   tab_ = Tab::None;
   showTab(Tab::Roles);
 }

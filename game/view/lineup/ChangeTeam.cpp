@@ -26,7 +26,6 @@
 #include "game/view/lineup/LineUpKeys.h"
 #include "game/model/rules/LineUpEditor.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace vars = model::progression::vars;
@@ -96,7 +95,7 @@ void ChangeTeam::opening(bool fresh) {
     anchor.disp = list_;
     model::GuideAnchors::the().put(kThirdRowStep, anchor);
   } else {
-    kit::cells<BarUserTeam>(list_, cards);  // each opening starts from the top with fresh cells
+    kit::turnTo<BarUserTeam>(list_, cards);  // each opening starts from the top with fresh cells
   }
 
   const rules::TeamView v = view();

@@ -25,7 +25,6 @@ void RoleList::build() {
 void RoleList::setRoleList(const std::vector<RoleRow>& roles, std::function<void(uint32_t)> pick) {
   roles_ = roles;
   pick_ = std::move(pick);
-  pane_->reLoadConfig();
   kit::fill(pane_, roles_, &RoleRender::setRow, {.fromTop = true});
 }
 

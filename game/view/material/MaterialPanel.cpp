@@ -48,14 +48,14 @@ void MaterialPanel::moduleAddStage() {
 }
 
 void MaterialPanel::moduleDelStage() {
-  if (list_) list_->removeAllContent();
+  kit::clear(list_);
 }
 
 void MaterialPanel::build() {
   if (!list_) return;
   auto read = services().read();
   if (!read) {
-    list_->removeAllContent();
+    kit::clear(list_);
     return;
   }
   kit::fill(list_, listedTypes(*read), &MaterialComponent::setInfo, {.fromTop = true});

@@ -30,7 +30,6 @@
 #include "ui/display/BitmapText.h"
 #include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace vars = model::progression::vars;
@@ -97,7 +96,7 @@ void PromotionPanel::moduleAddStage() {
 
 void PromotionPanel::moduleDelStage() {
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
-  if (pane_) pane_->removeAllContent();
+  kit::clear(pane_);
   shareRow_.reset();
 }
 

@@ -85,8 +85,8 @@ void WuShenTan::build(double stageHeight, double centreHeight) {
   const double listHeight = std::max(kStripHeight, std::min(stageHeight - kListHeightLess,
                                                             centreHeight - kListY - kStripHeight - kBarRise));
   list_ = kit::list<PVPRoleComponents>(*this, {.name = "arenaList", .rect = {kListX, kListY, kListWidth, listHeight},
-                                               .rowHeight = PVPRoleComponents::kHeight});
-  kit::onRow(*list_, tap(&WuShenTan::onRow));
+                                               .rowHeight = PVPRoleComponents::kHeight,
+                                               .onRow = tap(&WuShenTan::onRow)});
   strip_ = kit::picture(*this, {.name = "rewardStrip", .x = kListX, .y = kListY + listHeight, .art = keys::kPicRewardStrip});
   rewardEnd_ = kit::label(*this, {.name = "rewardEnd", .y = kListY + listHeight + kStripTextY, .text = keys::kTextRewardEnd});
   if (rewardEnd_) rewardEnd_->setX(kListX + kStripEndRight - rewardEnd_->width());
@@ -107,7 +107,7 @@ void WuShenTan::setData() {
   }
   if (temp.PvPDataInvalid()) {
     rows_.clear();
-    if (list_) list_->removeAllContent();
+    kit::clear(list_);
     if (onFetch) onFetch();
   } else {
     // The rows stay, but the own record may have moved since (a lost duel ends the streak) and the player

@@ -90,7 +90,7 @@ void ZhenRongCompare::moduleInit() {
 
 void ZhenRongCompare::clear() {
   for (auto* column : {&own_, &other_})
-    if (*column) (*column)->removeAllContent();
+    kit::clear(*column);
   for (auto* text : {&ownName_, &ownId_, &otherName_, &otherId_}) kit::drop(*text);
 }
 

@@ -30,7 +30,6 @@
 #include "game/view/quest/PrizeBar.h"
 #include "game/view/quest/QuestKeys.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::quest {
@@ -183,8 +182,8 @@ void GetPrizePanel::redraw() {
   // The exchange tab lists its own rows, twice as tall.
   const int kind = tab_ == 2 ? 2 : 0;
   if (kind != cells_) {
-    if (kind == 2) kit::cells<ExchangeBar>(list_, {.rect = {.w = ExchangeBar::kWidth}, .rowHeight = ExchangeBar::kHeight});
-    else kit::cells<PrizeBar>(list_, {.rect = {.w = PrizeBar::kWidth}, .rowHeight = PrizeBar::kHeight});
+    if (kind == 2) kit::turnTo<ExchangeBar>(list_, {.rect = {.w = ExchangeBar::kWidth}, .rowHeight = ExchangeBar::kHeight});
+    else kit::turnTo<PrizeBar>(list_, {.rect = {.w = PrizeBar::kWidth}, .rowHeight = PrizeBar::kHeight});
     cells_ = kind;
     drawnTab_ = -1;
   }
@@ -221,7 +220,7 @@ void GetPrizePanel::redraw() {
       if (!changes->removed.empty() || !changes->inserted.empty())
         kit::edit(list_, std::move(changes->removed), changes->inserted, &PrizeBar::fill, refill);
       else if (refill)
-        list_->fastInfoChange();
+        kit::redraw(list_);
       drawn_ = std::move(rows);
       drawnFacts_ = facts;
       return;

@@ -282,7 +282,7 @@ void SaleRoleCard::buildList(uint32_t type) {
                          : materialRecords(info);
   if (list_) {
     // A kind's list starts from the top with fresh cells.
-    kit::cells<SaleComponents>(list_, {.rect = {kListX, kListY, kListWidth, 0}, .rowHeight = kRowHeight,
+    kit::turnTo<SaleComponents>(list_, {.rect = {kListX, kListY, kListWidth, 0}, .rowHeight = kRowHeight,
                                        .release = "reomoveIcon"});
     kit::fill(list_, records_, &SaleComponents::fill);
   }

@@ -110,7 +110,8 @@ void BuyRmbPanel::moduleAddStage() {
     // The centre area less the list's top and a margin: the list leaves the bottom bar its taps (the
     // centre's height less 105 would run 55 units over it).
     const double height = std::max(0.0, static_cast<double>(sys.heightCenter()) - kListY - kListBelow);
-    shown(list_, kit::list<BuyRmbBar>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
+    shown(list_, kit::list<BuyRmbBar>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight,
+                                              .onRow = tap(&BuyRmbPanel::rowClicked)}));
   }
   // Clear of the list and over it: its taps are its own, never a row's.
   if (!back_)
@@ -141,7 +142,6 @@ void BuyRmbPanel::moduleAddStage() {
   payPt_ = ed_.payPts.front();
   if (mode_ == rules::PayPtMode::ChooseFirst) askPayPoint(false);
   else getGoodsList(rules::goodsListTag(mode_, ed_.editionPt, ed_.language, payPt_));
-  kit::onRow(*list_, tap(&BuyRmbPanel::rowClicked));
   if (!title_)
     shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true}));
   titleOnBanner(title_);

@@ -10,7 +10,6 @@
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::strengthen {
 
@@ -83,7 +82,7 @@ void MaterialPicker::moduleDelStage() {
   if (mainIcon_) dropIcon(mainIcon_);
   for (auto& icon : slotIcons_)
     if (icon) dropIcon(icon);
-  if (list_) list_->removeAllContent();
+  kit::clear(list_);
 }
 
 void MaterialPicker::setCardsContent() {

@@ -13,7 +13,6 @@
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/handle/StrengthenLists.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::strengthen {
 
@@ -59,7 +58,7 @@ void StrengthenPanel::setCardsContent() {
   auto read = services().read();
   if (!list_ || !read) return;
   rows_ = handle::StrengthenLists::roleOrder(services().info(), *read, services().settings().asTemp());
-  kit::cells<SimpleRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::turnTo<SimpleRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows_, &SimpleRoleCard::setServerId);
 }
 
@@ -69,7 +68,7 @@ void StrengthenPanel::setEquipsContent() {
   auto read = services().read();
   if (!list_ || !read) return;
   rows_ = handle::StrengthenLists::equipOrder(services().info(), *read, services().settings().asTemp());
-  kit::cells<SimpleEquipCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::turnTo<SimpleEquipCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows_, &SimpleEquipCard::setServerId);
 }
 

@@ -78,15 +78,14 @@ void GMPanel::moduleAddStage() {
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogGmNoQuit));
   entries_.clear();
   for (auto e : rules::gmEntries(edition, sys.webMessage().paypt(), sys.webMessage().pt(), contact)) entries_.emplace_back(e);
-  auto list = shown(kit::list<GMComponent>(*this,
+  shown(kit::list<GMComponent>(*this,
                                            {.name = "entries",
                                             .rect = {kListX, kListY, GMComponent::kWidth,
                                                      std::max(0.0, services().settings().heightCenter() - kListLess)},
                                             .rowHeight = GMComponent::kHeight,
-                                            .release = "dispose"},
+                                            .release = "dispose",
+                                            .onRow = tap(&GMPanel::onRow)},
                                            entries_, &GMComponent::updateView));
-  list->reLoadConfig();
-  kit::onRow(*list, tap(&GMPanel::onRow));
 }
 
 void GMPanel::moduleDelStage() {

@@ -158,9 +158,7 @@ void MessagePanel::rebuild() {
     slots_.push_back(std::move(slot));
   }
   const double height = slots_.empty() ? 0 : slots_.back().y + slots_.back().height;
-  pane_->config.lockContentRect(rt::Rectangle(0, 0, kListWidth, height));
-  pane_->content()->setY(0);  // makes the rows at the top
-  pane_->reLoadConfig();
+  kit::contentSize(pane_, kListWidth, height);
 }
 
 void MessagePanel::fillWindow() {

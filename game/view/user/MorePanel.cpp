@@ -121,7 +121,7 @@ rules::MoreFacts MorePanel::facts() {
 
 void MorePanel::moduleAddStage() {
   entries_ = rules::moreEntries(facts());
-  auto list = shown(kit::list<MorePanelComponent>(
+  shown(kit::list<MorePanelComponent>(
       *this,
       {.name = "moreList",
        .rect = {kRowX, kListY, MorePanelComponent::kWidth, std::max(0.0, services().settings().heightCenter() - kListLess)},
@@ -129,7 +129,6 @@ void MorePanel::moduleAddStage() {
        .release = "",
        .onRow = tap(&MorePanel::onRow)},
       entries_, &MorePanelComponent::setInfo));
-  list->reLoadConfig();
 }
 
 void MorePanel::onRow(const kit::RowTap& tapped) {

@@ -35,13 +35,12 @@ void SetPanel::moduleAddStage() {
   if (!back_)
     back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                                 .onTap = tap(&SetPanel::doReturn)});
-  auto list = shown(kit::list<SetBar>(
+  shown(kit::list<SetBar>(
       *this, {.name = "settings",
               .rect = {kListX, kListY, SetBar::kWidth, std::max(0.0, services().settings().heightCenter() - kListLess)},
               .rowHeight = SetBar::kHeight,
               .onRow = tap(&SetPanel::onRow)},
       rowList(), &SetBar::setData));
-  list->reLoadConfig();
   titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextSetTitle, .centred = true})));
 }
 

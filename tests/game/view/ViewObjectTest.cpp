@@ -287,11 +287,11 @@ TEST_F(ViewObjectListTest, ARefilledCellShowsOneLabelAndListensOnce) {
   auto list = makeList<LabelRow>({1});
   kit::fill(list, std::vector<int>{5}, &LabelRow::fill);
   kit::fill(list, std::vector<int>{6, 7}, &LabelRow::fill);
-  kit::remove(list, {0});
+  kit::edit(list, {0}, std::vector<std::pair<size_t, int>>{}, &LabelRow::fill);
   auto cells = kit::shownCells<LabelRow>(list);
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(labelsOn(*cells[0]), 1);
-  EXPECT_EQ(cells[0], kit::cellAt<LabelRow>(list, 0));
+  EXPECT_EQ(cells[0], list->cellAt(0));
   ping();
   EXPECT_EQ(LabelRow::pings, 1);
   kit::drop(list);
