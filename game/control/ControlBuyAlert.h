@@ -170,8 +170,7 @@ class ControlBuyAlert : public rt::NativeObject {
   void closeRefusals();
   // Sends a purchase through the request road; the endings reach this catalogue while it lives.
   template <typename Rq>
-  void send(std::shared_ptr<Rq> rq, bool failedAutoShow,
-            std::function<void(ControlBuyAlert&, typename Rq::Reply&)> onAccepted,
+  void send(std::shared_ptr<Rq> rq, std::function<void(ControlBuyAlert&, typename Rq::Reply&)> onAccepted,
             std::function<void(ControlBuyAlert&, const RequestFault&)> onNotAccepted);
 
   model::InfoModel info_;

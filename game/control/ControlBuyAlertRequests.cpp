@@ -28,13 +28,12 @@ int64_t clampedSum(int64_t a, int64_t b) {
 }  // namespace
 
 template <typename Rq>
-void ControlBuyAlert::send(std::shared_ptr<Rq> rq, bool failedAutoShow,
-                           std::function<void(ControlBuyAlert&, typename Rq::Reply&)> onAccepted,
+void ControlBuyAlert::send(std::shared_ptr<Rq> rq, std::function<void(ControlBuyAlert&, typename Rq::Reply&)> onAccepted,
                            std::function<void(ControlBuyAlert&, const RequestFault&)> onNotAccepted) {
   std::weak_ptr<ControlBuyAlert> weak = sharedAs(this);
-  // A purchase is never sent again on its own; the retry alert, where asked for, lets the player decide.
+  // A purchase is never sent again on its own; a lost one says that its outcome is unknown (purchaseLost).
   request(
-      std::move(rq), {.changesState = true, .alertOnFailure = failedAutoShow}, weak,
+      std::move(rq), {.changesState = true}, weak,
       [weak, onAccepted = std::move(onAccepted)](typename Rq::Reply& rs) { onAccepted(*weak.lock(), rs); },
       [weak, onNotAccepted = std::move(onNotAccepted)](const RequestFault& fault) {
         onNotAccepted(*weak.lock(), fault);
@@ -64,7 +63,7 @@ void ControlBuyAlert::buyStock(const Stock& s) {
   rq->miBoughtType = static_cast<uint8_t>(s.type);
   const Stock* stock = &s;
   send(
-      rq, false, [stock](ControlBuyAlert& self, net::SC_PACK_PLAYER_BOUGHT_RS& rs) { self.onStockReply(*stock, rs); },
+      rq, [stock](ControlBuyAlert& self, net::SC_PACK_PLAYER_BOUGHT_RS& rs) { self.onStockReply(*stock, rs); },
       [stock](ControlBuyAlert& self, const RequestFault& fault) { self.onStockFault(*stock, fault); });
 }
 
@@ -115,7 +114,7 @@ void ControlBuyAlert::buyCardBag() {
   auto rq = std::make_shared<net::CS_PACK_PLAYER_BOUGHT_RQ>();
   rq->miBoughtType = static_cast<uint8_t>(BoughtType::CardBag);
   send(
-      rq, true, [](ControlBuyAlert& self, net::SC_PACK_PLAYER_BOUGHT_RS& rs) { self.onCardBagReply(rs); },
+      rq, [](ControlBuyAlert& self, net::SC_PACK_PLAYER_BOUGHT_RS& rs) { self.onCardBagReply(rs); },
       [](ControlBuyAlert& self, const RequestFault& fault) { self.onCardBagFault(fault); });
 }
 
@@ -164,7 +163,7 @@ void ControlBuyAlert::buyGuildWarFight() {
   rq->miType = kGuildWarFight;
   rq->miBuyCount = war->miBuyFightingCount;
   send(
-      rq, false, [](ControlBuyAlert& self, net::SC_PACK_GUILD_BUY_TASK_RS& rs) { self.onGuildWarReply(rs); },
+      rq, [](ControlBuyAlert& self, net::SC_PACK_GUILD_BUY_TASK_RS& rs) { self.onGuildWarReply(rs); },
       [](ControlBuyAlert& self, const RequestFault& fault) { self.onGuildWarFault(fault); });
 }
 

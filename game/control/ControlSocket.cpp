@@ -1,6 +1,10 @@
 #include "game/control/ControlSocket.h"
 
+#include <algorithm>
 #include <exception>
+#include <functional>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "engine/app/FrameLoop.h"
@@ -25,6 +29,10 @@ namespace {
 constexpr const char* kTimeTemplate = "2000年01月01日 下午 11:59 星期一 毫秒:999";
 
 std::string num(uint64_t v) { return std::to_string(v); }
+
+size_t hashOf(std::span<const uint8_t> bytes) {
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 }  // namespace
 
@@ -348,6 +356,7 @@ void ControlSocket::pushThisItem() {
   if (frame::g::log().isLog)
     frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "↑ ID : " + num(id) + " " + addressText());
   if (item_->awaitsReply()) {
+    owed_.push_back({static_cast<uint16_t>(item_->replyId()), loop_.now()});
     std::weak_ptr<ControlSocket> weak = sharedAs(this);
     replyTimer_ = loop_.setTimeout(kReplyTimeoutMs, [weak] {
       if (auto self = weak.lock()) self->replyTimedOut();
@@ -408,9 +417,14 @@ bool ControlSocket::takeMessage() {
   // The port token follows every reply the server sends, one that is dropped below included; a reply that
   // serves another user gives none.
   if (!foreignUser) takePortToken(head.portToken);
-  const bool expected =
-      item_ && !item_->ended() && item_->awaitsReply() && !reader_.stale() && head.id == item_->replyId();
-  if (!expected) {
+  const bool awaited = item_ && !item_->ended() && item_->awaitsReply();
+  const bool own = awaited && head.id == item_->replyId();
+  // A message while nothing is awaited, or begun before the request in hand was written, answers something
+  // else; so does another id that an earlier write still awaits (a late answer to a request re-sent or
+  // ended without it) or that repeats a reply taken (a server's copy). Any other id goes to the handler,
+  // whose id check decides.
+  const bool earlier = !awaited || reader_.stale();
+  if ((earlier || !own) && (settleOwed(head.id) || earlier || repeatsTaken(head.id))) {
     frame::g::log().pushLog(this, frame::LogType::_Warning,
                             "Socket 丢弃不属于当前请求的包 : ID : " + num(head.id) + " size:" + num(reader_.body().size()));
     return true;
@@ -428,11 +442,13 @@ bool ControlSocket::takeMessage() {
     return true;
   }
   body->setPosition(0);
-  if (head.id == 2 && head.addressToken != saveIp_) {
+  settleOwed(static_cast<uint16_t>(item_->replyId()));
+  rememberTaken(head.id);
+  if (own && head.id == 2 && head.addressToken != saveIp_) {
     frame::g::log().pushLog(this, frame::LogType::_Warning, "包头IP由 " + num(saveIp_) + " 改为:" + num(head.addressToken));
     saveIp_ = head.addressToken;
   }
-  if (head.id == 4) user.setId(head.userId);
+  if (own && head.id == 4) user.setId(head.userId);
   if (foreignUser) {
     frame::g::log().pushLog(this, frame::LogType::_Warning,
                             "Socket 进入游戏的用户不符 : " + num(head.userId) + " != " + num(user.id()));
@@ -454,6 +470,30 @@ bool ControlSocket::takeMessage() {
   item->reply(head.id, std::move(body));
   run();
   return true;
+}
+
+bool ControlSocket::settleOwed(uint16_t replyId) {
+  const double since = loop_.now() - kLateReplyMs;
+  std::erase_if(owed_, [since](const Owed& o) { return o.at < since; });
+  auto it = std::find_if(owed_.begin(), owed_.end(), [replyId](const Owed& o) { return o.replyId == replyId; });
+  if (it == owed_.end()) return false;
+  owed_.erase(it);
+  return true;
+}
+
+bool ControlSocket::repeatsTaken(uint16_t id) const {
+  const auto body = reader_.body();
+  const double since = loop_.now() - kLateReplyMs;
+  return std::any_of(taken_.begin(), taken_.end(), [&](const Taken& t) {
+    return t.at >= since && t.id == id && t.size == body.size() && t.hash == hashOf(body);
+  });
+}
+
+void ControlSocket::rememberTaken(uint16_t id) {
+  constexpr size_t kKept = 4;
+  const auto body = reader_.body();
+  taken_.push_back({id, body.size(), hashOf(body), loop_.now()});
+  if (taken_.size() > kKept) taken_.pop_front();
 }
 
 void ControlSocket::takePortToken(uint16_t token) {

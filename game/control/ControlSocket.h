@@ -8,7 +8,11 @@
 // from the old one, a bogus frame or the late reply, would otherwise swallow the new reply.
 //
 // Every request ends exactly once (SocketItem): its reply handler, or its failure handler, and then the
-// queue moves on. A request that asked for the failure alert waits for the player's choice there: Yes
+// queue moves on. A reply of another id than the one awaited goes to the reply handler, whose id check
+// decides; the connection drops only what it can tell is no answer to the request in hand: a message while
+// none is awaited, one that began before the request was written, an answer that an earlier write still
+// awaited (a request re-sent, or ended without its reply), a copy of a reply taken in the last minute, and
+// a copy the request's owner tells (isCopy). A request that asked for the failure alert waits for the player's choice there: Yes
 // sends it again, Exit gives up, which fails it and every request still queued.
 //
 // EXAMPLE:
@@ -25,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Subscription.h"
 #include "engine/value/ByteArray.h"
@@ -56,6 +61,9 @@ class ControlSocket : public rt::NativeObject {
   static constexpr int kConnectRetries = 3;
   static constexpr double kReplyTimeoutMs = 15000;
   static constexpr double kIdleMs = 60000;
+  // How long a written request's answer, and a copy of a reply taken, are looked out for after their
+  // request has moved on.
+  static constexpr double kLateReplyMs = 60000;
 
   // What the shell provides beyond the models; every member has a working default.
   struct Hooks {
@@ -118,6 +126,11 @@ class ControlSocket : public rt::NativeObject {
   // False when the stream is unusable and the connection was closed.
   bool takeMessage();
   void takePortToken(uint16_t token);
+  // Whether a write within kLateReplyMs still awaits an answer of `replyId`; forgets that one write.
+  bool settleOwed(uint16_t replyId);
+  // Whether the message just read repeats, id and body, a reply taken within kLateReplyMs.
+  bool repeatsTaken(uint16_t id) const;
+  void rememberTaken(uint16_t id);
   void closeHandler();
   void ioErrorHandler(const std::string& text);
   void securityErrorHandler(const std::string& text);
@@ -154,6 +167,18 @@ class ControlSocket : public rt::NativeObject {
   std::string connectedIp_;       // the host and port the connection was opened to
   uint32_t connectedPort_ = 0;
   std::string connectedText_;     // "local:port→remote:port" for the log lines
+  struct Owed {
+    uint16_t replyId;
+    double at;  // the write
+  };
+  std::vector<Owed> owed_;  // writes not yet answered, oldest first
+  struct Taken {
+    uint16_t id;
+    size_t size;
+    size_t hash;  // of the body
+    double at;
+  };
+  std::deque<Taken> taken_;  // the last replies handed over, newest last
   bool inFlight_ = false;
   double inPush_ = 0;
   std::optional<double> doTime_;  // the last connect or data arrival of this connection

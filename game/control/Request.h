@@ -9,7 +9,7 @@
 //
 // EXAMPLE:
 //   auto rq = std::make_shared<CS_PACK_PLAYER_CARD_PROTECT_RQ>();
-//   request(rq, {.changesState = true, .alertOnFailure = true}, weak_from_this(),
+//   request(rq, {.changesState = true}, weak_from_this(),
 //           [](SC_PACK_PLAYER_CARD_PROTECT_RS& rs) { ... },
 //           [](const RequestFault& fault) { if (fault.refused()) socketError(fault.result); });
 
@@ -33,19 +33,20 @@ namespace game::control {
 
 // The options of one request, by name: request(rq, {.repeat = 2, .alertOnFailure = true}, ...).
 struct RequestOptions {
-  // A purchase, an upgrade, a fight, a post change: never sent again on its own. When the connection
-  // fails, its retry alert (with alertOnFailure) lets the player decide.
+  // A purchase, an upgrade, a fight, a post change: never sent again on its own. A lost answer is told in
+  // one message, that its outcome is unknown: the connection's retry alert, which would offer to send it
+  // again without saying so, is not asked for.
   bool changesState = false;
   // Re-sends after a reply time-out; ignored for a request that changes state.
   uint32_t repeat = 0;
   // Leaves the connection open for the requests that follow.
   bool keepConnection = false;
-  // The connection's retry alert on final failure.
+  // The connection's retry alert on final failure, for a request that does not change state.
   bool alertOnFailure = false;
   bool showWaiting = true;
 
   SendFlags flags() const {
-    return SendFlags{changesState ? 0u : repeat, !keepConnection, alertOnFailure, showWaiting};
+    return SendFlags{changesState ? 0u : repeat, !keepConnection, alertOnFailure && !changesState, showWaiting};
   }
 };
 

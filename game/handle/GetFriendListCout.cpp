@@ -44,6 +44,9 @@ struct Waiter {
 struct State {
   std::vector<Waiter> waiting;
   bool fetching = false;
+  // A change the server announced while a fetch was under way: that fetch may have been answered before
+  // it, so another follows, and its callers hear the list of the second.
+  bool again = false;
   std::shared_ptr<BridgeOwner> owner;
   bool refusing = false;
 };
@@ -59,6 +62,7 @@ double now() { return frame::g::time().getTime(); }
 // The waiters are taken out before any runs: a callback may ask again.
 std::vector<Waiter> takeWaiting() {
   state().fetching = false;
+  state().again = false;
   return std::exchange(state().waiting, {});
 }
 
@@ -71,6 +75,8 @@ void fail() {
   for (auto& w : takeWaiting())
     if (w.failed) w.failed();
 }
+
+void send();
 
 void onRefused(const RequestFault& fault) {
   auto waiting = takeWaiting();
@@ -97,7 +103,17 @@ void onFriends(SC_PACK_PLAYER_FRIEND_LIST_RS& rs) {
   for (const auto& record : *rs.miFriends) friends.addItem(GetFriendListCout::friendFromRecord(*record, at));
   all().sys().asTemp().setGetFriendListLastTime(at);
   frame::g::event().runEventBridge(keys::kCloseWaiting);
+  if (std::exchange(state().again, false)) {
+    send();
+    return;
+  }
   complete();
+}
+
+void send() {
+  state().fetching = true;
+  sendListFetch(std::make_shared<CS_PACK_PLAYER_FRIEND_LIST_RQ>(), onFriends, onRefused, fail, kName, kFriendSend,
+                keys::kFriendListWaiting);
 }
 
 }  // namespace
@@ -129,9 +145,7 @@ void GetFriendListCout::friendList(Callback onComplete, Callback onFailed) {
     complete();
     return;
   }
-  state().fetching = true;
-  sendListFetch(std::make_shared<CS_PACK_PLAYER_FRIEND_LIST_RQ>(), onFriends, onRefused, fail, kName, kFriendSend,
-                keys::kFriendListWaiting);
+  send();
 }
 
 void GetFriendListCout::installBridge() {
@@ -139,7 +153,12 @@ void GetFriendListCout::installBridge() {
   if (owner) return;
   owner = std::make_shared<BridgeOwner>();
   frame::g::event().addEventBridge(rt::Value(owner), keys::kFriendListAgain, rt::makeFunction([] {
-    if (!state().refusing) friendList();
+    if (state().refusing) return;
+    if (state().fetching) {
+      state().again = true;
+      return;
+    }
+    friendList();
   })).release();
 }
 

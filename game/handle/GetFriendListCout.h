@@ -26,7 +26,8 @@ class GetFriendListCout {
   // The friend model of a record at the game clock's `nowMs`.
   static model::FriendModel friendFromRecord(const game::net::Stru_FRIEND_INFO& record, double nowMs);
 
-  // Answers the shared error handler's refetch bridge ("Socket.好友列表") with friendList().
+  // Answers the shared error handler's refetch bridge ("Socket.好友列表") with friendList(); while a fetch is
+  // under way, with another fetch once that one is answered, whose list its callers then hear.
   static void installBridge();
 };
 

@@ -15,8 +15,8 @@ namespace {
 
 using namespace game::net;
 
-// A fetch without an answer is a connection failure: the connection's retry alert, and the list stays empty.
-constexpr RequestOptions kCoolDownSend{.repeat = 2, .keepConnection = true, .alertOnFailure = true};
+// No retry alert: a fetch that fails for good reopens the login window, as a reply it cannot use does.
+constexpr RequestOptions kCoolDownSend{.repeat = 2, .keepConnection = true};
 
 struct State {
   std::vector<GetRewardCoolDown::CoolDown> coolDowns;
@@ -32,13 +32,13 @@ State& state() {
 
 app::AllData& all() { return app::AllData::getInstance(); }
 
-// A refusal shows the server's text, a reply of another id reopens the login window; a fetch that got no
-// answer has had the connection's retry alert already.
+// A refusal shows the server's text; any other ending (another id, a body cut off, no answer at all)
+// reopens the login window.
 void onNotAccepted(const RequestFault& fault) {
   state().done = nullptr;
   if (fault.refused()) {
     all().socketError(fault.result);
-  } else if (fault.why != RequestFailure::NoReply) {
+  } else {
     all().socketIdError();
   }
 }

@@ -5,7 +5,7 @@
 // handlers and the screens (ViewSprite::faults) share.
 //
 // EXAMPLE:
-//   handle::request(rq, {.changesState = true, .alertOnFailure = true}, weak_from_this(),
+//   handle::request(rq, {.changesState = true}, weak_from_this(),
 //                   [](SC_PACK_PLAYER_ADD_FRIEND_RS& rs) { ... },
 //                   [](const handle::RequestFault& fault) { handle::showFault(fault); });
 

@@ -148,7 +148,7 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
   // --- Requests ---
   // Sends `rq` through the request road; exactly one of the endings' parts runs as `Ending` says. The
   // request has no owner: an accepted reply is applied even after the screen has gone.
-  //   send(rq, {.changesState = true, .alertOnFailure = true},
+  //   send(rq, {.changesState = true},
   //        {.apply = applyWash, .show = &WashPointPanel::onWashed, .fault = faults(keys::kLogWashWrongId)});
   template <typename Rq>
   void send(std::shared_ptr<Rq> rq, handle::RequestOptions options, Ending<typename Rq::Reply> ending) {

@@ -678,7 +678,7 @@ TEST_F(ControlBuyAlertTest, TheCardBagChargesThePriceOfTheVipLevelAtTheReply) {
   EXPECT_EQ(last().labels(), (std::vector<std::string>{"GZD00009", "GZD00007"}));
   last().press(0);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_TRUE(sent[0].failedAutoShow);
+  EXPECT_FALSE(sent[0].failedAutoShow) << "a lost purchase says its outcome is unknown, and nothing else";
   user().setVip(1);  // topped up while the request was out
   net::SC_PACK_PLAYER_BOUGHT_RS rs;
   rs.miBoughtType = 3;

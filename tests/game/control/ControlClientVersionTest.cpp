@@ -94,6 +94,27 @@ TEST_F(ControlClientVersionTest, TheUpdateButtonOpensOnlyWebAddressesAndStaysSto
   }
 }
 
+// The connection hands a reply of another id to the check: the login window's alert once, the start-up goes
+// on without a data-pack version, and nothing is sent again.
+TEST_F(ControlClientVersionTest, AReplyOfAnotherIdThroughTheConnectionEndsTheCheckOnce) {
+  expectErrorLine("获取版本号没有得到，包ID没有对应上500!=231");
+  server.onRaw(net::CS_PACK_CLIENT_UPDATE_CFG_RQ::ID, [this](const auto&) { return server.frameOf(500, {0, 0, 0, 0}); });
+  int idErrorsSeen = 0, callbacks = 0;
+  ControlClientVersion::Hooks hooks;
+  hooks.startText = [](std::string_view code) { return std::string(code); };
+  hooks.socketIdError = [&] { ++idErrorsSeen; };
+  frame::g::bridge().setObjByName(keys::kAllSys, rt::Value(allSys));
+  auto check = createControlClientVersion(socket, hooks);
+  check->start([&] { ++callbacks; });
+  ASSERT_TRUE(drive([&] { return callbacks > 0; }));
+  later(60000);
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(idErrorsSeen, 1);
+  EXPECT_EQ(check->s_gv, "");
+  EXPECT_EQ(server.received().size(), 1u);
+  EXPECT_EQ(alertShown(), nullptr) << "no retry alert of the connection";
+}
+
 TEST_F(ControlClientVersionTest, ThroughTheConnectionAndItsFailureAlerts) {
   sys.setClientVer("1.2.36");
   auto platform = sys.platform();

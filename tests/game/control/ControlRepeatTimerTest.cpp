@@ -378,6 +378,20 @@ TEST_F(ControlRepeatTimerTest, TheNewsCounterSetsTheFlagsAndNudgesTheChatIndicat
   }
 }
 
+// A news reply of another id reaches the poll through the connection: the login window once, its line,
+// and no time-out behind it.
+TEST_F(ControlRepeatTimerTest, ANewsReplyOfAnotherIdReopensTheLoginWindowOnce) {
+  server.onRaw(net::CS_PACK_NEW_MESSAGE_RQ::ID, [this](const auto&) { return server.frameOf(155, {0, 0, 0, 0}); });
+  frame::g::event().runEventBridge(keys::kNewsPoll);
+  ASSERT_TRUE(drive([&] { return idErrors > 0; }));
+  later(15000);
+  settle();
+  EXPECT_EQ(idErrors, 1);
+  EXPECT_EQ(sent(net::CS_PACK_NEW_MESSAGE_RQ::ID), 1u);
+  EXPECT_TRUE(logged("主页周期数据请求包ID对不上统一处理155!=181"));
+  EXPECT_FALSE(logged("请求主页周期数据失败"));
+}
+
 std::shared_ptr<net::Stru_CL_GUILD_EVENT_DATA> chat(uint32_t type, std::vector<std::string> texts, uint32_t age = 0) {
   auto e = std::make_shared<net::Stru_CL_GUILD_EVENT_DATA>();
   e->miType = type;

@@ -411,15 +411,16 @@ TEST_F(ControlRoundTest, RunningTheKeyWhileAFightIsPublishedContinuesItsDownload
 
 // The failure table of a fight's fetch: a refusal, a reply of another id, a reply cut off, a download that
 // goes no further, a connection closed under a round request. Each ends in the failure callback (the
-// formation stands again) and in one alert: the code's, the unusable reply's or the connection's (whose
-// give-up runs the callback). A start that lost its answer may have begun the fight on the server: it ends
-// saying that its outcome is unknown, after the connection's alert where one stood.
+// formation stands again) and in one alert: the code's, the login window's, the unusable reply's or the
+// connection's (whose give-up runs the callback). A start that lost its answer may have begun the fight on
+// the server: it ends saying that its outcome is unknown, and that alone.
 TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClearsTheBattleFlag) {
   expectErrorLine("战斗回复不完整");
+  expectErrorLine("[通知:后端]获取战斗错误，包ID没有对应上30!=219");
   expectErrorLine("解二进制包readByte出错");
   expectErrorLine("获取战斗小包没有新的回合");
   round();
-  enum class Alert { Code, Unusable, Connection, Unknown };
+  enum class Alert { Code, Login, Unusable, Connection, Unknown };
   struct Case {
     const char* name;
     std::function<void()> script;
@@ -449,13 +450,14 @@ TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClear
              [](const auto&, auto& rs) { rs.miResult = 7; });
        },
        Alert::Code, {7}},
-      // The connection drops it as no answer to the request in hand; the start is never sent again.
+      // The connection hands it to the start's handler, whose id check reopens the login window.
       {"a start reply of another id",
        [&] {
          server.onRaw(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID,
                       [this](const auto&) { return server.frameOf(30, std::vector<uint8_t>(6, 0)); });
        },
-       Alert::Connection, {}, 1},
+       Alert::Login},
+      {"a start never answered", [&] { server.silent = true; }, Alert::Unknown, {}, 1},
       {"a start reply that stops short", [&] { cutOff(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID, 219); },
        Alert::Unknown, {}, 1},
       {"a round reply that stops short",
@@ -487,6 +489,7 @@ TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClear
     frame::g::bridge().delObjByName(keys::kPlayGameInfo);
     server.forget(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID);
     server.forget(net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID);
+    server.silent = false;
     socketErrors.clear();
     idErrors = completions = failures = unusableAlerts = outcomesUnknown = 0;
     c.script();
@@ -505,7 +508,7 @@ TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClear
                   (c.alert == Alert::Unknown ? outcomesUnknown : 0),
               1)
         << "one alert";
-    EXPECT_EQ(idErrors, 0);
+    EXPECT_EQ(idErrors, c.alert == Alert::Login ? 1 : 0);
     EXPECT_EQ(unusableAlerts, c.alert == Alert::Unusable ? 1 : 0);
     EXPECT_EQ(connectionAlert, c.alert == Alert::Connection);
     EXPECT_FALSE(info.game().inGame());

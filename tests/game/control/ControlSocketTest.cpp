@@ -50,8 +50,8 @@ TEST_F(ControlSocketTest, HeaderCarriesTheTokensOfEarlierRepliesAndTheUserId) {
   EXPECT_EQ(sent, want);
 }
 
-// The port token follows every reply the server sends: one dropped as no answer to the request in hand
-// gives it as much as the reply taken, and the next request carries the last one that came.
+// The port token follows every reply the server sends: the first, of another id, is the reply; those after
+// it, dropped as nothing awaits them, give it as much, and the next request carries the last one that came.
 TEST_F(ControlSocketTest, ThePortTokenComesFromEveryReplyTakenOrDropped) {
   server.onRaw(net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ::ID, [this](const auto&) {
     std::vector<uint8_t> out;
@@ -68,6 +68,7 @@ TEST_F(ControlSocketTest, ThePortTokenComesFromEveryReplyTakenOrDropped) {
   ASSERT_TRUE(drive([&] { return first.ended() > 0; }));
   settle();
   EXPECT_EQ(first.replies, 1);
+  EXPECT_EQ(first.id, 77u);
   EXPECT_EQ(socket->savePort(), 7) << "from the message dropped after the reply";
   push(news(), second);
   ASSERT_TRUE(drive([&] { return server.received().size() == 2; }));
@@ -277,6 +278,71 @@ TEST_F(ControlSocketTest, HostNameKeepsItsConnectionAndIdleConnectionsReopen) {
   ASSERT_TRUE(drive([&] { return c.ended() > 0; }));
   EXPECT_EQ(logCount("Socket 超时关闭,重新连接!"), 1);
   EXPECT_EQ(server.accepted(), 2);
+}
+
+// A reply of another id goes to the request in hand, once, for its handler's id check to decide. What the
+// connection drops is what it can tell answers something else: the late answer of a request that ended
+// without it, or of a write made again after its time-out, when it comes while the next request waits.
+TEST_F(ControlSocketTest, AReplyOfAnotherIdReachesTheHandlerALateAnswerOfAnEarlierWriteDoesNot) {
+  const auto dropped = [] {
+    int n = 0;
+    for (const auto& e : frame::g::log().entries()) n += e->info.starts_with("Socket 丢弃不属于当前请求的包") ? 1 : 0;
+    return n;
+  };
+  const uint16_t rechargeId = net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ::ID, newsId = net::CS_PACK_NEW_MESSAGE_RQ::ID;
+  server.onRaw(rechargeId, [this](const auto&) { return server.frameOf(155, {0, 0, 0, 0}); });
+  Outcome& other = outcome();
+  push(recharge(), other, 2, true, true);
+  ASSERT_TRUE(drive([&] { return other.ended() > 0; }));
+  later(60000);
+  EXPECT_EQ(other.replies, 1);
+  EXPECT_EQ(other.id, 155u);
+  EXPECT_EQ(server.received().size(), 1u) << "not sent again";
+  EXPECT_EQ(alertShown(), nullptr);
+  EXPECT_EQ(dropped(), 0);
+
+  // The news poll's server sends first the late answer of the request before it, then its own.
+  const auto lateThenOwn = [this](const auto&) {
+    auto out = server.replyOf<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](auto& rs) { rs.miCurMoney = 9; });
+    const auto own = server.replyOf<net::SC_PACK_NEW_MESSAGE_RS>([](auto& rs) { rs.miMessage = 4; });
+    out.insert(out.end(), own.begin(), own.end());
+    return out;
+  };
+  struct Case {
+    const char* name;
+    uint32_t repeat;  // 0: it ends at its time-out; 1: it is sent again, and the second send is answered
+  };
+  for (const Case& c : {Case{"ended without its answer", 0}, Case{"answered after a re-send", 1}}) {
+    SCOPED_TRACE(c.name);
+    server.forget(rechargeId);
+    server.forget(newsId);
+    server.silent = true;
+    const size_t before = server.received().size();
+    Outcome &first = outcome(), &next = outcome();
+    push(recharge(), first, c.repeat, false);
+    ASSERT_TRUE(drive([&] { return server.received().size() == before + 1; }));
+    later(15000);
+    if (c.repeat > 0) {
+      ASSERT_TRUE(drive([&] { return server.received().size() == before + 2; }));
+      ASSERT_TRUE(server.send(server.replyOf<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](auto& rs) { rs.miCurMoney = 8; })));
+      ASSERT_TRUE(drive([&] { return first.ended() > 0; }));
+    }
+    EXPECT_EQ(first.ended(), 1);
+    EXPECT_EQ(first.replies, c.repeat > 0 ? 1 : 0);
+    ASSERT_TRUE(socket->connected()) << "the next request goes on the same connection";
+    server.silent = false;
+    server.onRaw(newsId, lateThenOwn);
+    const int droppedBefore = dropped();
+    push(news(), next, 0, false);
+    ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
+    settle();
+    EXPECT_EQ(next.replies, 1);
+    EXPECT_EQ(next.id, 181u);
+    EXPECT_EQ(dropped() - droppedBefore, 1);
+    EXPECT_EQ(first.ended(), 1);
+    EXPECT_EQ(idErrors, 0);
+    socket->noRunClose();
+  }
 }
 
 TEST_F(ControlSocketTest, RepeatCountsBoundTheSends) {
@@ -524,6 +590,8 @@ TEST_F(ControlSocketTest, HostileServerNeverHangsAndEndsEachRequestOnce) {
     bool recovers = false;  // the request gets its reply in the end
     bool completeClose = true;
     uint32_t repeat = 1;
+    uint16_t replyId = 100;  // the id of the reply it gets
+    size_t sends = 2;
   };
   const auto frame = [](uint16_t total, uint16_t id, size_t bytes) {
     std::vector<uint8_t> out(bytes, 0xAB);
@@ -557,6 +625,7 @@ TEST_F(ControlSocketTest, HostileServerNeverHangsAndEndsEachRequestOnce) {
       {"length below 16", [frame](GameServer& s) { s.onRaw(99, [frame](const auto&) { return frame(5, 100, 40); }); }},
       {"length above what was sent",
        [frame](GameServer& s) { s.onRaw(99, [frame](const auto&) { return frame(4000, 100, 40); }); }},
+      // The first is the reply, for the handler's id check; the rest are dropped, as nothing awaits them.
       {"flood of foreign messages",
        [frame](GameServer& s) {
          s.onRaw(99, [frame](const auto&) {
@@ -567,7 +636,8 @@ TEST_F(ControlSocketTest, HostileServerNeverHangsAndEndsEachRequestOnce) {
            }
            return out;
          });
-       }},
+       },
+       true, true, 1, 77, 1},
       {"silence", [](GameServer& s) { s.silent = true; }},
       {"closes at once",
        [](GameServer& s) {
@@ -596,9 +666,9 @@ TEST_F(ControlSocketTest, HostileServerNeverHangsAndEndsEachRequestOnce) {
       EXPECT_EQ(alertShown(), nullptr);
       EXPECT_EQ(out.replies, 1);
       EXPECT_EQ(out.failures, 0);
-      EXPECT_EQ(out.id, 100u);
-      EXPECT_EQ(hostile.received().size(), 2u) << "one re-send, on a new connection";
-      EXPECT_EQ(hostile.accepted(), 2);
+      EXPECT_EQ(out.id, k.replyId);
+      EXPECT_EQ(hostile.received().size(), k.sends) << "at most one re-send, on a new connection";
+      EXPECT_EQ(hostile.accepted(), static_cast<int>(k.sends));
     } else {
       EXPECT_EQ(alertTitle(), "0020");
       EXPECT_EQ(out.ended(), 0);

@@ -77,10 +77,10 @@ TEST_F(RequestTest, EachCallEndsInExactlyOneOutcome) {
       // A bare header is not yet a whole message: the call ends at its time-out.
       {"an empty body", [](GameServer& s) { s.onRaw(CS_PACK_NEW_MESSAGE_RQ::ID, [&s](const auto&) { return s.frameOf(181, {}); }); },
        RequestFailure::NoReply},
-      // The connection drops a reply of another id; the call ends at its time-out.
+      // The connection hands a reply of another id to the call, which reads nothing of it.
       {"a reply of another id",
        [](GameServer& s) { s.onRaw(CS_PACK_NEW_MESSAGE_RQ::ID, [&s](const auto&) { return s.frameOf(155, {0, 0, 0, 0}); }); },
-       RequestFailure::NoReply},
+       RequestFailure::WrongId},
       {"no reply", [](GameServer& s) { s.silent = true; }, RequestFailure::NoReply},
   };
   for (const auto& c : cases) {
@@ -101,6 +101,7 @@ TEST_F(RequestTest, EachCallEndsInExactlyOneOutcome) {
       EXPECT_EQ(heard.fault.why, *c.want);
       EXPECT_EQ(heard.fault.result, c.result);
       EXPECT_EQ(heard.fault.expectedId, SC_PACK_NEW_MESSAGE_RS::ID);
+      if (c.want == RequestFailure::WrongId) EXPECT_EQ(heard.fault.replyId, 155u);
     }
     socket->noRunClose();
   }
@@ -169,22 +170,20 @@ TEST_F(RequestTest, ARequestThatChangesStateIsNeverSentAgainOnItsOwn) {
     socket->noRunClose();
   }
 
-  // With the retry alert the player decides: retry sends once more, giving up ends the call once.
+  // Nor is it offered again in the connection's retry alert, which would not say that the first may have
+  // gone through: the call ends at its time-out, for its one message that the outcome is unknown.
   const size_t before = server.received().size();
   Heard heard;
   send(heard, {.changesState = true, .alertOnFailure = true});
   ASSERT_TRUE(drive([&] { return server.received().size() == before + 1; }));
   later(15000);
-  EXPECT_EQ(alertTitle(), "0020");
-  EXPECT_EQ(heard.ended(), 0);
-  press(true);
-  ASSERT_TRUE(drive([&] { return server.received().size() == before + 2; }));
-  later(15000);
-  press(false);
   settle();
-  EXPECT_EQ(server.received().size(), before + 2);
+  EXPECT_EQ(alertShown(), nullptr);
   EXPECT_EQ(heard.ended(), 1);
   EXPECT_EQ(heard.fault.why, RequestFailure::NoReply);
+  EXPECT_TRUE(heard.fault.outcomeUnknown());
+  later(60000);
+  EXPECT_EQ(server.received().size(), before + 1);
 }
 
 // The reading itself, for what the connection never hands over (another id) and the replies without a

@@ -162,7 +162,7 @@ TEST_F(FastFightManagerTest, SuccessfulReplySetsPowerAppliesTheAwardAndCountsThe
   const auto& s = socket->sent.front();
   EXPECT_EQ(s.repeat, 0u);  // it spends: never sent again on its own
   EXPECT_TRUE(s.close);
-  EXPECT_TRUE(s.alert);
+  EXPECT_FALSE(s.alert);  // a lost one says its outcome is unknown, and nothing else
   EXPECT_TRUE(s.waiting);
   SC_PACK_PLAYER_CLEAN_OUT_INST_RS rs;
   rs.miCurSpirit = 9;

@@ -141,9 +141,10 @@ TEST_F(FriendListTest, SharedErrorHandlerFetchesTheFriendListAgainButNotOnItsOwn
   EXPECT_EQ(all().sys().asTemp().getFriendListLastTime(), 0);
 }
 
-// The friends tab waits for the list while a refusal with the friend-list code asks for it again: the second
-// call joins the fetch under way, one request goes out, and the tab hears its ending, whichever it is.
-TEST_F(FriendListTest, ACallWhileTheFetchWaitsJoinsItAndEveryCallerHearsTheEnding) {
+// The friends tab waits for the list while a refusal with the friend-list code asks for it again: the fetch
+// under way may have been answered before that change, so a second follows its answer, and the tab hears
+// the list of the second. A fetch that was lost ends the tab's wait without another.
+TEST_F(FriendListTest, ARefetchAskedWhileTheFetchWaitsFollowsItAndTheCallerHearsTheSecond) {
   GetFriendListCout::installBridge();
   var("getFriendListSpace", "600");
   for (bool lost : {false, true}) {
@@ -152,11 +153,15 @@ TEST_F(FriendListTest, ACallWhileTheFetchWaitsJoinsItAndEveryCallerHearsTheEndin
     int tabDone = 0, tabFailed = 0;
     GetFriendListCout::friendList([&] { ++tabDone; }, [&] { ++tabFailed; });
     all().socketError(0x8000EA6Du);  // another reply's refusal: the shared handler asks again
-    ASSERT_EQ(socket->sent.size(), 1u) << "one fetch";
+    ASSERT_EQ(socket->sent.size(), 1u) << "one fetch at a time";
     if (lost) {
       socket->fail();
     } else {
-      answerFriends({});
+      answerFriends({friendRecord(1)});
+      ASSERT_EQ(socket->sent.size(), 1u) << "the refetch follows";
+      EXPECT_EQ(tabDone, 0);
+      answerFriends({friendRecord(1), friendRecord(2)});
+      EXPECT_EQ(info().friendList().getAll().size(), 2u);
     }
     EXPECT_EQ(tabDone, lost ? 0 : 1);
     EXPECT_EQ(tabFailed, lost ? 1 : 0);

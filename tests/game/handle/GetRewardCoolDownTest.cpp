@@ -39,7 +39,7 @@ TEST_F(GetRewardCoolDownTest, EachKindGetsItsPointOfTheClock) {
   const auto& sent = socket->sent.front();
   EXPECT_EQ(sent.repeat, 2u);
   EXPECT_FALSE(sent.close);
-  EXPECT_TRUE(sent.alert) << "no answer is a connection failure with its retry alert";
+  EXPECT_FALSE(sent.alert) << "no retry alert: a fetch that fails for good reopens the login window";
   EXPECT_TRUE(socket->frontBytes().empty());
   socket->answer(reply({0, 300, -5}, 3));
   const auto& cd = GetRewardCoolDown::bangpaiRewardCD();
@@ -81,6 +81,7 @@ TEST_F(GetRewardCoolDownTest, NextFetchIsWhenTheFirstKindStillCoolingDownIsReady
 }
 
 TEST_F(GetRewardCoolDownTest, FailuresCallNothingAndChangeNothing) {
+  expectErrorLine("解二进制包readByte出错");
   int calls = 0;
   GetRewardCoolDown::getBangpaiRewardCdTime([&] { ++calls; });
   socket->answer(reply({10}, 2));
@@ -92,11 +93,14 @@ TEST_F(GetRewardCoolDownTest, FailuresCallNothingAndChangeNothing) {
   GetRewardCoolDown::getBangpaiRewardCdTime([&] { ++calls; });
   socket->answer(reply({99}, 9), 186);
   EXPECT_EQ(std::count(socket->windows.begin(), socket->windows.end(), "view_loginview"), 1);
-  // No answer is a connection failure: the retry alert is the connection's, and no login window.
+  // A reply cut off and a fetch that fails for good reopen it too, without the connection's alert.
   GetRewardCoolDown::getBangpaiRewardCdTime([&] { ++calls; });
-  EXPECT_TRUE(socket->sent.back().alert);
+  socket->answerBytes(SC_PACK_PLAYER_LOTTERY_DATA_RS::ID, {0, 0, 0, 0, 1});
+  EXPECT_EQ(std::count(socket->windows.begin(), socket->windows.end(), "view_loginview"), 2);
+  GetRewardCoolDown::getBangpaiRewardCdTime([&] { ++calls; });
+  EXPECT_FALSE(socket->sent.back().alert);
   socket->fail();
-  EXPECT_EQ(std::count(socket->windows.begin(), socket->windows.end(), "view_loginview"), 1);
+  EXPECT_EQ(std::count(socket->windows.begin(), socket->windows.end(), "view_loginview"), 3);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(GetRewardCoolDown::turnTableRemain(), 2);
   EXPECT_EQ(GetRewardCoolDown::bangpaiRewardCD().size(), 1u);

@@ -40,6 +40,11 @@ class LoginRoadServerTest : public game::control::testing::SocketFixture {
         },
         [this] { ++enterFailures; });
   }
+  void countLoginWindows() {
+    frame::g::event().addEventBridge(rt::Value(owner), "场景.弹出窗口", rt::makeFunction([this](rt::Args args) {
+      loginWindows += args[0].toString() == "view_loginview" ? 1 : 0;
+    })).release();
+  }
   int requestsOf(uint16_t id) const {
     int n = 0;
     for (const auto& f : server.received()) n += f.id == id ? 1 : 0;
@@ -47,13 +52,14 @@ class LoginRoadServerTest : public game::control::testing::SocketFixture {
   }
 
   std::vector<app::PromptOptions> roadAlerts;
-  int entered = 0, enterFailures = 0, bags = 0, bagFailures = 0;
+  int entered = 0, enterFailures = 0, bags = 0, bagFailures = 0, loginWindows = 0;
 
  private:
   std::shared_ptr<LoginHandlers> handlers_;
 };
 
 TEST_F(LoginRoadServerTest, ABagThatNeverComesEndsInTheConnectionsAlertAfterTheRetries) {
+  countLoginWindows();
   // No answer to the bag, ever.
   enterThenAskTheBag();
   ASSERT_TRUE(drive([&] { return requestsOf(CS_PACK_PLAYER_PROPS_LIST_RQ::ID) == 1; }));
@@ -72,14 +78,37 @@ TEST_F(LoginRoadServerTest, ABagThatNeverComesEndsInTheConnectionsAlertAfterTheR
   later(60000);
   EXPECT_EQ(requestsOf(CS_PACK_PLAYER_PROPS_LIST_RQ::ID), 3);
   EXPECT_EQ(bags + bagFailures, 0);
+  // Giving up ends the guild-lottery cool-downs queued behind it too, a fetch failed for good: the login
+  // window's alert.
   press(false);
   settle();
   EXPECT_EQ(bagFailures, 1);
-  EXPECT_EQ(alertShown(), nullptr);
+  EXPECT_NE(alertTitle(), "0020");
+  EXPECT_EQ(loginWindows, 1);
   later(60000);
   EXPECT_EQ(requestsOf(CS_PACK_PLAYER_PROPS_LIST_RQ::ID), 3);
   EXPECT_EQ(requestsOf(CS_PACK_PLAYER_ENTER_GAME_RQ::ID), 1);
-  EXPECT_TRUE(roadAlerts.empty()) << "one alert, the connection's";
+  EXPECT_TRUE(roadAlerts.empty()) << "the road adds no alert of its own";
+}
+
+// The connection hands a reply of another id to the entry's handler: the login window with its alert, once;
+// neither callback runs, nothing is sent again and no retry alert follows.
+TEST_F(LoginRoadServerTest, AnEntryAnsweredWithAnotherIdReopensTheLoginWindowOnce) {
+  expectErrorLine("Socket 8!=6");
+  countLoginWindows();
+  server.forget(CS_PACK_PLAYER_ENTER_GAME_RQ::ID);
+  server.onRaw(CS_PACK_PLAYER_ENTER_GAME_RQ::ID, [this](const auto&) { return server.frameOf(8, {0, 0, 0, 0}); });
+  enterThenAskTheBag();
+  ASSERT_TRUE(drive([&] { return loginWindows > 0; }));
+  later(15000);
+  later(60000);
+  EXPECT_EQ(loginWindows, 1);
+  EXPECT_EQ(entered + enterFailures, 0);
+  EXPECT_EQ(requestsOf(CS_PACK_PLAYER_ENTER_GAME_RQ::ID), 1);
+  int alerts = 0;
+  for (int i = 0; i < root->numChildren(); ++i) alerts += std::dynamic_pointer_cast<ui::Alert>(root->getChildAt(i)) ? 1 : 0;
+  EXPECT_EQ(alerts, 1) << "the login window's";
+  EXPECT_TRUE(roadAlerts.empty());
 }
 
 TEST_F(LoginRoadServerTest, AnAnswerThatNeverDecodesEndsInOneAlertWithoutAskingAgain) {

@@ -72,8 +72,9 @@ TEST_F(RequestEndingsTest, EveryEndingButSuccessShowsTheScreenOneAlert) {
        false, 0, 1, 0},
       {"a wash never answered", [](AskingScreen& s) { s.wash(false); }, [](GameServer& g) { g.silent = true; },
        false, 0, 1, 0},
-      {"a wash never answered, with the connection's alert", [](AskingScreen& s) { s.wash(true); },
-       [](GameServer& g) { g.silent = true; }, true, 0, 1, 0},
+      // The connection's retry alert is not asked for: it would not say so, and a second prompt would follow.
+      {"a wash never answered, where the screen asked for the connection's alert", [](AskingScreen& s) { s.wash(true); },
+       [](GameServer& g) { g.silent = true; }, false, 0, 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

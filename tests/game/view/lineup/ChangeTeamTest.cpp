@@ -89,9 +89,9 @@ TEST_F(ChangeTeamTest, MemberTapsEditTheGroupAndTheSubmissionSendsTheWholeLineUp
   for (uint32_t id : {11u, 22u, 40u, 21u, 0u, 0u, 31u, 0u, 0u})
     for (int shift = 0; shift < 32; shift += 8) expected.push_back(static_cast<uint8_t>(id >> shift));
   EXPECT_EQ(bytes.value()->bytes(), expected);
-  // Never re-sent on its own; the connection's failure alert and the waiting overlay are on.
+  // Never re-sent on its own, nor offered again in the connection's alert; the waiting overlay is on.
   EXPECT_EQ(sends.back().repeat, 0u);
-  EXPECT_TRUE(sends.back().alert);
+  EXPECT_FALSE(sends.back().alert);
   EXPECT_TRUE(sends.back().showWaiting);
 
   answer(net::SC_PACK_PLAYER_SELECT_ARMY_RS{});
