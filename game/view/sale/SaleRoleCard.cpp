@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
@@ -425,7 +426,8 @@ void SaleRoleCard::updateBagCount() {
   const auto info = services().info();
   std::string text;
   if (type == 1) {
-    text = std::to_string(info.roleCard().getAll().size()) + "/" + std::to_string(cardLimit(info, *read));
+    const auto cards = info.roleCard().getArray();
+    text = std::to_string(cards ? cards->size() : 0) + "/" + std::to_string(cardLimit(info, *read));
   } else {
     size_t n = 0;
     for (const auto& p : info.props().getAll())
@@ -536,7 +538,7 @@ void SaleRoleCard::sell(uint32_t type, std::vector<uint32_t> ids, uint32_t total
 #endif
   // A sale the server made reaches the player's state even after the window has closed; the list redraws
   // only while it lives.
-  const auto shown = [this, type] { onSold(type); };
+  const auto shown = [this, type, ids] { onSold(type, ids); };
   if (type == 1) {
     game::net::CS_PACK_PLAYER_SELL_CARD_RQ rq;
     rq.miCardCount = static_cast<uint8_t>(ids.size());
@@ -564,9 +566,37 @@ void SaleRoleCard::sell(uint32_t type, std::vector<uint32_t> ids, uint32_t total
   }
 }
 
-void SaleRoleCard::onSold(uint32_t type) {
-  if (list_) buildList(type);
+void SaleRoleCard::onSold(uint32_t type, const std::vector<uint32_t>& ids) {
+  if (list_) {
+    if (type == tab() && !records_.empty()) dropSold(type, ids);
+    else buildList(type);
+  }
   if (cardButtons_) changeNumAndPrice();
+}
+
+void SaleRoleCard::dropSold(uint32_t type, const std::vector<uint32_t>& ids) {
+  // A sale changes nothing the other rows sort or show by: they keep their order and their cells, and only
+  // the sold rows go, so a sale costs what it sold, not what the bag holds.
+  auto vars = services().info().sessionVars();
+  if (type == 1) vars.setCurrentSaleRoleCardArr(rt::Array::create());
+  else if (type == 2) vars.setCurrentSaleEquipArr(rt::Array::create());
+  else vars.setCurrentSalePropsArr(rt::Array::create());
+  const std::unordered_set<uint32_t> sold(ids.begin(), ids.end());
+  std::vector<size_t> gone;
+  std::vector<std::shared_ptr<rt::Object>> kept;
+  kept.reserve(records_.size());
+  for (size_t i = 0; i < records_.size(); ++i) {
+    rt::Object& record = *records_[i];
+    if (sold.count(SaleRecord::serverId(record)) != 0) {
+      gone.push_back(i);
+      continue;
+    }
+    // The selection is empty now: a tick left on a row not sold goes with it.
+    if (SaleRecord::state(record) == model::rules::kSaleTicked) SaleRecord::setState(record, model::rules::kSaleFree);
+    kept.push_back(std::move(records_[i]));
+  }
+  records_ = std::move(kept);
+  kit::remove(list_, std::move(gone));
 }
 
 void SaleRoleCard::sold(uint32_t type, const std::vector<uint32_t>& ids, uint32_t total) {
