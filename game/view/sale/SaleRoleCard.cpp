@@ -224,6 +224,7 @@ void SaleRoleCard::moduleAddStage() {
 void SaleRoleCard::moduleDelStage() {
   if (otherButtons_ && otherButtons_->parent()) removeChild(otherButtons_);
   records_.clear();
+  recordIds_.clear();
   for (auto& icon : icons_) icon->reomoveIcon();
   icons_.clear();
   if (cardButtons_) cardButtons_->clear();
@@ -281,6 +282,9 @@ void SaleRoleCard::buildList(uint32_t type) {
              : type == 1 ? roleRecords(info, *read)
              : type == 2 ? equipRecords(info, *read)
                          : materialRecords(info);
+  recordIds_.clear();
+  recordIds_.reserve(records_.size());
+  for (const auto& r : records_) recordIds_.push_back(SaleRecord::serverId(*r));
   if (list_) {
     // A kind's list starts from the top with fresh cells.
     kit::cells<SaleComponents>(list_, {.rect = {kListX, kListY, kListWidth, 0}, .rowHeight = kRowHeight,
@@ -576,26 +580,29 @@ void SaleRoleCard::onSold(uint32_t type, const std::vector<uint32_t>& ids) {
 
 void SaleRoleCard::dropSold(uint32_t type, const std::vector<uint32_t>& ids) {
   // A sale changes nothing the other rows sort or show by: they keep their order and their cells, and only
-  // the sold rows go, so a sale costs what it sold, not what the bag holds.
+  // the sold rows go, so a sale costs what it sold, not what the bag holds. Rows ticked while the sale was
+  // on its way are unticked, as the selection starts empty again.
+  std::unordered_set<uint32_t> unticked;
+  for (uint32_t sid : idsOf(selection(type))) unticked.insert(sid);
   auto vars = services().info().sessionVars();
   if (type == 1) vars.setCurrentSaleRoleCardArr(rt::Array::create());
   else if (type == 2) vars.setCurrentSaleEquipArr(rt::Array::create());
   else vars.setCurrentSalePropsArr(rt::Array::create());
   const std::unordered_set<uint32_t> sold(ids.begin(), ids.end());
   std::vector<size_t> gone;
-  std::vector<std::shared_ptr<rt::Object>> kept;
-  kept.reserve(records_.size());
+  size_t to = 0;
   for (size_t i = 0; i < records_.size(); ++i) {
-    rt::Object& record = *records_[i];
-    if (sold.count(SaleRecord::serverId(record)) != 0) {
+    const uint32_t sid = recordIds_[i];
+    if (sold.count(sid) != 0) {
       gone.push_back(i);
       continue;
     }
-    // The selection is empty now: a tick left on a row not sold goes with it.
-    if (SaleRecord::state(record) == model::rules::kSaleTicked) SaleRecord::setState(record, model::rules::kSaleFree);
-    kept.push_back(std::move(records_[i]));
+    if (unticked.count(sid) != 0) SaleRecord::setState(*records_[i], model::rules::kSaleFree);
+    records_[to] = std::move(records_[i]);
+    recordIds_[to++] = sid;
   }
-  records_ = std::move(kept);
+  records_.resize(to);
+  recordIds_.resize(to);
   kit::remove(list_, std::move(gone));
 }
 

@@ -83,6 +83,7 @@ class SaleRoleCard : public BgViewSprite {
   void doClose();
 
   std::vector<std::shared_ptr<rt::Object>> records_;
+  std::vector<uint32_t> recordIds_;  // each record's item's server id, in the records' order
   uint32_t selectedCardGold_ = 0;
   std::vector<std::shared_ptr<SaleIcon>> icons_;
   std::shared_ptr<rt::Sprite> iconStrip_;
