@@ -31,7 +31,10 @@ rt::Value GPackage::setBodyByte(std::shared_ptr<rt::ByteArray> b) {
   }
   node->isBuilder = isBuilder;
   setInner(node);
-  return node->setByte(b);
+  rt::Value decoded = node->setByte(b);
+  // Held before its entries were decoded, the list counted as empty; the pictures they hold now count.
+  weak_.recount();
+  return decoded;
 }
 
 std::shared_ptr<CustomByteArray> GPackage::getBodyByte() {

@@ -3,6 +3,8 @@
 #include "engine/base/ClassWideState.h"
 #include "engine/value/CycleCollector.h"
 
+#include <vector>
+
 namespace lib {
 
 SoftCache::State& SoftCache::state() {
@@ -10,13 +12,28 @@ SoftCache::State& SoftCache::state() {
   return s;
 }
 
-void SoftCache::trim(State& s) {
-  // The newest object stays even when it alone passes the budget: its node has just handed it out.
-  while (s.bytes > s.budget && s.order.size() > 1) {
-    Entry& last = s.order.back();
-    s.bytes -= last.bytes;
-    s.index.erase(last.ref.get());
-    s.order.pop_back();
+size_t SoftCache::aloneBytes(const State& s, const void* newest) {
+  size_t bytes = 0;
+  for (const Entry& e : s.order)
+    if (e.ref.use_count() == 1 || e.ref.get() == newest) bytes += e.bytes;
+  return bytes;
+}
+
+void SoftCache::trim(State& s, const void* newest) {
+  // Only what nobody else holds is freed by dropping it, so only that counts: a picture on a screen costs
+  // the cache nothing, and pictures let go go oldest first once they pass the budget. The newest object
+  // counts as let go (its node has just handed it out) but stays even when it alone passes the budget.
+  size_t alone = aloneBytes(s, newest);
+  if (alone <= s.budget) return;
+  std::vector<std::shared_ptr<void>> dropped;  // freed after the walk: freeing may re-enter the cache
+  for (auto it = s.order.end(); alone > s.budget && it != s.order.begin();) {
+    --it;
+    if (it->ref.get() == newest || it->ref.use_count() != 1) continue;
+    alone -= it->bytes;
+    s.bytes -= it->bytes;
+    s.index.erase(it->ref.get());
+    dropped.push_back(std::move(it->ref));
+    it = s.order.erase(it);
   }
 }
 
@@ -32,7 +49,7 @@ void SoftCache::keep(std::shared_ptr<void> ref, size_t bytes) {
   s.order.push_front({std::move(ref), bytes});
   s.index[key] = s.order.begin();
   s.bytes += bytes;
-  trim(s);
+  trim(s, key);
 }
 
 void SoftCache::touch(const void* ref) {
@@ -69,11 +86,12 @@ size_t SoftCache::budget() { return state().budget; }
 
 void SoftCache::setBudget(size_t bytes) {
   state().budget = bytes;
-  trim(state());
+  trim(state(), nullptr);
 }
 
 size_t SoftCache::heldBytes() { return state().bytes; }
 size_t SoftCache::heldCount() { return state().order.size(); }
+size_t SoftCache::letGoBytes() { return aloneBytes(state(), nullptr); }
 
 void SoftCache::resetForTesting() {
   collect();

@@ -1,8 +1,10 @@
 #pragma once
 // Keeps recently used decoded objects (tables, images) alive under a memory budget, so that an object held
 // "weakly" by its node is not dropped the moment its last user lets go and read from disk again. Objects
-// are kept in least-recently-used order; when the kept bytes pass the budget the oldest go first, and
-// collect() drops everything (tests). Class-wide, one thread.
+// are kept in least-recently-used order. The budget bounds what the cache alone keeps alive (objects let go
+// by everyone else: a picture no screen shows any longer): when a new object comes and those pass the
+// budget, the oldest of them go first; objects someone still holds stay and do not count. collect() drops
+// everything (tests). Class-wide, one thread.
 
 #include <cstddef>
 #include <list>
@@ -13,10 +15,10 @@ namespace lib {
 
 class SoftCache {
  public:
-  // Sized for a phone: the pictures and movies no screen shows stay under it, while a screen's own (a few
-  // MB) are far below it, so going back to a screen seldom decodes anything (a screen tour of every screen
-  // takes no longer than with 32 MB; at 16 it decodes again and takes a tenth longer).
-  static constexpr size_t kDefaultBudget = size_t{24} << 20;
+  // Sized for a phone: the pictures no screen shows any longer, about the art of the last few screens left
+  // (a big card is 0.2 MB, a background 1.5 MB), so going back to one seldom decodes anything while a long
+  // session keeps no more of what it once showed. What screens show does not count.
+  static constexpr size_t kDefaultBudget = size_t{8} << 20;
 
   // Keeps `ref` (estimated at `bytes`) as the most recently used object; keeping it again refreshes it.
   static void keep(std::shared_ptr<void> ref, size_t bytes);
@@ -30,7 +32,10 @@ class SoftCache {
   static size_t budget();
   // Lowering the budget drops the oldest objects at once.
   static void setBudget(size_t bytes);
+  // Every kept object's bytes, those still held elsewhere too.
   static size_t heldBytes();
+  // The bytes of the kept objects nobody else holds: what the budget bounds.
+  static size_t letGoBytes();
   static size_t heldCount();
   static void resetForTesting();
 
@@ -46,7 +51,8 @@ class SoftCache {
     size_t budget = kDefaultBudget;
   };
   static State& state();
-  static void trim(State& s);
+  static size_t aloneBytes(const State& s, const void* newest);
+  static void trim(State& s, const void* newest);
 };
 
 }  // namespace lib

@@ -8,6 +8,7 @@
 #include "engine/value/Object.h"
 #include "frame/WeakValue.h"
 #include "lib/file/GFileError.h"
+#include "lib/file/GListBase.h"
 #include "lib/file/SoftCache.h"
 
 namespace lib {
@@ -49,8 +50,21 @@ void SoftHolder::clear() {
   if (held) SoftCache::forget(held.get());
 }
 
+void SoftHolder::recount() {
+  std::shared_ptr<void> ref = identity_.lock();
+  if (!ref || !weak_) return;
+  SoftCache::keep(std::move(ref), estimateBytes(weak_->value()));
+}
+
 size_t SoftHolder::estimateBytes(const rt::Value& value) {
   if (const rt::ByteArray* b = value.asByteArray()) return b->length() + 64;
+  if (auto* list = value.asNative<GListBase>()) {
+    // A package's list (a movie) is worth what its entries hold: the frames' pictures.
+    size_t bytes = 256;
+    for (const auto& child : list->list())
+      if (child) bytes += estimateBytes(child->obj());
+    return bytes;
+  }
   if (const auto* bd = value.asNative<rt::BitmapData>())
     return static_cast<size_t>(bd->width()) * static_cast<size_t>(bd->height()) * 4 + 64;
   if (const rt::Object* o = value.asObject()) {

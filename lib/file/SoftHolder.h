@@ -26,6 +26,9 @@ class SoftHolder {
   void clear();
   bool empty() const { return !identity_.lock(); }
 
+  // Counts the held object again in the cache's budget, as it stands now (a list whose entries were
+  // decoded after it was set).
+  void recount();
   // The bytes an object is counted with in the cache's budget.
   static size_t estimateBytes(const rt::Value& value);
 

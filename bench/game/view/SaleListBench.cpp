@@ -1,6 +1,8 @@
 // The sale window over a bag of 100, 1,000 and 10,000 role cards: selling 255 of them (all of the 100),
-// from the sell command to the reply applied (the cards taken out of the player state, the list built again);
-// and a tick on a row shown, with the frame that shows it (the row's box, the total and the count).
+// from the sell command to the reply applied (the cards taken out of the player state and of the list);
+// selling one card, which should cost what one card costs at any size of the bag (the aim: the same at
+// 1,000 and 10,000 within x2); and a tick on a row shown, with the frame that shows it (the row's box, the
+// total and the count).
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +74,31 @@ void BM_SellCards(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * sale.sold);
 }
 BENCHMARK(BM_SellCards)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
+
+// One card sold, a different one each time (the bag keeps its size: the card sold comes back untimed, at
+// the end of the list, where the next window would sort it).
+void BM_SellOneCard(benchmark::State& state) {
+  const auto cards = static_cast<uint32_t>(state.range(0));
+  Sale sale(cards);
+  uint32_t next = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto ids = rt::Array::create();
+    ids->push(static_cast<double>(next));
+    model::InfoModel::getThis(sale.scene.info).sessionVars().setCurrentSaleRoleCardArr(ids);
+    state.ResumeTiming();
+    frame::g::event().runEventBridge("ClickSaleBtn_event");
+    sale.scene.answer(game::net::SC_PACK_PLAYER_SELL_CARD_RS{});
+    state.PauseTiming();
+    sale.own(next);
+    next = next % cards + 1;
+    // The list drawn again now and then, so it stays near the bag's size.
+    if (sale.screen->records().size() + 50 < cards) frame::g::event().runEventBridge("数据.人物卡牌信息变化");
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SellOneCard)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
 
 // A tick on one of the first rows in turn, ticking and unticking, and the frame after it. `in_part` is the
 // share of those frames drawn only where they changed, `px_per_part` the pixels such a frame redrew.

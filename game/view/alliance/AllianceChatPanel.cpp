@@ -119,12 +119,23 @@ void AllianceChatPanel::onLines(const rt::Value& fresh) {
   if (lines_.empty()) return drawAll();
   const rt::Array* batch = fresh.asArray();
   if (!batch || batch->size() == 0) return;
-  // The batch goes on top in its own order, as the stored history holds it.
-  std::vector<rt::Value> merged(batch->items().begin(), batch->items().end());
-  merged.insert(merged.end(), lines_.begin(), lines_.end());
-  if (merged.size() > model::progression::chat::kListCap) merged.resize(model::progression::chat::kListCap);
+  // The batch goes on top in its own order, as the stored history holds it; the oldest lines past the cap
+  // leave at the bottom. Only those rows change: the lines kept keep their cells as they are drawn.
+  constexpr size_t cap = model::progression::chat::kListCap;
+  const size_t arrived = std::min(batch->size(), cap);
+  const size_t kept = std::min(lines_.size(), cap - arrived);
+  std::vector<size_t> gone;
+  for (size_t i = kept; i < lines_.size(); ++i) gone.push_back(i);
+  std::vector<std::pair<size_t, rt::Value>> added;
+  added.reserve(arrived);
+  for (size_t i = 0; i < arrived; ++i) added.emplace_back(i, batch->items()[i]);
+  std::vector<rt::Value> merged(batch->items().begin(), batch->items().begin() + static_cast<std::ptrdiff_t>(arrived));
+  merged.insert(merged.end(), lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(kept));
   lines_ = std::move(merged);
-  redraw();
+  if (!list_) return;
+  clearSelection();
+  kit::edit(list_, std::move(gone), added, &ChatBar::updateView, false);
+  list_->fastMoveIndex(0);  // the new lines show, as a list drawn afresh shows them
 }
 
 void AllianceChatPanel::sendPressed() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
@@ -223,6 +224,7 @@ void SaleRoleCard::moduleAddStage() {
 void SaleRoleCard::moduleDelStage() {
   if (otherButtons_ && otherButtons_->parent()) removeChild(otherButtons_);
   records_.clear();
+  recordIds_.clear();
   for (auto& icon : icons_) icon->reomoveIcon();
   icons_.clear();
   if (cardButtons_) cardButtons_->clear();
@@ -280,6 +282,9 @@ void SaleRoleCard::buildList(uint32_t type) {
              : type == 1 ? roleRecords(info, *read)
              : type == 2 ? equipRecords(info, *read)
                          : materialRecords(info);
+  recordIds_.clear();
+  recordIds_.reserve(records_.size());
+  for (const auto& r : records_) recordIds_.push_back(SaleRecord::serverId(*r));
   if (list_) {
     // A kind's list starts from the top with fresh cells.
     kit::turnTo<SaleComponents>(list_, {.rect = {kListX, kListY, kListWidth, 0}, .rowHeight = kRowHeight,
@@ -425,7 +430,8 @@ void SaleRoleCard::updateBagCount() {
   const auto info = services().info();
   std::string text;
   if (type == 1) {
-    text = std::to_string(info.roleCard().getAll().size()) + "/" + std::to_string(cardLimit(info, *read));
+    const auto cards = info.roleCard().getArray();
+    text = std::to_string(cards ? cards->size() : 0) + "/" + std::to_string(cardLimit(info, *read));
   } else {
     size_t n = 0;
     for (const auto& p : info.props().getAll())
@@ -536,7 +542,7 @@ void SaleRoleCard::sell(uint32_t type, std::vector<uint32_t> ids, uint32_t total
 #endif
   // A sale the server made reaches the player's state even after the window has closed; the list redraws
   // only while it lives.
-  const auto shown = [this, type] { onSold(type); };
+  const auto shown = [this, type, ids] { onSold(type, ids); };
   if (type == 1) {
     game::net::CS_PACK_PLAYER_SELL_CARD_RQ rq;
     rq.miCardCount = static_cast<uint8_t>(ids.size());
@@ -564,9 +570,40 @@ void SaleRoleCard::sell(uint32_t type, std::vector<uint32_t> ids, uint32_t total
   }
 }
 
-void SaleRoleCard::onSold(uint32_t type) {
-  if (list_) buildList(type);
+void SaleRoleCard::onSold(uint32_t type, const std::vector<uint32_t>& ids) {
+  if (list_) {
+    if (type == tab() && !records_.empty()) dropSold(type, ids);
+    else buildList(type);
+  }
   if (cardButtons_) changeNumAndPrice();
+}
+
+void SaleRoleCard::dropSold(uint32_t type, const std::vector<uint32_t>& ids) {
+  // A sale changes nothing the other rows sort or show by: they keep their order and their cells, and only
+  // the sold rows go, so a sale costs what it sold, not what the bag holds. Rows ticked while the sale was
+  // on its way are unticked, as the selection starts empty again.
+  std::unordered_set<uint32_t> unticked;
+  for (uint32_t sid : idsOf(selection(type))) unticked.insert(sid);
+  auto vars = services().info().sessionVars();
+  if (type == 1) vars.setCurrentSaleRoleCardArr(rt::Array::create());
+  else if (type == 2) vars.setCurrentSaleEquipArr(rt::Array::create());
+  else vars.setCurrentSalePropsArr(rt::Array::create());
+  const std::unordered_set<uint32_t> sold(ids.begin(), ids.end());
+  std::vector<size_t> gone;
+  size_t to = 0;
+  for (size_t i = 0; i < records_.size(); ++i) {
+    const uint32_t sid = recordIds_[i];
+    if (sold.count(sid) != 0) {
+      gone.push_back(i);
+      continue;
+    }
+    if (unticked.count(sid) != 0) SaleRecord::setState(*records_[i], model::rules::kSaleFree);
+    records_[to] = std::move(records_[i]);
+    recordIds_[to++] = sid;
+  }
+  records_.resize(to);
+  recordIds_.resize(to);
+  kit::remove(list_, std::move(gone));
 }
 
 void SaleRoleCard::sold(uint32_t type, const std::vector<uint32_t>& ids, uint32_t total) {

@@ -78,10 +78,12 @@ class SaleRoleCard : public BgViewSprite {
   // Applies a sale the server made; the screen, when it is still there, shows it.
   // What a sale the server made changes in the player's state, whatever became of the window.
   static void sold(uint32_t type, const std::vector<uint32_t>& ids, uint32_t total);
-  void onSold(uint32_t type);
+  void onSold(uint32_t type, const std::vector<uint32_t>& ids);
+  void dropSold(uint32_t type, const std::vector<uint32_t>& ids);
   void doClose();
 
   std::vector<std::shared_ptr<rt::Object>> records_;
+  std::vector<uint32_t> recordIds_;  // each record's item's server id, in the records' order
   uint32_t selectedCardGold_ = 0;
   std::vector<std::shared_ptr<SaleIcon>> icons_;
   std::shared_ptr<rt::Sprite> iconStrip_;

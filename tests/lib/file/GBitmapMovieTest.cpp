@@ -13,6 +13,7 @@
 #include "lib/file/GBitmapMovieDataFrameItem.h"
 #include "lib/file/GFileEvent.h"
 #include "lib/file/GListBase.h"
+#include "lib/file/GPackage.h"
 #include "lib/file/SoftCache.h"
 #include "tests/support/FrameTest.h"
 
@@ -48,14 +49,15 @@ std::shared_ptr<BitmapMovieDataFrameItem> frameOf(const std::string& label, std:
   return frame;
 }
 
-// Packs a two-frame movie at "m" into a builder list: the frames show equal images at the same offset.
-std::shared_ptr<GListBase> packedMovie() {
+// Packs a movie at "m" into a builder list; by default of two frames showing equal images at the same offset.
+std::shared_ptr<GListBase> packedMovie(std::vector<std::shared_ptr<BitmapMovieDataFrameItem>> frames = {}) {
   auto list = GListBase::create();
   list->isBuilder = true;
   auto movie = BitmapMovieData::instance();
   movie->scaleX = 0.5;
   movie->scaleY = 2;
-  movie->data = {frameOf("a", image(0xFF112233)), frameOf("b", image(0xFF112233))};
+  movie->data = frames.empty() ? decltype(frames){frameOf("a", image(0xFF112233)), frameOf("b", image(0xFF112233))}
+                               : std::move(frames);
   auto node = GBitmapMovieData::create();
   node->parent = list;
   node->isBuilder = true;
@@ -151,6 +153,25 @@ TEST_F(GBitmapMovieTest, PackedMovieReadsBackWithSharedImages) {
   ASSERT_NE(bd, nullptr);
   EXPECT_EQ(bd->getPixel32(0, 0), 0xFF112233u);
   EXPECT_EQ(bd->getPixel32(1, 1), 0xFF0000FFu);
+}
+
+// A movie's package counts in the soft cache's budget with its frames' pictures, so a session that plays many
+// movies keeps no more of them than the budget allows once they are let go.
+TEST_F(GBitmapMovieTest, APackagedMovieCountsItsPicturesInTheCache) {
+  constexpr int kSide = 64;
+  auto bytes = packedMovie({frameOf("a", rt::BitmapData::create(kSide, kSide, true, 0xFF112233)),
+                            frameOf("b", rt::BitmapData::create(kSide, kSide, true, 0xFF445566))})
+                   ->getByte();
+  SoftCache::collect();
+  auto package = GPackage::create();
+  package->setBodyByte(bytes);
+  ASSERT_TRUE(package->isComplete());
+  EXPECT_GE(SoftCache::heldBytes(), size_t{2} * kSide * kSide * 4);
+  // Let go and past the budget, the movie goes with its pictures.
+  std::weak_ptr<GFileBase> inner = package->inner();
+  SoftCache::setBudget(1000);
+  EXPECT_TRUE(inner.expired());
+  EXPECT_FALSE(package->isComplete());
 }
 
 TEST_F(GBitmapMovieTest, MovieBeforeItsFramesCompletesOnceTheyDo) {

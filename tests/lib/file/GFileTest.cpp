@@ -7,7 +7,9 @@
 
 #include "engine/fs/Directories.h"
 #include "engine/fs/Files.h"
+#include "engine/display/BitmapData.h"
 #include "lib/file/FileTools.h"
+#include "lib/file/GBitmapData.h"
 #include "lib/file/GBitmapMovieData.h"
 #include "lib/file/GBlank.h"
 #include "lib/file/GFile.h"
@@ -461,6 +463,58 @@ TEST_F(GFileTest, GetPathLoadDecodesTheNodeAndRaisesOnDamage) {
   EXPECT_FALSE(s->getPath("empty")->isComplete());
   EXPECT_ANY_THROW(s->getPathLoad("bad"));
   EXPECT_TRUE(reports_.empty());
+}
+
+// Pictures of the pack as screens use them: one shown stays whole however many others come and go; those
+// let go stay within the budget, however many are shown meanwhile, and the oldest go first; one that went
+// is decoded again, the same picture, when it is asked for again.
+TEST_F(GFileTest, PicturesShownStayAndPicturesLetGoGoOldestFirstAndDecodeAgain) {
+  constexpr int kSide = 64;
+  constexpr size_t kPicture = size_t{kSide} * kSide * 4 + 64;  // as the cache counts one
+  const auto colour = [](int i) { return 0xFF000000u | static_cast<uint32_t>(0x102030 * (i + 1)); };
+  {
+    auto s = open();
+    for (int i = 0; i < 8; ++i) {
+      auto n = GBitmapData::create();
+      n->path = "p" + std::to_string(i);
+      n->ver = "1.0.0";
+      n->isBuilder = true;
+      n->imageCompress = GBitmapData::compressBitmapZip;
+      n->setBitmapData(rt::BitmapData::create(kSide, kSide, true, colour(i)));
+      store(*s, n);
+    }
+  }
+  SoftCache::collect();
+  SoftCache::setBudget(kPicture * 5 / 2);
+  auto s = open();
+  const auto picture = [&](int i) { return s->getPathObj("p" + std::to_string(i)).nativeRef<rt::BitmapData>(); };
+  const auto kept = [&](int i) { return s->getPath("p" + std::to_string(i))->isComplete(); };
+
+  ASSERT_TRUE(picture(0));  // asked and let go at once
+  std::vector<std::shared_ptr<rt::BitmapData>> shown;
+  for (int i = 1; i <= 4; ++i) shown.push_back(picture(i));
+  // Four pictures on screen push out none let go: they cost the cache nothing.
+  EXPECT_TRUE(kept(0));
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(picture(i), shown[static_cast<size_t>(i - 1)]);
+    EXPECT_EQ(shown[static_cast<size_t>(i - 1)]->getPixel32(kSide / 2, kSide / 2), colour(i));
+  }
+  // The screens let go; the next picture asked leaves two let go, the newest.
+  const std::weak_ptr<rt::BitmapData> first = shown.front();
+  shown.clear();
+  ASSERT_TRUE(picture(5));
+  EXPECT_LE(SoftCache::letGoBytes(), kPicture * 5 / 2);
+  for (int i : {0, 1, 2, 3}) EXPECT_FALSE(kept(i)) << i;
+  EXPECT_TRUE(first.expired());  // out of memory, not only out of the cache
+  EXPECT_TRUE(kept(4));
+  EXPECT_TRUE(kept(5));
+  // One that went is read and decoded again, whole.
+  auto again = picture(0);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->width(), kSide);
+  EXPECT_EQ(again->getPixel32(0, 0), colour(0));
+  EXPECT_EQ(again->getPixel32(kSide - 1, kSide - 1), colour(0));
+  for (const auto& r : reports_) ADD_FAILURE() << r;
 }
 
 TEST_F(GFileTest, WriteFileRewritesTheBodyInListOrder) {

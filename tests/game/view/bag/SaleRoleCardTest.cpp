@@ -11,6 +11,7 @@
 #include "game/view/sale/SaleIcon.h"
 #include "game/view/sale/SaleRoleCard.h"
 #include "tests/game/view/bag/BagFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -211,6 +212,41 @@ TEST_F(SaleRoleCardTest, ASaleCreditsItsOwnTotalInOrderAndARefusalChangesNothing
   EXPECT_NE(std::find(after.begin(), after.end(), "数据.人物卡牌数量变化"), after.end());
   ASSERT_TRUE(cardBar(*w));
   EXPECT_EQ(totalOn(*cardBar(*w)), "0");
+}
+
+TEST_F(SaleRoleCardTest, ASaleTakesOnlyItsRowsOutAndTheRowsKeptStayAsTheyStood) {
+  auto w = open();
+  const std::vector<uint32_t> order = listed(*w);
+  const auto records = w->records();
+  const std::vector<ui::ScrollPaneContent::Row> rows = w->list()->fast_Lib;
+  tick(*w, 10);
+  tick(*w, 12);
+  pressBar(*w, "sell");
+  answer(game::net::SC_PACK_PLAYER_SELL_CARD_RS{});
+  ASSERT_FALSE(owns(10));
+  std::vector<uint32_t> rest;
+  for (uint32_t id : order)
+    if (id != 10 && id != 12) rest.push_back(id);
+  EXPECT_EQ(listed(*w), rest);
+  // The rows kept are the ones the list stood with, neither sorted nor made again.
+  const auto& rowsAfter = w->list()->fast_Lib;
+  ASSERT_EQ(rowsAfter.size(), rest.size());
+  size_t kept = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (order[i] == 10 || order[i] == 12) continue;
+    EXPECT_EQ(w->records()[kept], records[i]) << order[i];
+    EXPECT_EQ(rowsAfter[kept], rows[i]) << order[i];
+    ++kept;
+  }
+  // Nothing shows ticked, and every cell shows its own row.
+  EXPECT_TRUE(picked().empty());
+  for (const auto& cell : view::testing::cells<sale::SaleComponents>(*w, "list")) {
+    EXPECT_FALSE(cell->selected());
+    EXPECT_EQ(SaleRecord::serverId(*cell->data), rest[static_cast<size_t>(w->list()->indexOf(cell))]);
+  }
+  // Ticking a kept row after the sale sells that card.
+  tick(*w, 11);
+  EXPECT_EQ(picked(), (std::vector<uint32_t>{11}));
 }
 
 TEST_F(SaleRoleCardTest, ValuablesAskFirstWithTheirIcons) {

@@ -119,6 +119,32 @@ TEST_F(AllianceChatPanelTest, HistoryIsDrawnFirstAndArrivalsJoinInOneNewestFirst
   EXPECT_EQ(chat->lines().size(), 101u);
 }
 
+TEST_F(AllianceChatPanelTest, AnArrivalPutsOnlyItsRowsInAndTakesOnlyThoseOverTheCapOut) {
+  std::vector<rt::Value> history;
+  for (int i = 0; i < 101; ++i) history.push_back(line(4, "h" + std::to_string(i)));
+  store(history);
+  auto chat = open();
+  ASSERT_NE(chat, nullptr);
+  auto pane = view::testing::named<ui::ScrollPaneContent>(*chat, "chat");
+  ASSERT_TRUE(pane);
+  const std::vector<ui::ScrollPaneContent::Row> before = pane->fast_Lib;
+  ASSERT_EQ(before.size(), 101u);
+  std::vector<rt::Value> batch;
+  for (int i = 0; i < 10; ++i) batch.push_back(line(4, "n" + std::to_string(i)));
+  arrive(batch);
+  // The lines kept keep their rows, ten places down; the ten oldest went.
+  ASSERT_EQ(pane->fast_Lib.size(), 101u);
+  for (size_t i = 0; i < 91; ++i) EXPECT_EQ(pane->fast_Lib[i + 10], before[i]) << i;
+  EXPECT_EQ(contents(*chat).front(), "n0");
+  EXPECT_EQ(contents(*chat).back(), "h90");
+  // What the player reads: the new lines on top, then the old ones, each cell its own row's line.
+  const auto shown = view::testing::cells<ChatBar>(*chat, "chat");
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown.front()->text()->text(), "n0");
+  for (size_t i = 0; i < shown.size(); ++i)
+    EXPECT_EQ(shown[i]->data().asObject()->get("content").toString(), contents(*chat)[static_cast<size_t>(pane->indexOf(shown[i]))]);
+}
+
 TEST_F(AllianceChatPanelTest, ThrottlesRefuseWithoutMovingTheClockAndTheDelayGrowsUntilASend) {
   advanceWithFrames(20000);  // past the first 15 s of the clock
   auto chat = open();
