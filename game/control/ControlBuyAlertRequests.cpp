@@ -191,7 +191,8 @@ void ControlBuyAlert::onGuildWarReply(net::SC_PACK_GUILD_BUY_TASK_RS& rs) {
   const rt::Function done = buyBangZhanOKCall;
   if (done) done.call(rs.moAward ? rs.moAward->getObj() : rt::Value());
   auto user = info_.user();
-  user.setRmb(user.rmb() - buyBangPaiZhanCost);
+  // The server has charged already; a balance spent meanwhile shows none rather than a debt.
+  user.setRmb(std::max(0.0, user.rmb() - buyBangPaiZhanCost));
 }
 
 }  // namespace game::control

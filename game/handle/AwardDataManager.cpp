@@ -113,19 +113,19 @@ std::string itemLine(const model::ReadModel& read, const model::rules::ItemRecor
     }
     case 7: {
       auto row = read.fragmentCompose().getItem("Itemid", typeId);
-      // What the fragments make, named with the fragment's word after it; the universal fragment's own name
-      // says it is a fragment already ("万能碎片"), so it takes no second one.
+      // What the fragments make, named with the fragment's word after it.
       std::optional<std::pair<int32_t, std::string>> named;
       if (row && row->Type() == 1) {
         if (auto card = read.cardRole().getItem("card_id", row->Cardid()))
-          named = std::pair{card->Cquality(), langOf(card->Cname()) + lang(keys::kFragmentSuffix)};
+          named = std::pair{card->Cquality(), langOf(card->Cname())};
       } else if (row && row->Type() == 2) {
         if (auto equip = read.cardEquip().getItem("Id", row->Cardid()))
-          named = std::pair{static_cast<int32_t>(equip->quality()), langOf(equip->Name()) + lang(keys::kFragmentSuffix)};
+          named = std::pair{static_cast<int32_t>(equip->quality()), langOf(equip->Name())};
       } else if (typeId == static_cast<int32_t>(model::rules::kUniversalFragment)) {
         named = std::pair{5, lang(keys::kUniversalFragmentName)};
       }
       if (!named) return {};
+      named->second += lang(keys::kFragmentSuffix);
       return line(named->first, escaped(named->second), count);
     }
     default: return {};

@@ -229,6 +229,10 @@ TEST_F(InstalledTreeTest, EveryLanguagePackLoadsWithEveryText) {
     const std::string title = ui::language().getString("GLEW0002");
     EXPECT_FALSE(title.empty()) << language;
     seen.insert(ui::language().getString("GVSTX0011"));
+    // Award lines name the universal fragment as any fragment, its name and then the fragment's word: once.
+    const std::string word = ui::language().getString("GGQ300016");
+    const std::string universal = ui::language().getString("GVD00003") + word;
+    EXPECT_EQ(universal.find(word), universal.size() - word.size()) << language << " " << universal;
   }
   EXPECT_GE(seen.size(), 6u);  // zh_cn and zh_tw may share a word; the others differ
 }

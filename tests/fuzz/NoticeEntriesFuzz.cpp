@@ -14,11 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string broken = model::rules::htmlLineBreaks(text);
   if (broken.find('\n') != std::string::npos || broken.find('\r') != std::string::npos) std::abort();
   auto entries = model::rules::login::parseNoticeEntries(text);
+  const bool escapes = text.find('\\') != std::string_view::npos;
   if (!entries) return 0;
   for (const auto& e : *entries) {
     if (e.title.empty()) std::abort();  // untitled entries are skipped
     for (const std::string* t : {&e.title, &e.content, &e.createTime})
-      if (t->find('\n') != std::string::npos || t->find('\r') != std::string::npos) std::abort();  // all "<br>"
+      // A break as it is in a text is "<br>"; one stays only where the reply wrote it as an escape.
+      if (!escapes && (t->find('\n') != std::string::npos || t->find('\r') != std::string::npos)) std::abort();
     (void)model::rules::login::noticePlainText(e.content);
   }
   return 0;

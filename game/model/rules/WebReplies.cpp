@@ -1,28 +1,8 @@
 #include "game/model/rules/WebReplies.h"
 
-#include <vector>
-
-#include "engine/value/Array.h"
 #include "engine/value/Json.h"
-#include "engine/value/Object.h"
 
 namespace model::rules {
-namespace {
-
-rt::Value convertBreaks(const rt::Value& v) {
-  if (auto text = v.asString()) return rt::Value(htmlLineBreaks(*text));
-  if (rt::Array* a = v.asArray()) {
-    for (size_t i = 0; i < a->size(); ++i) a->set(i, convertBreaks(a->get(i)));
-    return v;
-  }
-  if (rt::Object* o = v.asObject()) {
-    for (const auto& [key, value] : std::vector(o->entries().begin(), o->entries().end()))
-      o->set(key, convertBreaks(value));
-  }
-  return v;
-}
-
-}  // namespace
 
 std::string htmlLineBreaks(std::string_view text) {
   std::string out;
@@ -34,16 +14,43 @@ std::string htmlLineBreaks(std::string_view text) {
       continue;
     }
     out += "<br>";
-    const char other = c == '\n' ? '\r' : '\n';
-    if (i + 1 < text.size() && text[i + 1] == other) ++i;
+    // Only a line feed followed by a carriage return is one break; the other order is two.
+    if (c == '\n' && i + 1 < text.size() && text[i + 1] == '\r') ++i;
   }
   return out;
 }
 
 std::optional<rt::Value> parseWithBreaks(std::string_view body) {
-  auto parsed = rt::jsonParse(body);
+  // The servers write a text's line breaks into it as they are, which JSON does not take: they become
+  // "<br>" before parsing. Breaks between the values are the reply's layout and stay.
+  std::string text;
+  text.reserve(body.size());
+  bool inText = false;
+  for (size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (!inText) {
+      inText = c == '"';
+      text += c;
+      continue;
+    }
+    if (c == '\\' && i + 1 < body.size()) {
+      text += c;
+      text += body[++i];
+      continue;
+    }
+    if (c == '"') inText = false;
+    if (c != '\n' && c != '\r') {
+      text += c;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < body.size() && (body[end] == '\n' || body[end] == '\r')) ++end;
+    text += htmlLineBreaks(body.substr(i, end - i));
+    i = end - 1;
+  }
+  auto parsed = rt::jsonParse(text);
   if (!parsed.ok()) return std::nullopt;
-  return convertBreaks(*parsed);
+  return *parsed;
 }
 
 }  // namespace model::rules

@@ -10,11 +10,12 @@
 
 namespace model::rules {
 
-// Each line break of `text` as "<br>": a line feed and a carriage return next to each other, in either order,
-// count as one, as does each one alone.
+// Each line break of `text` as "<br>": a line feed followed by a carriage return, then each line feed, then
+// each carriage return, so a carriage return and line feed make two.
 std::string htmlLineBreaks(std::string_view text);
-// Parses a reply and then turns the line breaks inside its texts into "<br>"; nothing when the body is not
-// JSON. Parsed first, so a reply laid out over several lines still reads.
+// Parses a reply whose texts hold their line breaks as they are, each written as "<br>" first; nothing when
+// the body is not JSON. Breaks between the values are layout, so a reply laid out over lines still reads;
+// a break written as a JSON escape stays the character it names.
 std::optional<rt::Value> parseWithBreaks(std::string_view body);
 
 }  // namespace model::rules

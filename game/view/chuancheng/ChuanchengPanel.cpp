@@ -35,12 +35,10 @@ namespace view::chuancheng {
 namespace {
 constexpr double kBackX = 40, kBackY = 50, kTitleY = 30, kBigX = 100, kBigY = 110, kSlotX = 420, kSlotY = 170;
 constexpr double kRowsTop = 395, kLabelX = 40, kBeforeX = 250, kAfterX = 500, kArrowX = 375, kChangeY = 350;
-// The passive skills' row stands clear of the button under it.
-constexpr double kIconStep = 75, kIconsX = 80, kIconsBelow = 115, kToggleX = 80, kFormationToggleX = 420;
-// The button's middle above the stage's foot: clear of the bottom bar, whose round buttons rise above its band.
-constexpr double kButtonY = 185;
-// What the button's lift takes from the rows' spacing, so the passive skills' row still stands above it.
-constexpr double kButtonLift = 70;
+// Under the passive-skill line one row: the passive toggle, the skills' strip, the formation toggle; the button
+// under that row, above the bottom bar's round buttons.
+constexpr double kIconStep = 75, kIconsX = 170, kIconsBelow = 30, kIconSize = 80, kToggleX = 5, kFormationToggleX = 480;
+constexpr double kToggleHeight = 60, kButtonHalfHeight = 30, kButtonGap = 5;
 constexpr double kPlusX = 30, kPlusY = 30;
 constexpr int32_t kFps = 12;
 // The material slot's motions and the success effect, in seconds, degrees and design pixels.
@@ -87,7 +85,7 @@ std::shared_ptr<ui::BitmapText> coloured(rt::DisplayObjectContainer& parent, dou
 }  // namespace
 
 double ChuanchengPanel::rowSpacing(double stageHeight) {
-  return std::max(20.0, std::floor((stageHeight - 755 - kButtonLift) / 4));
+  return std::max(20.0, std::floor((stageHeight - 755) / 4));
 }
 
 ChuanchengPanel::ChuanchengPanel() {
@@ -151,9 +149,10 @@ void ChuanchengPanel::moduleInit() {
     addChild(t);
     return t;
   };
-  passiveToggle_ = toggle(kToggleX, passiveY + 35, keys::kPicPassiveUp, keys::kPicPassiveOn, keys::kTextPassiveToggle,
+  const double toggleY = passiveY + kIconsBelow + (kIconSize - kToggleHeight) / 2;
+  passiveToggle_ = toggle(kToggleX, toggleY, keys::kPicPassiveUp, keys::kPicPassiveOn, keys::kTextPassiveToggle,
                           &ChuanchengPanel::togglePassive);
-  formationToggle_ = toggle(kFormationToggleX, passiveY + 35, keys::kPicFormationUp, keys::kPicFormationOn,
+  formationToggle_ = toggle(kFormationToggleX, toggleY, keys::kPicFormationUp, keys::kPicFormationOn,
                             keys::kTextFormationToggle, &ChuanchengPanel::toggleFormation);
   inherit_ = components::DisplayIcoButton::create();
   inherit_->setName("inherit");
@@ -161,7 +160,7 @@ void ChuanchengPanel::moduleInit() {
   inherit_->setIco(std::string(keys::kPicSilver));
   inherit_->setNum(std::string(keys::kTextPrice), 0);
   inherit_->setX(320);
-  inherit_->setY(services().settings().stageHeight() - kButtonY);
+  inherit_->setY(passiveY + kIconsBelow + kIconSize + kButtonGap + kButtonHalfHeight);
   inherit_->mouseListener(tap(&ChuanchengPanel::pressInherit));
   addChild(inherit_);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,

@@ -105,8 +105,7 @@ bool GameFormation::hasTB() const { return services().settings().hasTB(); }
 
 bool GameFormation::hastb() const {
   if (!hasTB()) return false;
-  const auto gate = services().clientVarIfSet(vars::kOtherBtOpen3);
-  return gate && services().info().user().level() >= *gate;
+  return services().info().user().level() >= services().clientVarInteger(vars::kOtherBtOpen3);
 }
 
 // ---- Build

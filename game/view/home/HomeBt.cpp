@@ -36,7 +36,7 @@ std::string pathOf(std::string_view stem, uint32_t id) { return std::string(stem
 HomeBt::HomeBt(uint32_t id, double bgScale) : id_(id), bgScale_(bgScale) {
   setName("bt" + std::to_string(id));
   setMouseChildren(false);
-  openLv_ = services().clientVarInteger(std::string(vars::kMainBtOpenPrefix) + std::to_string(id));
+  openLv_ = services().clientVarIfSet(vars::kMainBtOpen.name(id)).value_or(vars::kMainBtOpen.missing);
 }
 
 HomeBt::~HomeBt() {

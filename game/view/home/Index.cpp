@@ -415,7 +415,7 @@ void Index::buildingTapped(HomeBt& bt) {
   const auto id = buildingIdOf(bt.name());
   if (!id) return;
   const int64_t openLevel =
-      services().clientVarInteger(std::string(vars::kMainBtOpenPrefix) + std::to_string(*id));
+      services().clientVarIfSet(vars::kMainBtOpen.name(static_cast<uint32_t>(*id))).value_or(vars::kMainBtOpen.missing);
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
   if (!rules::buildingOpen(services().info().user().level(), openLevel)) {
     services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(openLevel))});

@@ -6,12 +6,9 @@
 #include <memory>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/view/components/ComponentBar.h"
-
-namespace ui {
-class BitmapText;
-}
 
 namespace view::imperial {
 
@@ -34,7 +31,7 @@ class ImperialSelectBar : public components::ComponentBar {
  private:
   uint32_t index_ = 0;
   std::shared_ptr<rt::Bitmap> picture_;
-  std::shared_ptr<ui::BitmapText> name_;
+  std::shared_ptr<rt::Sprite> name_;  // holds the name's field, which its bitmap text stands in for
 };
 
 }  // namespace view::imperial

@@ -203,7 +203,8 @@ void MenuEnd::runTab(int index) {
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
 
   auto restore = tap(&MenuEnd::giveBack, previous, index);
-  const int64_t gate = services().clientVarInteger(std::string(vars::kEndBtOpenPrefix) + std::to_string(index + 1));
+  const int64_t gate =
+      services().clientVarIfSet(vars::kEndBtOpen.name(static_cast<uint32_t>(index + 1))).value_or(vars::kEndBtOpen.missing);
   if (services().info().user().level() < gate) {
     services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(gate))});
     restore();

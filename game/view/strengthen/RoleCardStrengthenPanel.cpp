@@ -240,8 +240,8 @@ void RoleCardStrengthenPanel::redraw() {
   // Experience, cost and the player's silver.
   const auto need = model::rules::shortAmount(p.needExp, 100001);
   const auto offered = model::rules::shortAmount(p.expAdd, 10000);
-  text(offerExp_, "offerExp", kLabelX, kExpY, keys::kTextNeedExp, {rt::Value(amountText(need, keys::kTextHundredThousand))});
-  text(needExp_, "needExp", kNewX, kExpY, keys::kTextOfferedExp, {rt::Value(amountText(offered, keys::kTextTenThousand))});
+  text(needExp_, "needExp", kLabelX, kExpY, keys::kTextNeedExp, {rt::Value(amountText(need, keys::kTextHundredThousand))});
+  text(offerExp_, "offerExp", kNewX, kExpY, keys::kTextOfferedExp, {rt::Value(amountText(offered, keys::kTextTenThousand))});
   const double gold = s.info().user().gold();
   const bool affordable = gold >= p.needGold;
   text(costLabel_, "needGold", kLabelX, kCostY, keys::kTextCostLabel, {});

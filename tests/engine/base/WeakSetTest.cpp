@@ -29,18 +29,18 @@ TEST(WeakSetTest, HoldsEachLiveObjectOnceWithoutKeepingItAlive) {
   EXPECT_EQ(set.take(), nullptr);  // b's entry is gone with it
 }
 
-// A freed address that a new object takes is that object's, not the old entry's.
+// A freed address that a new object takes is that object's, not the old entry's. Both point at one slot of
+// the test's own (sharing their owners' counts), so no allocator has to hand the address back.
 TEST(WeakSetTest, AnObjectAtTheAddressOfOneGoneIsEnteredAfresh) {
+  static int slot = 0;
   WeakSet set;
-  auto first = std::make_shared<int>(1);
-  set.insert(first);
-  const void* at = first.get();
-  first.reset();
-  std::shared_ptr<int> again;
-  for (int i = 0; i < 64 && (!again || again.get() != at); ++i) again = std::make_shared<int>(2);
-  if (again.get() != at) GTEST_SKIP() << "the allocator gave no freed address back";
+  auto firstOwner = std::make_shared<int>(1);
+  set.insert(std::shared_ptr<int>(firstOwner, &slot));
+  firstOwner.reset();
+  const auto again = std::shared_ptr<int>(std::make_shared<int>(2), &slot);
   EXPECT_FALSE(set.contains(again));
   EXPECT_TRUE(set.insert(again));
+  EXPECT_FALSE(set.insert(again));
   EXPECT_EQ(set.take(), again);
 }
 

@@ -778,6 +778,19 @@ TEST_F(GuildWarTest, ASuccessfulFightPurchaseAppliesInOrderAndHandsTheAwardOn) {
   EXPECT_EQ(errors, std::vector<uint32_t>{20100});
 }
 
+// Ingots spent elsewhere while the purchase was under way: the local charge stops at none left.
+TEST_F(GuildWarTest, TheChargeNeverTakesTheIngotsBelowNone) {
+  war.miBuyFightingCount = 1;
+  prompt({rt::Value("buyBangPaiZhan"), rt::Value::null()});
+  last().press(0);
+  ASSERT_EQ(sent.size(), 1u);
+  user().setRmb(20);
+  net::SC_PACK_GUILD_BUY_TASK_RS rs;
+  rs.miBuyCount = 2;
+  sent[0].reply(183, bodyOf(rs));
+  EXPECT_EQ(user().rmb(), 0);
+}
+
 TEST_F(GuildWarTest, ARefusalCutAfterItsCodeKeepsTheBoughtCount) {
   expectErrorLine("解二进制包readByte出错");
   war.miBuyFightingCount = 2;

@@ -189,7 +189,7 @@ TEST_F(AwardDataManagerTest, CardsAndItemsJoinTheBagWithTheirNoticesAndOneLineEa
             "<font color=\"#q2\">Ore</font>" + count + "x5</font><br>"
             "<font color=\"#q1\">Herb</font><br>"
             "<font color=\"#q5\">Monk[GGQ300016]</font>" + count + "x1</font><br>"
-            "<font color=\"#q5\">[GVD00003]</font>" + count + "x2</font><br>"
+            "<font color=\"#q5\">[GVD00003][GGQ300016]</font>" + count + "x2</font><br>"
             "<font color=\"#q4\">Sword</font>" + count + "x2</font><br>");
   EXPECT_EQ(plays.size(), 1u);
 }

@@ -229,9 +229,19 @@ TEST_F(StateListTest, RemovalsNotifyAsAsked) {
   EXPECT_EQ(props.delItem("serverId", 4, "==", true)->serverId(), 4u);
   EXPECT_EQ(calls, 1);
   calls = 0;
-  // Three rows, a notice after each removal and one more after the loop (which finds nothing changed).
+  // Three rows, a notice after each removal and one more after the loop. That last one finds nothing changed
+  // under "allInfo", so to be seen it must find another object there: the third removal's watcher puts one
+  // whose watch has a change waiting.
+  auto later = rt::Object::create({{"mark", 0}});
+  int laterCalls = 0;
+  frame::g::event().addEventData(later, "mark", rt::makeFunction([&laterCalls] { ++laterCalls; })).release();
+  later->set("mark", 1);
+  frame::g::event().addEventData(info, "props", rt::makeFunction([&] {
+    if (calls == 3) frame::g::bridge().setObjByName("allInfo", rt::Value(later), true);
+  })).release();
   EXPECT_EQ(props.delList("type", 3, "==", true).size(), 3u);
   EXPECT_EQ(calls, 3);
+  EXPECT_EQ(laterCalls, 1) << "the notice after the loop";
   EXPECT_TRUE(props.getArray()->empty());
 }
 

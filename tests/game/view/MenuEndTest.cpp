@@ -102,6 +102,17 @@ TEST_F(MenuEndTest, AGatedTabToastsItsLevelAndGivesTheMarkBack) {
   EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0}));
 }
 
+// The daily panel reads "endBtOpen3" as 18 without its row; the arena tab then has no gate.
+TEST_F(MenuEndTest, WithoutItsRowATabHasNoGate) {
+  auto user = rt::Object::create();
+  user->set("level", 1);
+  info->set("user", rt::Value(user));
+  moduleItem("view_pvp_panel", "2");
+  tap(2);
+  EXPECT_EQ(switches, (std::vector<std::string>{"view_pvp_panel"}));
+  EXPECT_TRUE(recorder->toasts.empty());
+}
+
 // The module shown slides out while the list is asked for, and comes back when the list does not come.
 TEST_F(MenuEndTest, TheFriendsTabSwitchesOnlyOnceTheFriendListIsFresh) {
   expectErrorLine("框架 Error");  // the friend screen is not in this asset list: the switch reports it

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -281,6 +285,58 @@ TEST_F(GFileTest, ARecordGoesIntoTheFirstBlockItFitsInFreeListOrder) {
     }
     EXPECT_EQ(left, c.left);
   }
+}
+
+// Past sixteen places the index of free blocks is built again, dropping the places taken. Random records
+// and frees, some frees left uncommitted a while: each record goes where a plain walk of the free list puts
+// it, and every record reads back after reopening.
+TEST_F(GFileTest, ManyPlacesAndFreesFollowThePlainWalkOfTheFreeList) {
+  std::mt19937 random(108);
+  auto pick = [&](uint32_t below) { return static_cast<uint32_t>(random() % below); };
+  std::map<std::string, Bytes> live;
+  std::set<std::string> pending;  // freed since the last commit: the committed head still names them
+  size_t mostBlocks = 0;
+  {
+    auto s = open();
+    s->useBlank = true;
+    auto commit = [&] {
+      s->writeBlank();
+      s->writeHeadFile();
+      pending.clear();
+    };
+    for (int step = 0; step < 260; ++step) {
+      if (step < 60 || live.empty() || pick(2) == 0) {
+        const std::string path = "r" + std::to_string(step);
+        Bytes body(1 + pick(150));
+        for (auto& b : body) b = static_cast<uint8_t>(random());
+        std::optional<uint32_t> expected;
+        for (const auto& node : s->blankList->list()) {
+          auto block = std::dynamic_pointer_cast<GBlank>(node);
+          if (!pending.count(block->path) && block->length >= body.size() + 4) {
+            expected = block->start;
+            break;
+          }
+        }
+        const uint32_t end = s->bodyLength;
+        auto n = entry(path, body);
+        place(*s, n);
+        ASSERT_EQ(s->offsetOf(*n), expected.value_or(end)) << "step " << step;
+        live[path] = std::move(body);
+      } else {
+        auto it = std::next(live.begin(), pick(static_cast<uint32_t>(live.size())));
+        s->clear(s->getPath(it->first));
+        pending.insert(it->first);
+        live.erase(it);
+      }
+      mostBlocks = std::max(mostBlocks, s->blankList->list().size());
+      if (pick(8) == 0) commit();
+    }
+    commit();
+  }
+  EXPECT_GT(mostBlocks, 16u) << "the index is built again only past its sixteen places";
+  auto s = open();
+  ASSERT_EQ(s->list().size(), live.size());
+  for (const auto& [path, body] : live) EXPECT_EQ(objBytes(s->getPathObj(path)), body) << path;
 }
 
 // Blocks the store did not free itself (entered into its list) are found in their place too.

@@ -4,6 +4,7 @@
 // back to this value; a reader that must know whether the row is there at all asks for the row itself.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace model::progression::vars {
@@ -15,10 +16,19 @@ struct Integer {
   constexpr operator std::string_view() const { return name; }  // NOLINT: a key is its name
 };
 
-// Unlock levels.
-inline constexpr Integer kMainBtOpen0{"mainBtOpen0", 15};  // the guild
-inline constexpr Integer kMainBtOpen1{"mainBtOpen1", 28};
-inline constexpr Integer kEndBtOpen3{"endBtOpen3", 18};
+// A numbered unlock level: the prefix followed by a building's id or a tab's number.
+struct Numbered {
+  std::string_view prefix;
+  int64_t missing = 0;
+  std::string name(uint32_t n) const { return std::string(prefix) + std::to_string(n); }
+};
+
+// Unlock levels. The home buildings and the bottom tabs have no gate without their row; the guild fetch and
+// guild news, the daily panel's formation row and its arena row read three of the same rows with a default.
+inline constexpr Numbered kMainBtOpen{"mainBtOpen", 0}, kEndBtOpen{"endBtOpen", 0};
+inline constexpr Integer kMainBtOpen0{"mainBtOpen0", 15};  // the guild fetch and guild news
+inline constexpr Integer kMainBtOpen1{"mainBtOpen1", 28};  // the daily panel's formation row
+inline constexpr Integer kEndBtOpen3{"endBtOpen3", 18};    // the daily panel's arena row
 inline constexpr Integer kOtherBtOpen1{"otherBtOpen1", 20};
 inline constexpr Integer kOtherBtOpen3{"otherBtOpen3", 0};  // the bench
 inline constexpr Integer kOtherBtOpen4{"otherBtOpen4", 0};  // the world boss
@@ -26,8 +36,6 @@ inline constexpr Integer kSectOpenLevel{"SectOpenLevel", 18};
 inline constexpr Integer kImperialOpenLevel{"ImperialOpenLevel", 25};
 inline constexpr Integer kAddPointLevel{"addPointLv", 15};
 inline constexpr Integer kBattleHintLevel{"battleHintLv", 10};
-// The prefixes of the numbered unlock levels ("mainBtOpen" + a building's id, "endBtOpen" + a tab's number).
-inline constexpr std::string_view kMainBtOpenPrefix = "mainBtOpen", kEndBtOpenPrefix = "endBtOpen";
 
 // Home and shell.
 inline constexpr Integer kInvitationShown{"viewTuiguangyuan", 0};

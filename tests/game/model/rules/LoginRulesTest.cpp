@@ -141,11 +141,12 @@ TEST(LoginRulesTest, NoticeJson) {
   auto untitled = parseNoticeEntries(R"([{"content1":"x"},{"title1":""}])");
   ASSERT_TRUE(untitled);
   EXPECT_TRUE(untitled->empty());
-  // laid out over lines, with breaks inside its texts: it reads, each break one "<br>"
-  auto laidOut = parseNoticeEntries("[\r\n  {\"title1\": \"A\",\n   \"content1\": \"x\\r\\ny\\n\\rz\"}\n]\n");
+  // laid out over lines, with breaks as they are inside its texts: it reads, a carriage return and line feed
+  // two "<br>", a line feed and carriage return one
+  auto laidOut = parseNoticeEntries("[\r\n  {\"title1\": \"A\",\n   \"content1\": \"x\r\ny\n\rz\"}\n]\n");
   ASSERT_TRUE(laidOut);
   ASSERT_EQ(laidOut->size(), 1u);
-  EXPECT_EQ((*laidOut)[0].content, "x<br>y<br>z");
+  EXPECT_EQ((*laidOut)[0].content, "x<br><br>y<br>z");
   auto two = parseNoticeEntries(R"([{"title1":"A","content1":"a<br>b","createTime":"2024"},{"title1":"B","other":1}])");
   ASSERT_TRUE(two);
   ASSERT_EQ(two->size(), 2u);

@@ -104,6 +104,27 @@ TEST_F(StrengtheningTest, ValuesCostAndSkillBand) {
   EXPECT_TRUE(previewRoleStrengthen(info, read(), 100, {}).gainsNothing);
 }
 
+// Five levels of growth 25 and talent 120. From level 10 the levels' own growths, 25 and int(37.5), differ by
+// int(12.5) as a gain of five levels does: 1000 becomes 1014. From level 11 they are int(27.5) and 40, 13
+// apart: the card the reply makes has 1018, not the 1016 of adding int(12.5) × 1.2 to today's health.
+TEST_F(StrengtheningTest, FiveLevelsOfGrowthRaiseTheHealthAsTheCardWillHaveIt) {
+  cardType(1, {{"Chp", 970}});
+  const struct {
+    uint32_t level, offer;
+    int64_t health, next;
+  } cases[] = {{10, 2000, 1000, 1014}, {11, 2500, 1002, 1018}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    info.roleCard().delAll();
+    card(100, 1, c.level).setHealth(c.health);
+    material(200, 50, c.offer);
+    const auto p = previewRoleStrengthen(info, read(), 100, {200});
+    EXPECT_EQ(p.previewLevel, c.level + 5);
+    EXPECT_EQ(p.now.health, c.health);
+    EXPECT_EQ(p.next.health, c.next);
+  }
+}
+
 TEST_F(StrengtheningTest, PreviewValuesAreWhatTheAppliedRecordGives) {
   // Odd growths truncate at each level: adding int(ΔL × growth ÷ 10) × talent to today's values drifts from
   // the values the reply's record computes. Equipment and its health multiplier count as well.

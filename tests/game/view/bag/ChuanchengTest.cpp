@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -423,8 +424,9 @@ TEST_F(ChuanchengTest, TheButtonTakesATapAcrossItsWholeFaceUnderTheMaterialsSkil
   EXPECT_TRUE(view::testing::reachedAcross(*stage, *inheritButton(*w)));
 }
 
-// Top to bottom, nothing over another: the title on its banner above the main card, the passive skills above
-// the button, and the button above the bottom bar's round buttons.
+// Top to bottom, nothing over another: the title on its banner above the main card, the table's rows a quarter
+// of what the stage has past 755 apart, the passive skills above the button, and the button above the bottom
+// bar's round buttons.
 TEST_F(ChuanchengTest, TheTitleTheSkillsAndTheButtonStandClearOfTheCardAndTheBottomBar) {
   art["assets/img/skill/500000.png"] = {80, 80};  // the pack's sizes
   art["art/btn_a_4.png"] = {80, 30};
@@ -436,8 +438,20 @@ TEST_F(ChuanchengTest, TheTitleTheSkillsAndTheButtonStandClearOfTheCardAndTheBot
   ASSERT_TRUE(title && skill && inheritButton(*w));
   EXPECT_LE(title->getBounds(stage.get()).bottom(), ChuanchengPanel::kReturnTop);
   const rt::Rectangle button = inheritButton(*w)->getBounds(stage.get());
-  EXPECT_LE(skill->getBounds(stage.get()).bottom(), button.y);
-  const double barTop = view::services().settings().stageHeight() - VXStage::kEndHeight - 55;
+  const double height = view::services().settings().stageHeight();
+  auto level = named(*w, chuancheng::keys::kTextLevel), stageRow = named(*w, chuancheng::keys::kTextStage);
+  ASSERT_TRUE(level && stageRow);
+  EXPECT_EQ(stageRow->y() - level->y(), std::max(20.0, std::floor((height - 755) / 4)));
+  const rt::Rectangle skills = skill->getBounds(stage.get());
+  EXPECT_LE(skills.bottom(), button.y);
+  // The two toggles stand either side of the skills' strip.
+  auto first = named(*w, "passive0"), passiveToggle = named(*w, chuancheng::keys::kTextPassiveToggle),
+       formationToggle = named(*w, chuancheng::keys::kTextFormationToggle);
+  ASSERT_TRUE(first && passiveToggle && formationToggle);
+  EXPECT_LE(passiveToggle->getBounds(stage.get()).right(), first->getBounds(stage.get()).x);
+  EXPECT_LE(skills.right(), formationToggle->getBounds(stage.get()).x);
+  EXPECT_LE(formationToggle->getBounds(stage.get()).right(), 640);
+  const double barTop = height - VXStage::kEndHeight - 55;
   EXPECT_LE(button.bottom(), barTop) << "the bottom bar's round buttons rise 55 over its band";
 }
 

@@ -199,6 +199,19 @@ TEST_F(GameFormationTest, DropRulesKeepTheBenchAndTheAssistApart) {
   }
 }
 
+// The bench reads its open level as the line-up editor and the home strip do: no row, no gate.
+TEST_F(GameFormationTest, TheBenchOpensFromItsLevelAndWithoutItsRowAtAnyLevel) {
+  sys->set("hasTB", true);
+  open();
+  EXPECT_TRUE(screen->hastb());
+  vars["otherBtOpen3"] = "11";
+  EXPECT_FALSE(screen->hastb());
+  vars["otherBtOpen3"] = "10";
+  EXPECT_TRUE(screen->hastb());
+  sys->set("hasTB", false);
+  EXPECT_FALSE(screen->hastb());
+}
+
 TEST_F(GameFormationTest, TheCampaignLaunchTestsPowerBagAndLeadershipAtTheirBoundaries) {
   open();
   tapStart();  // power 5 of 5, 2 cards of 3, leadership 20 of 20

@@ -176,6 +176,21 @@ TEST_F(IndexTest, BuildingTapsOpenTheirScreensFromTheirLevel) {
   EXPECT_EQ(switches.size(), before);
 }
 
+// The guild fetch at login reads "mainBtOpen0" as 15 without its row; the building itself has no gate then.
+TEST_F(IndexTest, WithoutItsRowABuildingOpensAtAnyLevel) {
+  vars.erase("mainBtOpen0");
+  vars.erase("mainBtOpen1");
+  user().setLevel(1);
+  openHome();
+  tapBuilding(1);
+  EXPECT_EQ(switches.back(), "view_zhenfa_list");
+  openHome();
+  const size_t before = sends.size();
+  tapBuilding(0);
+  EXPECT_EQ(sends.size(), before + 1);
+  EXPECT_TRUE(toasts.empty());
+}
+
 // The guild standing is asked for while the home slides out; a request lost for good opens nothing and
 // brings the home back.
 TEST_F(IndexTest, TheGuildBuildingSlidesTheHomeOutWhileAskingAndBackWhenNoAnswerComes) {

@@ -6,6 +6,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/text/TextField.h"
+#include "game/app/ASLanguage.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -315,6 +316,31 @@ TEST_F(ImperialTest, AFailedFetchKeepsTheModelAsItWasAndItsAlertTriesAgain) {
   EXPECT_TRUE(shows(text(startRow(*lobby), "status"), "GGI00007"));
 }
 
+// The kind names are drawn at size 30 (the picture is the letters' own height), centred on the row's middle, their letters 10 apart save in Vietnamese
+// and Indonesian.
+TEST_F(ImperialTest, TheKindNamesAreDrawnLargeCentredAndSpacedSaveInTwoLanguages) {
+  auto drawn = [&](const char* language) {
+    app::ASLanguage::o().defaultName = language;
+    switchTo("view_imperialSelectPanel");
+    settle();
+    auto select = module<ImperialSelectPanel>("view_imperialSelectPanel");
+    const auto rows = select ? view::testing::cells<view::imperial::ImperialSelectBar>(*select, "kinds")
+                             : std::vector<std::shared_ptr<view::imperial::ImperialSelectBar>>{};
+    auto name = rows.size() == 3 ? view::testing::named(*rows[1], "kindName") : nullptr;
+    const rt::Rectangle box = name ? name->getBounds(rows[1].get()) : rt::Rectangle{};
+    switchTo("view_imperialPanel");
+    settle();
+    return box;
+  };
+  const rt::Rectangle spaced = drawn("zh_cn"), tight = drawn("vi_vn"), indonesian = drawn("id_id");
+  app::ASLanguage::o().defaultName = "zh_cn";
+  EXPECT_GE(spaced.height, 20) << "capitals of size 30 stand over 20 high";
+  EXPECT_NEAR(spaced.x + spaced.width / 2, 320, 8);
+  EXPECT_GE(spaced.width - tight.width, 20) << "\"War\": 10 between each two letters";
+  EXPECT_EQ(tight.width, indonesian.width);
+  EXPECT_EQ(spaced.height, tight.height);
+}
+
 TEST_F(ImperialTest, TheKindChoiceStoresTheKindAndOpensTheQuiz) {
   exam().setExamType(1);
   switchTo("view_imperialSelectPanel");
@@ -323,7 +349,7 @@ TEST_F(ImperialTest, TheKindChoiceStoresTheKindAndOpensTheQuiz) {
   ASSERT_NE(select, nullptr);
   const auto rows = view::testing::cells<view::imperial::ImperialSelectBar>(*select, "kinds");
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_TRUE(shows(text(rows[1], "kindName"), "GGI80002"));
+  EXPECT_EQ(view::testing::textIdOf(*rows[1], "kindName"), "GGI80002");
   tapInside(rows[1]);
   settle();
   EXPECT_EQ(exam().answerType(), 2u);

@@ -101,6 +101,7 @@ class RoleStrengthenTest : public StrengthenFixture {
 };
 
 TEST_F(RoleStrengthenTest, TheAutomaticChoiceThenAStrengtheningAppliesTheServersRecordOnce) {
+  useTexts({{"GVSTX0020", "need %s"}, {"GVSTX0021", "offer %s"}});
   auto w = open();
   ASSERT_TRUE(w);
   EXPECT_TRUE(materialsShown(*w).empty());
@@ -110,6 +111,9 @@ TEST_F(RoleStrengthenTest, TheAutomaticChoiceThenAStrengtheningAppliesTheServers
   EXPECT_EQ(materialsShown(*w), (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(ids(temp().StrengthenRoleMaterialList()), (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(w->preview().needGold, 10 * 10 * 2 * 8);
+  // Each experience line is named for what it shows.
+  EXPECT_EQ(view::testing::textOf(*w, "needExp").rfind("need ", 0), 0u) << view::testing::textOf(*w, "needExp");
+  EXPECT_EQ(view::testing::textOf(*w, "offerExp").rfind("offer ", 0), 0u) << view::testing::textOf(*w, "offerExp");
   EXPECT_TRUE(sends.empty());
 
   pressMain(w);

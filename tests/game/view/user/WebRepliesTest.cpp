@@ -73,7 +73,7 @@ class WebRepliesTest : public UserFixture {
 };
 
 TEST_F(WebRepliesTest, APrettyPrintedNoticeListShowsItsRows) {
-  serve("[\r\n  {\"title\": \"Patch\", \"content\": \"one\\r\\ntwo\", \"createTime\": \"2026-12-27\"},\n"
+  serve("[\r\n  {\"title\": \"Patch\", \"content\": \"one\ntwo\", \"createTime\": \"2026-12-27\"},\n"
         "  {\"title\": \"\", \"content\": \"hidden\"}\n]\n");
   auto panel = window<NoticePanel>("view_noticePanel");
   ASSERT_NE(panel, nullptr);
