@@ -16,7 +16,9 @@ struct Plate {
   double width, height, x, y;
 };
 // Kinds 1 to 3; any other kind shows the widest plate.
-constexpr Plate kPlates[] = {{280, 74, 184, -25}, {350, 74, 150, -25}, {460, 74, 92, -25}};
+constexpr Plate kPlates[] = {{280, 74, 184, -PanelBanner::kPlateRise},
+                             {350, 74, 150, -PanelBanner::kPlateRise},
+                             {460, 74, 92, -PanelBanner::kPlateRise}};
 // Where the plate's picture is cut.
 constexpr double kCutLeft = 33, kCutRight = 64, kCutTop = 27, kCutBottom = 50;
 constexpr double kRoofX = 0, kRoofY = -70;

@@ -17,6 +17,9 @@ class PanelBanner : public rt::Sprite {
   static constexpr int32_t ONE = 1;
   static constexpr int32_t TWO = 2;
   static constexpr int32_t THREE = 3;
+  // How far the plate reaches above the banner's origin: a window at the stage's top sets its banner this low
+  // to show the plate whole (the roof may reach past the edge).
+  static constexpr double kPlateRise = 25;
 
   static std::shared_ptr<PanelBanner> create(int32_t kind);
   ~PanelBanner() override;

@@ -23,6 +23,7 @@
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/cards/CardImages.h"
 #include "game/view/components/BaseButton.h"
+#include "game/view/components/DefaultTips.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/GameAlert.h"
@@ -446,6 +447,7 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
 
   // A tab's own screen is left by the other tabs; any other screen needs its way back.
   bool wayBack = screen.first || (screen.isTab && screen.barShown);
+  if (dynamic_cast<const view::components::DefaultTips*>(screen.root.get())) wayBack = true;  // a toast goes by itself
   if (auto* root = dynamic_cast<const rt::InteractiveObject*>(screen.root.get());
       root && (root->hasEventListener(rt::MouseEvent::CLICK) || root->hasEventListener(rt::MouseEvent::MOUSE_UP)))
     wayBack = true;  // a tap anywhere closes it
@@ -847,6 +849,76 @@ std::vector<Finding> blankButtonFindings(rt::Stage& stage, const Screen& screen)
     }
     out.push_back({owner, "a button with no word on it", art->path});
   });
+  return out;
+}
+
+std::vector<Look> looksOf(const rt::Stage& stage, const Screen& screen) {
+  std::vector<Look> out;
+  if (!screen.root) return out;
+  const rt::Rectangle whole{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+  auto artPath = [&](const rt::Bitmap& b) -> std::string {
+    const Art* art = screen.art && b.bitmapData() && b.bitmapData()->valid() ? screen.art(*b.bitmapData()) : nullptr;
+    return art ? art->path : "";
+  };
+  walk(*screen.root, nameOf(*screen.root), whole, [&](const rt::DisplayObject& o, const std::string& path,
+                                                      const rt::Rectangle& clip) {
+    if (o.getBounds(nullptr).intersection(clip).isEmpty()) return;
+    if (auto* button = dynamic_cast<const view::components::DisplayButton*>(&o)) {
+      const auto& label = button->label();
+      const bool labelled = label && label->parent().get() == button && shows(*label);
+      const std::string word = labelled ? textOf(*label).value_or("no word") : "no label";
+      const auto& face = button->background();
+      const std::string faced = face && shows(*face) ? artPath(*face) : "";
+      out.push_back({path, "button \"" + word + "\"" + (faced.empty() ? "" : " on " + faced)});
+      return;
+    }
+    // A button's label is read with its button.
+    if (auto* owner = o.parent() ? dynamic_cast<const view::components::DisplayButton*>(o.parent().get()) : nullptr;
+        owner && owner->label().get() == &o)
+      return;
+    if (auto t = textOf(o)) {
+      out.push_back({path, "\"" + *t + "\""});
+      return;
+    }
+    if (auto* b = dynamic_cast<const rt::Bitmap*>(&o); b && isPicture(o) && screen.art)
+      if (const Art* art = screen.art(*b->bitmapData()); art && art->says()) out.push_back({path, "picture " + art->path});
+  });
+  return out;
+}
+
+std::vector<Finding> secondOpeningFindings(const std::vector<Look>& first, const std::vector<Look>& second) {
+  // What each path shows, in order: a path may name several widgets (rows of one kind, parts without names).
+  std::vector<std::string> paths;
+  std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>> byPath;
+  for (const auto* looks : {&first, &second})
+    for (const Look& l : *looks) {
+      auto [it, added] = byPath.try_emplace(l.path);
+      if (added) paths.push_back(l.path);
+      (looks == &first ? it->second.first : it->second.second).push_back(l.shows);
+    }
+  auto joined = [](const std::vector<std::string>& shows) {
+    if (shows.empty()) return std::string("nothing");
+    std::string out;
+    for (const auto& s : shows) out += (out.empty() ? "" : ", ") + s;
+    return out;
+  };
+  // Numbers may move with the clock between two openings (a countdown, a round); words, labels and badges not.
+  auto words = [](std::vector<std::string> shows) {
+    for (auto& s : shows) {
+      std::string out;
+      for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) out += c;
+        else if (out.empty() || out.back() != '#') out += '#';
+      s = std::move(out);
+    }
+    return shows;
+  };
+  std::vector<Finding> out;
+  for (const auto& path : paths) {
+    const auto& [before, after] = byPath.at(path);
+    if (words(before) != words(after))
+      out.push_back({path, "changes on a second opening", "first " + joined(before) + ", then " + joined(after)});
+  }
   return out;
 }
 

@@ -10,8 +10,8 @@
 // drawn over most of it (whether or not that takes the taps), a text drawn smaller than a phone reads, a
 // button's label off its button's centre or smaller than the buttons' size, a widget a player taps or reads
 // (a card's big picture too) reaching past the stage's edge, a list showing one row twice, a screen opened
-// with its main list empty, a button with no word on it; and, given what a reply carried, a reward it shows
-// as 0.
+// with its main list empty, a button with no word on it; given what a reply carried, a reward it shows as 0;
+// and, given what its first opening showed, what a second opening shows otherwise.
 
 #include <cstdint>
 #include <functional>
@@ -126,6 +126,19 @@ std::vector<Finding> codeFindings(const std::vector<ShownText>& texts);
 // as a whole number, in one of its texts.
 std::vector<Finding> rewardFindings(const std::vector<ShownText>& texts, const std::vector<Carried>& carried,
                                     const std::string& panel);
+
+// What a screen shows a player that it must show alike each time it opens: each text, each shared button (its
+// label and its face) and each picture of the content that says something, by its path of names from the
+// screen down, in the order drawn.
+struct Look {
+  std::string path;
+  std::string shows;
+};
+std::vector<Look> looksOf(const rt::Stage& stage, const Screen& screen);
+
+// What a second opening of a screen shows otherwise than its first: a text or a button (or a badge) changed, gone
+// or come, named by its path.
+std::vector<Finding> secondOpeningFindings(const std::vector<Look>& first, const std::vector<Look>& second);
 
 // The texts whose letters do not stand out from what is behind them: `shown` is the frame as drawn,
 // `bare` the same frame drawn with the screen's texts hidden.

@@ -25,6 +25,7 @@
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "tests/game/view/components/ComponentFixture.h"
 #include "tests/screens/ScreenAudit.h"
+#include "tests/support/Widgets.h"
 #include "ui/language/LanguageManage.h"
 
 namespace {
@@ -740,6 +741,41 @@ TEST_F(ScreenAuditChecks, LowContrastIsFoundFromThePixels) {
   EXPECT_EQ(dark[0].widget, "planted/answer");
   EXPECT_EQ(dark[0].what, "low contrast against what is behind it");
   EXPECT_TRUE(audit::contrastFindings(texts, drawn(0xFFF4E8C8), bare, kW, kH).empty());
+}
+
+// A screen opened again shows what it showed: a text changed, a badge changed and a label whose picture was given
+// back (the button stands blank) are found by their paths; the same screen read twice, or with only a number the
+// clock moved, gives nothing.
+TEST_F(ScreenAuditChecks, ASecondOpeningShowingOtherwiseIsFound) {
+  clean();
+  auto badge = tappedPicture("badge", "art/icon.png", 300, 40);
+  frames(1);
+  const audit::Screen shown{.item = "planted", .root = screen, .art = artOf};
+  const auto first = audit::looksOf(*stage, shown);
+  EXPECT_EQ(all(audit::secondOpeningFindings(first, audit::looksOf(*stage, shown))), "");
+  // A number the clock moved is no change.
+  auto clock = text("clock", 40, 160, "00:04:51");
+  const auto timed = audit::looksOf(*stage, shown);
+  clock->setText("00:04:47");
+  EXPECT_EQ(all(audit::secondOpeningFindings(timed, audit::looksOf(*stage, shown))), "");
+  screen->removeChild(clock);
+
+  auto caption = view::testing::named<rt::TextField>(*screen, "caption");
+  ASSERT_TRUE(caption);
+  caption->setText("云中剑·改");
+  auto other = std::dynamic_pointer_cast<rt::Bitmap>(badge->getChildAt(0));
+  other->setBitmapData(view::services().picture("art/worded.png"));
+  auto buy = view::testing::named<view::components::DisplayButton>(*screen, "buy");
+  ASSERT_TRUE(buy && buy->label());
+  buy->label()->setBitmapData(rt::BitmapData::create(60, 26, true, 0));
+  frames(1);
+  const auto changed = audit::secondOpeningFindings(first, audit::looksOf(*stage, shown));
+  std::vector<std::string> widgets;
+  for (const auto& f : changed) {
+    EXPECT_EQ(f.what, "changes on a second opening");
+    widgets.push_back(f.widget);
+  }
+  EXPECT_EQ(widgets, (std::vector<std::string>{"planted/caption", "planted/buy", "planted/badge/Bitmap"})) << all(changed);
 }
 
 }  // namespace

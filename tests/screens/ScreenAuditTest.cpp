@@ -53,6 +53,7 @@
 #include "game/view/changeEquip/ChangeEquipEquipCard.h"
 #include "game/view/changeEquip/EquipSelectPanel.h"
 #include "game/view/chuancheng/ChuanchengFukaPanel.h"
+#include "game/view/components/DefaultTips.h"
 #include "game/view/components/GameAlert.h"
 #include "game/view/copy/IntroductionPanel.h"
 #include "game/view/copy/LevelListSprite.h"
@@ -76,13 +77,16 @@
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/sale/SaleRoleCard.h"
 #include "game/view/strengthen/RowParts.h"
+#include "game/view/user/MessageBar.h"
 #include "game/handle/StrengthenLists.h"
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "game/model/rules/Evolution.h"
 #include "game/model/rules/Strengthening.h"
 #include "game/model/rules/Training.h"
+#include "game/model/rules/cards/CampaignRules.h"
 #include "game/model/rules/cards/EvolutionRules.h"
+#include "game/model/rules/cards/ScreenRules.h"
 #include "tests/support/ListCells.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -201,6 +205,8 @@ void trainingCard(model::AS3TempModel temp) {
 }
 // The equipment window of the line-up's first card, as the card list hands it over.
 void equipChange(model::AS3TempModel temp) { temp.setChangeEquipRoleCardId(app::AllData::getInstance().info().team().item1()); }
+// The formation skill detail of the line-up's first card, as the skill list hands it over.
+void formationCard(model::AS3TempModel temp) { temp.setZhenfaInfoID(app::AllData::getInstance().info().team().item1()); }
 // The card pop-up of a type shows the type its caller names: the album's first.
 void heroCard(model::AS3TempModel temp) {
   for (const auto& row : app::AllData::getInstance().read().cardRole().getAll())
@@ -221,6 +227,16 @@ void firstChapter(model::AS3TempModel) {
   const auto chapters = view::copy::CampaignSource::current().chapters(1);
   copy.setSeleteType(1);
   if (!chapters.empty()) copy.setBig(static_cast<uint32_t>(chapters.front().chapter_id()));
+}
+// The chapter the stage list opens on as the player has just reached it: its first stage open and not fought
+// yet, as the server lists a stage newly opened. The campaign's row and the stage list mark both new.
+void newChapter(model::AS3TempModel temp) {
+  firstChapter(temp);
+  auto& all = app::AllData::getInstance();
+  const auto gates = model::cards::chapterGates(all.read().copyConnection(), static_cast<int32_t>(all.info().copy().big()));
+  if (gates.empty()) return;
+  if (auto row = all.info().copy().serverInfo().getItem("id", rt::Value(static_cast<double>(gates.front()))))
+    row->setQuality(0);
 }
 // The exam lobby's start with a free try, then the subject list's first subject.
 void examSubject(model::AS3TempModel) {
@@ -602,7 +618,98 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     return panel && panel->phase() == Panel::Phase::Holding ? panel : nullptr;
   }
 
+  // --- The toasts a player's action raises: the toast audited once it has faded in ------------------------
+
+  // The toast standing, wholly faded in.
+  std::shared_ptr<rt::DisplayObject> toastShown() {
+    using Toast = view::components::DefaultTips;
+    std::shared_ptr<Toast> toast;
+    runUntil([&] { return (toast = onStage<Toast>()) && toast->playing() && toast->alpha() >= 1; }, kRoadFrames);
+    return toast && toast->playing() ? toast : nullptr;
+  }
+  // The ticked cards sold, their confirmation answered.
+  std::shared_ptr<rt::DisplayObject> soldToast() {
+    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow("view_saleRoleCard"));
+    frames(kOpenFrames);
+    if (!screen) return nullptr;
+    settled(*screen);
+    tickForSale(screen);
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto sell = window ? view::testing::named(*window, "sell") : nullptr;
+    if (!sell) return nullptr;
+    tapMiddle(*sell);
+    frames(10);
+    if (onStage<view::components::GameAlert>()) answered(1);
+    return toastShown();
+  }
+  // `text` typed into the field `field` of the window `item` and its button `button` tapped: the toast it raises.
+  std::shared_ptr<rt::DisplayObject> typedToast(const std::string& item, const std::string& field,
+                                                const std::string& button, const std::string& text) {
+    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow(item));
+    frames(kOpenFrames);
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto input = window ? view::testing::named<rt::TextField>(*window, field) : nullptr;
+    auto tapped = window ? view::testing::named(*window, button) : nullptr;
+    if (!input || !tapped) return nullptr;
+    settled(*screen);
+    input->setText(text);
+    input->dispatchEvent(rt::Event::create(rt::Event::CHANGE));
+    tapMiddle(*tapped);
+    return toastShown();
+  }
+  // A new name typed and confirmed.
+  std::shared_ptr<rt::DisplayObject> renamedToast() { return typedToast("view_changeNamePanel", "input", "confirm", "云中客"); }
+  // A purchase the server credited, as the top-up poller asks after it.
+  std::shared_ptr<rt::DisplayObject> toppedUpToast() {
+    // A toast still showing takes no other until it has gone.
+    runUntil([this] {
+      auto shown = onStage<view::components::DefaultTips>();
+      return !shown || !shown->playing();
+    }, kRoadFrames);
+    stopPump();
+    auto& player = objectAt(server_->sample(), "player");
+    player.set("miRechargeValue", player.get("miRechargeValue").toNumber() + 60);
+    startPump();
+    frame::g::event().runEventBridge(game::control::keys::kTopUpQueryTimer);
+    return toastShown();
+  }
+  // A message typed to the first friend and sent.
+  std::shared_ptr<rt::DisplayObject> messageToast() { return typedToast("view_friendInfoWin", "message", "btSend", "明日同去论剑"); }
+
   // --- The state a player brings a screen to once it stands ----------------------------------------------
+
+  // The inbox's first row of a message of `kind` with its action button, the button tapped.
+  bool tapMessageAction(uint32_t kind) {
+    // The inbox holds its rows in a holder of their own within its pane.
+    auto row = onStage<view::user::MessageBar>([kind](const auto& r) {
+      return r.data() && r.data()->message_type() == kind && r.data()->finshState() == 0;
+    });
+    auto button = row ? view::testing::named(*row, std::string(view::user::MessageBar::kActionPart)) : nullptr;
+    if (!button) {
+      ADD_FAILURE() << "the inbox shows no message of kind " << kind << " with its button";
+      return false;
+    }
+    tapMiddle(*button);
+    return true;
+  }
+  // The friend's message answered: the reply sheet the inbox opens over itself.
+  std::shared_ptr<rt::DisplayObject> replySheet() {
+    auto inbox = moduleStanding("view_messagePanel");
+    if (!inbox || !tapMessageAction(2)) return nullptr;
+    frames(10);
+    auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(inbox.get());
+    return panel ? view::testing::named(*panel, "replyBox") : nullptr;
+  }
+  // The daily reward's mail claimed: the inbox once its gains have flown off.
+  void mailClaimed(const std::shared_ptr<rt::DisplayObject>&) {
+    const size_t before = requests().size();
+    if (!tapMessageAction(8)) return;
+    runUntil([&] { return requests().size() > before; }, kRoadFrames);
+    // The gains, when the reply carries some, fly off first.
+    runUntil([this] { return onStage<view::prize::GetPrizeResultView>() != nullptr; }, kOpenFrames);
+    runUntil([this] { return !onStage<view::prize::GetPrizeResultView>(); }, kRoadFrames);
+    frames(20);
+  }
 
   // The guild war's hub on its war tab: the running war's opponent, captures and strongholds.
   void warTab(const std::shared_ptr<rt::DisplayObject>& screen) {
@@ -795,6 +902,10 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   }
 
   std::vector<audit::Finding> auditScreen(const Way& way, const std::shared_ptr<rt::DisplayObject>& root);
+  // The screen `root` as the audit reads it for `way`.
+  audit::Screen screenOf(const Way& way, const std::shared_ptr<rt::DisplayObject>& root);
+  // The screen opened again as the first time, from home: what it shows otherwise.
+  std::vector<audit::Finding> secondOpening(const Way& way, const std::vector<audit::Look>& first);
 
   // Where a finger stays pressed for the screen audited (the stage intro stands while it does).
   std::optional<rt::Point> held_;
@@ -825,9 +936,12 @@ struct Way {
   As as = As::Leader;
   bool noEntries = false;  // the player has nothing for its main list to show
   bool alikeRows = false;  // its entries may read the same (two cards of one kind and level)
-  // A screen's main action played (a claim, a fight): audited after the screens that are only looked at, whose
-  // player it changes.
+  // A screen's main action played (a claim, a fight, a draw): audited after the screens that are only looked at,
+  // whose player it changes, and not opened a second time.
   bool acts = false;
+  // What it shows is picked anew at each opening (the server's choice of guilds, a quiz's answers in a random
+  // order): a second opening shows others.
+  bool anew = false;
 };
 
 using A = ScreenAudit;
@@ -856,7 +970,7 @@ const Way kWays[] = {
     {.item = "view_bangZhan", .reach = M},
     {.item = "view_bangZhan", .state = "war", .reach = M, .prepare = &A::guildWarDeclared, .then = &A::warTab,
      .acts = true},
-    {.item = "view_bangpailist", .reach = M},
+    {.item = "view_bangpailist", .reach = M, .anew = true},  // the server picks other targets at each asking
     {.item = "view_fangshouPlayer"},
     {.item = "view_allianceChatPanel", .prepare = &A::guildHub},
     {.item = "view_MyAllianceEvent", .reach = M, .opens = &A::guildEvents},
@@ -868,13 +982,13 @@ const Way kWays[] = {
     {.item = "view_ZhenRongCompare", .prepare = &A::compareTopPlayer},
     {.item = "view_AllianceMainPanel", .reach = M, .as = As::Guildless},
     {.item = "view_AllianceCreate", .then = &A::longName, .as = As::Guildless},
-    {.item = "view_AllianceJoin", .reach = M, .opens = &A::joinList, .as = As::Guildless},
+    {.item = "view_AllianceJoin", .reach = M, .opens = &A::joinList, .as = As::Guildless, .anew = true},  // other guilds each asking
     {.item = "view_AllianceRank", .reach = M, .opens = &A::guildRanking, .as = As::Guildless},
     {.item = "view_AllianceMyApplication", .reach = M, .as = As::Guildless, .noEntries = true},  // applied nowhere yet
     {.item = "view_quest_getPrizePanel"},
     {.item = "view_quest_getPrizePanel", .state = "claimed", .then = &A::claimOne, .acts = true},
     {.item = "view_quest_getPrizePanel", .state = "claimedAll", .opens = &A::claimedAll, .acts = true},
-    {.item = "view_sectTaskPanel", .reach = M},
+    {.item = "view_sectTaskPanel", .reach = M, .anew = true},  // the quiz's answers shuffled at each showing
     {.item = "view_everydayPanel"},
     {.item = "view_fragmentPanel", .reach = M},
     {.item = "view_fragmentPanel", .state = "composed", .opens = &A::composed, .acts = true},
@@ -885,6 +999,7 @@ const Way kWays[] = {
     {.item = "view_saleRoleCard"},
     {.item = "view_saleRoleCard", .state = "ticked", .then = &A::tickForSale},
     {.item = "view_saleRoleCard", .state = "materials", .then = &A::materialTab},
+    {.item = "view_saleRoleCard", .state = "soldToast", .opens = &A::soldToast, .acts = true},
     {.item = "view_saleComponents", .reach = P},
     {.item = "view_materialPanel", .reach = M},
     {.item = "view_materialComponent", .reach = P},
@@ -900,13 +1015,17 @@ const Way kWays[] = {
     {.item = "view_equipEvolutionSelectPanel", .writes = evolve<true>, .noEntries = true},
     {.item = "view_equipCardEvolutionPanel", .writes = evolve<true>},
     {.item = "view_getRewardPanel", .reach = M},
-    {.item = "view_showOneRewardPanel", .opens = &A::drawOne},
-    {.item = "view_showTenRewardPanel", .opens = &A::drawTen},
+    {.item = "view_showOneRewardPanel", .opens = &A::drawOne, .acts = true},
+    {.item = "view_showTenRewardPanel", .opens = &A::drawTen, .acts = true},
     {.item = "view_showTurnTable"},
     {.item = "view_showBangPaiRewardPanel", .reach = M},
     {.item = "view_PersonalInfo"},
     {.item = "view_changeNamePanel"},
+    {.item = "view_changeNamePanel", .state = "renamedToast", .opens = &A::renamedToast, .acts = true},
     {.item = "view_messagePanel", .reach = M, .prepare = &A::backFromGuildHub},
+    {.item = "view_messagePanel", .state = "reply", .reach = M, .prepare = &A::backFromGuildHub, .opens = &A::replySheet},
+    {.item = "view_messagePanel", .state = "claimed", .reach = M, .prepare = &A::backFromGuildHub,
+     .then = &A::mailClaimed, .acts = true},
     {.item = "view_gm", .reach = M},
     {.item = "view_setPanel", .reach = M},
     {.item = "view_morePanel", .reach = M},
@@ -920,16 +1039,18 @@ const Way kWays[] = {
     {.item = "view_washpoint", .writes = trainingCard},
     {.item = "view_addpoint_friend_list", .prepare = &A::friends},
     {.item = "view_zhenfa_list", .reach = M},
-    {.item = "view_zhenfa_info", .reach = M},
+    {.item = "view_zhenfa_info", .reach = M, .writes = formationCard},
     {.item = "view_exchangeSelectPanel"},
     {.item = "view_changeEquipPanel", .reach = M},
     {.item = "view_equipSelectPanel", .writes = equipChange},
     {.item = "view_equipSelectPanel", .state = "putOn", .writes = equipChange, .opens = &A::putOn, .acts = true},
     {.item = "view_myShopPanel", .reach = M},
     {.item = "view_buyRmbPanel", .reach = M},
+    {.item = "view_buyRmbPanel", .state = "toppedUpToast", .opens = &A::toppedUpToast, .acts = true},
     {.item = "view_friendPanel", .reach = M, .prepare = &A::friends},
     {.item = "view_friendComponent", .reach = P},
     {.item = "view_friendInfoWin", .prepare = &A::friends},
+    {.item = "view_friendInfoWin", .state = "messageToast", .prepare = &A::friends, .opens = &A::messageToast, .acts = true},
     {.item = "view_friendAddPanel"},
     {.item = "view_friendSwapWin", .prepare = &A::friends},
     {.item = "view_strengthenPanel", .reach = M},
@@ -944,14 +1065,16 @@ const Way kWays[] = {
     {.item = "view_index", .reach = M},
     {.item = "view_gameOverWin", .prepare = &A::campaignBattle},
     {.item = "view_gameOverWin", .state = "boss", .prepare = &A::bossVictory, .acts = true},
-    {.item = "view_gameOverLose", .prepare = &A::bossDefeat},
+    {.item = "view_gameOverLose", .prepare = &A::bossDefeat, .acts = true},
     {.item = "view_pkover", .prepare = &A::duel},
     {.item = "view_pkover", .state = "guildWar", .prepare = &A::guildWarFight, .acts = true},
     {.item = "view_changeTeam"},
     {.item = "view_home"},
     {.item = "view_user_guide", .opens = &A::guide},
     {.item = "view_CopyModule", .reach = M},
+    {.item = "view_CopyModule", .state = "newChapter", .reach = M, .writes = newChapter, .acts = true},
     {.item = "view_LevelListSprite", .reach = M, .writes = firstChapter},
+    {.item = "view_LevelListSprite", .state = "newStage", .reach = M, .writes = newChapter, .acts = true},
     // The headless road's stage intro: the stage list's row pressed on its icon.
     {.item = "view_LevelListSprite", .state = "intro", .writes = firstChapter, .opens = &A::stageIntro, .acts = true},
     {.item = "view_storyPanel", .opens = &A::story},
@@ -1004,6 +1127,18 @@ TEST(ScreenAuditWays, EveryScreenOfTheAssetListHasItsWay) {
   for (const Way& way : kWays) {
     EXPECT_NE(std::find(items.begin(), items.end(), way.item), items.end()) << way.item << " is no item of the asset list";
     EXPECT_TRUE(titles.insert(titleOf(way)).second) << titleOf(way) << " has two lines";
+  }
+}
+
+// A card at its level cap wears a mark that says so (full, or ready to evolve): a blank bar there reads as
+// something missing over the portrait.
+TEST(ScreenAuditWays, TheMarksOfACardAtItsCapCarryTheirWords) {
+  const auto pictures = audit::artList(read(fs::path(CONTENT_SOURCE) / "art" / "pictures.txt"));
+  namespace cards = model::cards;
+  for (std::string_view mark : {cards::kFullMarkBig, cards::kEvolvableMarkBig, cards::kFullMarkSmall, cards::kEvolvableMarkSmall}) {
+    const auto art = std::find_if(pictures.begin(), pictures.end(), [&](const audit::Art& a) { return a.path == mark; });
+    ASSERT_NE(art, pictures.end()) << mark;
+    EXPECT_FALSE(art->word.empty()) << mark << " carries no word";
   }
 }
 
@@ -1067,14 +1202,28 @@ std::vector<audit::Carried> carriedBy(const rt::DisplayObject& root) {
   return out;
 }
 
-std::vector<audit::Finding> ScreenAudit::auditScreen(const Way& way, const std::shared_ptr<rt::DisplayObject>& root) {
-  const std::string item(way.item), title = titleOf(way);
+audit::Screen ScreenAudit::screenOf(const Way& way, const std::shared_ptr<rt::DisplayObject>& root) {
+  const std::string item(way.item);
   // A window over the stage may hold the bar under its veil; a module must leave it usable.
-  audit::Screen screen{.item = title, .root = root, .barShown = way.reach == Reach::Module && barShown(),
+  audit::Screen screen{.item = titleOf(way), .root = root, .barShown = way.reach == Reach::Module && barShown(),
                        .first = item == kLoginView, .hasEntries = !way.noEntries,
                        .distinctRows = !way.alikeRows, .art = contentArt()};
   for (int i = 0; i < view::MenuEnd::kTabs; ++i) screen.isTab = screen.isTab || view::MenuEnd::moduleOfTab(i) == item;
   if (auto s = mainStage()) screen.bar = view::testing::named<view::MenuEnd>(*s, "menuEnd");
+  return screen;
+}
+
+std::vector<audit::Finding> ScreenAudit::secondOpening(const Way& way, const std::vector<audit::Look>& first) {
+  auto screen = open(way);
+  if (!screen || !screen->stage()) return {{titleOf(way), "does not open a second time", ""}};
+  answerNotices(screen.get());
+  frames(2);
+  return audit::secondOpeningFindings(first, audit::looksOf(shell_->stage(), screenOf(way, screen)));
+}
+
+std::vector<audit::Finding> ScreenAudit::auditScreen(const Way& way, const std::shared_ptr<rt::DisplayObject>& root) {
+  const std::string title = titleOf(way);
+  const audit::Screen screen = screenOf(way, root);
   auto& stage = shell_->stage();
   auto findings = audit::treeFindings(stage, screen);
 
@@ -1197,12 +1346,19 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
       frames(2);
       findings = auditScreen(*way, screen);
     }
+    const auto looks = screen && screen->stage() ? audit::looksOf(shell_->stage(), screenOf(*way, screen))
+                                                 : std::vector<audit::Look>{};
     const auto noWayBack = std::find_if(findings.begin(), findings.end(),
                                         [](const audit::Finding& f) { return f.what == "no way back"; });
     if (noWayBack != findings.end() && leadsOn(std::string(way->item), screen)) findings.erase(noWayBack);
+    home();
+    // A screen only looked at shows the same again; one whose action was played shows what the action changed.
+    if (!looks.empty() && !way->acts && !way->anew) {
+      for (auto& f : secondOpening(*way, looks)) findings.push_back(std::move(f));
+      home();
+    }
     errorsSince(item, errorsBefore, findings);
     audited(item, std::move(findings));
-    home();
   }
   writeContactSheet();
   EXPECT_EQ(report, "") << "what a player would see wrong, not known before (pictures under " << screensDir().string()

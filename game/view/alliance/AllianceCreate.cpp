@@ -97,12 +97,13 @@ void AllianceCreate::moduleInit() {
     art->setX((kWidth - art->width()) / 2);
   kit::button(*this, {.name = "close", .x = kWidth - kCloseInset, .y = kCloseInset, .skin = kit::Skin::BTN_CLOSE_RED,
                       .onTap = tap(&AllianceCreate::close)});
-  kit::button(*this, {.name = "create", .x = kWidth / 2, .y = kHeight + kCreateBelow, .text = keys::kTextCreate,
-                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceCreate::press)});
 }
 
 void AllianceCreate::moduleAddStage() {
   shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextCreateTitle, .centred = true}));
+  // Made at each showing: the leaving clears every bitmap text of the window, the button's label too.
+  shown(kit::button(*this, {.name = "create", .x = kWidth / 2, .y = kHeight + kCreateBelow, .text = keys::kTextCreate,
+                            .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceCreate::press)}));
   // Fresh inputs holding their default texts on every showing.
   name_ = user::makeHintedInput(*this, kBoxX, kNameY, kBoxW, kNameH, 0, defaultName_);
   shown(name_->parent());

@@ -25,8 +25,6 @@ constexpr double kPlaces[] = {CardReviewer::kPreviousX, CardReviewer::kCurrentX,
 void CardReviewer::moduleInit() {
   buildWindow();
   title_ = kit::field(*this, {.name = "title", .x = 220, .y = 12, .w = 200, .h = 36});
-  btClose_ = kit::button(*this, {.x = kCloseX, .y = kCloseY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2,
-                                 .onTap = tap(&CardReviewer::closeSelf)});
   strip_ = rt::Sprite::create();
   strip_->setName("strip");
   strip_->setY(kStripY);
@@ -41,6 +39,9 @@ void CardReviewer::moduleAddStage() {
   position_ = 2;
   settling_ = false;
   bindText(title_, titleId());
+  // Made at each opening: the leaving clears every bitmap text of the viewer, the button's label too.
+  shown(btClose_, kit::button(*this, {.name = "close", .x = kCloseX, .y = kCloseY, .text = keys::kTextClose,
+                                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&CardReviewer::closeSelf)}));
   current_ = firstId();
   fillPages();
   listenPress(true);

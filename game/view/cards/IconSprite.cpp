@@ -69,7 +69,9 @@ void IconSprite::centreInCell(const Part& part) {
 }
 
 void IconSprite::resetDisplay() {
-  // A pooled icon comes back as a new one stands: at its holder's origin, where the holder places it.
+  // A pooled icon comes back as a new one stands: at its holder's origin, where the holder places it, and
+  // without the name its last holder gave it.
+  setName("");
   setX(0);
   setY(0);
   setScaleX(1);

@@ -103,6 +103,8 @@ void ChuanchengPanel::moduleInit() {
   // on it returns.
   setShowTopBg(false);
   setBannerType(PanelBanner::ONE);
+  // The window stands at the stage's top: its title plate whole below the edge.
+  if (const auto& banner = panelBanner()) banner->setY(PanelBanner::kPlateRise);
   if (auto bg = kit::picture(*this, {.name = "topBg", .art = keys::kPicTopBg, .scale = 2})) setChildIndex(bg, 0);
   kit::picture(*this, {.name = "mainMark", .x = kBigX, .y = kBigY - 30, .art = keys::kPicMainMark});
   kit::picture(*this, {.name = "materialMark", .x = kSlotX, .y = kSlotY - 30, .art = keys::kPicMaterialMark});

@@ -67,6 +67,8 @@ void DefaultTips::create(const std::vector<rt::Value>& args) {
   label_->setHeight(0);
   std::string id = args.empty() ? std::string() : args[0].toString();
   rt::Value fill = args.size() > 1 ? args[1] : rt::Value(std::string());
+  // The field keeps what an earlier id's style set: each notice starts from the toast's own look.
+  label_->setDefaultTextFormat(rt::TextFormat({}, kTextSize, kTextColour, false));
   ui::language().setField(label_, id, {fill});
   if (label_->height() <= 0) {
     // A format without a height: the text's own.

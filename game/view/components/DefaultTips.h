@@ -27,6 +27,10 @@ class DefaultTips : public rt::Sprite, public game::control::ITips, public ViewO
   static constexpr int32_t kPaddingTop = 15;
   static constexpr double kFadeSeconds = 0.5, kShowSeconds = 2;
   static constexpr uint32_t kLineColour = 0xFFE92B;
+  // The notice's letters where its language id sets no style of its own: light on the black band, at the
+  // size a phone reads.
+  static constexpr double kTextSize = 24;
+  static constexpr uint32_t kTextColour = 0xF5E6C4;
 
   // args: the language id, then at most one fill-in.
   void create(const std::vector<rt::Value>& args) override;

@@ -627,6 +627,14 @@ void CardEvolutionPanel::releaseMovies() {
 }
 
 void CardEvolutionPanel::moduleDelStage() {
+  // The bag gives the texts back to their pool, which hands them to the next showing's texts: a slot kept
+  // would drop one of those at its next redraw.
+  olds_.clear();
+  news_.clear();
+  labels_.clear();
+  cost_.reset();
+  costLabel_.reset();
+  forgetTexts();
   // A success still playing was applied when its reply came: only the showing ends.
   pending_.reset();
   tween_ = {};

@@ -79,6 +79,8 @@ class CardEvolutionPanel : public BgViewSprite {
   // Labels made once per showing, the value rows and the hint of the preview (previewLevel_ set).
   virtual void drawLabels() = 0;
   virtual void drawPreview() = 0;
+  // Lets go of the text slots of its own when the showing ends (their texts went back to the pool).
+  virtual void forgetTexts() {}
   // The current-value column of the done state.
   virtual void blankCurrentValues();
   // Whether the evolution asks about the line-up's leadership first.

@@ -32,6 +32,7 @@ class EquipCardEvolutionPanel : public CardEvolutionPanel {
   void disposeBig(const std::shared_ptr<rt::DisplayObject>& picture) override;
   void drawLabels() override;
   void drawPreview() override;
+  void forgetTexts() override { oldSkill_.reset(); newSkill_.reset(); }
   void blankCurrentValues() override;
   void evolve(const std::shared_ptr<PendingEvolution>& pending) override;
   void doJump() override;

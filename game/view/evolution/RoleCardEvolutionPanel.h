@@ -34,6 +34,7 @@ class RoleCardEvolutionPanel : public CardEvolutionPanel {
   void disposeBig(const std::shared_ptr<rt::DisplayObject>& picture) override;
   void drawLabels() override;
   void drawPreview() override;
+  void forgetTexts() override { hint_.reset(); }
   bool overLead() const override;
   void evolve(const std::shared_ptr<PendingEvolution>& pending) override;
   void doJump() override;

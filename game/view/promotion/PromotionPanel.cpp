@@ -49,6 +49,8 @@ std::vector<uint32_t> shareTaskIds() {
 std::shared_ptr<PromotionPanel> PromotionPanel::create() {
   auto p = std::shared_ptr<PromotionPanel>(new PromotionPanel());
   p->setBannerType(PanelBanner::TWO);
+  // The window stands at the stage's top: its title plate whole below the edge.
+  if (const auto& banner = p->panelBanner()) banner->setY(PanelBanner::kPlateRise);
   p->setShowMiddleBg(true);
   p->redrawMidbg(services().settings().stageHeight() - kMiddleLess);
   return p;

@@ -66,8 +66,6 @@ void PersonalInfo::moduleInit() {
   setY(top_);
   kit::registerFrameArt();
   frame_ = kit::sheet(*this, {.name = "frame", .w = kWidth, .h = kHeight});
-  rename_ = kit::button(*this, {.name = "rename", .x = kButtonsX, .y = rowY(kRenameRow), .text = keys::kTextRename,
-                                .skin = kit::Skin::ORANGE_1, .onTap = [] { scene::openWindow(keys::kItemChangeName); }});
   requestPlayerInfo();
   lastRequest_ = services().nowMs();
 }
@@ -109,7 +107,9 @@ void PersonalInfo::moduleAddStage() {
     if (user.energy() < user.energyMax()) prompt(prompts::BuyEnergy{});
     else prompt(prompts::EnergyFull{});
   });
-  if (rename_) rename_->setEnabled(true);
+  // Made at each showing: the leaving clears every bitmap text of the window, the buttons' labels too.
+  shown(rename_, kit::button(*this, {.name = "rename", .x = kButtonsX, .y = rowY(kRenameRow), .text = keys::kTextRename,
+                                     .skin = kit::Skin::ORANGE_1, .onTap = [] { scene::openWindow(keys::kItemChangeName); }}));
   drawValues();
 
   const double now = services().nowMs();

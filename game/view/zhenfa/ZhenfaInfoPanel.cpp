@@ -80,6 +80,11 @@ void ZhenfaInfoPanel::moduleAddStage() {
   kit::drop(level_);
   if (!card) return;
   const cards::BigRoleValues big{.planId = static_cast<int32_t>(card->planId())};
+  // Between the two panels, under them: their headings, the skills and the buttons stand over the card.
+  auto underPanels = [this] {
+    const auto panel = getChildByName("nowBg");
+    return panel ? getChildIndex(panel) : numChildren();
+  };
   if (!big_) {
     if ((big_ = cards::createBigRoleIcon(big))) {
       big_->setName("big");
@@ -87,11 +92,11 @@ void ZhenfaInfoPanel::moduleAddStage() {
       big_->setY(kBigY);
       big_->setScaleX(kBigScale);
       big_->setScaleY(kBigScale);
-      addChild(big_);
+      addChildAt(big_, underPanels());
     }
   } else {
     cards::changeBigRoleIcon(big_, big);
-    if (!big_->parent()) addChild(big_);
+    if (!big_->parent()) addChildAt(big_, underPanels());
   }
   if (const auto row = addpoint::cardRow(card->planId())) name_ = strengthen::nameLabel(*this, kNameX, kNameY, row->Cquality(), row->Cname());
   level_ = kit::label(*this, {.name = "level", .x = kNameX, .y = kLevelY, .text = keys::kTextLevel,

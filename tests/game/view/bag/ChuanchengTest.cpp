@@ -84,6 +84,15 @@ class ChuanchengTest : public BagFixture {
   }
 };
 
+// The window stands at the stage's top: its title's plate stands whole below the edge.
+TEST_F(ChuanchengTest, TheTitlePlateStandsWholeOnTheStage) {
+  auto w = openPanel();
+  ASSERT_TRUE(w);
+  auto plate = named(*w, "plate");
+  ASSERT_TRUE(plate);
+  EXPECT_GE(plate->getBounds(nullptr).y, 0);
+}
+
 TEST_F(ChuanchengTest, ThePickerListsTheSameQualityOutsideTheLineUpAndHandsBack) {
   EXPECT_EQ(ChuanchengFukaPanel::candidates(view::services().info(), rows.read(), 100), (std::vector<uint32_t>{101, 102}));
   auto picker = std::dynamic_pointer_cast<ChuanchengFukaPanel>(push("view_chuanchengFukaPanel"));

@@ -4,8 +4,11 @@
 
 #include "game/view/cards/CardReviewer.h"
 #include "game/view/cards/DisplaySelfHeroCardContent.h"
+#include "game/view/components/DisplayButton.h"
 #include "tests/game/view/cards/CardFixture.h"
 #include "tests/support/Widgets.h"
+#include "ui/language/LanguageManage.h"
+#include "ui/language/TextLib.h"
 
 namespace view::cards::testing {
 namespace {
@@ -114,6 +117,25 @@ TEST_F(CardReviewerTest, ClosingWhileItSettlesLeavesNoCallbackBehind) {
   tapAt(320, 95 + 720);
   advanceWithFrames(400);
   EXPECT_EQ(again->parent(), nullptr);
+}
+
+// Each opening shows the close button with its word: the leaving clears the viewer's bitmap texts.
+TEST_F(CardReviewerTest, TheCloseButtonKeepsItsWordFromOneOpeningToTheNext) {
+  useTexts({{"GWD004025", "关闭"}});
+  auto word = [](const RoleCardReviewer& r) -> std::string {
+    auto close = view::testing::named<components::DisplayButton>(r, "close");
+    if (!close || !close->label() || !close->label()->parent() || !close->label()->bitmapData()) return "<no label>";
+    const ui::ShownText* shown = ui::language().textLib().shownText(close->label()->bitmapData());
+    return shown ? shown->text : "<blank>";
+  };
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    auto r = open(1);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(word(*r), "关闭");
+    frame::g::event().runEventBridge("场景.关闭弹窗", rt::Value(r));
+    advanceWithFrames(20);
+  }
 }
 
 }  // namespace

@@ -117,18 +117,20 @@ TEST_F(SmallIconsTest, AnEmptyRoleIconShowsTheAddSignAndTheLockOnRequest) {
   EXPECT_EQ(names(*card).back(), "centerLock");  // over the card's picture
 }
 
-// An icon placed where its last holder wanted it comes back from the pool at the origin, as a new one: a holder
-// that places itself (the blessing friend's slot) shows it there.
+// An icon placed and named by its last holder comes back from the pool at the origin and unnamed, as a new one:
+// a holder that places itself (the blessing friend's slot) shows it there.
 TEST_F(SmallIconsTest, AnIconBackFromThePoolStandsAtTheOrigin) {
   auto icon = view::cards::createSmallRoleIcon({});
   ASSERT_TRUE(icon);
   icon->setX(465);
   icon->setY(95);
+  icon->setName("slot0");
   view::cards::disposeSmallRoleIcon(icon);
   auto again = view::cards::createSmallRoleIcon({});
   ASSERT_EQ(again, icon);
   EXPECT_EQ(again->x(), 0);
   EXPECT_EQ(again->y(), 0);
+  EXPECT_EQ(again->name(), "");  // the last holder's name for it goes too
 }
 
 TEST_F(SmallIconsTest, EquipmentKindsResolveTheirRowsAndPlaceholders) {

@@ -7,6 +7,8 @@
 #include "game/view/components/TipsSprite.h"
 #include "tests/game/view/components/ComponentFixture.h"
 #include "tests/support/Widgets.h"
+#include "ui/language/LanguageManage.h"
+#include "ui/language/TextLib.h"
 
 namespace view::testing {
 namespace {
@@ -52,6 +54,42 @@ TEST_F(TipsTest, OneToastAtATimeFadingInAndGoneAfterTwoSeconds) {
   tips->run(0, {rt::Value("T2")});
   EXPECT_TRUE(showing());
   EXPECT_NEAR(toast()->alpha(), 0.1, 1e-9);
+}
+
+// A notice whose id sets no style (the sale's, the rename's, the top-up's) reads light on the black band at
+// the size a phone reads; an id's own style holds for its notice only.
+TEST_F(TipsTest, ANoticeReadsLightOnItsBandWhateverTheIdBefore) {
+  auto str = rt::Object::create();
+  str->set("PLAIN", "改名成功");
+  auto styled = rt::Object::create();
+  styled->set("str", "出售成功");
+  styled->set("size", 30);
+  styled->set("bold", true);
+  str->set("STYLED", rt::Value(styled));
+  auto pack = rt::Object::create();
+  pack->set("str", rt::Value(str));
+  ui::language().loadConfigByte("toasts", rt::Value(pack));
+  ui::language().setConfig("toasts");
+  runUntilIdle();
+  auto label = [&] { return named<rt::TextField>(*toast(), "m_label"); };
+  auto light = [](uint32_t rgb) { return (rgb >> 16 & 0xFF) > 0xC0 && (rgb >> 8 & 0xFF) > 0xC0 && (rgb & 0xFF) > 0xA0; };
+
+  tips->run(0, {rt::Value("PLAIN")});
+  ASSERT_TRUE(showing());
+  EXPECT_EQ(toastText(), "改名成功");
+  EXPECT_GE(ui::leastFontSize(*label()), 18);
+  EXPECT_TRUE(light(label()->getTextFormat().color.value_or(0)));
+  EXPECT_GE(label()->textWidth(), 4 * 18);
+  tips->exit();
+
+  tips->run(0, {rt::Value("STYLED")});
+  EXPECT_EQ(label()->getTextFormat().size.value_or(0), 30);
+  EXPECT_TRUE(label()->getTextFormat().bold.value_or(false));
+  tips->exit();
+
+  tips->run(0, {rt::Value("PLAIN")});
+  EXPECT_EQ(label()->getTextFormat().size.value_or(0), DefaultTips::kTextSize);
+  EXPECT_FALSE(label()->getTextFormat().bold.value_or(false));
 }
 
 TEST_F(TipsTest, APressEndsTheToastAndANewOneShowsAtOnce) {

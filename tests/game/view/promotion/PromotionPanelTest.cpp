@@ -196,6 +196,16 @@ TEST_F(PromotionPanelTest, TheServersActivitiesAboveOneThousandFollowTheLocalRow
   EXPECT_EQ(bannerOf(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities")[2])->bitmapData()->getPixel32(1, 1), kBannerA);
 }
 
+// The window stands at the stage's top: its title's plate stands whole below the edge.
+TEST_F(PromotionPanelTest, TheTitlePlateStandsWholeOnTheStage) {
+  serveList(kTwoActivities);
+  auto panel = openAndWait(1, 2);
+  ASSERT_NE(panel, nullptr);
+  auto plate = view::testing::named(*panel, "plate");
+  ASSERT_TRUE(plate);
+  EXPECT_GE(plate->getBounds(nullptr).y, 0);
+}
+
 TEST_F(PromotionPanelTest, BannersAreFetchedOnceAndTheCleanUpKeepsTheCurrentFolderOnly) {
   recorder->scratch[base + "ban/old.png"] = rt::BitmapData::create(4, 4, false, 0xFF000000);
   recorder->scratch[base + "other/keep.png"] = rt::BitmapData::create(4, 4, false, 0xFF000000);

@@ -383,7 +383,7 @@ TEST_F(WashAndSkillsTest, LearningOverAHigherGradeAsksFirst) {
   EXPECT_EQ(sends.size(), sent);
 }
 
-TEST_F(WashAndSkillsTest, TheDetailStandsOnTheFadedPlazaUnderItsPanels) {
+TEST_F(WashAndSkillsTest, TheDetailStandsOnTheFadedPlazaUnderItsPanelsAndTheCardUnderThem) {
   temp().setZhenfaInfoID(100);
   switchTo("view_zhenfa_info");
   settle();
@@ -404,6 +404,13 @@ TEST_F(WashAndSkillsTest, TheDetailStandsOnTheFadedPlazaUnderItsPanels) {
     auto child = w->getChildByName(name);
     ASSERT_TRUE(child);
     EXPECT_LT(w->getChildIndex(backdrop), w->getChildIndex(child));
+  }
+  // The card stands between the panels, under them: their headings, the skills and the buttons over it.
+  for (const char* name : {"nowBg", "nextBg", "now", "next", "nowName", "nextName", "reroll", "learn"}) {
+    SCOPED_TRACE(name);
+    auto child = w->getChildByName(name);
+    ASSERT_TRUE(child);
+    EXPECT_LT(w->getChildIndex(w->getChildByName("big")), w->getChildIndex(child));
   }
   // Coming back to it draws no second one.
   switchTo("view_zhenfa_list");
