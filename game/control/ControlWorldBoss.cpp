@@ -1,5 +1,7 @@
 #include "game/control/ControlWorldBoss.h"
 
+#include <algorithm>
+
 #include "engine/app/FrameLoop.h"
 #include "frame/g.h"
 #include "game/control/ControlKeys.h"
@@ -68,7 +70,7 @@ void ControlWorldBoss::onStartReply(net::SC_PACK_PLAYER_BOSS_INST_START_RS& rs, 
   user.setPower(static_cast<int32_t>(rs.miCurSpirit));
   info_.game().setField(static_cast<int32_t>(rs.miCombatIdx) + 1);
   // The price is taken before the callback: the battle screen may read the balance.
-  if (paid) user.setRmb(user.rmb() - kPaidRestartPrice);
+  if (paid) user.setRmb(std::max(0.0, user.rmb() - kPaidRestartPrice));
   complete();
   logBattleJson(this, *battle);
 }

@@ -38,12 +38,15 @@ TEST_F(ControlWorldBossTest, APaidWorldBossRestartIsChargedOnlyWhenSentAsOne) {
     double nextTime;
     uint32_t startType;
     double rmbAfter;
+    double rmbBefore = 100;
   };
-  for (const Case& c : {Case{true, now + 60000, 1, 70}, Case{true, now - 1, 0, 100}, Case{false, now + 60000, 0, 100}}) {
+  // A balance below the price (the server's figure came later) stops at none.
+  for (const Case& c : {Case{true, now + 60000, 1, 70}, Case{true, now - 1, 0, 100}, Case{false, now + 60000, 0, 100},
+                        Case{true, now + 60000, 1, 0, 20}}) {
     SCOPED_TRACE(c.startType);
     completions = 0;
     auto user = info.user();
-    user.setRmb(100);
+    user.setRmb(c.rmbBefore);
     user.setGold(100);
     temp.setWorldBossMoneyFight(c.money);
     temp.setWorldBossFightNextTime(c.nextTime);
