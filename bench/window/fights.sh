@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The fights' frames in the window: the road program plays the campaign's fight, an arena duel and a
 # world-boss fight in its window on a virtual display (Xvfb), on the real clock, through RoadBench; each
-# line gives the replay's longest and mean frame and its longest processor time (the aims: 8 ms and 4 ms).
+# line gives the replay's longest and mean frame and its longest processor time (the aims: 8 ms and 4 ms),
+# and the campaign's the program's share of a processor while home stands on its own (the aim: 2 %).
 # Measure with the release preset's programs. Nothing here is a test.
 #
 #   bench/window/fights.sh [BUILD_DIR] [RUNS]   BUILD_DIR: build/release by default; RUNS: 1 by default
@@ -18,6 +19,6 @@ start_display
 for _ in $(seq "$RUNS"); do
   ROAD_BENCH_DISPLAY=":$number" "$BUILD/bench/RoadBench" \
     --benchmark_filter='BM_RoadOnTheRealClock|BM_ArenaDuel|BM_WorldBossFight' 2>/dev/null |
-    awk '/^BM_/ { line = $1; for (i = 2; i <= NF; ++i) if ($i ~ /^replay(Max|Mean|CpuMax)Ms=/) line = line " " $i; print line }'
+    awk '/^BM_/ { line = $1; for (i = 2; i <= NF; ++i) if ($i ~ /^(replay(Max|Mean|CpuMax)Ms|homeIdleCpuPercent)=/) line = line " " $i; print line }'
 done
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
