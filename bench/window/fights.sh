@@ -14,11 +14,5 @@ RUNS="${2:-1}"
 NAME=window_fights CLIENT=
 source bench/window/session.sh
 command -v Xvfb >/dev/null || { echo "fights: Xvfb is not installed (scripts/setup installs it)" >&2; exit 1; }
-[ -x "$BUILD/bench/RoadBench" ] || { echo "fights: $BUILD/bench/RoadBench is missing" >&2; exit 1; }
 start_display
-for _ in $(seq "$RUNS"); do
-  ROAD_BENCH_DISPLAY=":$number" "$BUILD/bench/RoadBench" \
-    --benchmark_filter='BM_RoadOnTheRealClock|BM_ArenaDuel|BM_WorldBossFight' 2>/dev/null |
-    awk '/^BM_/ { line = $1; for (i = 2; i <= NF; ++i) if ($i ~ /^(replay(Max|Mean|CpuMax)Ms|homeIdleCpuPercent)=/) line = line " " $i; print line }'
-done
-echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+window_bench 'BM_RoadOnTheRealClock|BM_ArenaDuel|BM_WorldBossFight' '^(replay(Max|Mean|CpuMax)Ms|homeIdleCpuPercent)='

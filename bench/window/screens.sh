@@ -15,11 +15,5 @@ RUNS="${2:-1}"
 NAME=window_screens CLIENT=
 source bench/window/session.sh
 command -v Xvfb >/dev/null || { echo "screens: Xvfb is not installed (scripts/setup installs it)" >&2; exit 1; }
-[ -x "$BUILD/bench/RoadBench" ] || { echo "screens: $BUILD/bench/RoadBench is missing" >&2; exit 1; }
 start_display
-for _ in $(seq "$RUNS"); do
-  ROAD_BENCH_DISPLAY=":$number" ROAD_BENCH_LATE_MS="${LATE_MS:-0}" "$BUILD/bench/RoadBench" \
-    --benchmark_filter='BM_ScreensOpen' 2>/dev/null |
-    awk '/^BM_/ { line = $1; for (i = 2; i <= NF; ++i) if ($i ~ /Ms=/ && $i !~ /^(replay|startToHome|rss)/) line = line " " $i; print line }'
-done
-echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+ROAD_BENCH_LATE_MS="${LATE_MS:-0}" window_bench 'BM_ScreensOpen' '^(friends|home-from-friends|guild|guild-members|album|bag|inbox|home-from-inbox)Ms='
