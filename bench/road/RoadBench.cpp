@@ -6,7 +6,7 @@
 // road.txt (which names what each phase of the longest frames took), the client's log and its output are
 // kept in the temporary folder as road-manual.* and road-real.*; ROAD_CLIENT runs another build's road program
 // (or an older build's client, which played the road itself) instead of this tree's; ROAD_BENCH_DISPLAY plays
-// it in its window on that display (bench/window/fights.sh and screens.sh start one); ROAD_BENCH_LATE_MS holds
+// it in its window on that display (bench/window/fights.sh starts one); ROAD_BENCH_LATE_MS holds
 // every reply of the game server back that long.
 //
 // BM_ScreensOpen plays a round of the screens a player opens most, on the real clock, as a player grown to
