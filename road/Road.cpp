@@ -396,6 +396,13 @@ static double threadCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The processor time of the whole program, in ms.
+static double processCpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // The resident memory of the program, in MB (0 where /proc is not there).
 static long residentMb() {
   std::ifstream statm("/proc/self/statm");
@@ -433,6 +440,13 @@ void Road::reach(const Step& step) {
                   homeChanging_.meanMs(), homeUnchanged_.maxMs, homeUnchangedCpu_.maxMs);
     line += stats;
     line += " homeUnchangedLongest=" + slowFrames(slowestUnchanged_);
+    // The program's share of one processor while home stood on its own since the step before.
+    const double standMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reachedAt_).count();
+    if (standMs > 0) {
+      char idle[48];
+      std::snprintf(idle, sizeof(idle), " homeIdleCpuPercent=%.2f", 100 * (processCpuMs() - reachedCpuMs_) / standMs);
+      line += idle;
+    }
   }
   rt::logInfo("{}", line);
   if (report_) {
@@ -445,6 +459,11 @@ void Road::reach(const Step& step) {
   const rt::Status written = shell_.writeScreenshot((std::filesystem::path(options_.pictures) / file).string());
   pictureWritten_ = true;
   if (!written.ok()) rt::logError("road: {} not written: {}", file, written.toString());
+}
+
+void Road::noteReached() {
+  reachedAt_ = std::chrono::steady_clock::now();
+  reachedCpuMs_ = processCpuMs();
 }
 
 void Road::onRender() {
@@ -541,6 +560,7 @@ void Road::onRender() {
   const std::optional<rt::Point> at = step.actAt ? step.actAt() : point;
   if (!at) return;
   reach(step);
+  noteReached();
   if (step.act != Act::None) pending_ = std::pair{step.act, *at};
   ++next_;
   stepStart_ = frames_;

@@ -96,6 +96,8 @@ class Road {
   void onRender();
   void onInput();
   void reach(const Step& step);
+  // Starts the wall and processor times of the wait for the next step.
+  void noteReached();
   struct SlowFrame;
   void noteSlowFrame(std::vector<SlowFrame>& slowest, double ms, double cpuMs);
   static std::string slowFrames(const std::vector<SlowFrame>& slowest);
@@ -152,6 +154,10 @@ class Road {
   // The home screen on its own (no window over it), by whether the frame drew anything.
   FrameStats homeChanging_, homeUnchanged_, homeUnchangedCpu_;
   uint64_t skippedBefore_ = 0;
+  // When the road last reached a step, by the wall clock and by the processor time of the whole program
+  // (every thread), in ms: what the home screen standing on its own costs.
+  std::chrono::steady_clock::time_point reachedAt_ = std::chrono::steady_clock::now();
+  double reachedCpuMs_ = 0;
   rt::Subscription input_;
   rt::Subscription render_;
 };

@@ -6,7 +6,8 @@
 // road.txt (which names what each phase of the longest frames took), the client's log and its output are
 // kept in the temporary folder as road-manual.* and road-real.*; ROAD_CLIENT runs another build's road program
 // (or an older build's client, which played the road itself) instead of this tree's; ROAD_BENCH_DISPLAY plays
-// it in its window on that display (bench/window/fights.sh starts one).
+// it in its window on that display (bench/window/fights.sh starts one); ROAD_BENCH_LATE_MS holds
+// every reply of the game server back that long.
 //
 // BM_ScreensOpen plays a round of the screens a player opens most, on the real clock, as a player grown to
 // what the wire can carry in one reply (200 cards, 255 mails, 200 friends, 200 guild members, leading the
@@ -87,6 +88,8 @@ devserver::DevServer::Player grownPlayer(size_t count) {
 }
 
 enum class Route { Fight, Screens, Arena, Boss };
+// Past the highest request id of the protocol.
+constexpr uint16_t kLastRequestId = 255;
 constexpr size_t kGrownLists = 200;
 // The steps of the screens' round whose report line gives an open time.
 constexpr const char* kTimedScreens[] = {"friends",  "home-from-friends", "guild", "guild-members",
@@ -114,10 +117,15 @@ void road(benchmark::State& state, bool manualClock, Route route = Route::Fight)
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(root / "data");
+    // ROAD_BENCH_LATE_MS holds back every reply of the game server that long, as a far server's.
+    const int lateMs = std::getenv("ROAD_BENCH_LATE_MS") ? std::atoi(std::getenv("ROAD_BENCH_LATE_MS")) : 0;
     road_testing::Server server(route == Route::Screens ? grownPlayer(kGrownLists)
                                 : route == Route::Fight     ? road_testing::samplePlayer()
                                                             : program_testing::richPlayer(road_testing::samplePlayer()),
-                                root / "player-state.json");
+                                root / "player-state.json", [lateMs](devserver::DevServer& s) {
+                                  if (lateMs <= 0) return;
+                                  for (uint16_t id = 1; id <= kLastRequestId; ++id) s.setFault(id, {.delayMs = lateMs});
+                                });
     road_testing::install(root, server);
     state.ResumeTiming();
     // ROAD_CLIENT names another build's road program, to take it side by side with this one. The log is
@@ -185,6 +193,8 @@ void road(benchmark::State& state, bool manualClock, Route route = Route::Fight)
       state.counters["homeUnchangedMaxMs"] = back.count("homeUnchangedMaxMs") ? back.at("homeUnchangedMaxMs") : 0;
       state.counters["homeUnchangedCpuMaxMs"] =
           back.count("homeUnchangedCpuMaxMs") ? back.at("homeUnchangedCpuMaxMs") : 0;
+      // The whole program's processor time over those four seconds, as a share of one processor.
+      state.counters["homeIdleCpuPercent"] = back.count("homeIdleCpuPercent") ? back.at("homeIdleCpuPercent") : 0;
     }
     state.ResumeTiming();
   }

@@ -51,3 +51,15 @@ start_display() {
   number="$(head -1 "$WORK/display.txt")"
   [ -n "$number" ] || { echo "$NAME: Xvfb did not start: $(cat "$WORK/xvfb.out")" >&2; exit 1; }
 }
+
+# Runs the RoadBench benchmarks FILTER in the window on the display started (start_display), RUNS times, and
+# prints each one's name with its counters whose "name=" matches FIELDS (an awk pattern), then the load.
+#   window_bench FILTER FIELDS
+window_bench() {
+  [ -x "$BUILD/bench/RoadBench" ] || { echo "$NAME: $BUILD/bench/RoadBench is missing" >&2; exit 1; }
+  for _ in $(seq "$RUNS"); do
+    ROAD_BENCH_DISPLAY=":$number" "$BUILD/bench/RoadBench" --benchmark_filter="$1" 2>/dev/null |
+      awk -v fields="$2" '/^BM_/ { line = $1; for (i = 2; i <= NF; ++i) if ($i ~ fields) line = line " " $i; print line }'
+  done
+  echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+}

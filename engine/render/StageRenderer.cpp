@@ -72,6 +72,8 @@ bool StageRenderer::render(const DisplayObject& root, uint32_t backgroundArgb) {
   if (!(valid_ && sameRoot && backgroundArgb == lastBackground_)) damage_->reset();
   damage_->update(root, width_, height_);
   const bool partial = !damage_->full();
+  changedWhole_ = !partial;
+  changed_.clear();
   if (!partial) {
     cairo_t* cr = cairo_create(surface_);
     paintInto(cr, root, backgroundArgb);
@@ -83,6 +85,7 @@ bool StageRenderer::render(const DisplayObject& root, uint32_t backgroundArgb) {
     const int stride = cairo_image_surface_get_stride(surface_);
     for (const auto& r : damage_->regions()) {
       pixelsInPart_ += static_cast<uint64_t>(r.area());
+      changed_.push_back({r.x0, r.y0, r.x1, r.y1});
       cairo_t* cr = cairo_create(scratch_);
       cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
       cairo_clip(cr);

@@ -20,6 +20,7 @@
 
 #include "engine/base/Status.h"
 #include "engine/display/BitmapData.h"
+#include "engine/display/PixelBox.h"
 #include "engine/display/filters/FilterMath.h"
 
 typedef struct _cairo cairo_t;
@@ -62,6 +63,11 @@ class StageRenderer final {
   Result<std::vector<uint8_t>> encodePng() const;
   Status writePng(const std::string& path) const;
 
+  // What the last frame drawn changed of the one before: all of it, or only the boxes (none when nothing
+  // that shows changed).
+  bool changedWhole() const { return changedWhole_; }
+  const std::vector<PixelBox>& changedBoxes() const { return changed_; }
+
   uint64_t framesDrawn() const { return framesDrawn_; }
   uint64_t framesSkipped() const { return framesSkipped_; }
   // Frames of framesDrawn() that redrew only the changed regions.
@@ -88,6 +94,8 @@ class StageRenderer final {
   uint64_t lastRevision_ = 0;
   uint32_t lastBackground_ = 0;
   bool valid_ = false;
+  bool changedWhole_ = true;
+  std::vector<PixelBox> changed_;
   uint64_t framesDrawn_ = 0;
   uint64_t framesSkipped_ = 0;
   uint64_t framesInPart_ = 0;

@@ -80,7 +80,9 @@ void Shell::feedInput() {
         stage_->injectTextInput(e.text);
         break;
       case WindowEvent::Kind::Resize:
-        // The window letterboxes the stage and redraws its last frame; the stage keeps its design size.
+        // The window letterboxes the stage anew: this frame shows it whole, drawn or not. The stage keeps
+        // its design size.
+        unshownWhole_ = true;
         break;
       case WindowEvent::Kind::Quit:
         loop_->quit();
@@ -92,16 +94,28 @@ void Shell::feedInput() {
 }
 
 void Shell::renderFrame() {
-  if (!renderer_->render(*stage_)) return;
-  if (!window_) return;
-  const PixelView view = renderer_->pixels();
-  window_->present(reinterpret_cast<const uint8_t*>(view.data), view.width, view.height,
-                   view.stride * static_cast<int>(sizeof(uint32_t)));
+  if (renderer_->render(*stage_)) noteDrawn();
+  if (!window_ || (!unshownWhole_ && unshown_.empty())) return;
+  window_->present(renderer_->pixels(), {unshownWhole_, unshown_});
+  unshownWhole_ = false;
+  unshown_.clear();
   ++framesPresented_;
 }
 
+void Shell::noteDrawn() {
+  if (!window_ || unshownWhole_) return;
+  if (renderer_->changedWhole()) {
+    unshownWhole_ = true;
+    unshown_.clear();
+  } else {
+    // None when it drew the same pixels again.
+    unshown_.insert(unshown_.end(), renderer_->changedBoxes().begin(), renderer_->changedBoxes().end());
+  }
+}
+
 Status Shell::writeScreenshot(const std::string& path) {
-  renderer_->render(*stage_);
+  // What this draws is the window's next frame's too.
+  if (renderer_->render(*stage_)) noteDrawn();
   return renderer_->writePng(path);
 }
 

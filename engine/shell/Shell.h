@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
@@ -61,7 +62,8 @@ class Shell {
 
   // Runs frames at the frame rate until the window closes, quit(), or `frames` frames (0: no limit).
   void run(uint64_t frames = 0);
-  // Frames shown in the window so far (a frame whose stage did not change is not shown again).
+  // Frames shown in the window so far (a frame whose stage did not change, or changed to the same pixels, is
+  // not shown again).
   uint64_t framesPresented() const { return framesPresented_; }
 
   // Renders the current state of the stage and writes it as PNG.
@@ -71,6 +73,8 @@ class Shell {
   Shell(ShellOptions options, std::unique_ptr<Window> window);
   void feedInput();
   void renderFrame();
+  // Adds what the renderer's last frame changed to what the window has not shown yet.
+  void noteDrawn();
 
   ShellOptions options_;
   std::unique_ptr<FrameLoop> loop_;
@@ -79,6 +83,10 @@ class Shell {
   std::unique_ptr<StageRenderer> renderer_;
   std::unique_ptr<Window> window_;
   uint64_t framesPresented_ = 0;
+  // What the frames drawn since the window's last changed: all of it (also after the window was resized), or
+  // these boxes.
+  bool unshownWhole_ = true;
+  std::vector<PixelBox> unshown_;
   // Declared last: the loop callbacks use everything above.
   Subscription inputPhase_;
   Subscription renderPhase_;

@@ -7,51 +7,48 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/shell/internal/Letterbox.h"
 #include "engine/shell/internal/SdlKeyCodes.h"
 
 namespace rt {
 namespace {
 
-// The stage's frame as a texture: opaque, so copied without blending.
-SDL_Texture* createTexture(SDL_Renderer* renderer, Uint32 format, int width, int height) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  return texture;
-}
-
 class SdlWindow final : public Window {
  public:
-  SdlWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, int stageWidth,
-            int stageHeight)
-      : window_(window),
-        renderer_(renderer),
-        texture_(texture),
-        format_(format),
-        stageWidth_(stageWidth),
-        stageHeight_(stageHeight) {}
+  SdlWindow(SDL_Window* window, int stageWidth, int stageHeight) : window_(window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    letterbox_.fit(stageWidth, stageHeight, w, h);
+  }
 
   ~SdlWindow() override {
     SDL_StopTextInput();
-    SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  void present(const uint8_t* pixels, int width, int height, int stride) override {
-    if (width != stageWidth_ || height != stageHeight_) {
-      // The stage changed size: a new texture, and the letterbox follows.
-      SDL_Texture* texture = createTexture(renderer_, format_, width, height);
-      if (!texture) return;
-      SDL_DestroyTexture(texture_);
-      texture_ = texture;
-      stageWidth_ = width;
-      stageHeight_ = height;
-      SDL_RenderSetLogicalSize(renderer_, width, height);
+  void present(const PixelView& frame, const FrameChange& change) override {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    bool whole = change.whole || stale_ || surface != surface_;
+    if (!letterbox_.fits(frame.width, frame.height, surface->w, surface->h)) {
+      letterbox_.fit(frame.width, frame.height, surface->w, surface->h);
+      whole = true;
     }
-    SDL_UpdateTexture(texture_, nullptr, pixels, stride);
-    redraw();
+    surface_ = surface;
+    stale_ = false;
+    rects_.clear();
+    if (whole) {
+      rects_.push_back(toRect(letterbox_.whole()));
+    } else {
+      for (const PixelBox& box : change.boxes)
+        if (const PixelBox reached = letterbox_.reach(box); !reached.empty()) rects_.push_back(toRect(reached));
+    }
+    if (rects_.empty()) return;  // nothing that shows changed
+    draw(frame, *surface);
+    SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
   }
 
   void setTextInput(bool on) override {
@@ -76,21 +73,57 @@ class SdlWindow final : public Window {
 
   int width() const override {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
     return w;
   }
   int height() const override {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
     return h;
   }
 
  private:
-  void redraw() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+  static SDL_Rect toRect(const PixelBox& box) { return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0}; }
+
+  // Scales the rectangles of rects_ into the window's surface: straight into its words when they are 32-bit
+  // RGB, else through words of our own converted to its format.
+  void draw(const PixelView& frame, SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    const bool locked = SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) == 0;
+    if (direct) {
+      for (const SDL_Rect& r : rects_)
+        letterbox_.draw(frame, {r.x, r.y, r.x + r.w, r.y + r.h}, static_cast<uint32_t*>(surface.pixels),
+                        surface.pitch / 4);
+    } else {
+      const int width = letterbox_.width();
+      staging_.resize(static_cast<size_t>(width) * letterbox_.height());
+      for (const SDL_Rect& r : rects_) {
+        letterbox_.draw(frame, {r.x, r.y, r.x + r.w, r.y + r.h}, staging_.data(), width);
+        const size_t from = static_cast<size_t>(r.y) * width + r.x;
+        auto* to = static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(r.y) * surface.pitch +
+                   static_cast<ptrdiff_t>(r.x) * surface.format->BytesPerPixel;
+        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, staging_.data() + from, width * 4, format, to,
+                          surface.pitch);
+      }
+    }
+    if (locked) SDL_UnlockSurface(&surface);
+  }
+
+  // A window position (in its own units, which a high-density display counts apart from its pixels) in
+  // stage pixels.
+  Point stagePoint(double x, double y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const double across = w > 0 ? static_cast<double>(letterbox_.width()) / w : 1;
+    const double down = h > 0 ? static_cast<double>(letterbox_.height()) / h : 1;
+    return letterbox_.toStage(x * across, y * down);
+  }
+
+  void setPoint(WindowEvent& out, double x, double y) const {
+    const Point at = stagePoint(x, y);
+    out.x = at.x;
+    out.y = at.y;
   }
 
   static void modifiers(WindowEvent& out) {
@@ -110,12 +143,17 @@ class SdlWindow final : public Window {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
           out.kind = WindowEvent::Kind::Quit;
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          redraw();
+          // The surface is new: the next frame shown fills it whole. Pointers map by the new size meanwhile.
+          stale_ = true;
+          int w = 0, h = 0;
+          SDL_GetWindowSizeInPixels(window_, &w, &h);
+          letterbox_.fit(letterbox_.stageWidth(), letterbox_.stageHeight(), w, h);
           out.kind = WindowEvent::Kind::Resize;
           out.width = width();
           out.height = height();
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          redraw();  // the last frame again; the stage need not render for it
+          // The surface still holds the last frame, bars and all: it is sent again, the stage not drawn.
+          if (!stale_ && surface_) SDL_UpdateWindowSurface(window_);
           return;
         } else {
           return;
@@ -127,25 +165,20 @@ class SdlWindow final : public Window {
         out.kind =
             e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::PointerDown : WindowEvent::Kind::PointerUp;
         out.primary = e.button.button == SDL_BUTTON_LEFT;
-        // Mouse positions already come in logical (stage) pixels once a logical size is set.
-        out.x = e.button.x;
-        out.y = e.button.y;
+        setPoint(out, e.button.x, e.button.y);
         modifiers(out);
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
         out.kind = WindowEvent::Kind::PointerMove;
-        out.x = e.motion.x;
-        out.y = e.motion.y;
+        setPoint(out, e.motion.x, e.motion.y);
         modifiers(out);
         break;
       case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
         out.kind = WindowEvent::Kind::Wheel;
         out.delta = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-        // The renderer's event watch has already mapped these to logical (stage) pixels.
-        out.x = e.wheel.mouseX;
-        out.y = e.wheel.mouseY;
+        setPoint(out, e.wheel.mouseX, e.wheel.mouseY);
         break;
       }
       case SDL_FINGERDOWN:
@@ -164,9 +197,11 @@ class SdlWindow final : public Window {
         out.pointerId = it->second.id;
         out.primary = it->second.primary;
         if (e.type == SDL_FINGERUP) fingers_.erase(it);
-        // With a logical size set, the renderer normalises finger positions to the letterboxed stage.
-        out.x = static_cast<double>(e.tfinger.x) * stageWidth_;
-        out.y = static_cast<double>(e.tfinger.y) * stageHeight_;
+        // Finger positions come as fractions of the window.
+        const Point at = letterbox_.toStage(static_cast<double>(e.tfinger.x) * letterbox_.width(),
+                                            static_cast<double>(e.tfinger.y) * letterbox_.height());
+        out.x = at.x;
+        out.y = at.y;
         break;
       }
       case SDL_KEYDOWN:
@@ -196,11 +231,12 @@ class SdlWindow final : public Window {
   };
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_;
-  Uint32 format_;
-  int stageWidth_;
-  int stageHeight_;
+  internal::Letterbox letterbox_;
+  // The surface the last frame went into; a new one (the window resized) takes a whole frame.
+  SDL_Surface* surface_ = nullptr;
+  bool stale_ = true;
+  std::vector<SDL_Rect> rects_;
+  std::vector<uint32_t> staging_;
   std::map<SDL_FingerID, Finger> fingers_;
   int nextTouchId_ = 1;
   bool textInput_ = false;
@@ -210,10 +246,8 @@ class SdlWindow final : public Window {
 
 Result<std::unique_ptr<Window>> Window::openSdl(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  // The frame is drawn on the CPU and only copied, scaled, to the window: the software renderer into the
-  // window's own surface does that without a GL context, which on a display without a GPU brings a whole
-  // software GL stack (some 80 MB resident). The surface must not be a GL texture itself either.
+  // The window's surface must not be a GL texture: on a display without a GPU a GL context brings a whole
+  // software GL stack (some 80 MB resident).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return unavailable("no window: {}", SDL_GetError());
   // Without a display SDL falls back to drivers that draw nowhere; that is no window, unless asked for.
@@ -232,25 +266,17 @@ Result<std::unique_ptr<Window>> Window::openSdl(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return status;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-  // The frame's words (premultiplied ARGB, opaque) read as the window's own 32-bit RGB format, so the scaled
-  // copy goes straight into the window without a conversion.
-  const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
-  const Uint32 format =
-      windowFormat == SDL_PIXELFORMAT_RGB888 ? windowFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-  SDL_Texture* texture = renderer ? createTexture(renderer, format, options.stageWidth, options.stageHeight) : nullptr;
-  if (!texture) {
-    Status status = unavailable("no window renderer: {}", SDL_GetError());
-    if (renderer) SDL_DestroyRenderer(renderer);
+  // The frame is drawn on the CPU and only scaled into the window's own surface, which then sends the
+  // rectangles that changed to the display.
+  if (!SDL_GetWindowSurface(window)) {
+    Status status = unavailable("no window surface: {}", SDL_GetError());
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return status;
   }
-  SDL_RenderSetLogicalSize(renderer, options.stageWidth, options.stageHeight);
   SDL_StopTextInput();  // off until a text field takes the focus
   return std::unique_ptr<Window>(
-      std::make_unique<SdlWindow>(window, renderer, texture, format, options.stageWidth, options.stageHeight));
+      std::make_unique<SdlWindow>(window, options.stageWidth, options.stageHeight));
 }
 
 }  // namespace rt

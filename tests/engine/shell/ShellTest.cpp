@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,13 +26,15 @@
 namespace rt {
 namespace {
 
-// A window that replays scripted input and counts the frames shown.
+// A window that replays scripted input and counts the frames shown and what they changed.
 class ScriptedWindow final : public Window {
  public:
-  void present(const uint8_t*, int width, int height, int) override {
+  void present(const PixelView& frame, const FrameChange& change) override {
     ++presented;
-    lastWidth = width;
-    lastHeight = height;
+    lastWidth = frame.width;
+    lastHeight = frame.height;
+    lastWhole = change.whole;
+    lastBoxes.assign(change.boxes.begin(), change.boxes.end());
   }
   std::vector<WindowEvent> pollEvents() override { return std::exchange(pending, {}); }
   void setTextInput(bool on) override { textInput = on; }
@@ -42,6 +45,8 @@ class ScriptedWindow final : public Window {
   int presented = 0;
   int lastWidth = 0;
   int lastHeight = 0;
+  bool lastWhole = false;
+  std::vector<PixelBox> lastBoxes;
   bool textInput = false;
 };
 
@@ -110,6 +115,62 @@ TEST_F(ShellTest, WindowShowsOnlyChangedFrames) {
   shell->stage().setColor(0x000000);
   stepFrames(*shell, 1);
   EXPECT_EQ(view->presented, 2);
+}
+
+// Whether `boxes` cover the stage pixels [x0, x1) x [y0, y1).
+bool covered(const std::vector<PixelBox>& boxes, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (std::none_of(boxes.begin(), boxes.end(),
+                       [&](const PixelBox& b) { return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1; }))
+        return false;
+  return true;
+}
+
+TEST_F(ShellTest, TheWindowIsToldWhatChangedAndAllOfItAfterAResize) {
+  auto window = std::make_unique<ScriptedWindow>();
+  ScriptedWindow* view = window.get();
+  auto shell = Shell::createWithWindow(manualOptions(), std::move(window));
+  auto box = shell->stage().addChild(Shape::create());
+  box->graphics().beginFill(0xFF0000);
+  box->graphics().drawRect(0, 0, 20, 20);
+  box->setX(100);
+  stepFrames(*shell, 1);
+  EXPECT_EQ(view->presented, 1);
+  EXPECT_TRUE(view->lastWhole);
+
+  // A move: where the box was and where it is, and little else.
+  box->setX(200);
+  stepFrames(*shell, 1);
+  EXPECT_EQ(view->presented, 2);
+  EXPECT_FALSE(view->lastWhole);
+  EXPECT_TRUE(covered(view->lastBoxes, 100, 0, 120, 20));
+  EXPECT_TRUE(covered(view->lastBoxes, 200, 0, 220, 20));
+  EXPECT_FALSE(covered(view->lastBoxes, 0, 500, 640, 501));
+
+  // Nothing changed: nothing shown.
+  stepFrames(*shell, 2);
+  EXPECT_EQ(view->presented, 2);
+
+  // A picture written between two frames draws the change; the window still gets it with the next frame.
+  box->setX(300);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("shell_test_" + std::to_string(::getpid()) + "_shot.png")).string();
+  ASSERT_TRUE(shell->writeScreenshot(path).ok());
+  std::filesystem::remove(path);
+  stepFrames(*shell, 1);
+  EXPECT_EQ(view->presented, 3);
+  EXPECT_FALSE(view->lastWhole);
+  EXPECT_TRUE(covered(view->lastBoxes, 200, 0, 220, 20));
+  EXPECT_TRUE(covered(view->lastBoxes, 300, 0, 320, 20));
+
+  // A resize takes the whole frame, though the stage did not change.
+  WindowEvent resized;
+  resized.kind = WindowEvent::Kind::Resize;
+  view->pending = {resized};
+  stepFrames(*shell, 1);
+  EXPECT_EQ(view->presented, 4);
+  EXPECT_TRUE(view->lastWhole);
 }
 
 TEST_F(ShellTest, WindowInputReachesTheStage) {
