@@ -63,4 +63,8 @@ inline constexpr std::string_view kSoundTap = "s_bt";
 inline constexpr std::string_view kSoundLevelUp = "s_shengji";
 inline constexpr std::string_view kSoundTeamEffects = ::app::kEffectGroup;
 
+// Language ids ("ASLanguage.o.defaultName") some screens lay out otherwise.
+inline constexpr std::string_view kLanguageVietnamese = "vi_vn";
+inline constexpr std::string_view kLanguageIndonesian = "id_id";
+
 }  // namespace view::keys

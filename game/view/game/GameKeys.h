@@ -7,6 +7,7 @@
 #include "game/app/ControlSound.h"
 #include "game/handle/HandleKeys.h"
 #include "game/model/rules/LineUpEditor.h"
+#include "game/view/ViewKeys.h"
 #include "game/view/components/Looks.h"
 
 namespace view::game::keys {
@@ -61,7 +62,7 @@ inline constexpr const char* kWaveFailHome = "GWG00022";
 inline constexpr const char* kWaveFailBack = "GWG00023";
 inline constexpr const char* kCountdownText = "GWG00024";
 
-inline constexpr const char* kLanguageIndonesian = "id_id";
+inline constexpr std::string_view kLanguageIndonesian = ::view::keys::kLanguageIndonesian;
 
 // Art.
 inline constexpr const char* kLeaderEmblem = ::view::components::looks::kLineUpLeader.data();

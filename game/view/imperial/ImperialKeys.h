@@ -56,7 +56,8 @@ inline constexpr std::string_view kTextStale = "GGI90004";
 inline constexpr std::string_view kTextSelectTitle = "GGI90002";
 inline constexpr std::string_view kTextKinds[3] = {"GGI80001", "GGI80002", "GGI80003"};
 // The languages whose kind names take no extra letter spacing.
-inline constexpr std::string_view kLanguageVietnamese = "vi_vn", kLanguageIndonesian = "id_id";
+using ::view::keys::kLanguageIndonesian;
+using ::view::keys::kLanguageVietnamese;
 
 // Quiz.
 inline constexpr std::string_view kTextQuizTitle = "GGI90003";
