@@ -12,17 +12,17 @@
 namespace view::keys {
 
 // Scene bridges the main stage answers.
-using game::control::keys::kCloseAllWindows;
-using game::control::keys::kCloseWindow;
-using game::control::keys::kPopWindow;
-using game::control::keys::kSwitchModule;
+using ::game::control::keys::kCloseAllWindows;
+using ::game::control::keys::kCloseWindow;
+using ::game::control::keys::kPopWindow;
+using ::game::control::keys::kSwitchModule;
 // Tutorial bridges the bottom bar runs or answers.
 inline constexpr std::string_view kGuideStart = "场景.新手引导开始";
 using handle::keys::kSetGuideFlow;
 using handle::keys::kShowGuide;
 // Poll bridges the top bar and the notice strip answer.
-using game::control::keys::kChatJump;
-using game::control::keys::kNewRollNotice;
+using ::game::control::keys::kChatJump;
+using ::game::control::keys::kNewRollNotice;
 
 // The asset-list attribute of a module item that names the bottom bar's tab it marks.
 inline constexpr std::string_view kTabAttribute = "tab";
@@ -30,7 +30,7 @@ inline constexpr std::string_view kTabAttribute = "tab";
 // Asset-list items.
 inline constexpr std::string_view kItemMainStage = items::kMainStart;
 inline constexpr std::string_view kItemUserGuide = items::kUserGuide;
-using game::control::keys::kHomeModule;
+using ::game::control::keys::kHomeModule;
 inline constexpr std::string_view kItemTipNumber = "tipNumber";
 // The player-state group the top bar's task badge counts.
 inline constexpr std::string_view kGroupFinishableTasks = "canFinishTasks";
