@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/display/Rectangle.h"
 #include "game/net/arena.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
@@ -154,7 +155,9 @@ class WindowRun {
   // Empty when a tool is missing or the display never takes clients: the test is then skipped.
   std::string skipped;
 
-  explicit WindowRun(devserver::DevServer::Player player = road_testing::samplePlayer())
+  // `prepare` readies the development server before it takes clients (a fault of its own for a drill).
+  explicit WindowRun(devserver::DevServer::Player player = road_testing::samplePlayer(),
+                     const std::function<void(devserver::DevServer&)>& prepare = {})
       : root_(fs::temp_directory_path() / folderName()) {
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
       if (!installed(tool)) {
@@ -180,7 +183,7 @@ class WindowRun {
       skipped = "Xvfb takes no clients: " + read(root_ / "xvfb.out");
       return;
     }
-    server_.emplace(std::move(player), root_ / "player-state.json");
+    server_.emplace(std::move(player), root_ / "player-state.json", prepare);
     road_testing::install(root_, *server_);
     road_testing::pointTablesAt(root_, *server_);
     client_.emplace(std::vector<std::string>{ROAD_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
@@ -631,6 +634,84 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
       {"attribute points", 526, 540, "view_addpoint_card_list", {{300, 530, "view_addpoint"}},
        {{64, 154, "view_addpoint_card_list"}}, 40, 380},
       {"album double tap", 214, 465, "view_home", {}, {}, 580, 44, true},
+  });
+}
+
+// How many of the points of a stage rectangle, a few pixels apart, differ between two pictures.
+int differingIn(const WindowRun& run, const Picture& a, const Picture& b, const rt::Rectangle& box) {
+  int changed = 0;
+  for (double y = box.y; y < box.bottom(); y += 4)
+    for (double x = box.x; x < box.right(); x += 4) changed += run.probe(a, x, y) != run.probe(b, x, y);
+  return changed;
+}
+
+// The world boss's activity list answered five seconds late: meanwhile the fight stands greyed and a tap on it
+// opens nothing; once the boss is drawn the fight comes alive and leads to the formation.
+TEST(WindowTest, TheWorldBossFightWaitsForALateActivityList) {
+  WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()), [](devserver::DevServer& server) {
+    server.setFault(uint16_t(net::CS_PACK_PLAYER_ACTIVITY_LIST_RQ::ID), {.delayMs = 5000, .times = 1});
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  SCOPED_TRACE("pictures and logs in " + run.folder().string());
+  ASSERT_NO_FATAL_FAILURE(run.findWindow());
+  ASSERT_NO_FATAL_FAILURE(run.logIn());
+  constexpr double kFightX = 540, kFightY = 646;
+  const rt::Rectangle fight{kFightX - 40, kFightY - 12, 80, 24};
+  const size_t opened = run.log().size();
+  const auto [bossX, bossY] = run.placeOf("Index/worldBoss");
+  run.click(bossX, bossY);
+  ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), opened) == "view_worldboss"; }, 10))
+      << "opened: " << openedSince(run.log(), opened);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // its motion
+  const int list = int(net::CS_PACK_PLAYER_ACTIVITY_LIST_RQ::ID), listed = int(net::SC_PACK_PLAYER_ACTIVITY_LIST_RS::ID);
+  ASSERT_FALSE(answeredSince(run.log(), opened, list, listed)) << "the list came before the tap";
+  const auto greyed = run.picture("boss before its list");
+  const size_t early = run.log().size();
+  run.click(kFightX, kFightY);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(openedSince(run.log(), early), "") << "a tap on the fight before the boss is known";
+  ASSERT_TRUE(waitFor([&] {
+    const std::string log = run.log();
+    return answeredSince(log, opened, list, listed) &&
+           answeredSince(log, opened, int(net::CS_PACK_PLAYER_BOSS_INST_INFO_RQ::ID),
+                         int(net::SC_PACK_PLAYER_BOSS_INST_INFO_RS::ID));
+  }, 20)) << run.log().substr(opened);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const auto known = run.picture("boss known");
+  ASSERT_TRUE(greyed && known);
+  EXPECT_GT(differingIn(run, *greyed, *known, fight), 20) << "the fight button comes alive once the boss is known";
+  const size_t later = run.log().size();
+  run.click(kFightX, kFightY);
+  ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), later) == "view_gameFormation"; }, 10))
+      << "opened: " << openedSince(run.log(), later);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  run.picture("boss formation");
+  EXPECT_TRUE(run.running()) << run.out();
+  EXPECT_EQ(run.errorLines(), "");
+}
+
+// The inheritance as a player plays it from the evolution screen's list: its button before a material card
+// says what it waits for; the material picker's confirm says so too, the bottom bar it hides taking nothing;
+// a row picks the material, and the button inherits it once asked.
+TEST(WindowTest, TheInheritanceIsPlayedWithItsMaterial) {
+  WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()));
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  auto tipped = [](Tap tap) {
+    tap.opens = kTip;
+    tap.settles = 2.5;  // a tip holds the taps while it shows
+    return tap;
+  };
+  tour(run, {
+      {"inheritance", 424, 762, "view_evolutionPanel",
+       {{494, 444},
+        {300, 530, "view_chuanchengPanel"},
+        tipped(named({}, "ChuanchengPanel/inherit")),
+        {447, 197, "view_chuanchengFukaPanel"},
+        tipped(named({}, "ChuanchengFukaPanel/confirm")),
+        {300, 377, "view_chuanchengPanel"},
+        named({0, 0, "view_gameAlert"}, "ChuanchengPanel/inherit"),
+        named(requesting<net::CS_PACK_CARD_CULTURAL_RQ, net::SC_PACK_CARD_CULTURAL_RS>(0, 0), "GameAlert/bt1")},
+       {named({}, "ChuanchengPanel/back")}, 40, 380},
   });
 }
 

@@ -15,6 +15,8 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Graphics.h"
+#include "engine/display/Matrix.h"
 #include "engine/display/InteractiveObject.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Shape.h"
@@ -23,6 +25,7 @@
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/cards/CardImages.h"
 #include "game/view/components/BaseButton.h"
+#include "game/view/components/ButtonSkins.h"
 #include "game/view/components/DefaultTips.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/DisplayIcoButton.h"
@@ -604,6 +607,7 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
       if (share >= kHiddenShare)
         out.push_back({b.path, "hidden under " + d.path, measure("%.0f%% of its face", share * 100, 0)});
     }
+  for (auto& f : hitAreaFindings(stage, screen)) out.push_back(std::move(f));
   // The largest list is the screen's main one: empty, while the player has entries for it, it shows nothing of them.
   const auto main = std::max_element(lists.begin(), lists.end(),
                                      [](const ShownList& a, const ShownList& b) { return a.area < b.area; });
@@ -918,6 +922,170 @@ std::vector<Finding> secondOpeningFindings(const std::vector<Look>& first, const
     const auto& [before, after] = byPath.at(path);
     if (words(before) != words(after))
       out.push_back({path, "changes on a second opening", "first " + joined(before) + ", then " + joined(after)});
+  }
+  return out;
+}
+
+namespace {
+// Where a hit area counts as over another's face: this far from every pixel its own widget shows (a round
+// face's bare corners, a label's last letter are the widget's own reach), on this many points of the face.
+constexpr double kHitReach = 6;
+constexpr int kLeastHitPoints = 4;
+// The step between the points of a face looked at.
+constexpr double kFaceStep = 4;
+// A drawing's fill this opaque or more shows what it covers no more.
+constexpr double kOpaqueFill = kOpaque / 255.0;
+
+// Something drawn, in the order it is drawn: a picture shows where its pixels are opaque, a drawing where its
+// fill is, a text across its letters.
+struct Ink {
+  const rt::DisplayObject* object;
+  rt::Rectangle box;  // in stage space, within what clips it
+  rt::Matrix toLocal;
+  const rt::BitmapData* pixels = nullptr;
+  const rt::Graphics* drawing = nullptr;
+};
+
+// A shared button of a kind with a touch rectangle of its own (the round arrow's, the round buttons') takes
+// touches over all of it by design, also where its picture is transparent.
+bool reachesByDesign(const rt::DisplayObject& o) {
+  auto* b = dynamic_cast<const view::components::DisplayButton*>(&o);
+  const auto* skin = b ? view::components::buttonSkin(b->skinId()) : nullptr;
+  return skin && skin->hitWidth > 0;
+}
+
+bool inkAt(const Ink& ink, double x, double y) {
+  if (!ink.box.contains(x, y)) return false;
+  if (!ink.pixels && !ink.drawing) return true;
+  const rt::Point p = ink.toLocal.transformPoint({x, y});
+  if (ink.pixels) return (ink.pixels->getPixel32(int(std::floor(p.x)), int(std::floor(p.y))) >> 24) >= kOpaque;
+  return ink.drawing->hitTest(p);
+}
+
+// A drawing whose fills hide what lies under them: a tap area drawn for taps only shows nothing.
+bool showsFill(const rt::Graphics& g) {
+  for (const auto& layer : g.layers()) {
+    if (!layer.fill) continue;
+    if (layer.fill->kind == rt::FillStyle::Kind::Bitmap) return true;
+    if (layer.fill->kind == rt::FillStyle::Kind::Solid && layer.fill->alpha >= kOpaqueFill) return true;
+    for (double a : layer.fill->gradient.alphas)
+      if (layer.fill->kind == rt::FillStyle::Kind::Gradient && a >= kOpaqueFill) return true;
+  }
+  return false;
+}
+
+std::vector<Ink> inksOf(const rt::DisplayObject& root) {
+  std::vector<Ink> out;
+  walk(root, "", {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o, const std::string&, const rt::Rectangle& clip) {
+    const rt::Matrix toLocal = o.concatenatedMatrix().inverted();
+    const rt::Graphics* drawing = nullptr;
+    if (auto* sprite = dynamic_cast<const rt::Sprite*>(&o)) drawing = sprite->graphicsOrNull();
+    else if (auto* shape = dynamic_cast<const rt::Shape*>(&o)) drawing = shape->graphicsOrNull();
+    if (drawing && !drawing->empty() && showsFill(*drawing))
+      out.push_back({&o, toStage(o, drawing->bounds()).intersection(clip), toLocal, nullptr, drawing});
+    if (auto* f = dynamic_cast<const rt::TextField*>(&o); f && !f->text().empty())
+      out.push_back({&o, letters(*f).intersection(clip), toLocal});
+    if (auto* b = dynamic_cast<const rt::Bitmap*>(&o); b && b->bitmapData() && b->bitmapData()->valid()) {
+      const rt::Rectangle ink = b->bitmapData()->getColorBoundsRect(0xFF000000, 0, false);
+      if (ink.isEmpty()) return;
+      // A language text drawn as a picture reads across its letters, as a field does.
+      if (textOf(o)) out.push_back({&o, toStage(o, ink).intersection(clip), toLocal});
+      else out.push_back({&o, toStage(o, ink).intersection(clip), toLocal, b->bitmapData().get()});
+    }
+  });
+  std::erase_if(out, [](const Ink& i) { return i.box.isEmpty(); });
+  return out;
+}
+}  // namespace
+
+std::vector<Finding> hitAreaFindings(rt::Stage& stage, const Screen& screen) {
+  std::vector<Finding> out;
+  if (!screen.root) return out;
+  const rt::Rectangle whole{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+  const auto inks = inksOf(*screen.root);
+  struct Tappable {
+    const rt::DisplayObject* object;
+    std::string path;
+    rt::Rectangle reach;  // its hit area's box
+  };
+  std::vector<Tappable> tappables;
+  walk(*screen.root, nameOf(*screen.root), {-1e6, -1e6, 2e6, 2e6},
+       [&](const rt::DisplayObject& o, const std::string& path, const rt::Rectangle& clip) {
+         if (&o != screen.root.get() && answersTaps(o)) tappables.push_back({&o, path, o.getBounds(nullptr).intersection(clip)});
+       });
+  auto tappableOf = [&](const rt::DisplayObject* o) {
+    return std::find_if(tappables.begin(), tappables.end(), [&](const Tappable& t) { return t.object == o; });
+  };
+  // What is shown on top at a point of the stage, of the screen's drawing.
+  auto topAt = [&](double x, double y) -> const Ink* {
+    for (auto it = inks.rbegin(); it != inks.rend(); ++it)
+      if (inkAt(*it, x, y)) return &*it;
+    return nullptr;
+  };
+  // Whether `widget` shows a pixel of its own near a point: what it draws reaches a finger aimed there.
+  auto showsNear = [&](const rt::DisplayObject& widget, double x, double y) {
+    for (const Ink& ink : inks) {
+      if (!within(*ink.object, widget)) continue;
+      for (double dx : {-kHitReach, 0.0, kHitReach})
+        for (double dy : {-kHitReach, 0.0, kHitReach})
+          if (inkAt(ink, x + dx, y + dy)) return true;
+    }
+    return false;
+  };
+  struct Over {
+    const Tappable* widget;
+    const Tappable* face;
+    int points = 0;
+    rt::Rectangle where;
+  };
+  std::vector<Over> overs;
+  for (const Tappable& face : tappables) {
+    rt::Rectangle box;
+    for (const Ink& ink : inks)
+      if (within(*ink.object, *face.object)) box = box.unionWith(ink.box);
+    box = box.intersection(whole);
+    // Only where another widget's hit area may reach.
+    std::vector<const Tappable*> others;
+    for (const Tappable& other : tappables)
+      if (&other != &face && !within(*other.object, *face.object) && !within(*face.object, *other.object) &&
+          !other.reach.intersection(box).isEmpty() && !other.reach.containsRect(whole))
+        others.push_back(&other);
+    if (others.empty()) continue;
+    for (double y = box.y + kFaceStep / 2; y < box.bottom(); y += kFaceStep)
+      for (double x = box.x + kFaceStep / 2; x < box.right(); x += kFaceStep) {
+        if (std::none_of(others.begin(), others.end(), [&](const Tappable* t) { return t->reach.contains(x, y); })) continue;
+        const Ink* top = topAt(x, y);
+        if (!top || !within(*top->object, *face.object)) continue;
+        auto target = stage.mouseTargetAt(x, y);
+        if (!target || within(*target, *face.object) || !within(*target, *screen.root)) continue;
+        // The widget that hears the tap there: the target or what holds it, short of what holds the face too.
+        const Tappable* taker = nullptr;
+        for (const rt::DisplayObject* p = target.get(); p && p != screen.root.get() && !within(*face.object, *p);
+             p = p->parent().get())
+          if (auto t = tappableOf(p); t != tappables.end()) {
+            taker = &*t;
+            break;
+          }
+        if (!taker || std::find(others.begin(), others.end(), taker) == others.end() || reachesByDesign(*taker->object))
+          continue;
+        if (showsNear(*taker->object, x, y)) continue;
+        auto over = std::find_if(overs.begin(), overs.end(), [&](const Over& o) { return o.widget == taker && o.face == &face; });
+        if (over == overs.end()) over = overs.insert(overs.end(), {taker, &face});
+        ++over->points;
+        over->where = over->where.unionWith({x - kFaceStep / 2, y - kFaceStep / 2, kFaceStep, kFaceStep});
+      }
+  }
+  for (const Over& o : overs) {
+    if (o.points < kLeastHitPoints) continue;
+    // Named once, by the innermost widget whose face it reaches over.
+    if (std::any_of(overs.begin(), overs.end(), [&](const Over& inner) {
+          return &inner != &o && inner.widget == o.widget && inner.points >= kLeastHitPoints &&
+                 within(*inner.face->object, *o.face->object);
+        }))
+      continue;
+    out.push_back({o.widget->path, "hit area over the face of " + o.face->path,
+                   measure("%.0f x %.0f px", o.where.width, o.where.height) +
+                       measure(" from %.0f, %.0f", o.where.x, o.where.y)});
   }
   return out;
 }

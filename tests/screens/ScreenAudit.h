@@ -119,6 +119,11 @@ std::vector<Finding> blankButtonFindings(rt::Stage& stage, const Screen& screen)
 std::vector<Finding> maskFindings(const rt::Stage& stage, const rt::DisplayObject& root,
                                   const std::vector<ShownText>& texts);
 
+// Widgets that answer taps whose hit area reaches over the face of another widget that answers taps: where
+// the other's pixels show, and none of the widget's own lie near, a tap goes to the widget the player does not
+// see there (a glow's empty frame over a card). A veil or a ground over the whole stage is none.
+std::vector<Finding> hitAreaFindings(rt::Stage& stage, const Screen& screen);
+
 // Texts drawn as code: markup (escaped or not), a format code, or a language id in place of its words.
 std::vector<Finding> codeFindings(const std::vector<ShownText>& texts);
 

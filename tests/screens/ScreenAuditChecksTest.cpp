@@ -647,6 +647,64 @@ TEST_F(ScreenAuditChecks, ABareCornerOfAFaceIsNoPartOfTheButton) {
   EXPECT_NE(all(of("covered by badge")), "");
 }
 
+// A widget whose hit area is larger than what it shows (a glow's frame, empty but for its core) takes the taps
+// aimed at the card whose face shows under that frame; the same widget apart, its picture drawn over the card,
+// the card standing over it, or a veil over the whole stage takes nothing the player sees elsewhere; nor does
+// the back arrow's touch rectangle, which its kind of button has by design.
+TEST_F(ScreenAuditChecks, AHitAreaOverAnothersShownFaceIsFound) {
+  struct Case {
+    const char* where;
+    double x, y;
+    bool opaque = false, beneath = false, veil = false;
+    bool fires = false;
+    double cardY = 380;
+  };
+  const Case cases[] = {
+      {"its empty frame over the card's lower half", 20, 400, false, false, false, true},
+      {"apart", 420, 400},
+      {"its picture opaque over the card", 20, 400, true},
+      {"beneath the card", 20, 400, false, true},
+      {"a veil over the whole stage", 0, 0, false, false, true},
+      {"the card under the back arrow's touch rectangle", 420, 400, false, false, false, false, 918},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    screen->removeChildren();
+    clean();
+    double cardY = c.cardY;
+    if (cardY > 900) {  // just under the arrow's face, within its touch rectangle
+      auto back = std::dynamic_pointer_cast<view::components::DisplayButton>(screen->getChildByName("back"));
+      ASSERT_TRUE(back && back->background());
+      cardY = back->background()->getBounds(nullptr).bottom() + 2;
+      ASSERT_LT(cardY, back->getBounds(nullptr).bottom() - 10);
+    }
+    tappedPicture("card", c.cardY > 900 ? "art/coin.png" : "art/icon.png", 60, cardY);
+    auto glow = rt::Sprite::create();
+    glow->setName(c.veil ? "veil" : "boss");
+    const double w = c.veil ? 640 : 200, h = c.veil ? 1136 : 80;
+    auto frame = rt::BitmapData::create(int(w), int(h), true, c.opaque ? 0xFF804060 : (c.veil ? 0x30000000 : 0));
+    if (!c.veil) frame->fillRect({150, 30, 40, 40}, 0xFFE0A020);  // the core
+    glow->addChild(rt::Bitmap::create(frame));
+    glow->setX(c.x);
+    glow->setY(c.y);
+    glow->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([](rt::Args) { return rt::Value(); }));
+    if (c.beneath) screen->addChildAt(glow, 0);
+    else screen->addChild(glow);
+    frames(2);
+    if (c.fires) {
+      const auto fired = of("hit area over the face of planted/card");
+      ASSERT_EQ(fired.size(), 1u) << all(findings());
+      EXPECT_EQ(fired[0].widget, "planted/boss");
+      EXPECT_EQ(fired[0].detail, "120 x 20 px from 60, 400");
+    } else {
+      EXPECT_EQ(all(of("hit area")), "");
+    }
+    if (c.x == 420) {
+      EXPECT_EQ(all(findings()), "");
+    }
+  }
+}
+
 // A picture past the edge with no text on it is a decoration running off the stage; the same picture a text
 // stands on is a widget the player reads, and it is judged whole.
 TEST_F(ScreenAuditChecks, APictureIsJudgedAtTheEdgeOnlyWithATextOnIt) {

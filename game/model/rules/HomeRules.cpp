@@ -45,7 +45,10 @@ SectTap sectTap(int64_t level, int64_t sectLevel, int64_t done, int64_t sectCoun
   return done < sectCount ? SectTap::Open : SectTap::Done;
 }
 
-std::string_view worldBossText(int hour) { return hour < 15 ? kTextBossBeforeThree : kTextBossFromThree; }
+std::string_view worldBossText(int hour, std::optional<bool> running) {
+  if (running) return *running ? kTextBossFromThree : kTextBossBeforeThree;
+  return hour < 15 ? kTextBossBeforeThree : kTextBossFromThree;
+}
 
 bool worldBossShown(int64_t level, std::optional<int64_t> openLevel) { return openLevel && level >= *openLevel; }
 

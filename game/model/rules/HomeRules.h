@@ -62,7 +62,9 @@ enum class SectTap { Locked, Open, Done };
 SectTap sectTap(int64_t level, int64_t sectLevel, int64_t done, int64_t sectCount);
 
 // --- World boss ---
-std::string_view worldBossText(int hour);
+// By the server's list when it holds a boss activity (`running`: the one the boss screen shows runs now),
+// else by the device's hour: the hour alone says "opens at 15:00" while a fight the server opened runs.
+std::string_view worldBossText(int hour, std::optional<bool> running = std::nullopt);
 // Shown from its open level on; a missing row hides it.
 bool worldBossShown(int64_t level, std::optional<int64_t> openLevel);
 

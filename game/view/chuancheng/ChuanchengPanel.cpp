@@ -428,6 +428,8 @@ void ChuanchengPanel::pressInherit() {
   auto r = record();
   const auto main = owned(r.main_server_id());
   const auto material = owned(r.material_server_id());
+  // With the slot still empty the button says what it waits for.
+  if (main && !material) return services().tips(keys::kTextPickerTitle);
   if (!main || !material || !typeOf(main->planId()) || !typeOf(material->planId())) return;
   const auto what = model::rules::inheritAsk(preview_, static_cast<int64_t>(services().info().user().gold()),
                                              main->zhenFaSkillsId() > 0, material->zhenFaSkillsId() > 0, r.zhenfa());

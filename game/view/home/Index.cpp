@@ -36,6 +36,7 @@
 #include "game/view/components/ITipNumber.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/home/HomeKeys.h"
+#include "game/view/worldboss/WorldBossPanel.h"
 #include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
@@ -559,12 +560,22 @@ void Index::addWorldBoss() {
       const rt::Rectangle glow = effectWorldBoss_->getBounds(effectWorldBoss_.get());
       effectWorldBoss_->setX(bmpWorldBoss_->width() / 2 - glow.x - glow.width / 2);
       effectWorldBoss_->setY(bmpWorldBoss_->height() / 2 - glow.y - glow.height / 2);
-      worldBoss_->addChild(effectWorldBoss_);
+      // The glow's frame reaches past the picture, down into the line-up strip: it takes no tap, the named
+      // picture does, so a tap on a line-up card stays the card's.
+      auto glowHolder = rt::Sprite::create();
+      glowHolder->setName("worldBossGlow");
+      glowHolder->setMouseEnabled(false);
+      glowHolder->setMouseChildren(false);
+      glowHolder->addChild(effectWorldBoss_);
+      worldBoss_->addChild(glowHolder);
     }
   worldBoss_->setX(kBossLeft);
   worldBoss_->setY(kBossTop);
-  txtWorldbossTime_ = ui::language().getBitmapField(std::string(rules::worldBossText(localHour(services().nowMs()))));
+  const auto phase = worldboss::WorldBossPanel::knownPhase();
+  const auto running = phase ? std::optional<bool>(*phase == model::rules::BossPhase::Running) : std::nullopt;
+  txtWorldbossTime_ = ui::language().getBitmapField(std::string(rules::worldBossText(localHour(services().nowMs()), running)));
   if (txtWorldbossTime_) {
+    txtWorldbossTime_->setName("worldBossTime");
     txtWorldbossTime_->setX(kBossLeft + bmpWorldBoss_->width() + kBossTextGap);
     txtWorldbossTime_->setY(std::round(kBossTop + (bmpWorldBoss_->height() - txtWorldbossTime_->height()) / 2));
     addChild(txtWorldbossTime_);

@@ -76,6 +76,14 @@ rules::BossActivity activityOf(const model::ActivityServerModel& a) {
   return {a.activityID(), a.activityStartTime(), a.activityEndTime()};
 }
 
+// The boss activities the server listed, in the order of the table's boss rows.
+std::vector<rules::BossActivity> bossCandidates() {
+  std::vector<rules::BossActivity> out;
+  for (const auto& row : bossRows())
+    if (auto a = serverActivity(static_cast<uint32_t>(row.chapter_id()))) out.push_back(activityOf(*a));
+  return out;
+}
+
 rt::Value hpValue(int64_t n) {
   const auto hp = rules::bossHpNumber(n);
   return rt::Value(lang(hp.text, {number(static_cast<double>(hp.value))}));
@@ -130,6 +138,8 @@ void WorldBossPanel::moduleAddStage() {
   shown(hpText_, kit::label(*this, {.name = "hp", .x = kTextX, .y = kHpY, .text = keys::kTextHp, .values = {rt::Value("0"), rt::Value("0")}}));
   shown(fight_, kit::button(*this, {.name = "fight", .x = kFightX, .y = kButtonsY, .text = keys::kTextFight, .skin = kit::Skin::YELLOW_3,
                                .onTap = tap(&WorldBossPanel::onFight)}));
+  // Greyed until the boss data tells whether the fight runs: a tap before then would be lost without a word.
+  if (fight_) fight_->setEnabled(false);
   shown(rankTitleBg_, kit::picture(*this, {.name = "rankTitleBg", .x = kListX, .y = kRankTitleY, .art = keys::kPicRankTitle}));
   if (rankTitleBg_) rankTitleBg_->setWidth(kListWidth);
   shown(rankTitle_, kit::label(*this, {.name = "rankTitle", .x = kListX + kListWidth / 2, .y = kRankTitleTextY,
@@ -191,10 +201,17 @@ void WorldBossPanel::showGate(uint32_t gate) {
                               .values = {number(row->need_power())}}));
 }
 
+std::optional<rules::BossPhase> WorldBossPanel::knownPhase() {
+  const auto candidates = bossCandidates();
+  if (candidates.empty()) return std::nullopt;
+  const double now = services().nowMs();
+  const auto chosen = rules::chooseBossActivity(candidates, now);
+  // Nothing to show: every one is long over.
+  return chosen ? rules::bossPhase(candidates[*chosen], now) : rules::BossPhase::Over;
+}
+
 void WorldBossPanel::chooseActivity() {
-  std::vector<rules::BossActivity> candidates;
-  for (const auto& row : bossRows())
-    if (auto a = serverActivity(static_cast<uint32_t>(row.chapter_id()))) candidates.push_back(activityOf(*a));
+  const auto candidates = bossCandidates();
   // No boss activity known to the server: home, once this activation has ended.
   if (candidates.empty()) return after(0, [] { scene::switchModule(keys::kItemIndex); });
   const auto chosen = rules::chooseBossActivity(candidates, services().nowMs());

@@ -40,6 +40,9 @@ class WorldBossPanel : public BgViewSprite {
   uint32_t chapter() const { return chapter_; }
   uint32_t gate() const { return gate_; }
   bool coolDownRunning() const { return coolLeft_ > 0; }
+  // The phase of the boss activity the screen shows now, by the server's list; none while the list holds no
+  // boss activity.
+  static std::optional<model::rules::BossPhase> knownPhase();
 
  protected:
   WorldBossPanel();

@@ -118,6 +118,9 @@ TEST(HomeRulesTest, WorldBossTextByHourAndItsGate) {
   EXPECT_EQ(worldBossText(14), "WBS00027");  // 14:59
   EXPECT_EQ(worldBossText(15), "WBS00028");  // 15:00
   EXPECT_EQ(worldBossText(23), "WBS00028");
+  // The server's list, when it holds the boss, over the hour either way.
+  EXPECT_EQ(worldBossText(13, true), "WBS00028");
+  EXPECT_EQ(worldBossText(16, false), "WBS00027");
   EXPECT_TRUE(worldBossShown(30, 30));
   EXPECT_FALSE(worldBossShown(29, 30));
   EXPECT_FALSE(worldBossShown(99, std::nullopt));  // a missing row keeps the entrance hidden

@@ -171,6 +171,16 @@ TEST_F(ChuanchengTest, TheButtonAsksAndASuccessConsumesTheMaterialOnce) {
   EXPECT_EQ(w->price(), 0u);
 }
 
+// With the material slot still empty the button says what it waits for and sends nothing.
+TEST_F(ChuanchengTest, TheButtonBeforeAMaterialCardSaysWhatItWaitsFor) {
+  auto w = openPanel();
+  ASSERT_TRUE(w);
+  recorder->toasts.clear();
+  tapInherit(*w);
+  EXPECT_TRUE(sends.empty());
+  EXPECT_EQ(recorder->toasts, (std::vector<std::string>{"GVSTI0005"}));
+}
+
 TEST_F(ChuanchengTest, TooLittleSilverAsksNothingOfTheServer) {
   view::services().info().user().setGold(299);
   record().setMaterial_server_id(101);

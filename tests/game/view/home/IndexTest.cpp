@@ -11,10 +11,13 @@
 #include "lib/file/BitmapMovieData.h"
 #include "engine/display/BitmapData.h"
 #include "game/model/info_arena.h"
+#include "game/model/info_copy.h"
 #include "game/model/info_guild.h"
+#include "game/model/read/ReadModel.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/net/guild.h"
 #include "game/view/components/ITipNumber.h"
+#include "tests/game/model/read/ConfigRows.h"
 #include "tests/game/view/home/HomeFixture.h"
 #include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
@@ -41,6 +44,20 @@ class IndexTest : public HomeFixture {
     tapAt(p.x, p.y);
   }
   std::shared_ptr<rt::DisplayObject> mailBadge() { return named(*home(), "msgNum"); }
+  // The world boss entrance's glow movie: one frame, drawn around its centre.
+  void bossGlow(std::shared_ptr<rt::BitmapData> picture) {
+    recorder->movies = [picture](std::string_view path) -> std::shared_ptr<lib::BitmapMovieData> {
+      if (path != "assets/movie/view.worldboss.effect.as3Movie") return nullptr;
+      auto movie = lib::BitmapMovieData::instance();
+      auto frame = lib::BitmapMovieDataFrameItem::instance();
+      frame->data = lib::BitmapDataItem::instance();
+      frame->data->x = -picture->width() / 2.0;
+      frame->data->y = -picture->height() / 2.0;
+      frame->data->setBitmapData(picture);
+      movie->data.push_back(frame);
+      return movie;
+    };
+  }
   bool mailBadgeShown() { return mailBadge() != nullptr; }
 };
 
@@ -303,17 +320,7 @@ TEST_F(IndexTest, WorldBossFromItsLevelAndHiddenWithoutItsRow) {
 // The entrance, animated until the first tap and still after it, stands whole on the stage, below the top
 // bar, and a tap on it opens the world boss.
 TEST_F(IndexTest, TheWorldBossEntranceIsOnTheStageAndAnswersATap) {
-  recorder->movies = [](std::string_view path) -> std::shared_ptr<lib::BitmapMovieData> {
-    if (path != "assets/movie/view.worldboss.effect.as3Movie") return nullptr;
-    auto movie = lib::BitmapMovieData::instance();
-    auto frame = lib::BitmapMovieDataFrameItem::instance();
-    frame->data = lib::BitmapDataItem::instance();
-    frame->data->x = -50;  // drawn around its centre
-    frame->data->y = -55;
-    frame->data->setBitmapData(rt::BitmapData::create(100, 110, true, 0xFFC03030));
-    movie->data.push_back(frame);
-    return movie;
-  };
+  bossGlow(rt::BitmapData::create(100, 110, true, 0xFFC03030));
   art["art/worldboss_still.png"] = {120, 110, 0xFF3030C0};
   user().setLevel(35);
   auto index = openHome();
@@ -336,6 +343,61 @@ TEST_F(IndexTest, TheWorldBossEntranceIsOnTheStageAndAnswersATap) {
     leaveHome();
     user().setLevel(35);  // the world boss screen, opened for real, has taken the player's record over
     openHome();
+  }
+}
+
+// The glow around the entrance reaches well past its picture, up into the line-up strip: only the picture
+// takes a tap, and one on the glow's empty frame stays with what lies there.
+TEST_F(IndexTest, OnlyTheWorldBossPictureTakesItsTaps) {
+  auto glow = rt::BitmapData::create(400, 400, true, 0);
+  glow->fillRect({120, 125, 160, 150}, 0x40FFD040);  // a faint ring around the picture
+  bossGlow(glow);
+  art["art/worldboss_still.png"] = {120, 110, 0xFF3030C0};
+  user().setLevel(35);
+  auto index = openHome();
+  auto boss = named(*index, "worldBoss");
+  ASSERT_NE(boss, nullptr);
+  const rt::Rectangle picture{boss->x(), boss->y(), 120, 110};
+  const rt::Point inGlow = onStage(*index, picture.x + 60, picture.y - 100);
+  tapAt(inGlow.x, inGlow.y);
+  EXPECT_EQ(std::count(switches.begin(), switches.end(), "view_worldboss"), 0) << "the glow's frame took the tap";
+  advanceWithFrames(600);
+  switches.clear();
+  const rt::Point onPicture = onStage(*index, picture.x + 60, picture.y + 55);
+  tapAt(onPicture.x, onPicture.y);
+  ASSERT_FALSE(switches.empty());
+  EXPECT_EQ(switches.back(), "view_worldboss");
+}
+
+// The entrance's time text follows the server's boss activity once its list holds one: a fight the server has
+// opened reads as under way whatever the device's hour, one long over as opening at 15:00.
+TEST_F(IndexTest, TheWorldBossTextFollowsTheServersActivity) {
+  model::test::ConfigRows rows;
+  rows.add("activityMessage", {{"chapter_id", 20200}, {"play_id", 4}});
+  recorder->tables = [&rows] {
+    return std::shared_ptr<model::ReadModel>(std::shared_ptr<void>(), const_cast<model::ReadModel*>(&rows.read()));
+  };
+  useTexts({{"WBS00027", "15:00开启"}, {"WBS00028", "进行中"}});
+  user().setLevel(35);
+  const struct {
+    const char* state;
+    double start, end;  // seconds from now
+    const char* text;
+  } cases[] = {{"running", -600, 3600, "WBS00028"}, {"over two hours ago", -10800, -7200, "WBS00027"},
+               {"running again", -10, 60, "WBS00028"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    auto list = view::services().info().copy().activityServerInfo();
+    list.delAll();
+    model::ActivityServerModel boss;
+    boss.setActivityID(20200);
+    const double now = view::services().nowMs() / 1000;
+    boss.setActivityStartTime(now + c.start);
+    boss.setActivityEndTime(now + c.end);
+    list.addItem(boss);
+    auto index = openHome();
+    EXPECT_EQ(view::testing::textIdOf(*index, "worldBossTime"), c.text);
+    leaveHome();
   }
 }
 

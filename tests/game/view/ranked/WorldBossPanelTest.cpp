@@ -12,6 +12,8 @@
 #include "game/model/info_user.h"
 #include "game/model/system_temp.h"
 #include "game/net/combat.h"
+#include "game/net/player.h"
+#include "game/net/task.h"
 #include "game/view/components/PreviewGreenBar.h"
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossKeys.h"
@@ -224,6 +226,46 @@ TEST_F(WorldBossPanelTest, TheRunningActivityIsShownWithItsHitPointsAndRanking) 
   EXPECT_EQ(rgb(b.x + b.width - 4, b.y + b.height - 4), kBorderColour & 0xFFFFFF);
   EXPECT_EQ(rgb(t.x + t.width - 20, t.y + 6), kTitleColour & 0xFFFFFF);
   EXPECT_EQ(rgb(row.x + row.width - 20, row.y + 40), kRowColour & 0xFFFFFF);
+}
+
+// The fight stands greyed while the screen does not know its boss yet (the activity list late, then the boss
+// data): a tap then takes nothing. Once the running boss is drawn it leads to the formation.
+TEST_F(WorldBossPanelTest, TheFightWaitsGreyedUntilTheBossIsKnown) {
+  temp().setGetActiveInfoNextTime(0);
+  auto panel = open();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(sentCount<net::CS_PACK_PLAYER_ACTIVITY_LIST_RQ>(), 1u);
+  ASSERT_NE(button(*panel, "fight"), nullptr);
+  EXPECT_FALSE(button(*panel, "fight")->enabled()) << "before the activity list";
+  tap(button(*panel, "fight"));
+  EXPECT_EQ(screen("view_gameFormation")->activations, 0);
+
+  net::SC_PACK_PLAYER_ACTIVITY_LIST_RS list;
+  auto running = std::make_shared<net::Stru_ACTIVITY_DATA>();
+  running->miActivityID = kChapter;
+  running->miRemainStartTime = -10;
+  running->miRemainEndTime = 3600;
+  list.moActivityList->push_back(running);
+  list.miActivityCount = 1;
+  list.miNextRefreshTime = 600;
+  answer(list);
+  ASSERT_EQ(sentCount<net::CS_PACK_PLAYER_BOSS_INST_INFO_RQ>(), 1u);
+  EXPECT_FALSE(button(*panel, "fight")->enabled()) << "before the boss data";
+  answer(boss());
+  EXPECT_TRUE(button(*panel, "fight")->enabled());
+  tap(button(*panel, "fight"));
+  EXPECT_EQ(screen("view_gameFormation")->activations, 1);
+  close(screen("view_gameFormation"));
+  settle();
+
+  // Back on the screen with the list still fresh: greyed again until the boss data of this visit.
+  switchTo("view_index");
+  settle();
+  panel = open();
+  ASSERT_EQ(sentCount<net::CS_PACK_PLAYER_BOSS_INST_INFO_RQ>(), 2u);
+  EXPECT_FALSE(button(*panel, "fight")->enabled());
+  answer(boss());
+  EXPECT_TRUE(button(*panel, "fight")->enabled());
 }
 
 TEST_F(WorldBossPanelTest, AnOutsiderAndTheStatesOfTheActivity) {
