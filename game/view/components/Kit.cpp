@@ -232,6 +232,10 @@ void onRow(ui::ScrollPaneContent& list, std::function<void(const RowTap&)> handl
   if (handler) list.addEventListener(ui::ScrollPaneContentEvent::Click, rowListener(std::move(handler)));
 }
 
+void remove(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t> indices) {
+  if (list) list->removeRows(std::move(indices));
+}
+
 void clear(const std::shared_ptr<ui::ScrollPaneContent>& list) {
   if (list) list->removeAllContent();
 }

@@ -237,6 +237,9 @@ std::vector<std::shared_ptr<Cell>> madeCells(const std::shared_ptr<ui::ScrollPan
     if (auto cell = std::dynamic_pointer_cast<Cell>(made)) out.push_back(std::move(cell));
   return out;
 }
+// Takes the rows at `indices` out of `list`, as ScrollPaneContent::removeRows says; the screen's own rows
+// stay its to change.
+void remove(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t> indices);
 // Takes the rows at `removed` out of `list` and puts `inserted` in, each at its index of the list that
 // results (ascending), filled by `fill`, as ScrollPaneContent::editRows says: a list of many rows that
 // changes in a few moves only those. Without `refill` the rows kept are not filled again.
