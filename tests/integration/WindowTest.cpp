@@ -746,8 +746,6 @@ TEST(WindowTest, ARichPlayerClaimsTheRankRewardAndRaisesHisGuildALevel) {
   WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()));
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   constexpr double kGuildBackX = 64, kGuildBackY = 240;
-  // The success alert's one button.
-  Tap upgraded{225, 615, "view_allianceInfoPop"};
   tour(run, {
       {"arena reward", 262, 1085, "view_pvp_panel",
        {{320, 680},
@@ -763,7 +761,8 @@ TEST(WindowTest, ARichPlayerClaimsTheRankRewardAndRaisesHisGuildALevel) {
         named({0, 0, "view_allianceUpgradePop"}, "AllianceInfoPop/upgrade"),
         named(requesting<net::CS_PACK_GUILD_UPGRADE_RQ, net::SC_PACK_GUILD_UPGRADE_RS>(0, 0, "view_gameAlert"),
               "AllianceUpgradePop/upgrade"),
-        upgraded,
+        // The success alert's one button.
+        named({0, 0, "view_allianceInfoPop"}, "GameAlert/bt1"),
         named({0, 0}, "AllianceInfoPop/close")},
        {}, kGuildBackX, kGuildBackY},
   });
