@@ -20,6 +20,7 @@
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/CardStats.h"
+#include "game/model/rules/ItemRules.h"
 #include "game/net/card.h"
 #include "game/net/guild.h"
 #include "tools/devserver/DevServer.h"
@@ -145,11 +146,10 @@ std::optional<uint32_t> linePower(DevServer& server) {
   std::vector<model::PropsModel> items;
   const rt::Array& props = arrayAt(sample, "props");
   for (size_t i = 0; i < props.size(); ++i) {
+    net::Stru_PROPS_INST_INFO record;
+    record.readObject(props.get(i));
     model::PropsModel item;
-    item.setServerId(at(props.get(i), "miPropsID").toUint32());
-    item.setPlanId(at(props.get(i), "miPropsTypeID").toUint32());
-    item.setLevel(at(props.get(i), "miPropsLv").toUint32());
-    item.setType(at(props.get(i), "miPropsType").toUint32());
+    model::rules::copyItemRecord(item, record);
     items.push_back(item);
   }
   const auto worn = model::rules::itemsIn(items);

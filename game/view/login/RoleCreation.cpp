@@ -14,6 +14,7 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/CardStats.h"
+#include "game/model/rules/ItemRules.h"
 #include "game/model/rules/LineUp.h"
 #include "game/model/system_root.h"
 #include "game/net/card.h"
@@ -152,12 +153,7 @@ void RoleCreation::onCreated(SC_PACK_PLAYER_CREATE_RS& rs) {
   auto props = info.props();
   for (const auto& p : *rs.moAward->moPropsList) {
     model::PropsModel item;
-    item.setServerId(p->miPropsID);
-    item.setPlanId(p->miPropsTypeID);
-    item.setLevel(p->miPropsLv);
-    item.setType(p->miPropsType);
-    item.setExp(p->miPropsExp);
-    item.setCount(p->miCount);
+    model::rules::copyItemRecord(item, *p);
     item.setProtect(p->miProtect != 0);
     props.addItem(item);
   }
