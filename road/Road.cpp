@@ -337,7 +337,7 @@ std::string Road::holdings() const {
   for (const auto& stage : stages) clears += stage.times();
   out << "cards=" << info.roleCard().getAll().size() << " gold=" << static_cast<int64_t>(user.gold())
       << " rmb=" << static_cast<int64_t>(user.rmb()) << " level=" << user.level() << " exp=" << user.exp()
-      << " lead=" << user.consumption() << "/" << user.consumptionMax() << " stages=" << stages.size() << " clears=" << clears << " inGame=" << (info.game().inGame() ? 1 : 0);
+      << " lead=" << user.consumption() << "/" << user.consumptionMax() << " power=" << user.combatPower() << " stages=" << stages.size() << " clears=" << clears << " inGame=" << (info.game().inGame() ? 1 : 0);
   return out.str();
 }
 

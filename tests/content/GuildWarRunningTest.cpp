@@ -22,12 +22,14 @@
 #include "game/view/bangzhan/WaiwuPanel.h"
 #include "game/view/bangzhan/ZhandouView.h"
 #include "game/view/components/GameAlert.h"
+#include "game/view/prize/GetPrizeResultView.h"
 #include "tests/content/ProgramFixture.h"
 // Last: the battle folder's namespace view::game would hide ::game from the headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/PVPOver.h"
 #include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
+#include "tools/devserver/Sample.h"
 
 namespace {
 
@@ -133,6 +135,53 @@ TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroug
   ASSERT_EQ(view::testing::cells<view::bangzhan::JudianComponent>(*strongholdView(*hub), "strongholds").size(), 3u);
   EXPECT_NE(view::testing::named(*view::testing::cells<view::bangzhan::JudianComponent>(*strongholdView(*hub), "strongholds")[1], "stamp"), nullptr) << "the captured stronghold";
   EXPECT_EQ(std::count(all.begin(), all.end(), "190"), 1) << "the declaration is sent once";
+  EXPECT_EQ(errors(), "");
+}
+
+// The president ends a war he won: what it plundered reaches the guild's funds, and the hub, standing on the
+// next war's start, shows it among the end's gains.
+TEST_F(GuildWarRunningTest, AWonWarEndedByThePresidentShowsItsPlunderOnTheHub) {
+  auto hub = warHub();
+  ASSERT_TRUE(hub);
+  // A war on a guild of the lobby, one stronghold of it taken.
+  const rt::Value lobby = devserver::at(server_->sample(), "guild");
+  const rt::Value target = devserver::arrayAt(lobby, "guilds").get(0);
+  handle::BangZhanManager::startBangZhan(devserver::at(target, "miGuildid").toUint32(), [] {});
+  runUntil([&] { return devserver::at(devserver::at(server_->sample(), "guildWar"), "war").asObject() != nullptr; }, kRoadFrames);
+  frames(10);
+  const rt::Value running = devserver::at(devserver::at(server_->sample(), "guildWar"), "war");
+  ASSERT_TRUE(running.asObject()) << "the war runs";
+  const uint32_t loot = devserver::at(running, "loot").toUint32();
+  ASSERT_GT(loot, 0u);
+  auto captures = rt::Array::create();
+  captures->push(rt::Value(rt::Object::create({{"miUserID", static_cast<double>(info().user().id())}})));
+  running.asObject()->set("captures", rt::Value(captures));
+  // The war tab fetches the war state again.
+  handle::BangZhanManager::bangzhanInfo() = nullptr;
+  tapAt(*hub->tabs()[0], 60, 25);
+  runUntil([&] { return (hub = onStage<view::bangzhan::WaiwuPanel>()) && strongholdView(*hub); }, kRoadFrames);
+  ASSERT_TRUE(hub && strongholdView(*hub)) << "the enemy strongholds";
+  settled(*hub);
+  const double funds = info().alliance().gold();
+
+  auto stop = view::testing::named(*strongholdView(*hub), "stop");
+  ASSERT_TRUE(stop) << "the stop button";
+  tapAt(*stop, 20, 10);
+  std::shared_ptr<view::components::GameAlert> confirm;
+  runUntil([&] { return static_cast<bool>(confirm = onStage<view::components::GameAlert>()); }, kRoadFrames);
+  ASSERT_TRUE(confirm) << "the end's confirmation";
+  settled(*confirm);
+  tapAt(*confirm->button(0), 20, 10);
+  runUntil([&] { auto all = requests(); return std::count(all.begin(), all.end(), "192") == 1 && ticketView(*hub); }, kRoadFrames);
+  ASSERT_TRUE(ticketView(*hub)) << "the next war's start";
+  frames(10);
+  EXPECT_EQ(info().alliance().gold(), funds + loot) << "the plunder reaches the funds";
+  EXPECT_EQ(info().alliance().gold(),
+            devserver::at(devserver::at(devserver::at(server_->sample(), "guild"), "guild"), "miGuildMoney").toNumber());
+  std::string shown;
+  for (const auto& panel : view::testing::allOf<view::prize::GetPrizeResultView>(*hub))
+    if (panel->stage()) shown += view::testing::textOf(*panel);
+  EXPECT_NE(shown.find(std::to_string(loot)), std::string::npos) << "the hub shows the plunder: " << shown;
   EXPECT_EQ(errors(), "");
 }
 

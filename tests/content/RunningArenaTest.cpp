@@ -18,6 +18,8 @@
 #include "game/handle/WorldBossManager.h"
 #include "game/net/combat.h"
 #include "game/model/info_arena.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_user.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/components/GameAlert.h"
@@ -269,10 +271,16 @@ TEST_F(RunningRanked, ArenaRankRewardIsClaimedOnceAndKeptByTheServer) {
   homeAt();
   EXPECT_TRUE(info().user().PVPRewarded()) << "the login tells of the waiting reward";
   const double silver = info().user().gold();
+  size_t cardsBefore = 0;
+  for (const auto& card : info().roleCard().getAll()) cardsBefore += card.planId() == 1010;
   auto panel = openArena();
   ASSERT_TRUE(panel);
   runUntil([&] { return static_cast<bool>(onStage<ui::Alert>()); }, 60);
   dismissNotices();
+  auto rewardText = view::testing::named(*arenaOf(*panel), "rewardText");
+  ASSERT_TRUE(rewardText) << "the reward strip's text";
+  EXPECT_NE(view::testing::textOf(*rewardText).find(ui::language().getString("310010")), std::string::npos)
+      << "the strip names the gift of the 12th: " << view::testing::textOf(*rewardText);
   auto button = view::testing::named(*arenaOf(*panel), "rewardButton");
   ASSERT_TRUE(button && button->parent()) << "the reward button";
   tapMiddle(*button);
@@ -283,8 +291,15 @@ TEST_F(RunningRanked, ArenaRankRewardIsClaimedOnceAndKeptByTheServer) {
   frames(60);
   dismissNotices();
   const rt::Value player = devserver::at(server_->sample(), "player");
-  EXPECT_EQ(info().user().gold(), silver + 5000) << "the reward's silver";
+  // The rank's gift as the strip named it (the 12th: the card 1010), held alike by the client and the server.
+  EXPECT_EQ(info().user().gold(), silver) << "no silver the strip did not name";
   EXPECT_EQ(info().user().gold(), devserver::at(player, "miGold").toNumber());
+  size_t held = 0, stored = 0;
+  for (const auto& card : info().roleCard().getAll()) held += card.planId() == 1010;
+  const rt::Array& cards = devserver::arrayAt(server_->sample(), "cards");
+  for (size_t i = 0; i < cards.size(); ++i) stored += devserver::at(cards.get(i), "miCardTypeID").toUint32() == 1010;
+  EXPECT_EQ(held, stored);
+  EXPECT_EQ(held, cardsBefore + 1) << "the gift's card";
   EXPECT_EQ(devserver::at(devserver::at(arenaOf(*server_), "self"), "mbAwarded").toUint32(), 1u);
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "114"), 1) << "claimed once";
@@ -384,6 +399,12 @@ TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheS
   }, 4 * kRoadFrames);
   ASSERT_TRUE(won) << "the victory screen";
   EXPECT_TRUE(fought) << "the battle screen replayed the fight";
+  // The fight's top bar counted the goods the victory drops, as the victory shows them.
+  const auto battleData = ::game::control::publishedBattle();
+  ASSERT_TRUE(battleData && battleData->award);
+  EXPECT_EQ(info().game().dropOther(), battleData->award->moPropsList->size());
+  EXPECT_EQ(info().game().dropOther(), 1u);
+  EXPECT_EQ(info().game().dropCard(), battleData->award->moCardList->size());
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "216"), 1) << "the attack is sent once";
   settled(*won);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/control/BattleFetch.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/view/copy/FightFriendsComponent.h"
@@ -105,6 +106,12 @@ TEST_F(RunningFightScenesTest, TheStoryOfAStageNotYetClearedIsTappedThroughBefor
   runUntil([&] { return (won = onStage<view::battle::GameOverWin>()) && won->exitButton() && won->exitButton()->parent(); },
            4 * kRoadFrames);
   ASSERT_TRUE(won) << "the fight ran after the story";
+  // The fight's top bar counted the card the victory drops, as the victory shows it.
+  const auto battleData = ::game::control::publishedBattle();
+  ASSERT_TRUE(battleData && battleData->award);
+  EXPECT_EQ(info().game().dropCard(), battleData->award->moCardList->size());
+  EXPECT_EQ(info().game().dropCard(), 1u);
+  EXPECT_EQ(info().game().dropOther(), battleData->award->moPropsList->size());
   EXPECT_EQ(onStage<view::copy::StoryPanel>(), nullptr) << "no story again";
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "218"), 1) << "the wave is asked for once";

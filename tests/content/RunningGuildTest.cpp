@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/model/info_guild.h"
+#include "game/model/info_user.h"
 #include "game/view/alliance/AllianceApplyHandler.h"
 #include "game/view/alliance/AllianceAnnouncePop.h"
 #include "game/view/alliance/AllianceMemberBar.h"
@@ -65,6 +66,15 @@ TEST_F(RunningGuildTest, TheGuildBuildingOpensTheHubAndTheMembersWhereAnApplicat
   settled(*screen);
   ASSERT_EQ(view::testing::cells<rt::DisplayObject>(*screen, "members").size(), 7u);
   EXPECT_EQ(info().alliance().count(), 7u);
+  // The player's own row says the power his home screen says.
+  bool own = false;
+  for (const auto& m : info().alliance().members().getAll())
+    if (m.id() == info().user().id()) {
+      own = true;
+      EXPECT_EQ(m.power(), info().user().combatPower());
+    }
+  EXPECT_TRUE(own) << "the player's own row";
+  EXPECT_GT(info().user().combatPower(), 0u);
 
   tapAt(*view::testing::named(*screen, "appsTab"), 20, 10);
   runUntil([&] { return screen->contentType() == 2 && view::testing::cells<rt::DisplayObject>(*screen, "members").size() == 2; }, kRoadFrames);

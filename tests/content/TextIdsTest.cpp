@@ -186,24 +186,64 @@ TEST(TextIdsTest, EveryTextIdTheSampleTablesNameHasTexts) {
   }
 }
 
-// The lines the battle formation shows for an absent formation (own, assist) are whole, "无" and all: the
-// screen fills nothing into them.
-TEST(TextIdsTest, TheAbsentFormationLinesSayNoneInEveryLanguage) {
+// The "texts" of the pack's source, id to entry; undefined when it does not read.
+rt::Value packTexts() {
   std::ifstream in(testing::sourceRoot() / "content/language/texts.json");
   std::stringstream s;
   s << in.rdbuf();
   auto parsed = rt::jsonParse(s.str());
-  ASSERT_TRUE(parsed.ok());
-  const rt::Value texts = parsed.value().asObject()->get("texts");
+  return parsed.ok() && parsed.value().asObject() ? parsed.value().asObject()->get("texts") : rt::Value();
+}
+// An entry's texts, one a language (the entry is the list, or its "texts"); null for an unknown id.
+const rt::Array* textsOf(const rt::Value& texts, const char* id) {
+  const rt::Value entry = texts.asObject()->get(id);
+  return entry.asObject() ? entry.asObject()->get("texts").asArray() : entry.asArray();
+}
+
+// The lines the battle formation shows for an absent formation (own, assist) are whole, "无" and all: the
+// screen fills nothing into them.
+TEST(TextIdsTest, TheAbsentFormationLinesSayNoneInEveryLanguage) {
+  const rt::Value texts = packTexts();
+  ASSERT_TRUE(texts.asObject());
   for (const char* id : {"GWF00007", "GWF00008"}) {
     SCOPED_TRACE(id);
-    const rt::Value entry = texts.asObject()->get(id);
-    const rt::Array* byLanguage = entry.asObject() ? entry.asObject()->get("texts").asArray() : entry.asArray();
+    const rt::Array* byLanguage = textsOf(texts, id);
     ASSERT_NE(byLanguage, nullptr);
     ASSERT_EQ(byLanguage->size(), 7u);
     for (size_t i = 0; i < byLanguage->size(); ++i)
       EXPECT_EQ(byLanguage->get(i).toString().find("%s"), std::string::npos) << byLanguage->get(i).toString();
     EXPECT_NE(byLanguage->get(0).toString().find("无"), std::string::npos);
+  }
+}
+
+// A member's guild coins (帮币) and his guild contribution (帮贡) are two amounts: a text that shows one never
+// names it with the other's word, so the hub's coins and a result's contribution read apart.
+TEST(TextIdsTest, TheGuildsCoinsAndItsContributionAreNamedApart) {
+  const rt::Value texts = packTexts();
+  ASSERT_TRUE(texts.asObject());
+  struct Case {
+    const char* id;
+    const char* names;    // the amount's word, in simplified and traditional Chinese
+    const char* notNamed;
+  };
+  constexpr const char* kCoins = "币幣";
+  const Case cases[] = {
+      {"GVATXT0076", kCoins, "贡貢"}, {"GVATXT0055", kCoins, "贡貢"}, {"GZF00039", kCoins, "贡貢"},
+      {"GZF00139", kCoins, "贡貢"},   {"GZF00239", kCoins, "贡貢"},   {"GZF00034", kCoins, "贡貢"},
+      {"395108", kCoins, "贡貢"},     {"GGQ20017", kCoins, "贡貢"},   {"PVP00111", "币幣", "贡貢"},
+      {"GGQ20018", "贡貢", "币幣"},   {"GVABA0010", "贡貢", "币幣"},  {"PVP00112", "贡貢", "币幣"},
+  };
+  // One character of a pair of three-byte UTF-8 characters: the simplified for language 0, the traditional for 1.
+  auto character = [](const char* pair, size_t language) { return std::string(pair + 3 * language, 3); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const rt::Array* byLanguage = textsOf(texts, c.id);
+    ASSERT_NE(byLanguage, nullptr);
+    for (size_t language = 0; language < 2; ++language) {
+      const std::string text = byLanguage->get(language).toString();
+      EXPECT_NE(text.find(character(c.names, language)), std::string::npos) << text;
+      EXPECT_EQ(text.find(character(c.notNamed, language)), std::string::npos) << text;
+    }
   }
 }
 

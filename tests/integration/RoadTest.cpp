@@ -258,6 +258,34 @@ TEST_F(RoadTest, ANewAccountCreatesItsRoleThenPlaysTheFirstFight) {
   EXPECT_GT(coloursIn(root_ / "newcomer/04-home.png", 160, 258, 60), 500u);
 }
 
+// A new account's line-up has one power: the one the creation shows, the one the next start shows on the kept
+// state (its starting cards wear what its bag holds).
+TEST_F(RoadTest, ANewAccountsPowerIsTheSameAfterARestart) {
+  const fs::path state = root_ / "restart-server/player-state.json";
+  fs::create_directories(state.parent_path());
+  long created = 0;
+  {
+    Server server(sample("player/newcomer.json"), state);
+    ASSERT_NE(server.port(), 0);
+    pointAt(server);
+    EXPECT_EQ(play("created"), 0) << read(root_ / "created.out");
+    server.stop();
+    const auto steps = report(root_ / "created/road.txt");
+    ASSERT_FALSE(steps.empty()) << read(root_ / "created/road.txt");
+    created = stepNamed(steps, "home").number("power");
+    EXPECT_GT(created, 0);
+  }
+  auto kept = devserver::DevServer::Player::fromJson(read(state));
+  ASSERT_TRUE(kept.ok()) << kept.status().toString();
+  Server server(std::move(kept).value(), state);
+  pointAt(server);
+  EXPECT_EQ(play("restarted"), 0) << read(root_ / "restarted.out");
+  server.stop();
+  const auto steps = report(root_ / "restarted/road.txt");
+  ASSERT_FALSE(steps.empty()) << read(root_ / "restarted/road.txt");
+  EXPECT_EQ(stepNamed(steps, "home").number("power"), created);
+}
+
 // A fight the player cannot win: the enemies hold out the server's rounds, the replay ends on the defeat
 // screen (where the road, waiting for a victory, stops), and nothing of a victory is credited.
 TEST_F(RoadTest, ALostFightEndsOnTheDefeatScreenWithNothingCredited) {

@@ -820,6 +820,35 @@ TEST(WindowTest, ARichPlayerWithoutAGuildFoundsOneAfterANameTooLong) {
 }
 
 
+// The rich player's numbers that two screens share: the arena's rank reward claimed as its strip names it, and
+// the guild raised a level from the information pop-up, its hub beneath showing the new level once the
+// pop-ups close.
+TEST(WindowTest, ARichPlayerClaimsTheRankRewardAndRaisesHisGuildALevel) {
+  WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()));
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  constexpr double kGuildBackX = 64, kGuildBackY = 240;
+  tour(run, {
+      {"arena reward", 262, 1085, "view_pvp_panel",
+       {{320, 680},
+        [] {
+          Tap claim = named(requesting<net::CS_PACK_PVP_RANK_AWARD_RQ, net::SC_PACK_PVP_RANK_AWARD_RS>(0, 0),
+                            "PvpPanel/rewardButton");
+          claim.settles = 5;
+          return claim;
+        }()},
+       {}, kHomeTabX, kHomeTabY},
+      {"guild upgrade", 320, 605, "view_MyAllianceMainPanel",
+       {named({0, 0, "view_allianceInfoPop"}, "MyAllianceMainPanel/infoArea"),
+        named({0, 0, "view_allianceUpgradePop"}, "AllianceInfoPop/upgrade"),
+        named(requesting<net::CS_PACK_GUILD_UPGRADE_RQ, net::SC_PACK_GUILD_UPGRADE_RS>(0, 0, "view_gameAlert"),
+              "AllianceUpgradePop/upgrade"),
+        // The success alert's one button.
+        named({0, 0, "view_allianceInfoPop"}, "GameAlert/bt1"),
+        named({0, 0}, "AllianceInfoPop/close")},
+       {}, kGuildBackX, kGuildBackY},
+  });
+}
+
 // A new account: its character picked and the role created, then the tutorial's road through the first campaign
 // fight (no assist for a newcomer) to its victory and back home, each tap where the guide points.
 TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {

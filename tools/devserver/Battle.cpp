@@ -282,6 +282,7 @@ void answerBattle(DevServer& server) {
         }
         rs.miCurInstQuality = kClearedQuality;
         credit(data, tables, rq.miInstID, rs);
+        markDrops(server.campaignRounds()[rq.miCombatIdx], *rs.moAward);
       });
   server.answer<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(
       [&server](const auto& rq, auto& rs) {

@@ -42,6 +42,8 @@ constexpr uint32_t kLoopback = 0x7F000001;
 constexpr size_t kRoleNameMaxBytes = 18;
 // The line-up's places, and those of its main team.
 constexpr size_t kTeamPlaces = 9, kMainPlaces = 5;
+// An award record counts its lists in one byte.
+constexpr size_t kMostInAward = 255;
 
 }  // namespace
 
@@ -227,6 +229,11 @@ void DevServer::registerRoad() {
         if (at(sampleCards.get(i), "miCardID").toUint32() == cardId) ownCards->push(sampleCards.get(i));
     rs.moAward->moCardList = recordsOf<net::Stru_CARD_DISPLAY_INFO>(*ownCards);
     rs.moAward->miCardCount = static_cast<uint8_t>(rs.moAward->moCardList->size());
+    // The role keeps the sample's bag: the reply hands it with the cards, which may wear its pieces, as the
+    // next login's bag does.
+    rs.moAward->moPropsList = recordsOf<net::Stru_PROPS_INST_INFO>(arrayAt(data, "props"));
+    if (rs.moAward->moPropsList->size() > kMostInAward) rs.moAward->moPropsList->resize(kMostInAward);
+    rs.moAward->miPropsCount = static_cast<uint8_t>(rs.moAward->moPropsList->size());
     // From here on the new role is the player this server serves, in this run and in a later one on the kept
     // state: its record is the sample's "newRole" and its progress a new role's, with nothing cleared, so its
     // fights spend its own spirit and count its own clears.

@@ -72,6 +72,9 @@ void answerRanked(DevServer& server);
 // state (silver, ingots, prestige, honour) or his guild's (funds, coins, contribution), so that the next login
 // hands it back (Ranked.cpp).
 std::shared_ptr<game::net::Stru_AWARD_INFO> payAward(DevServer& server, const rt::Value& award);
+// The rows of gift pack `giftId` of the content's "libao" paid to the sample player, as the award record the
+// client applies: values as payAward credits them, cards and goods added to his cards and stacks (Gifts.cpp).
+std::shared_ptr<game::net::Stru_AWARD_INFO> payGift(DevServer& server, int64_t giftId);
 // The world boss: its state and damage ranking, the encourage steps and the fights (WorldBoss.cpp).
 void answerWorldBoss(DevServer& server);
 // The imperial exam: the ranking, the day's progress, the quiz and its award (Exam.cpp).

@@ -10,11 +10,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/info_user.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/CardStats.h"
+#include "game/model/rules/ItemRules.h"
+#include "game/net/card.h"
 #include "game/net/guild.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
@@ -126,13 +133,52 @@ bool removeById(rt::Object& guild, std::string_view key, std::string_view idKey,
   return found;
 }
 
-// The player's membership as the client is told it: his level and name as they stand, not those he joined
-// with, so the guild's own row and the player's record read one level.
+// The power of the player's line-up (its nine places) by the client's card rules over the content's tables,
+// with what the cards wear: the number his home screen shows. None without the card table.
+std::optional<uint32_t> linePower(DevServer& server) {
+  const rt::Value& tables = server.tables();
+  auto tree = rt::Object::create();
+  for (const char* name : {"cardRole", "cardEquip", "skillPassive", "skillRelation"})
+    tree->set(name, rt::Value(rowObjects(at(tables, name))));
+  const model::ReadModel read(tree);
+  if (read.cardRole().getAll().empty()) return std::nullopt;
+  const rt::Value& sample = server.sample();
+  std::vector<model::PropsModel> items;
+  const rt::Array& props = arrayAt(sample, "props");
+  for (size_t i = 0; i < props.size(); ++i) {
+    net::Stru_PROPS_INST_INFO record;
+    record.readObject(props.get(i));
+    model::PropsModel item;
+    model::rules::copyItemRecord(item, record);
+    items.push_back(item);
+  }
+  const auto worn = model::rules::itemsIn(items);
+  const rt::Array& team = arrayAt(sample, "team");
+  const rt::Array& cards = arrayAt(sample, "cards");
+  uint32_t power = 0;
+  for (size_t slot = 0; slot < team.size(); ++slot) {
+    const uint32_t id = team.get(slot).toUint32();
+    for (size_t i = 0; id != 0 && i < cards.size(); ++i) {
+      if (at(cards.get(i), "miCardID").toUint32() != id) continue;
+      net::Stru_CARD_DISPLAY_INFO record;
+      record.readObject(cards.get(i));
+      model::InfoRoleCardModel card;
+      model::rules::updateCard(card, record, read, worn);
+      power += model::rules::combatPower(card);
+      break;
+    }
+  }
+  return power;
+}
+
+// The player's membership as the client is told it: his level, name and power as they stand, not those he
+// joined with, so the guild's own row and the player's record and home screen read one number.
 rt::Value asHeNowIs(DevServer& server, const rt::Object& member) {
   auto row = std::make_shared<rt::Object>(member);
   const rt::Value player = at(server.sample(), "player");
   for (auto [own, from] : {std::pair{"miUserLV", "miLv"}, std::pair{"miUserName", "mstrPlayerName"}})
     if (const rt::Value v = at(player, from); !v.isNullish()) row->set(own, v);
+  if (const auto power = linePower(server)) row->set("miUserPower", static_cast<double>(*power));
   return rt::Value(row);
 }
 

@@ -1,7 +1,8 @@
 // The development server's arena: the ladder list, the rank reward and the duels. The sample's "ranked" holds
-// the player's own arena record, the top players, the challengers, the rank reward and the awards of a won
-// and a lost duel; a challenger marked "strong" wins. The server keeps the ranks, the streak, the moment of
-// the last lost duel, the reward taken, the awards paid and the energy spent for the run.
+// the player's own arena record, the top players, the challengers, the rank reward (paid when the content's
+// rank rewards name none for his rank) and the awards of a won and a lost duel; a challenger marked "strong"
+// wins. The server keeps the ranks, the streak, the moment of the last lost duel, the reward taken, the awards
+// paid and the energy spent for the run.
 
 #include <algorithm>
 #include <chrono>
@@ -11,12 +12,16 @@
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/PackRules.h"
+#include "game/model/rules/progression/TableRules.h"
 #include "game/net/arena.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/login.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -35,7 +40,6 @@ constexpr uint32_t kCoolDownRunning = 2147543665u;
 constexpr uint8_t kVictory = 3, kDefeat = 1;
 constexpr uint8_t kHpChange = 3;
 constexpr uint8_t kMarker = 0;
-constexpr uint8_t kFirstEnemySlot = 128;
 constexpr int32_t kDuelEnergy = 2;
 constexpr int64_t kPaidDuelIngots = 10;
 // Seconds since the last lost duel when the player never lost one: past any cool-down.
@@ -144,6 +148,18 @@ std::shared_ptr<net::Stru_AWARD_INFO> payAward(DevServer& server, const rt::Valu
 
 namespace {
 
+// The gift pack the rank reward of the own record pays, by the rule the arena's strip names it with (the
+// record's rank counts from 0, as the table's; the strip shows it one higher); -1 without one, when the
+// sample's own "award" is paid.
+int64_t rankGift(DevServer& server, const rt::Object& self) {
+  const model::ReadModel read(rt::Object::create(
+      {{"wushentanjiangli", rt::Value(rowObjects(at(server.tables(), "wushentanjiangli")))}}));
+  const int32_t shown = self.get("miRank").toInt32() + 1;
+  const auto gift = model::progression::arenaRewardPack(read.wushentanjiangli(), self.get("miGroupID").toInt32(),
+                                                         model::progression::tableRank(shown));
+  return gift ? *gift : -1;
+}
+
 // A ladder player's army: the sample's "cards" of his row, else his portrait's card at his level alone.
 void armyOf(const rt::Object& row, net::Stru_PLAYER_DETAIL_ARMY& army) {
   const rt::Array* cards = row.get("cards").asArray();
@@ -210,7 +226,8 @@ void answerRanked(DevServer& server) {
       root->set("operationType", static_cast<double>(root->get("operationType").toUint32() & ~kRewardWaitingBit));
     rs.miResult = 0;
     rs.miRank = rq.miRank;
-    rs.moAward = payAward(server, arena->get("award"));
+    const int64_t gift = rankGift(server, self);
+    rs.moAward = gift >= 0 ? payGift(server, gift) : payAward(server, arena->get("award"));
   });
 
   server.answer<net::CS_PACK_PLAYER_PVP_DUEL_RQ, net::SC_PACK_PLAYER_PVP_DUEL_RS>([&server](const auto& rq, auto& rs) {

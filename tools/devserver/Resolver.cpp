@@ -16,6 +16,9 @@ namespace net = game::net;
 
 constexpr uint8_t kMarker = 0;
 constexpr uint8_t kHpChange = 3;
+constexpr uint8_t kDrop = 6;
+constexpr int32_t kOnItsOwn = 6;  // the marker of an effect on the target alone
+constexpr int32_t kDropCard = 1, kDropEquipment = 2, kDropMaterial = 3, kDropOther = 4;
 
 // splitmix64: small, fast and the same everywhere.
 struct Generator {
@@ -89,6 +92,23 @@ Fight resolveFight(std::vector<Fighter> ours, std::vector<Fighter> theirs, uint6
   return fight;
 }
 
+void markDrops(std::vector<std::shared_ptr<net::Stru_COMBAT_ROUND>>& rounds, const net::Stru_AWARD_INFO& award) {
+  std::vector<int32_t> drops(award.moCardList->size(), kDropCard);
+  for (const auto& item : *award.moPropsList) {
+    const uint32_t kind = item ? item->miPropsType : 0;
+    drops.push_back(kind == kDropEquipment || kind == kDropMaterial ? static_cast<int32_t>(kind) : kDropOther);
+  }
+  if (drops.empty() || rounds.empty() || !rounds.back() || rounds.back()->moActions->empty()) return;
+  const auto& last = rounds.back()->moActions->back();
+  if (!last || last->moTargets->empty() || !last->moTargets->front()) return;
+  auto& target = *last->moTargets->front();
+  for (size_t i = 0; i < drops.size(); ++i) {
+    if (i > 0) target.moChgPropertyList->push_back(change(kMarker, kOnItsOwn));
+    target.moChgPropertyList->push_back(change(kDrop, drops[i]));
+  }
+  target.miChgPropertyCount = static_cast<uint8_t>(target.moChgPropertyList->size());
+}
+
 rt::Value tableRow(const rt::Value& table, std::string_view key, double value) {
   const rt::Array& columns = arrayAt(table, "columns");
   const rt::Array& rows = arrayAt(table, "rows");
@@ -126,7 +146,7 @@ rt::Result<rt::Value> readFightTables(const std::string& folder) {
   for (const char* name :
        {"cardRole", "monsterAttribute", "copySmall", "bangpaidengji", "questInfo", "questCondition", "kejutiku",
         "lotteryTypeData", "clientVarsConfig", "vipLevel", "chuanchengduiying", "cardExp", "copyToBattle", "cardEquip",
-        "userExp", "decompose"}) {
+        "userExp", "decompose", "wushentanjiangli", "libao", "skillPassive", "skillRelation"}) {
     const std::string path = folder + "/" + name + ".json";
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

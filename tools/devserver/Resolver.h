@@ -20,6 +20,7 @@
 #include "engine/value/Array.h"
 #include "engine/value/Value.h"
 #include "game/net/Record.h"
+#include "game/net/card.h"
 #include "game/net/combat.h"
 
 namespace devserver {
@@ -43,6 +44,12 @@ struct Fight {
 
 Fight resolveFight(std::vector<Fighter> ours, std::vector<Fighter> theirs, uint64_t seed, size_t maxRounds = kMaxRounds);
 
+// Shows what a won fight's award drops where the fight ends: one drop entry (a card 1, equipment 2, a
+// material 3, any other goods 4) per card and per item record of `award`, on the target of the last round's
+// last action, the first with that strike, each further one as an effect of its own on the same card, as the
+// client counts the fight's drops once per effect.
+void markDrops(std::vector<std::shared_ptr<game::net::Stru_COMBAT_ROUND>>& rounds, const game::net::Stru_AWARD_INFO& award);
+
 // The rows of a content table ({"columns": [...], "rows": [[...]]}) as objects by column name; the row whose
 // `key` column equals `value`, or undefined.
 rt::Value tableRow(const rt::Value& table, std::string_view key, double value);
@@ -53,7 +60,8 @@ std::shared_ptr<rt::Array> rowObjects(const rt::Value& table);
 // questInfo, questCondition and kejutiku, the quests' and the exams' question bank; lotteryTypeData, the draws'
 // prices; vipLevel and chuanchengduiying, the prices of bag room, refills and an inheritance; userExp, a level's
 // power and energy; cardExp and clientVarsConfig, the strengthening's experience; copyToBattle, a stage's waves;
-// cardEquip, a piece's cap and price) from `folder`, by name.
+// cardEquip, a piece's cap and price; wushentanjiangli and libao, the arena's rank rewards; skillPassive and
+// skillRelation, with cardRole and cardEquip a line-up's power) from `folder`, by name.
 rt::Result<rt::Value> readFightTables(const std::string& folder);
 
 // A seed from the things that make a fight what it is (the stage, the fight's index, the line-up).

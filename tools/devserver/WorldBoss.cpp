@@ -24,6 +24,7 @@
 #include "game/net/task.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -286,6 +287,7 @@ void answerWorldBoss(DevServer& server) {
     rs.miOppositeCount = 1;
     constexpr int32_t kRounds = 3;
     for (int32_t i = 0; i < kRounds; ++i) rs.moRound->push_back(strike(static_cast<int32_t>(damage / kRounds)));
+    markDrops(*rs.moRound, *rs.moAward);
     rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
     rs.miTotalRoundCount = rs.miRoundCount;
     rs.miCurInstQuality = lost ? 0 : 3;

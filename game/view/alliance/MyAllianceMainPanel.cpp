@@ -25,6 +25,7 @@
 #include "game/view/alliance/GuildPopup.h"
 #include "game/view/alliance/MyAllianceKeys.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/KitDrop.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -78,8 +79,6 @@ void MyAllianceMainPanel::moduleAddStage() {
   auto& layer = freshLayer(*this, layer_);
   auto info = services().info();
   auto own = info.alliance();
-  auto tables = services().read();
-  const int32_t max = tables ? pg::memberMax(tables->bangpaidengji(), own.level()) : 0;
 
   kit::button(layer, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                       .onTap = tap(&MyAllianceMainPanel::doReturn)});
@@ -91,13 +90,10 @@ void MyAllianceMainPanel::moduleAddStage() {
   kit::label(*info_, {.name = "leader", .x = kLeftX, .y = kRow1, .text = keys::kTextHubLeader,
                       .values = {rt::Value(own.leaderName())}});
   kit::label(*info_, {.name = "id", .x = kRightX, .y = kRow1, .text = keys::kTextHubId, .values = {rt::Value(num(own.id()))}});
-  kit::label(*info_, {.name = "members", .x = kLeftX, .y = kRow2, .text = keys::kTextHubMembers,
-                      .values = {rt::Value(num(own.count())), rt::Value(static_cast<double>(max))}});
   const rt::Value rank = own.rank() > 0 ? rt::Value(num(own.rank()))
                                         : rt::Value(ui::language().getString(keys::kTextUnranked, {}));
   kit::label(*info_, {.name = "rank", .x = kRightX, .y = kRow2, .text = keys::kTextHubRank, .values = {rank}});
-  kit::label(*info_, {.name = "level", .x = kRightX + 170, .y = kRow1, .text = keys::kTextHubLevel,
-                      .values = {rt::Value(num(own.level()))}});
+  showLevel();
   listen(info_, rt::MouseEvent::CLICK, &MyAllianceMainPanel::popInfo);
 
   ann_ = area(layer, "announcementArea", kAnnY, kAnnH);
@@ -133,6 +129,8 @@ void MyAllianceMainPanel::moduleAddStage() {
                      .values = {rt::Value(coinText)}, .centred = true});
 
   onBridge(keys::kAnnouncementChanged, &MyAllianceMainPanel::resetAnn);
+  // An upgrade made in the pop-ups over the hub: the level and the member maximum it brings show at once.
+  onBridge(keys::kGuildChanged, &MyAllianceMainPanel::showLevel);
 
   auto temp = info.indexTemp();
   if (temp.max_alliance_task_num() > 0 && temp.max_alliance_task_num() > temp.alliance_task_num())
@@ -149,6 +147,8 @@ void MyAllianceMainPanel::moduleDelStage() {
   dropEffect(warEffect_);
   dropEffect(taskEffect_);
   info_.reset();
+  level_.reset();
+  members_.reset();
   ann_.reset();
   annText_.reset();
   marker_.reset();
@@ -164,6 +164,19 @@ void MyAllianceMainPanel::warNoticeOk() {
   const rt::Value alert = std::exchange(warAlert_, rt::Value());
   if (auto window = alert.nativeRef<rt::NativeObject>()) scene::closeWindow(window);
   doBattle();
+}
+
+void MyAllianceMainPanel::showLevel() {
+  if (!info_) return;
+  kit::drop(level_);
+  kit::drop(members_);
+  auto own = services().info().alliance();
+  auto tables = services().read();
+  const int32_t max = tables ? pg::memberMax(tables->bangpaidengji(), own.level()) : 0;
+  members_ = kit::label(*info_, {.name = "members", .x = kLeftX, .y = kRow2, .text = keys::kTextHubMembers,
+                                 .values = {rt::Value(num(own.count())), rt::Value(static_cast<double>(max))}});
+  level_ = kit::label(*info_, {.name = "level", .x = kRightX + 170, .y = kRow1, .text = keys::kTextHubLevel,
+                               .values = {rt::Value(num(own.level()))}});
 }
 
 void MyAllianceMainPanel::resetAnn() {

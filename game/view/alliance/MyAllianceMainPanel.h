@@ -35,6 +35,7 @@ class MyAllianceMainPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
+  void showLevel();
   void resetAnn();
   void popInfo();
   void onAnnArea(const rt::Value& event);
@@ -51,6 +52,7 @@ class MyAllianceMainPanel : public BgViewSprite {
   void dropEffect(std::shared_ptr<ui::BitmapMovie>& effect);
 
   std::shared_ptr<rt::Sprite> layer_, info_, ann_;
+  std::shared_ptr<ui::BitmapText> level_, members_;
   std::shared_ptr<rt::TextField> annText_;
   std::shared_ptr<components::DisplayButton> marker_;
   std::shared_ptr<ui::BitmapMovie> warEffect_, taskEffect_;

@@ -144,8 +144,10 @@ void FightJudianListView::stopPressed() {
     warNotice(keys::kTextNotLeaderTitle, keys::kTextNotLeader);
     return;
   }
-  // The award plays over the list while it stands; the war ends either way.
-  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  // The award (the war's plunder among it) plays over the hub, which stays while its war tab turns from this
+  // list to the next war's start; the war ends either way.
+  std::shared_ptr<rt::DisplayObject> hub = parent();
+  std::weak_ptr<rt::DisplayObject> where = hub ? hub : std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
   // The confirmation stays open while the request runs: a refusal leaves it to be confirmed again.
   warAlert(keys::kTextStopTitle, keys::kTextStopAsk, {},
            {WarButton{keys::kTextOk,

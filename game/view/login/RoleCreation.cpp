@@ -14,6 +14,7 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/CardStats.h"
+#include "game/model/rules/ItemRules.h"
 #include "game/model/rules/LineUp.h"
 #include "game/model/system_root.h"
 #include "game/net/card.h"
@@ -148,6 +149,14 @@ void RoleCreation::onCreated(SC_PACK_PLAYER_CREATE_RS& rs) {
   team.setItem7(0);
   team.setItem8(0);
 
+  // The items first: a starting card wearing one of them counts it, as the next login's bag and cards do.
+  auto props = info.props();
+  for (const auto& p : *rs.moAward->moPropsList) {
+    model::PropsModel item;
+    model::rules::copyItemRecord(item, *p);
+    item.setProtect(p->miProtect != 0);
+    props.addItem(item);
+  }
   const auto& read = all().read();
   auto cards = info.roleCard();
   const auto items = model::rules::ownItems(info.props());
@@ -166,18 +175,6 @@ void RoleCreation::onCreated(SC_PACK_PLAYER_CREATE_RS& rs) {
     }
   }
   model::rules::updateLineUpTotals(info, read);
-  auto props = info.props();
-  for (const auto& p : *rs.moAward->moPropsList) {
-    model::PropsModel item;
-    item.setServerId(p->miPropsID);
-    item.setPlanId(p->miPropsTypeID);
-    item.setLevel(p->miPropsLv);
-    item.setType(p->miPropsType);
-    item.setExp(p->miPropsExp);
-    item.setCount(p->miCount);
-    item.setProtect(p->miProtect != 0);
-    props.addItem(item);
-  }
   sendCopy();
 }
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "game/net/arena.h"
 #include "game/net/combat.h"
@@ -65,6 +67,47 @@ TEST_F(RankedTest, TheRankRewardIsPaidOnce) {
   EXPECT_EQ(ladder().moSelfPvpInfo->mbAwarded, 1u);
   EXPECT_EQ(held("miGold"), silver + 5000) << "the reward's silver is kept, once";
   EXPECT_EQ(at(server_.sample(), "operationType").toUint32() & 8, 0u) << "no reward waits at the next login";
+}
+
+// With the content's tables the reward is the gift pack the arena's strip names for the rank (its range
+// counted from 0): its goods join the player's cards and stacks, its values his record.
+TEST_F(RankedTest, TheRankRewardPaysTheGiftOfTheRankAsTheStripNamesIt) {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok());
+  struct Case {
+    const char* name;
+    uint32_t rank;
+    std::vector<uint32_t> cards;                    // card types
+    std::vector<std::pair<uint32_t, uint32_t>> goods;  // item type, count
+    int32_t prestige;
+  };
+  // The record's ranks, counted from 0: the strip shows them one higher.
+  const Case cases[] = {{"first", 1, {}, {{3001, 5}}, 1000},
+                        {"second to tenth", 10, {}, {{3002, 2}}, 0},
+                        {"eleventh on", 11, {1010}, {}, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DevServer server{sample()};
+    server.setTables(tables.value());
+    at(at(at(server.sample(), "ranked"), "arena"), "self").asObject()->set("miRank", c.rank);
+    const auto player = [&](std::string_view field) { return wholeNumber(at(at(server.sample(), "player"), field)); };
+    const int64_t silver = player("miGold"), prestige = player("miReputation");
+    const size_t cards = arrayAt(server.sample(), "cards").size();
+    net::CS_PACK_PVP_RANK_AWARD_RQ rq;
+    rq.miRank = c.rank + 1;
+    const auto rs = testing::ask<net::SC_PACK_PVP_RANK_AWARD_RS>(server, rq);
+    ASSERT_EQ(rs.miResult, 0u);
+    std::vector<uint32_t> types;
+    for (const auto& card : *rs.moAward->moCardList) types.push_back(card->miCardTypeID);
+    EXPECT_EQ(types, c.cards);
+    std::vector<std::pair<uint32_t, uint32_t>> goods;
+    for (const auto& item : *rs.moAward->moPropsList) goods.emplace_back(item->miPropsTypeID, item->miCount);
+    EXPECT_EQ(goods, c.goods);
+    EXPECT_EQ(arrayAt(server.sample(), "cards").size(), cards + c.cards.size()) << "the cards are the player's";
+    EXPECT_EQ(player("miGold"), silver) << "no silver the strip did not name";
+    EXPECT_EQ(player("miReputation"), prestige + c.prestige);
+  }
 }
 
 TEST_F(RankedTest, AWonDuelTakesTheBetterRankAndAnUnknownOpponentIsRefused) {

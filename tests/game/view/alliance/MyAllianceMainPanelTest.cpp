@@ -3,6 +3,7 @@
 // effects, and a PNG with pixel probes.
 
 #include "game/view/alliance/MyAllianceMainPanel.h"
+#include "game/view/alliance/AllianceUpgradePop.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,24 @@ TEST_F(MyAllianceMainPanelTest, TheTaskGlowStandsOnItsButtonAndLetsItsTapsThroug
   EXPECT_NEAR(drawn.y + drawn.height / 2, button.y + button.height / 2, 1);
   tapAt(button.x + button.width / 4, button.y + button.height / 2);
   EXPECT_TRUE(saw("场景.切换模块:view_sectTaskPanel"));
+}
+
+// An upgrade made in the pop-up over the hub shows on the hub beneath at once: its level and the new level's
+// member maximum, as the information pop-up shows them.
+TEST_F(MyAllianceMainPanelTest, AnUpgradeShowsOnTheHubBeneath) {
+  auto own = view::services().info().alliance();
+  own.setGold(1000);
+  auto hub = open();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_TRUE(shows(*named<rt::Sprite>(*hub, "infoArea"), "level", "GVATXT0020", {rt::Value(2.0)}));
+  auto upgrade = pop<AllianceUpgradePop>("view_allianceUpgradePop");
+  ASSERT_NE(upgrade, nullptr);
+  tapOn(*named(*upgrade, "upgrade"));
+  ASSERT_EQ(sentCount<net::CS_PACK_GUILD_UPGRADE_RQ>(), 1u);
+  answer(net::SC_PACK_GUILD_UPGRADE_RS{});
+  EXPECT_TRUE(shows(*named<rt::Sprite>(*hub, "infoArea"), "level", "GVATXT0020", {rt::Value(3.0)}));
+  EXPECT_TRUE(shows(*named<rt::Sprite>(*hub, "infoArea"), "members", "GVATXT0015", {rt::Value(2.0), rt::Value(40.0)}));
+  EXPECT_EQ(view::testing::allOf<ui::BitmapText>(*named<rt::Sprite>(*hub, "infoArea")).size(), 5u);  // one of each, none left over
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/app/ASLanguage.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/CardStats.h"
 #include "game/model/system_root.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
@@ -137,6 +138,30 @@ TEST_F(RoleCreationTest, CreationReplyFillsTheModelsThenAsksForTheProgress) {
   socket->answer(SC_PACK_PLAYER_PROGRESS_DATA_RS1());
   EXPECT_EQ(calls, (std::vector<std::string>{"close", "record", "log 3", "ready"}));
   EXPECT_EQ(creation->state(), RoleCreation::State::HandedOver);
+}
+
+// A starting card that wears a piece of the reply's own bag counts it, as the next login (bag, then cards)
+// does: the line-up's power is one across a restart.
+TEST_F(RoleCreationTest, AStartingCardWearsThePieceTheReplyBrings) {
+  row("cardRole", {{"card_id", 7}, {"Catt", 50}});
+  row("cardEquip", {{"Id", 500}, {"Type", 0}, {"Att", 25}});
+  ASSERT_TRUE(creation->create("Rin", 0));
+  auto rs = created();
+  (*rs.moAward->moCardList)[1]->miCardTypeID = 7;  // the captain, 100
+  (*rs.moAward->moCardList)[1]->moEquipIDList->push_back(9);
+  auto piece = std::make_shared<Stru_PROPS_INST_INFO>();
+  piece->miPropsID = 9;
+  piece->miPropsTypeID = 500;
+  piece->miPropsType = 2;
+  piece->miCount = 1;
+  rs.moAward->moPropsList->push_back(piece);
+  socket->answer(rs);
+  const auto captain = info().roleCard().getItem("serverId", 100.0);
+  ASSERT_TRUE(captain);
+  EXPECT_EQ(captain->attack(), 75u);
+  EXPECT_EQ(info().props().getItem("serverId", 9.0)->ownerId(), 100u);
+  EXPECT_EQ(info().user().combatPower(), model::rules::combatPower(*captain));
+  EXPECT_EQ(info().user().combatPower(), 30u);
 }
 
 TEST_F(RoleCreationTest, EveryProgressEndingLeavesTheWayOn) {
