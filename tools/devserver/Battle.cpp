@@ -1,10 +1,12 @@
 // The campaign fight. A start request is fought out at once by the resolver (Resolver.h) between the
-// line-up it names and the sample's "battle" enemies, with the cards' and monsters' strength from the
-// content's tables; the start reply carries the first rounds, round requests the rest. A won fight is
-// credited to the player's state at once (silver, experience, the drops, the stage's clears, the spirit
-// spent), so the next login hands it back whether or not the client saw the end of the replay.
+// line-up it names and the enemies the content's tables stand in that wave of the stage (copyToBattle,
+// battleMessage, monsterAttribute; the sample's "battle" enemies for a wave the tables leave to the server),
+// with the cards' and monsters' strength from the tables, so a stage too strong for the line-up is lost; the
+// start reply carries the first rounds, round requests the rest. A won fight is credited to the player's
+// state at once (silver, experience, the drops, the stage's clears, the spirit spent), so the next login hands
+// it back whether or not the client saw the end of the replay.
 //
-// A stage has the waves the content's copyToBattle lists for it (one at least), each fought against the same
+// A stage has the waves the content's copyToBattle lists for it (one at least), each against its own
 // enemies: its power is spent at the first, a won wave before the last goes on, the victory is credited at the
 // last. The sample's "battle" may also set the fight's "seed", a "dropCard" (a card type each victory brings)
 // and, for the failure drills, "refuse" (the start's result code).
@@ -79,16 +81,59 @@ std::vector<Fighter> lineUp(const rt::Value& data, const rt::Value& tables, cons
   return out;
 }
 
-std::vector<Fighter> enemies(const rt::Value& battle, const rt::Value& tables) {
+// The enemies of wave `wave` (from 0) of `stage`, one row per enemy place (miCardTypeID 0: empty): the monsters
+// its copyToBattle row's battleMessage row stands there, each with the look (Card), hit points, rage and attack
+// of its monsterAttribute row. A wave the tables leave to the server (no row, or random_open not 0) meets the
+// sample's "battle" enemies, whose attack is their look's monster's.
+std::shared_ptr<rt::Array> waveEnemies(const rt::Value& data, const rt::Value& tables, uint32_t stage, int64_t wave) {
+  const rt::Value table = at(tables, "copyToBattle");
+  const rt::Array& columns = arrayAt(table, "columns");
+  const rt::Array& rows = arrayAt(table, "rows");
+  size_t gate = columns.size(), battleId = columns.size();
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (columns.get(i).toString() == "gate_id") gate = i;
+    if (columns.get(i).toString() == "battle_id") battleId = i;
+  }
+  rt::Value message;
+  int64_t seen = 0;
+  for (size_t r = 0; r < rows.size() && gate < columns.size() && battleId < columns.size(); ++r) {
+    const rt::Array* row = rows.get(r).asArray();
+    if (!row || row->size() <= std::max(gate, battleId) || row->get(gate).toUint32() != stage) continue;
+    if (seen++ == wave) message = tableRow(at(tables, "battleMessage"), "battle_id", row->get(battleId).toNumber());
+  }
+  auto out = rt::Array::create();
+  if (message.isUndefined() || at(message, "random_open").toNumber() != 0) {
+    const rt::Array& sample = arrayAt(at(data, "battle"), "enemies");
+    for (size_t i = 0; i < sample.size() && i < kBattlePlaces; ++i) {
+      const rt::Object* enemy = sample.get(i).asObject();
+      auto row = enemy ? enemy->clone() : rt::Object::create();
+      const rt::Value monster = tableRow(at(tables, "monsterAttribute"), "Card", at(sample.get(i), "miCardTypeID").toNumber());
+      row->set("attack", number(monster, "Att", kDefaultAttack));
+      out->push(rt::Value(row));
+    }
+    return out;
+  }
+  for (size_t place = 1; place <= kBattlePlaces; ++place) {
+    const double id = at(message, "monster" + std::to_string(place) + "_id").toNumber();
+    const rt::Value monster = id == 0 ? rt::Value() : tableRow(at(tables, "monsterAttribute"), "Id", id);
+    const bool stands = !monster.isUndefined() && number(monster, "Hp", 0) > 0;
+    out->push(rt::Value(rt::Object::create({{"miCardTypeID", stands ? number(monster, "Card", 0) : 0.0},
+                                            {"miStatus", 0},
+                                            {"miHP", stands ? number(monster, "Hp", 0) : 0.0},
+                                            {"miRage", stands ? number(monster, "Anger", 0) : 0.0},
+                                            {"attack", stands ? number(monster, "Att", kDefaultAttack) : 0.0}})));
+  }
+  return out;
+}
+
+std::vector<Fighter> enemies(const rt::Array& rows) {
   std::vector<Fighter> out;
-  const rt::Array& rows = arrayAt(battle, "enemies");
   for (size_t i = 0; i < rows.size() && i < kBattlePlaces; ++i) {
     const rt::Value enemy = rows.get(i);
     if (at(enemy, "miCardTypeID").toUint32() == 0 || at(enemy, "miHP").toNumber() <= 0) continue;
-    const rt::Value row = tableRow(at(tables, "monsterAttribute"), "Card", at(enemy, "miCardTypeID").toNumber());
     out.push_back({.slot = static_cast<uint8_t>(kFirstEnemySlot + i),
                    .hp = wholeNumber(at(enemy, "miHP")),
-                   .attack = static_cast<int64_t>(number(row, "Att", kDefaultAttack))});
+                   .attack = wholeNumber(at(enemy, "attack"), kDefaultAttack)});
   }
   return out;
 }
@@ -186,6 +231,20 @@ void credit(rt::Value& data, const rt::Value& tables, uint32_t stage, net::SC_PA
   }
 }
 
+// The waves of `stage`: its rows in the content's copyToBattle, one when it has none.
+int64_t wavesOf(const rt::Value& tables, uint32_t stage) {
+  const rt::Value table = at(tables, "copyToBattle");
+  const rt::Array& columns = arrayAt(table, "columns");
+  const rt::Array& rows = arrayAt(table, "rows");
+  size_t gate = columns.size();
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (columns.get(i).toString() == "gate_id") gate = i;
+  int64_t waves = 0;
+  for (size_t r = 0; r < rows.size() && gate < columns.size(); ++r)
+    if (const rt::Array* row = rows.get(r).asArray(); row && row->size() > gate && row->get(gate).toUint32() == stage) ++waves;
+  return std::max<int64_t>(waves, 1);
+}
+
 // A sweep: a stage cleared with three stars, its daily limit not reached, the spirit for it at hand. The
 // player gets what a victory gives, spends the stage's power and counts one more clear.
 void sweep(DevServer& server, uint32_t stage, net::SC_PACK_PLAYER_CLEAN_OUT_INST_RS& rs) {
@@ -209,25 +268,14 @@ void sweep(DevServer& server, uint32_t stage, net::SC_PACK_PLAYER_CLEAN_OUT_INST
   rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(spendSpirit(data, gate));
   row->set("miCompletedTimes", row->get("miCompletedTimes").toNumber() + 1);
   std::vector<uint32_t> enemyTypes;
-  const rt::Array& enemies = arrayAt(at(data, "battle"), "enemies");
-  for (size_t i = 0; i < enemies.size(); ++i)
-    if (at(enemies.get(i), "miHP").toNumber() > 0) enemyTypes.push_back(at(enemies.get(i), "miCardTypeID").toUint32());
+  for (int64_t wave = 0; wave < wavesOf(tables, stage); ++wave) {
+    const auto enemies = waveEnemies(data, tables, stage, wave);
+    for (size_t i = 0; i < enemies->size(); ++i)
+      if (at(enemies->get(i), "miHP").toNumber() > 0) enemyTypes.push_back(at(enemies->get(i), "miCardTypeID").toUint32());
+  }
   giveAward(data, tables, enemyTypes, *rs.moAward);
 }
 
-// The waves of `stage`: its rows in the content's copyToBattle, one when it has none.
-int64_t wavesOf(const rt::Value& tables, uint32_t stage) {
-  const rt::Value table = at(tables, "copyToBattle");
-  const rt::Array& columns = arrayAt(table, "columns");
-  const rt::Array& rows = arrayAt(table, "rows");
-  size_t gate = columns.size();
-  for (size_t i = 0; i < columns.size(); ++i)
-    if (columns.get(i).toString() == "gate_id") gate = i;
-  int64_t waves = 0;
-  for (size_t r = 0; r < rows.size() && gate < columns.size(); ++r)
-    if (const rt::Array* row = rows.get(r).asArray(); row && row->size() > gate && row->get(gate).toUint32() == stage) ++waves;
-  return std::max<int64_t>(waves, 1);
-}
 
 // Moves the batch from `from` into the reply's list; how many it holds.
 template <typename Count>
@@ -257,13 +305,15 @@ void answerBattle(DevServer& server) {
           for (size_t i = 0; i < team.size(); ++i) places.push_back(team.get(i).toUint32());
         }
         const rt::Value& tables = server.tables();
-        rs.moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(arrayAt(battle, "enemies"));
+        // The wave's own enemies, as the stage's tables stand them.
+        const auto foes = waveEnemies(data, tables, rq.miInstID, rq.miCombatIdx);
+        rs.moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(*foes);
         rs.miOppositeCount = static_cast<uint8_t>(rs.moOpposites->size());
         const uint64_t seed = fightSeed(rq.miInstID, rq.miCombatIdx, places) ^ at(battle, "seed").toUint32();
         // A stage may end sooner than the resolver's cap (the sample's "maxRounds").
         const int64_t cap = wholeNumber(at(battle, "maxRounds"), static_cast<int64_t>(kMaxRounds));
         const size_t maxRounds = static_cast<size_t>(std::clamp<int64_t>(cap, 1, static_cast<int64_t>(kMaxRounds)));
-        Fight fight = resolveFight(lineUp(data, tables, places), enemies(battle, tables), seed, maxRounds);
+        Fight fight = resolveFight(lineUp(data, tables, places), enemies(*foes), seed, maxRounds);
         rs.miResult = 0;
         rs.miCombatResult = fight.result;
         rs.miTotalRoundCount = static_cast<uint8_t>(fight.rounds.size());

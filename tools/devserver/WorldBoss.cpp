@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -24,6 +25,7 @@
 #include "game/net/task.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -35,7 +37,7 @@ namespace net = game::net;
 constexpr uint32_t kCoolDownRunning = 2147543665u;
 // No boss at that gate, or the steps are all bought.
 constexpr uint32_t kNoSuchBoss = 0x80002740, kNoMoreSteps = 0x80002741;
-constexpr uint8_t kVictory = 3, kDefeat = 1, kHpChange = 3, kMarker = 0, kBossSlot = 128;
+constexpr uint8_t kVictory = 3, kDefeat = 1, kBossSlot = kFirstEnemySlot;
 constexpr uint8_t kAwardSilver = 4, kAwardPrestige = 11, kAwardExp = 17;
 constexpr int64_t kDefaultLoseSilver = 500, kDefaultLosePrestige = 10;
 constexpr int64_t kDefaultWinSilver = 1000, kDefaultWinExp = 100;
@@ -170,27 +172,6 @@ void payVictory(const rt::Object& boss, rt::Object& player, rt::Value& sample, n
   award.miPropsCount = static_cast<uint8_t>(award.moPropsList->size());
 }
 
-std::shared_ptr<net::Stru_COMBAT_ROUND> strike(int32_t damage) {
-  auto chg = [](uint8_t kind, int32_t value) {
-    auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
-    c->miChgPropertyType = kind;
-    c->miTargetValue = value;
-    return c;
-  };
-  auto target = std::make_shared<net::Stru_ACTION_TARGET_STATUS>();
-  target->miTargetPos = kBossSlot;
-  target->moChgPropertyList->push_back(chg(kMarker, 0));
-  target->moChgPropertyList->push_back(chg(kHpChange, -damage));
-  target->miChgPropertyCount = static_cast<uint8_t>(target->moChgPropertyList->size());
-  auto action = std::make_shared<net::Stru_COMBAT_ACTION>();
-  action->moTargets->push_back(target);
-  action->miTargetCount = 1;
-  auto round = std::make_shared<net::Stru_COMBAT_ROUND>();
-  round->moActions->push_back(action);
-  round->miActionCount = 1;
-  return round;
-}
-
 }  // namespace
 
 void answerWorldBoss(DevServer& server) {
@@ -285,7 +266,11 @@ void answerWorldBoss(DevServer& server) {
     rs.moOpposites->push_back(enemy);
     rs.miOppositeCount = 1;
     constexpr int32_t kRounds = 3;
-    for (int32_t i = 0; i < kRounds; ++i) rs.moRound->push_back(strike(static_cast<int32_t>(damage / kRounds)));
+    // The rounds act from the cards of the line-up sent, in turn.
+    const std::vector<uint8_t> places = holdingPlaces({rq.moPosSet->begin(), rq.moPosSet->end()}, server.sample());
+    for (int32_t i = 0; i < kRounds; ++i)
+      rs.moRound->push_back(strikeRound(places.empty() ? 0 : places[static_cast<size_t>(i) % places.size()], kBossSlot,
+                                        static_cast<int32_t>(damage / kRounds)));
     rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
     rs.miTotalRoundCount = rs.miRoundCount;
     rs.miCurInstQuality = lost ? 0 : 3;
