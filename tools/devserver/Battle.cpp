@@ -7,9 +7,10 @@
 // it back whether or not the client saw the end of the replay.
 //
 // A stage has the waves the content's copyToBattle lists for it (one at least), each against its own
-// enemies: its power is spent at the first, a won wave before the last goes on, the victory is credited at the
-// last. The sample's "battle" may also set the fight's "seed", a "dropCard" (a card type each victory brings)
-// and, for the failure drills, "refuse" (the start's result code).
+// enemies: a won wave before the last goes on, the victory at the last is credited with the stage's power
+// spent (a lost stage costs none, as the client counts it). The sample's "battle" may also set the fight's
+// "seed", a "dropCard" (a card type each victory brings) and, for the failure drills, "refuse" (the start's
+// result code).
 //
 // A sweep of a stage cleared with three stars gives what a victory over the same enemies gives, for the
 // stage's power, and counts one more clear.
@@ -320,16 +321,16 @@ void answerBattle(DevServer& server) {
         takeRounds(fight.rounds, 0, rs.moRound, rs.miRoundCount);
         server.campaignRounds()[rq.miCombatIdx] = std::move(fight.rounds);
         const rt::Value gate = tableRow(at(tables, "copySmall"), "gate_id", rq.miInstID);
-        // A stage of several waves costs its power once, at its first wave; a won wave before the last goes on.
+        // The stage's power is spent once, by its victory at the last wave: the client takes the spirit of a
+        // won stage's reply only, so a lost stage costs none there either. A won wave before the last goes on.
         const int64_t waves = wavesOf(tables, rq.miInstID);
-        const bool laterWave = waves > 1 && rq.miCombatIdx > 0;
-        const double spirit = laterWave ? number(at(data, "player"), "miSpirit", 0) : spendSpirit(data, gate);
-        rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(spirit);
+        rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(number(at(data, "player"), "miSpirit", 0));
         if (fight.result != kFightVictory) return;
         if (rq.miCombatIdx + 1 < waves) {
           rs.miCombatResult = kWaveWon;
           return;
         }
+        rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(spendSpirit(data, gate));
         rs.miCurInstQuality = kClearedQuality;
         credit(data, tables, rq.miInstID, rs);
       });

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/value/Array.h"
@@ -134,27 +135,18 @@ model::progression::PlayerFacts factsOf(DevServer& server) {
   p.boughtPremium = at(player, "miRechargeValue").toNumber();
   // The friends the friend list answers.
   p.friends = static_cast<int64_t>(arrayAt(at(sample, "friends"), "list").size());
-  const rt::Value cards = rt::Value(std::make_shared<rt::Array>(arrayAt(sample, "cards")));
-  p.firstCardLevel = [cards](int32_t plan) -> int64_t {
-    const rt::Array& all = *cards.asArray();
-    for (size_t i = 0; i < all.size(); ++i)
-      if (at(all.get(i), "miCardTypeID").toNumber() == plan) return wholeNumber(at(all.get(i), "miCardLv"));
-    return -1;
+  // The first row of a copy of the list `rows` whose `key` is the value asked, read at `field`; `missing` when none.
+  auto firstOf = [](const rt::Array& rows, std::string_view key, std::string_view field, int64_t missing) {
+    const auto copy = std::make_shared<rt::Array>(rows);
+    return [copy, key, field, missing](int32_t value) -> int64_t {
+      for (size_t i = 0; i < copy->size(); ++i)
+        if (at(copy->get(i), key).toNumber() == value) return wholeNumber(at(copy->get(i), field));
+      return missing;
+    };
   };
-  const rt::Value props = rt::Value(std::make_shared<rt::Array>(arrayAt(sample, "props")));
-  p.firstStackCount = [props](int32_t plan) -> int64_t {
-    const rt::Array& all = *props.asArray();
-    for (size_t i = 0; i < all.size(); ++i)
-      if (at(all.get(i), "miPropsTypeID").toNumber() == plan) return wholeNumber(at(all.get(i), "miCount"));
-    return -1;
-  };
-  const rt::Value completed = rt::Value(std::make_shared<rt::Array>(arrayAt(at(sample, "progress"), "completed")));
-  p.stageRating = [completed](int32_t stage) -> int64_t {
-    const rt::Array& all = *completed.asArray();
-    for (size_t i = 0; i < all.size(); ++i)
-      if (at(all.get(i), "miID").toNumber() == stage) return wholeNumber(at(all.get(i), "miQuality"));
-    return 0;
-  };
+  p.firstCardLevel = firstOf(arrayAt(sample, "cards"), "miCardTypeID", "miCardLv", -1);
+  p.firstStackCount = firstOf(arrayAt(sample, "props"), "miPropsTypeID", "miCount", -1);
+  p.stageRating = firstOf(arrayAt(at(sample, "progress"), "completed"), "miID", "miQuality", 0);
   p.questState = [&server](int32_t quest) -> int32_t {
     const rt::Object* task = taskOf(server, static_cast<uint32_t>(quest));
     return task ? task->get("miTaskState").toInt32() : 0;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -28,6 +29,13 @@ namespace net = game::net;
 
 class QuestTest : public testing::TablesServerTest {
  protected:
+  // A claim of the quests `ids`, as claim-all sends it.
+  net::SC_PACK_PLAYER_COMPLETE_TASK_RS1 claim(std::vector<uint32_t> ids) {
+    net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1 rq;
+    rq.miCompleteTaskCount = static_cast<uint32_t>(ids.size());
+    *rq.miCompleteTaskIDList = std::move(ids);
+    return ask<net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(rq);
+  }
   net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS task(int32_t id, uint32_t params = 0, uint32_t giveUp = 0, uint8_t type = 1) {
     net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ rq;
     rq.miTaskType = type;
@@ -131,11 +139,8 @@ TEST_F(QuestTest, AFinishedQuestIsClaimedOnceAndOpensTheNext) {
 // nothing finished is refused as a whole, with a code the client tells the player.
 TEST_F(QuestTest, TheTablesQuestsArePaidWhenTheirConditionsHoldForTheStoredPlayer) {
   const auto before = ask<net::SC_PACK_PLAYER_UPDATE_INFO_RS>(net::CS_PACK_PLAYER_UPDATE_INFO_RQ{});
-  net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1 all;
   // Level 10 reached, logged in once, three friends made: finished by the tables alone.
-  *all.miCompleteTaskIDList = {5, 7, 6};
-  all.miCompleteTaskCount = 3;
-  auto rs = ask<net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(all);
+  auto rs = claim({5, 7, 6});
   EXPECT_EQ(rs.miResult, 0u);
   EXPECT_TRUE(rs.miCompleteFailTaskIDList->empty());
   EXPECT_EQ(rs.moAward->moAwardValueList->size(), 3u);
@@ -147,24 +152,20 @@ TEST_F(QuestTest, TheTablesQuestsArePaidWhenTheirConditionsHoldForTheStoredPlaye
   for (const auto& task : *progress.moTasks) states[task->miTaskID] = task->miTaskState;
   for (uint32_t id : {5u, 7u, 6u}) EXPECT_EQ(states[id], 3u) << id;
 
-  // Not finished (no stack of 3006, the first 1001 card below level 10), or claimed already: refused whole.
-  *all.miCompleteTaskIDList = {8, 10, 5};
-  rs = ask<net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(all);
+  // Not finished (no month card, the first 1001 card below level 10), or claimed already: refused whole.
+  rs = claim({9, 10, 5});
   EXPECT_EQ(rs.miResult, kNotClaimable);
   EXPECT_TRUE(rs.moAward->moAwardValueList->empty());
 }
 
 TEST_F(QuestTest, TheFriendCountConditionCountsTheFriendsTheServerKeeps) {
-  net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1 claim;
-  *claim.miCompleteTaskIDList = {6};
-  claim.miCompleteTaskCount = 1;
   rt::Array* friends = at(at(server_.sample(), "friends"), "list").asArray();
   ASSERT_NE(friends, nullptr);
   ASSERT_GE(friends->size(), 3u);
   while (friends->size() > 2) friends->items().pop_back();
-  EXPECT_EQ(ask<net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(claim).miResult, kNotClaimable) << "two friends are not three";
+  EXPECT_EQ(claim({6}).miResult, kNotClaimable) << "two friends are not three";
   friends->push(rt::Value(rt::Object::create({{"miFriendID", 20099}})));
-  EXPECT_EQ(ask<net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(claim).miResult, 0u);
+  EXPECT_EQ(claim({6}).miResult, 0u);
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST_F(StageEnemiesTest, AStageTooStrongForTheLineUpIsLostAndPaysNothing) {
   EXPECT_TRUE(lost.moAward->moAwardValueList->empty());
   EXPECT_EQ(held("miGold"), silver);
   EXPECT_EQ(held("miExp"), exp);
-  EXPECT_EQ(held("miSpirit"), spirit - 3) << "the stage's power is spent";
+  EXPECT_EQ(held("miSpirit"), spirit) << "a lost stage costs no power, as the client shows it";
+  EXPECT_EQ(lost.miCurSpirit, spirit);
   const rt::Array& completed = arrayAt(at(server_.sample(), "progress"), "completed");
   for (size_t i = 0; i < completed.size(); ++i) EXPECT_NE(at(completed.get(i), "miID").toUint32(), 205u);
   // The whole line-up beats the first stage.
