@@ -23,7 +23,7 @@
 //                     (their centres in stage points), once it has stood still and whenever they change, so a
 //                     driver outside the program taps them by name
 //   --ledger FILE     writes what the player holds as the client shows it, "name value" a line (currencies,
-//                     power, energy, experience), "item TYPE COUNT" per item kind and "task ID STATE" per listed
+//                     power, energy, experience, level), "item TYPE COUNT" per item kind and "task ID STATE" per listed
 //                     task, whenever it changes, so a driver outside compares it with the server's stored player
 
 #include <algorithm>
@@ -241,7 +241,8 @@ std::string ledgerOf() {
   std::ostringstream out;
   out << "gold " << static_cast<int64_t>(user.gold()) << "\nrmb " << static_cast<int64_t>(user.rmb()) << "\nprestige "
       << user.prestige() << "\nhonor " << user.honor() << "\nfriendship " << static_cast<int64_t>(user.friendship())
-      << "\npower " << user.power() << "\nenergy " << user.energy() << "\nexp " << user.exp() << "\n";
+      << "\npower " << user.power() << "\nenergy " << user.energy() << "\nexp " << user.exp() << "\nlevel "
+      << user.level() << "\n";
   std::map<uint32_t, uint64_t> items;
   for (const auto& item : info.props().getAll()) items[item.planId()] += item.count();
   for (const auto& [type, count] : items) out << "item " << type << " " << count << "\n";

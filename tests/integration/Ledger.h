@@ -1,6 +1,6 @@
 #pragma once
 // The ledger of the window tours: what the client shows the player holds (the road program's --ledger file:
-// currencies, power, energy, experience, items by kind, the listed tasks' states) against what the development
+// currencies, power, energy, experience and level, items by kind, the listed tasks' states) against what the development
 // server stored of him (player-state.json). After every action of a tour the two agree, and no claim the tour
 // makes is refused.
 
@@ -28,7 +28,8 @@ struct Ledger {
 inline const std::vector<std::pair<std::string, std::string>>& ledgerFields() {
   static const std::vector<std::pair<std::string, std::string>> fields = {
       {"gold", "miGold"},         {"rmb", "miMoney"},  {"prestige", "miReputation"}, {"honor", "miHonour"},
-      {"friendship", "miFriendPT"}, {"power", "miSpirit"}, {"energy", "miEnergy"},       {"exp", "miExp"}};
+      {"friendship", "miFriendPT"}, {"power", "miSpirit"}, {"energy", "miEnergy"},       {"exp", "miExp"},
+      {"level", "miLv"}};
   return fields;
 }
 

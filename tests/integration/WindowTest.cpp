@@ -817,6 +817,7 @@ TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {
     }, step.seconds)) << "opened: " << openedSince(run.log(), before);
     std::this_thread::sleep_for(std::chrono::duration<double>(step.settles));
     run.picture(step.what);
+    expectLedger(run, "after the step");
   }
   EXPECT_TRUE(run.running()) << run.out();
   EXPECT_EQ(run.errorLines(), "");

@@ -48,6 +48,29 @@ Field fieldOf(uint32_t kind) {
   }
 }
 
+constexpr uint32_t kExperience = 17;
+
+// Experience past the level's need carries the player up, as the client carries what it shows: the levels
+// the user-experience table's needs reach, the rest kept; a new level refills its energy up to its cap.
+void levelUp(DevServer& server, rt::Object& player) {
+  auto tree = rt::Object::create();
+  tree->set("userExp", rt::Value(rowObjects(at(server.tables(), "userExp"))));
+  const model::ReadModel read(tree);
+  const int64_t level = wholeNumber(player.get("miLv"));
+  const auto carry = model::rules::carryExperience(static_cast<int32_t>(level), player.get("miExp").toInt32(), read);
+  player.set("miExp", static_cast<double>(carry.exp));
+  if (carry.level == level) return;
+  player.set("miLv", static_cast<double>(carry.level));
+  if (const auto row = read.userExp().getItem("lv", static_cast<double>(carry.level)))
+    player.set("miEnergy", static_cast<double>(model::rules::addUpToCap(wholeNumber(player.get("miEnergy")),
+                                                                        row->up_energy(), row->energy())));
+  // The role list shows the level too.
+  if (rt::Array* roles = server.sample().asObject() ? server.sample().asObject()->get("roles").asArray() : nullptr)
+    for (size_t i = 0; i < roles->size(); ++i)
+      if (rt::Object* role = roles->get(i).asObject(); role && role->get("miUserID").toUint32() == server.user())
+        role->set("miUserLv", static_cast<double>(carry.level));
+}
+
 }  // namespace
 
 void creditValue(DevServer& server, uint32_t kind, int64_t amount) {
@@ -63,6 +86,7 @@ void creditValue(DevServer& server, uint32_t kind, int64_t amount) {
     next = model::rules::addUpToCap(now, amount, model::progression::ClientVars(table).integer(field.cap));
   }
   holder->set(std::string(field.name), static_cast<double>(std::max<int64_t>(0, next)));
+  if (kind == kExperience) levelUp(server, *holder);
 }
 
 void creditValues(DevServer& server, const net::Stru_AWARD_INFO& award) {

@@ -53,10 +53,6 @@ double number(const rt::Value& row, std::string_view key, double fallback) {
   return v.isUndefined() ? fallback : v.toNumber();
 }
 
-void add(rt::Value& object, std::string_view key, double amount) {
-  if (rt::Object* o = object.asObject()) o->set(key, number(object, key, 0) + amount);
-}
-
 rt::Array& arrayIn(rt::Value& object, std::string_view key) {
   rt::Object* o = object.asObject();
   if (o && !o->get(key).asArray()) o->set(key, rt::Value(rt::Array::create()));
@@ -147,8 +143,9 @@ uint32_t highest(const rt::Array& rows, std::string_view key) {
 
 // The silver and experience of the stage's enemies, and the card a victory brings, added to the player's
 // state and to `award`: what a won fight and a sweep both give.
-void giveAward(rt::Value& data, const rt::Value& tables, const std::vector<uint32_t>& enemyTypes,
-               net::Stru_AWARD_INFO& award) {
+void giveAward(DevServer& server, const std::vector<uint32_t>& enemyTypes, net::Stru_AWARD_INFO& award) {
+  rt::Value& data = server.sample();
+  const rt::Value& tables = server.tables();
   const rt::Value battle = at(data, "battle");
   int32_t silver = 0, exp = 0;
   for (const uint32_t type : enemyTypes) {
@@ -166,9 +163,7 @@ void giveAward(rt::Value& data, const rt::Value& tables, const std::vector<uint3
   value(kAwardSilver, silver);
   value(kAwardExp, exp);
   award.miAwardValueCount = static_cast<uint8_t>(award.moAwardValueList->size());
-  rt::Value player = at(data, "player");
-  add(player, "miGold", silver);
-  add(player, "miExp", exp);
+  creditValues(server, award);
 
   if (const uint32_t type = at(battle, "dropCard").toUint32(); type != 0) {
     rt::Array& cards = arrayIn(data, "cards");
@@ -208,10 +203,12 @@ double spendSpirit(rt::Value& data, const rt::Value& gate) {
 }
 
 // Credits a won fight of `stage` to the player's state and fills the reply's award.
-void credit(rt::Value& data, const rt::Value& tables, uint32_t stage, net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) {
+void credit(DevServer& server, uint32_t stage, net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) {
+  rt::Value& data = server.sample();
+  const rt::Value& tables = server.tables();
   std::vector<uint32_t> enemyTypes;
   for (const auto& enemy : *rs.moOpposites) enemyTypes.push_back(enemy->miCardTypeID);
-  giveAward(data, tables, enemyTypes, *rs.moAward);
+  giveAward(server, enemyTypes, *rs.moAward);
 
   // The stage's clears, and the stages it opens.
   rt::Value progress = at(data, "progress");
@@ -274,7 +271,7 @@ void sweep(DevServer& server, uint32_t stage, net::SC_PACK_PLAYER_CLEAN_OUT_INST
     for (size_t i = 0; i < enemies->size(); ++i)
       if (at(enemies->get(i), "miHP").toNumber() > 0) enemyTypes.push_back(at(enemies->get(i), "miCardTypeID").toUint32());
   }
-  giveAward(data, tables, enemyTypes, *rs.moAward);
+  giveAward(server, enemyTypes, *rs.moAward);
 }
 
 
@@ -332,7 +329,7 @@ void answerBattle(DevServer& server) {
         }
         rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(spendSpirit(data, gate));
         rs.miCurInstQuality = kClearedQuality;
-        credit(data, tables, rq.miInstID, rs);
+        credit(server, rq.miInstID, rs);
       });
   server.answer<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(
       [&server](const auto& rq, auto& rs) {

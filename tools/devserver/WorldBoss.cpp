@@ -122,8 +122,9 @@ void payStep(const rt::Object& boss, int64_t steps, rt::Object& player) {
 }
 
 // A won fight pays the sample's "winSilver" and "winExp" and drops its "winDrops" (goods kind, type, count),
-// credited to the player's state and stacks as the victory screen shows and credits them.
-void payVictory(const rt::Object& boss, rt::Object& player, rt::Value& sample, net::Stru_AWARD_INFO& award) {
+// the drops credited to the player's stacks as the victory screen shows them (the values are the caller's to
+// credit).
+void payVictory(const rt::Object& boss, rt::Value& sample, net::Stru_AWARD_INFO& award) {
   const int64_t silver = std::clamp<int64_t>(number(boss, "winSilver", kDefaultWinSilver), 0, INT32_MAX);
   const int64_t exp = std::clamp<int64_t>(number(boss, "winExp", kDefaultWinExp), 0, INT32_MAX);
   for (const auto& [kind, amount] : {std::pair{kAwardSilver, silver}, std::pair{kAwardExp, exp}}) {
@@ -133,8 +134,6 @@ void payVictory(const rt::Object& boss, rt::Object& player, rt::Value& sample, n
     award.moAwardValueList->push_back(c);
   }
   award.miAwardValueCount = static_cast<uint8_t>(award.moAwardValueList->size());
-  player.set("miGold", static_cast<double>(wholeNumber(player.get("miGold")) + silver));
-  player.set("miExp", static_cast<double>(wholeNumber(player.get("miExp")) + exp));
   rt::Object* root = sample.asObject();
   if (!root) return;
   if (!root->get("props").asArray()) root->set("props", rt::Value(rt::Array::create()));
@@ -245,7 +244,10 @@ void answerWorldBoss(DevServer& server) {
     credit(server, *boss, damage);
     const bool lost = boss->get("lose").toBoolean();
     rs.miCombatResult = lost ? kDefeat : kVictory;
-    if (rt::Object* player = playerOf(server); player && !lost) payVictory(*boss, *player, server.sample(), *rs.moAward);
+    if (playerOf(server) && !lost) {
+      payVictory(*boss, server.sample(), *rs.moAward);
+      creditValues(server, *rs.moAward);
+    }
     if (rt::Object* player = playerOf(server); player && lost) {
       const int64_t silver = std::clamp<int64_t>(number(*boss, "loseSilver", kDefaultLoseSilver), 0, INT32_MAX);
       const int64_t prestige = std::clamp<int64_t>(number(*boss, "losePrestige", kDefaultLosePrestige), 0, INT32_MAX);
@@ -256,8 +258,7 @@ void answerWorldBoss(DevServer& server) {
         rs.moAward->moAwardValueList->push_back(c);
       }
       rs.moAward->miAwardValueCount = static_cast<uint8_t>(rs.moAward->moAwardValueList->size());
-      player->set("miGold", static_cast<double>(wholeNumber(player->get("miGold")) + silver));
-      player->set("miReputation", static_cast<double>(wholeNumber(player->get("miReputation")) + prestige));
+      creditValues(server, *rs.moAward);
     }
     auto enemy = std::make_shared<net::Stru_OPPOSITE_DISPLAY_INFO1>();
     enemy->miCardTypeID = static_cast<uint16_t>(number(*boss, "cardType", 1007));

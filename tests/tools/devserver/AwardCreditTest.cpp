@@ -120,5 +120,19 @@ TEST_F(AwardCreditTest, PowerAndEnergyStopAtTheCapsTheClientKeeps) {
   EXPECT_EQ(wholeNumber(at(player, "miSpirit")), 240);
 }
 
+// Experience past the level's need carries the player up as the client carries it: level 1 needs 50, so 90 make
+// level 2 with 40 kept, and the new level refills its energy by its step up to its cap.
+TEST_F(AwardCreditTest, ExperiencePastTheLevelsNeedCarriesThePlayerUp) {
+  rt::Object* player = at(server_.sample(), "player").asObject();
+  ASSERT_NE(player, nullptr);
+  player->set("miLv", 1);
+  player->set("miExp", 0);
+  player->set("miEnergy", 10);
+  creditValue(server_, 17, 90);
+  EXPECT_EQ(wholeNumber(player->get("miLv")), 2);
+  EXPECT_EQ(wholeNumber(player->get("miExp")), 40);
+  EXPECT_EQ(wholeNumber(player->get("miEnergy")), 15);
+}
+
 }  // namespace
 }  // namespace devserver
