@@ -22,6 +22,9 @@
 //   --places FILE     writes the tap targets of the screen on top, "screen CLASS" then "name x y" a line
 //                     (their centres in stage points), once it has stood still and whenever they change, so a
 //                     driver outside the program taps them by name
+//   --ledger FILE     writes what the player holds as the client shows it, "name value" a line (currencies,
+//                     power, energy, experience, level), "item TYPE COUNT" per item kind and "task ID STATE" per listed
+//                     task, whenever it changes, so a driver outside compares it with the server's stored player
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +34,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +51,9 @@
 #include "engine/shell/Shell.h"
 #include "game/app/MainFrame.h"
 #include "game/app/SplashIndex.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/home/Index.h"
 #include "game/view/mainstage/VXStage.h"
 #include "road/RandomTaps.h"
@@ -88,6 +96,7 @@ struct Arguments {
   // A tap at this stage point once the login window has been up for a moment.
   std::optional<std::pair<double, double>> tapAfterLogin;
   std::string places;
+  std::string ledger;
 };
 
 bool parse(int argc, char** argv, Arguments& out) {
@@ -139,6 +148,8 @@ bool parse(int argc, char** argv, Arguments& out) {
       out.startup.screenshot = (std::filesystem::path(out.screenshotDir) / "client.png").string();
     } else if (a == "--places" && hasValue) {
       out.places = argv[++i];
+    } else if (a == "--ledger" && hasValue) {
+      out.ledger = argv[++i];
     } else if (a == "--tap-after-login" && hasValue) {
       double x = 0, y = 0;
       if (std::sscanf(argv[++i], "%lf,%lf", &x, &y) != 2) return false;
@@ -223,6 +234,42 @@ rt::Subscription topPlaces(client::Program& program, const std::string& file) {
   });
 }
 
+// What the player holds as the client's models show it.
+std::string ledgerOf() {
+  const auto info = view::services().info();
+  const auto user = info.user();
+  std::ostringstream out;
+  out << "gold " << static_cast<int64_t>(user.gold()) << "\nrmb " << static_cast<int64_t>(user.rmb()) << "\nprestige "
+      << user.prestige() << "\nhonor " << user.honor() << "\nfriendship " << static_cast<int64_t>(user.friendship())
+      << "\npower " << user.power() << "\nenergy " << user.energy() << "\nexp " << user.exp() << "\nlevel "
+      << user.level() << "\n";
+  std::map<uint32_t, uint64_t> items;
+  for (const auto& item : info.props().getAll()) items[item.planId()] += item.count();
+  for (const auto& [type, count] : items) out << "item " << type << " " << count << "\n";
+  for (const auto& task : info.allTaskList().getAll()) out << "task " << task.id() << " " << task.model() << "\n";
+  return out.str();
+}
+
+// The ledger written whole to `file` whenever it changes, from the first time home is shown on.
+rt::Subscription ledger(client::Program& program, const std::string& file) {
+  auto written = std::make_shared<std::string>();
+  auto frames = std::make_shared<uint64_t>(0);
+  auto entered = std::make_shared<bool>(false);
+  return program.shell().loop().onPhase(rt::FramePhase::Render, [&program, file, written, frames, entered] {
+    if (++*frames % kPlacesEveryFrames != 0) return;
+    *entered = *entered || shownHome(program.shell().stage());
+    if (!*entered) return;
+    std::string lines = ledgerOf();
+    if (lines == *written) return;
+    const std::string part = file + ".part";
+    std::ofstream(part, std::ios::binary) << lines;
+    std::error_code failed;
+    std::filesystem::rename(part, file, failed);
+    if (failed) rt::logError("road: {} not written: {}", file, failed.message());
+    *written = std::move(lines);
+  });
+}
+
 // Pictures of the start-up's steps, each once, after the frame that shows it has rendered; `written` is told
 // of each.
 rt::Subscription startupPictures(client::Program& program, const std::string& folder, std::function<void()> written) {
@@ -286,7 +333,7 @@ int main(int argc, char** argv) {
                  "              [--until-login] [--screenshot-dir DIR] [--tap-after-login X,Y] [--road]\n"
                  "              [--road-screens] [--road-arena] [--road-boss] [--road-step-frames N]\n"
                  "              [--screen-tour ROUNDS]\n"
-                 "              [--random-taps TAPS[,SEED[,RATE]]] [--places FILE]\n",
+                 "              [--random-taps TAPS[,SEED[,RATE]]] [--places FILE] [--ledger FILE]\n",
                  client::kOptionsUsage);
     return 2;
   }
@@ -302,6 +349,8 @@ int main(int argc, char** argv) {
 
   rt::Subscription places;
   if (!args.places.empty()) places = topPlaces(program, args.places);
+  rt::Subscription held;
+  if (!args.ledger.empty()) held = ledger(program, args.ledger);
 
   rt::Subscription tap;
   if (args.tapAfterLogin) {
@@ -371,6 +420,7 @@ int main(int argc, char** argv) {
   road.reset();
   shots.reset();
   places.reset();
+  held.reset();
   tap.reset();
   return code;
 }

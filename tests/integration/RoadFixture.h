@@ -69,6 +69,11 @@ class Server {
   uint16_t httpPort() const { return httpPort_; }
   // After stop(): the state the server kept.
   rt::Value& sample() { return server_.sample(); }
+  // The server's log lines, in order.
+  std::vector<std::string> lines() {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
   // The requests the server was asked, by id, in order.
   std::vector<std::string> requests() {
     std::lock_guard lock(mutex_);

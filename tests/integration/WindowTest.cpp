@@ -37,6 +37,7 @@
 #include "game/net/friend.h"
 #include "game/net/guild.h"
 #include "game/net/task.h"
+#include "tests/integration/Ledger.h"
 #include "tests/integration/PackedTables.h"
 #include "tests/integration/RoadFixture.h"
 #include "tests/support/RichPlayers.h"
@@ -155,7 +156,8 @@ class WindowRun {
   // Empty when a tool is missing or the display never takes clients: the test is then skipped.
   std::string skipped;
 
-  // `prepare` readies the development server before it takes clients (a fault of its own for a drill).
+  // `prepare`, when given, readies the development server before it takes the client (a late answer, a planted
+  // fault).
   explicit WindowRun(devserver::DevServer::Player player = road_testing::samplePlayer(),
                      const std::function<void(devserver::DevServer&)>& prepare = {})
       : root_(fs::temp_directory_path() / folderName()) {
@@ -188,7 +190,8 @@ class WindowRun {
     road_testing::pointTablesAt(root_, *server_);
     client_.emplace(std::vector<std::string>{ROAD_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
                                              (root_ / "data").string(), "--log-file", (root_ / "client.log").string(),
-                                             "--places", (root_ / "places.txt").string()},
+                                             "--places", (root_ / "places.txt").string(), "--ledger",
+                                             (root_ / "ledger.txt").string()},
                     std::vector<std::string>{"DISPLAY=" + display}, root_ / "client.out");
   }
 
@@ -310,6 +313,19 @@ class WindowRun {
       if (line.find("[错误]") != std::string::npos) out += line + "\n";
     return out;
   }
+  // What the client shows the player holds otherwise than the server stored him, once they have had `seconds` to
+  // agree (a reply's award reaches the models as its window plays, the state file as the request is answered).
+  std::string ledgerDifferences(double seconds = 10) const {
+    std::string differences;
+    waitFor([&] {
+      differences = road_testing::ledgerDifferences(road_testing::shownLedger(read(root_ / "ledger.txt")),
+                                                    road_testing::storedLedger(read(root_ / "player-state.json")));
+      return differences.empty();
+    }, seconds);
+    return differences;
+  }
+  // The claims of the run the server refused, whole or in part.
+  std::string refusedClaims() { return road_testing::refusedClaims(server_->lines(), log()); }
   const fs::path& folder() const { return root_; }
   std::string out() const { return read(root_ / "client.out"); }
   bool running() const { return client_ && client_->running(); }
@@ -406,7 +422,13 @@ struct Entrance {
   const char* named = nullptr;
 };
 
-// Logs in, then plays each entrance from home and comes back home, as it was, by its way back.
+// The ledger: what the client shows the player holds is what the server stored of him.
+void expectLedger(WindowRun& run, const char* when) {
+  EXPECT_EQ(run.ledgerDifferences(), "") << "the client shows otherwise than the server keeps, " << when;
+}
+
+// Logs in, then plays each entrance from home and comes back home, as it was, by its way back; after each tap
+// and each way back the client shows what the server keeps (the ledger).
 void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
   ASSERT_NO_FATAL_FAILURE(run.findWindow());
   ASSERT_NO_FATAL_FAILURE(run.logIn());
@@ -471,6 +493,7 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
         std::this_thread::sleep_for(std::chrono::duration<double>(tap.settles));
         run.picture(std::string(e.what) + " action " + std::to_string(i + 1));
         ASSERT_TRUE(run.running()) << run.out();
+        expectLedger(run, "after the tap");
       }
       for (const Tap& close : e.closes) {
         const size_t at = run.log().size();
@@ -499,9 +522,11 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
     }, 10)) << "home again after its way back: " << changed.first << " of " << changed.second << " points differ";
     // Home stands before the screen that left has let go of the taps.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    expectLedger(run, "home again");
   }
   EXPECT_TRUE(run.running()) << run.out();
   EXPECT_EQ(run.errorLines(), "");
+  EXPECT_EQ(run.refusedClaims(), "") << "no claim of the tour is refused";
 }
 
 TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreensMainActionAndBack) {
@@ -901,9 +926,97 @@ TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {
     }, step.seconds)) << "opened: " << openedSince(run.log(), before);
     std::this_thread::sleep_for(std::chrono::duration<double>(step.settles));
     run.picture(step.what);
+    expectLedger(run, "after the step");
   }
   EXPECT_TRUE(run.running()) << run.out();
   EXPECT_EQ(run.errorLines(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The exam's lobby from the activities: its rank award claimed, its gains panel flown off.
+Entrance examAward() {
+  Tap claimed = named(requesting<net::CS_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RQ, net::SC_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RS>(0, 0),
+                      "ImperialPanel/claim");
+  claimed.settles = 5;
+  return {"exam award", 180, 200, "view_PromotionPanel", {{525, 280, "view_imperialPanel"}, claimed}, {}, kHomeTabX,
+          kHomeTabY};
+}
+
+// The rich player takes the exam's rank award: the silver and honour it shows are what the server keeps, so the
+// top bar stays where the award put it when the next player information comes.
+TEST(WindowTest, ARichPlayerTakesTheExamsRankAwardAndKeepsIt) {
+  WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()));
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  tour(run, {examAward()});
+  const auto shown = road_testing::shownLedger(read(run.folder() / "ledger.txt"));
+  const auto sample = road_testing::storedLedger(road_testing::samplePlayer().data);
+  const rt::Value award = devserver::at(devserver::at(road_testing::samplePlayer().data, "exam"), "rankAward");
+  EXPECT_EQ(shown.values.at("gold") - sample.values.at("gold"),
+            devserver::at(devserver::arrayAt(award, "moAwardValueList").get(0), "miTargetValue").toNumber())
+      << "the award's silver stays shown";
+}
+
+// The sample player with his captain alone in the line-up: a stage's own enemies are too strong for him.
+devserver::DevServer::Player withCaptainAlone(devserver::DevServer::Player player) {
+  auto team = rt::Array::create();
+  const rt::Array& sample = devserver::arrayAt(player.data, "team");
+  for (size_t i = 0; i < sample.size(); ++i) team->push(i == 0 ? sample.get(0) : rt::Value(0));
+  player.data.asObject()->set("team", rt::Value(team));
+  return player;
+}
+
+// A stage lost: the fight plays to its defeat, the defeat screen tells it, and its exit leads back to the stages.
+TEST(WindowTest, APlayerWhoseLineUpIsTooWeakLosesAStageToItsResult) {
+  WindowRun run(withCaptainAlone(road_testing::samplePlayer()));
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  tour(run, {{"campaign defeat", 157, 1085, "view_CopyModule",
+              {{320, 340, "view_LevelListSprite"}, {520, 340, "view_FightingFriends"},
+               named({0, 0, "view_gameFormation"}, "FightingFriends/skip"),
+               {320, 758, "view_gameOverLose", int(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID),
+                int(net::SC_PACK_PLAYER_START_COMBAT_RS1::ID), nullptr, nullptr, 90, 4}},
+              {{320, 956, "view_LevelListSprite"}}, kHomeTabX, kHomeTabY}});
+}
+
+// The ledger fires: a server that answers the exam's award and keeps nothing of it is caught at once, the client
+// showing the award's silver and honour that the stored player lacks.
+TEST(WindowTest, TheLedgerTellsAnAwardTheServerAnswersButDoesNotKeep) {
+  auto plant = [](devserver::DevServer& server) {
+    server.answer<net::CS_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RQ, net::SC_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RS>(
+        [](const auto&, auto& rs) {
+          auto silver = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+          silver->miChgPropertyType = 4;
+          silver->miTargetValue = 20000;
+          rs.moAward->moAwardValueList->push_back(silver);
+          rs.moAward->miAwardValueCount = 1;
+        });
+  };
+  WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()), plant);
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  ASSERT_NO_FATAL_FAILURE(run.findWindow());
+  ASSERT_NO_FATAL_FAILURE(run.logIn());
+  EXPECT_EQ(run.ledgerDifferences(), "") << "the clean start agrees";
+  const Entrance exam = examAward();
+  const size_t before = run.log().size();
+  run.click(exam.x, exam.y);
+  ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == exam.opens; }, 10));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  for (const Tap& tap : exam.action) {
+    double x = tap.x, y = tap.y;
+    if (tap.named) std::tie(x, y) = run.placeOf(tap.named);
+    const size_t at = run.log().size();
+    run.click(x, y);
+    ASSERT_TRUE(waitFor([&] {
+      const std::string log = run.log();
+      return (!tap.opens || openedSince(log, at) == tap.opens) &&
+             (!tap.sent || answeredSince(log, at, tap.sent, tap.answered));
+    }, 10)) << run.log().substr(at);
+    std::this_thread::sleep_for(std::chrono::duration<double>(tap.settles));
+  }
+  const std::string differences = run.ledgerDifferences(3);
+  EXPECT_NE(differences.find("gold: shown"), std::string::npos) << differences;
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The campaign fight. A start request is fought out at once by the resolver (Resolver.h) between the
-// line-up it names and the sample's "battle" enemies, with the cards' and monsters' strength from the
-// content's tables; the start reply carries the first rounds, round requests the rest. A won fight is
-// credited to the player's state at once (silver, experience, the drops, the stage's clears, the spirit
-// spent), so the next login hands it back whether or not the client saw the end of the replay.
+// line-up it names and the enemies the content's tables stand in that wave of the stage (copyToBattle,
+// battleMessage, monsterAttribute; the sample's "battle" enemies for a wave the tables leave to the server),
+// with the cards' and monsters' strength from the tables, so a stage too strong for the line-up is lost; the
+// start reply carries the first rounds, round requests the rest. A won fight is credited to the player's
+// state at once (silver, experience, the drops, the stage's clears, the spirit spent), so the next login hands
+// it back whether or not the client saw the end of the replay.
 //
-// A stage has the waves the content's copyToBattle lists for it (one at least), each fought against the same
-// enemies: its power is spent at the first, a won wave before the last goes on, the victory is credited at the
-// last. The sample's "battle" may also set the fight's "seed", a "dropCard" (a card type each victory brings)
-// and, for the failure drills, "refuse" (the start's result code).
+// A stage has the waves the content's copyToBattle lists for it (one at least), each against its own
+// enemies: a won wave before the last goes on, the victory at the last is credited with the stage's power
+// spent (a lost stage costs none, as the client counts it). The sample's "battle" may also set the fight's
+// "seed", a "dropCard" (a card type each victory brings) and, for the failure drills, "refuse" (the start's
+// result code).
 //
 // A sweep of a stage cleared with three stars gives what a victory over the same enemies gives, for the
 // stage's power, and counts one more clear.
@@ -50,10 +53,6 @@ double number(const rt::Value& row, std::string_view key, double fallback) {
   return v.isUndefined() ? fallback : v.toNumber();
 }
 
-void add(rt::Value& object, std::string_view key, double amount) {
-  if (rt::Object* o = object.asObject()) o->set(key, number(object, key, 0) + amount);
-}
-
 rt::Array& arrayIn(rt::Value& object, std::string_view key) {
   rt::Object* o = object.asObject();
   if (o && !o->get(key).asArray()) o->set(key, rt::Value(rt::Array::create()));
@@ -79,16 +78,59 @@ std::vector<Fighter> lineUp(const rt::Value& data, const rt::Value& tables, cons
   return out;
 }
 
-std::vector<Fighter> enemies(const rt::Value& battle, const rt::Value& tables) {
+// The enemies of wave `wave` (from 0) of `stage`, one row per enemy place (miCardTypeID 0: empty): the monsters
+// its copyToBattle row's battleMessage row stands there, each with the look (Card), hit points, rage and attack
+// of its monsterAttribute row. A wave the tables leave to the server (no row, or random_open not 0) meets the
+// sample's "battle" enemies, whose attack is their look's monster's.
+std::shared_ptr<rt::Array> waveEnemies(const rt::Value& data, const rt::Value& tables, uint32_t stage, int64_t wave) {
+  const rt::Value table = at(tables, "copyToBattle");
+  const rt::Array& columns = arrayAt(table, "columns");
+  const rt::Array& rows = arrayAt(table, "rows");
+  size_t gate = columns.size(), battleId = columns.size();
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (columns.get(i).toString() == "gate_id") gate = i;
+    if (columns.get(i).toString() == "battle_id") battleId = i;
+  }
+  rt::Value message;
+  int64_t seen = 0;
+  for (size_t r = 0; r < rows.size() && gate < columns.size() && battleId < columns.size(); ++r) {
+    const rt::Array* row = rows.get(r).asArray();
+    if (!row || row->size() <= std::max(gate, battleId) || row->get(gate).toUint32() != stage) continue;
+    if (seen++ == wave) message = tableRow(at(tables, "battleMessage"), "battle_id", row->get(battleId).toNumber());
+  }
+  auto out = rt::Array::create();
+  if (message.isUndefined() || at(message, "random_open").toNumber() != 0) {
+    const rt::Array& sample = arrayAt(at(data, "battle"), "enemies");
+    for (size_t i = 0; i < sample.size() && i < kBattlePlaces; ++i) {
+      const rt::Object* enemy = sample.get(i).asObject();
+      auto row = enemy ? enemy->clone() : rt::Object::create();
+      const rt::Value monster = tableRow(at(tables, "monsterAttribute"), "Card", at(sample.get(i), "miCardTypeID").toNumber());
+      row->set("attack", number(monster, "Att", kDefaultAttack));
+      out->push(rt::Value(row));
+    }
+    return out;
+  }
+  for (size_t place = 1; place <= kBattlePlaces; ++place) {
+    const double id = at(message, "monster" + std::to_string(place) + "_id").toNumber();
+    const rt::Value monster = id == 0 ? rt::Value() : tableRow(at(tables, "monsterAttribute"), "Id", id);
+    const bool stands = !monster.isUndefined() && number(monster, "Hp", 0) > 0;
+    out->push(rt::Value(rt::Object::create({{"miCardTypeID", stands ? number(monster, "Card", 0) : 0.0},
+                                            {"miStatus", 0},
+                                            {"miHP", stands ? number(monster, "Hp", 0) : 0.0},
+                                            {"miRage", stands ? number(monster, "Anger", 0) : 0.0},
+                                            {"attack", stands ? number(monster, "Att", kDefaultAttack) : 0.0}})));
+  }
+  return out;
+}
+
+std::vector<Fighter> enemies(const rt::Array& rows) {
   std::vector<Fighter> out;
-  const rt::Array& rows = arrayAt(battle, "enemies");
   for (size_t i = 0; i < rows.size() && i < kBattlePlaces; ++i) {
     const rt::Value enemy = rows.get(i);
     if (at(enemy, "miCardTypeID").toUint32() == 0 || at(enemy, "miHP").toNumber() <= 0) continue;
-    const rt::Value row = tableRow(at(tables, "monsterAttribute"), "Card", at(enemy, "miCardTypeID").toNumber());
     out.push_back({.slot = static_cast<uint8_t>(kFirstEnemySlot + i),
                    .hp = wholeNumber(at(enemy, "miHP")),
-                   .attack = static_cast<int64_t>(number(row, "Att", kDefaultAttack))});
+                   .attack = wholeNumber(at(enemy, "attack"), kDefaultAttack)});
   }
   return out;
 }
@@ -101,8 +143,9 @@ uint32_t highest(const rt::Array& rows, std::string_view key) {
 
 // The silver and experience of the stage's enemies, and the card a victory brings, added to the player's
 // state and to `award`: what a won fight and a sweep both give.
-void giveAward(rt::Value& data, const rt::Value& tables, const std::vector<uint32_t>& enemyTypes,
-               net::Stru_AWARD_INFO& award) {
+void giveAward(DevServer& server, const std::vector<uint32_t>& enemyTypes, net::Stru_AWARD_INFO& award) {
+  rt::Value& data = server.sample();
+  const rt::Value& tables = server.tables();
   const rt::Value battle = at(data, "battle");
   int32_t silver = 0, exp = 0;
   for (const uint32_t type : enemyTypes) {
@@ -120,9 +163,7 @@ void giveAward(rt::Value& data, const rt::Value& tables, const std::vector<uint3
   value(kAwardSilver, silver);
   value(kAwardExp, exp);
   award.miAwardValueCount = static_cast<uint8_t>(award.moAwardValueList->size());
-  rt::Value player = at(data, "player");
-  add(player, "miGold", silver);
-  add(player, "miExp", exp);
+  creditValues(server, award);
 
   if (const uint32_t type = at(battle, "dropCard").toUint32(); type != 0) {
     rt::Array& cards = arrayIn(data, "cards");
@@ -162,10 +203,12 @@ double spendSpirit(rt::Value& data, const rt::Value& gate) {
 }
 
 // Credits a won fight of `stage` to the player's state and fills the reply's award.
-void credit(rt::Value& data, const rt::Value& tables, uint32_t stage, net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) {
+void credit(DevServer& server, uint32_t stage, net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) {
+  rt::Value& data = server.sample();
+  const rt::Value& tables = server.tables();
   std::vector<uint32_t> enemyTypes;
   for (const auto& enemy : *rs.moOpposites) enemyTypes.push_back(enemy->miCardTypeID);
-  giveAward(data, tables, enemyTypes, *rs.moAward);
+  giveAward(server, enemyTypes, *rs.moAward);
 
   // The stage's clears, and the stages it opens.
   rt::Value progress = at(data, "progress");
@@ -184,6 +227,20 @@ void credit(rt::Value& data, const rt::Value& tables, uint32_t stage, net::SC_PA
     rs.moNextInstIDList->push_back(static_cast<uint16_t>(next));
     rs.miNextInstCount = 1;
   }
+}
+
+// The waves of `stage`: its rows in the content's copyToBattle, one when it has none.
+int64_t wavesOf(const rt::Value& tables, uint32_t stage) {
+  const rt::Value table = at(tables, "copyToBattle");
+  const rt::Array& columns = arrayAt(table, "columns");
+  const rt::Array& rows = arrayAt(table, "rows");
+  size_t gate = columns.size();
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (columns.get(i).toString() == "gate_id") gate = i;
+  int64_t waves = 0;
+  for (size_t r = 0; r < rows.size() && gate < columns.size(); ++r)
+    if (const rt::Array* row = rows.get(r).asArray(); row && row->size() > gate && row->get(gate).toUint32() == stage) ++waves;
+  return std::max<int64_t>(waves, 1);
 }
 
 // A sweep: a stage cleared with three stars, its daily limit not reached, the spirit for it at hand. The
@@ -209,25 +266,14 @@ void sweep(DevServer& server, uint32_t stage, net::SC_PACK_PLAYER_CLEAN_OUT_INST
   rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(spendSpirit(data, gate));
   row->set("miCompletedTimes", row->get("miCompletedTimes").toNumber() + 1);
   std::vector<uint32_t> enemyTypes;
-  const rt::Array& enemies = arrayAt(at(data, "battle"), "enemies");
-  for (size_t i = 0; i < enemies.size(); ++i)
-    if (at(enemies.get(i), "miHP").toNumber() > 0) enemyTypes.push_back(at(enemies.get(i), "miCardTypeID").toUint32());
-  giveAward(data, tables, enemyTypes, *rs.moAward);
+  for (int64_t wave = 0; wave < wavesOf(tables, stage); ++wave) {
+    const auto enemies = waveEnemies(data, tables, stage, wave);
+    for (size_t i = 0; i < enemies->size(); ++i)
+      if (at(enemies->get(i), "miHP").toNumber() > 0) enemyTypes.push_back(at(enemies->get(i), "miCardTypeID").toUint32());
+  }
+  giveAward(server, enemyTypes, *rs.moAward);
 }
 
-// The waves of `stage`: its rows in the content's copyToBattle, one when it has none.
-int64_t wavesOf(const rt::Value& tables, uint32_t stage) {
-  const rt::Value table = at(tables, "copyToBattle");
-  const rt::Array& columns = arrayAt(table, "columns");
-  const rt::Array& rows = arrayAt(table, "rows");
-  size_t gate = columns.size();
-  for (size_t i = 0; i < columns.size(); ++i)
-    if (columns.get(i).toString() == "gate_id") gate = i;
-  int64_t waves = 0;
-  for (size_t r = 0; r < rows.size() && gate < columns.size(); ++r)
-    if (const rt::Array* row = rows.get(r).asArray(); row && row->size() > gate && row->get(gate).toUint32() == stage) ++waves;
-  return std::max<int64_t>(waves, 1);
-}
 
 // Moves the batch from `from` into the reply's list; how many it holds.
 template <typename Count>
@@ -257,31 +303,33 @@ void answerBattle(DevServer& server) {
           for (size_t i = 0; i < team.size(); ++i) places.push_back(team.get(i).toUint32());
         }
         const rt::Value& tables = server.tables();
-        rs.moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(arrayAt(battle, "enemies"));
+        // The wave's own enemies, as the stage's tables stand them.
+        const auto foes = waveEnemies(data, tables, rq.miInstID, rq.miCombatIdx);
+        rs.moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(*foes);
         rs.miOppositeCount = static_cast<uint8_t>(rs.moOpposites->size());
         const uint64_t seed = fightSeed(rq.miInstID, rq.miCombatIdx, places) ^ at(battle, "seed").toUint32();
         // A stage may end sooner than the resolver's cap (the sample's "maxRounds").
         const int64_t cap = wholeNumber(at(battle, "maxRounds"), static_cast<int64_t>(kMaxRounds));
         const size_t maxRounds = static_cast<size_t>(std::clamp<int64_t>(cap, 1, static_cast<int64_t>(kMaxRounds)));
-        Fight fight = resolveFight(lineUp(data, tables, places), enemies(battle, tables), seed, maxRounds);
+        Fight fight = resolveFight(lineUp(data, tables, places), enemies(*foes), seed, maxRounds);
         rs.miResult = 0;
         rs.miCombatResult = fight.result;
         rs.miTotalRoundCount = static_cast<uint8_t>(fight.rounds.size());
         takeRounds(fight.rounds, 0, rs.moRound, rs.miRoundCount);
         server.campaignRounds()[rq.miCombatIdx] = std::move(fight.rounds);
         const rt::Value gate = tableRow(at(tables, "copySmall"), "gate_id", rq.miInstID);
-        // A stage of several waves costs its power once, at its first wave; a won wave before the last goes on.
+        // The stage's power is spent once, by its victory at the last wave: the client takes the spirit of a
+        // won stage's reply only, so a lost stage costs none there either. A won wave before the last goes on.
         const int64_t waves = wavesOf(tables, rq.miInstID);
-        const bool laterWave = waves > 1 && rq.miCombatIdx > 0;
-        const double spirit = laterWave ? number(at(data, "player"), "miSpirit", 0) : spendSpirit(data, gate);
-        rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(spirit);
+        rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(number(at(data, "player"), "miSpirit", 0));
         if (fight.result != kFightVictory) return;
         if (rq.miCombatIdx + 1 < waves) {
           rs.miCombatResult = kWaveWon;
           return;
         }
+        rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(spendSpirit(data, gate));
         rs.miCurInstQuality = kClearedQuality;
-        credit(data, tables, rq.miInstID, rs);
+        credit(server, rq.miInstID, rs);
         markDrops(server.campaignRounds()[rq.miCombatIdx], *rs.moAward);
       });
   server.answer<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(

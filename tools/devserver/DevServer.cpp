@@ -250,6 +250,9 @@ void DevServer::registerRoad() {
         team->push(i < ownCards->size() && i < kMainPlaces ? at(ownCards->get(i), "miCardID") : rt::Value(0));
       sample->set("cards", rt::Value(ownCards));
       sample->set("team", rt::Value(team));
+      // A new role's bag is empty, as the client holds it after the creation (it asks for no bag then): a later
+      // session must not find the sample's items in it.
+      sample->set("props", rt::Value(rt::Array::create()));
       if (!rs.moAward->moCardList->empty())
         record->set("miCaptainCardID", static_cast<double>(rs.moAward->moCardList->front()->miCardID));
       sample->set("player", rt::Value(record));

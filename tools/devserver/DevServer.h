@@ -44,6 +44,8 @@ inline constexpr uint32_t kUnknownZone = 0x80002715;
 inline constexpr uint32_t kNotLoggedIn = 0x80002716;  // a request for an account that has not logged in
 // The answer holds a list longer than its count carries (a sample grown past 255 cards): refused instead.
 inline constexpr uint32_t kTooMany = 0x80002717;
+// A claim of which nothing can be claimed now (the quests are not finished, the reward not yet due).
+inline constexpr uint32_t kNotClaimable = 0x80002790;
 
 class DevServer {
  public:

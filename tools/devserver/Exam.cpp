@@ -1,7 +1,7 @@
 // The development server's imperial exam. The sample's "exam" holds the previous exam's ranking, the day's
 // progress (kind, way, right answers, seconds, tries used), the attempt in progress, the question ids an
 // attempt is given, the ranking award and the award of one right answer. Answers are graded against the
-// content's question bank; the server keeps the progress, the attempt, the claim and the ingots spent.
+// content's question bank; the server keeps the progress, the attempt, the claim, the ingots spent and the awards paid.
 
 #include <algorithm>
 #include <chrono>
@@ -64,15 +64,6 @@ std::shared_ptr<net::Stru_PLAYER_IMPERIAL_EXAM_CL_DATA_EX> progressOf(rt::Object
   return d;
 }
 
-std::shared_ptr<net::Stru_AWARD_INFO> awardOf(const rt::Value& award, int64_t times) {
-  auto record = std::make_shared<net::Stru_AWARD_INFO>();
-  record->moAwardValueList = recordsOf<net::Stru_ACTION_PROPERTY_CHG>(arrayAt(award, "moAwardValueList"));
-  for (auto& value : *record->moAwardValueList) value->miTargetValue = static_cast<int32_t>(value->miTargetValue * times);
-  if (times <= 0) record->moAwardValueList->clear();
-  record->miAwardValueCount = static_cast<uint8_t>(record->moAwardValueList->size());
-  return record;
-}
-
 void start(rt::Object& exam, const net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ& rq,
            net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
   rt::Object& progress = objectIn(exam, "progress");
@@ -133,7 +124,7 @@ void settle(DevServer& server, rt::Object& exam, const net::CS_PACK_PLAYER_IMPER
   const char* used = paid ? "miMoneyNum" : "miFreeNum";
   progress.set(used, static_cast<double>(number(progress, used) + 1));
   exam.set("attempt", rt::Value());
-  rs.moAward = awardOf(exam.get("rightAward"), rights);
+  rs.moAward = payAward(server, exam.get("rightAward"), rights);
 }
 
 }  // namespace
@@ -180,7 +171,8 @@ void answerExam(DevServer& server) {
       return;
     }
     own->set("mbIsAwarded", 1);
-    rs.moAward = awardOf(exam->get("rankAward"), 1);
+    // What the award window shows is what the player keeps.
+    rs.moAward = payAward(server, exam->get("rankAward"));
   });
 }
 

@@ -2,8 +2,10 @@
 // The development server's answers past the login road, one function per feature, each in its own file
 // (tools/devserver/<Feature>.cpp) and called once from the server's constructor.
 
+#include <cstdint>
 #include <memory>
 
+#include "engine/value/Array.h"
 #include "engine/value/Value.h"
 
 namespace game::net {
@@ -68,10 +70,17 @@ void answerBag(DevServer& server);
 void answerGuild(DevServer& server);
 // The arena ladder, its rank reward, the duels and the armies of its players (Ranked.cpp).
 void answerRanked(DevServer& server);
-// An award record of the sample's values ({"moAwardValueList": [...]}), each value credited to the player's
-// state (silver, ingots, prestige, honour) or his guild's (funds, coins, contribution), so that the next login
-// hands it back (Ranked.cpp).
-std::shared_ptr<game::net::Stru_AWARD_INFO> payAward(DevServer& server, const rt::Value& award);
+// An award record of the sample's values ({"moAwardValueList": [...]}), each value `times` over, credited to the
+// player's state or his guild's as the client applies it (Award.cpp): what an answer pays is what it credits, so
+// that the next login hands it back.
+std::shared_ptr<game::net::Stru_AWARD_INFO> payAward(DevServer& server, const rt::Value& award, int64_t times = 1);
+// The same for a list of the sample's values ([{"miChgPropertyType", "miTargetValue"}...]).
+std::shared_ptr<game::net::Stru_AWARD_INFO> payValues(DevServer& server, const rt::Array& values);
+// Credits the values of an award built by an answer, or one value (silver 4, ingots 10, prestige 11, honour 12,
+// friendship 14, power 15 and energy 16 up to the client's caps, experience 17; the guild's funds 13, coins 24
+// and contribution 25); other kinds move nothing, as on the client.
+void creditValues(DevServer& server, const game::net::Stru_AWARD_INFO& award);
+void creditValue(DevServer& server, uint32_t kind, int64_t amount);
 // The rows of gift pack `giftId` of the content's "libao" paid to the sample player, as the award record the
 // client applies: values as payAward credits them, cards and goods added to his cards and stacks (Gifts.cpp).
 std::shared_ptr<game::net::Stru_AWARD_INFO> payGift(DevServer& server, int64_t giftId);

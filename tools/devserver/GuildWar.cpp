@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -38,7 +39,7 @@ constexpr uint32_t kNotLeader = 0x80004E94;
 constexpr uint32_t kAlreadyPrayed = 0x80004E95;
 constexpr uint32_t kNoPremium = 0x80004E96;
 constexpr int64_t kWarSeconds = 600;
-constexpr uint8_t kVictory = 3, kHpChange = 3, kMarker = 0, kFirstEnemySlot = 128;
+constexpr uint8_t kVictory = 3;
 constexpr int32_t kAttackEnergy = 2;
 constexpr uint8_t kWarTicketPurchase = 4;
 constexpr uint8_t kGuildTaskPurchase = 5;  // answered by the quests
@@ -164,28 +165,6 @@ std::shared_ptr<net::Stru_CL_GUILD_FIGHTING_DATA> fighter(const rt::Value& row) 
   auto f = std::make_shared<net::Stru_CL_GUILD_FIGHTING_DATA>();
   f->readObject(row);
   return f;
-}
-
-std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG> change(uint8_t kind, int32_t value) {
-  auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
-  c->miChgPropertyType = kind;
-  c->miTargetValue = value;
-  return c;
-}
-
-std::shared_ptr<net::Stru_COMBAT_ROUND> strike(int32_t damage) {
-  auto target = std::make_shared<net::Stru_ACTION_TARGET_STATUS>();
-  target->miTargetPos = kFirstEnemySlot;
-  target->moChgPropertyList->push_back(change(kMarker, 0));
-  target->moChgPropertyList->push_back(change(kHpChange, -damage));
-  target->miChgPropertyCount = static_cast<uint8_t>(target->moChgPropertyList->size());
-  auto action = std::make_shared<net::Stru_COMBAT_ACTION>();
-  action->moTargets->push_back(target);
-  action->miTargetCount = 1;
-  auto round = std::make_shared<net::Stru_COMBAT_ROUND>();
-  round->moActions->push_back(action);
-  round->miActionCount = 1;
-  return round;
 }
 
 void fillState(DevServer& server, rt::Object& war, net::SC_PACK_GUILD_FIGHTING_INFO_RS& rs) {
@@ -411,7 +390,11 @@ void answerGuildWar(DevServer& server) {
         rs.moDetailArmy->miOppositeCount = static_cast<uint8_t>(rs.moDetailArmy->moOpposites->size());
         const uint32_t rounds = std::max<uint32_t>(1, at(battle, "rounds").toUint32());
         const uint32_t enemyHp = rs.moDetailArmy->moOpposites->empty() ? 0 : (*rs.moDetailArmy->moOpposites)[0]->miHP;
-        for (uint32_t i = 0; i < rounds; ++i) rs.moRound->push_back(strike(static_cast<int32_t>((enemyHp + rounds - 1) / rounds)));
+        // The rounds act from the cards of the line-up sent, in turn.
+        const std::vector<uint8_t> places = holdingPlaces({rq.moPosSet->begin(), rq.moPosSet->end()}, s->sample());
+        for (uint32_t i = 0; i < rounds; ++i)
+          rs.moRound->push_back(strikeRound(places.empty() ? 0 : places[i % places.size()], kFirstEnemySlot,
+                                            static_cast<int32_t>((enemyHp + rounds - 1) / rounds)));
         rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
         s->wholeFightRounds() = rs.miRoundCount;
         rs.miCurInstQuality = 3;

@@ -100,7 +100,7 @@ void drawFromPool(rt::Value& sample, rt::Object& draws, uint32_t times, net::Str
   }
 }
 
-void spinWheel(rt::Value& sample, rt::Object& draws, net::Stru_AWARD_INFO& award) {
+void spinWheel(DevServer& server, rt::Value& sample, rt::Object& draws, net::Stru_AWARD_INFO& award) {
   const rt::Array& wheel = arrayAt(rt::Value(draws.shared_from_this()), "wheel");
   if (wheel.size() == 0) return;
   const uint32_t n = draws.get("spun").toUint32();
@@ -124,10 +124,7 @@ void spinWheel(rt::Value& sample, rt::Object& draws, net::Stru_AWARD_INFO& award
   change->miChgPropertyType = type;
   change->miTargetValue = value;
   award.moAwardValueList->push_back(change);
-  if (rt::Object* player = at(sample, "player").asObject()) {
-    const std::string_view field = balanceField(type);
-    if (!field.empty()) player->set(field, player->get(field).toNumber() + value);
-  }
+  creditValue(server, type, value);
 }
 
 }  // namespace
@@ -157,7 +154,7 @@ void answerLottery(DevServer& server) {
       return;
     }
     if (wheel) {
-      spinWheel(sample, *draws, *rs.moAward);
+      spinWheel(server, sample, *draws, *rs.moAward);
       if (lottery) lottery->set("turnTableRemain", std::max(0, lottery->get("turnTableRemain").toInt32() - 1));
     } else {
       drawFromPool(sample, *draws, times, *rs.moAward);

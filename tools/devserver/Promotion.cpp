@@ -31,8 +31,6 @@ namespace net = game::net;
 
 constexpr uint32_t kShareTask = 999, kReviewTask = 989;
 constexpr uint32_t kClaimable = 2, kClaimed = 3;
-// The task is not there to be claimed (not claimable, claimed already, or unknown).
-constexpr uint32_t kNotClaimable = 0x80002790;
 constexpr std::string_view kListPath = "/client/activity/gid/";
 constexpr uint32_t kBannerWidth = 600, kBannerHeight = 200;
 
@@ -81,16 +79,6 @@ bool isShareTask(const rt::Value& sample, uint32_t id) {
   for (size_t i = 0; i < ids.size(); ++i)
     if (ids.get(i).toUint32() == id) return true;
   return false;
-}
-
-// The player record field an award value kind moves, or "".
-std::string_view playerFieldOf(uint32_t kind) {
-  switch (kind) {
-    case 4: return "miGold";
-    case 10: return "miMoney";
-    case 11: return "miReputation";
-    default: return "";
-  }
 }
 
 uint32_t colourOf(const rt::Value& activity) {
@@ -217,7 +205,6 @@ void answerPromotion(DevServer& server) {
   server.answer<net::CS_PACK_PLAYER_COMPLETE_TASK_RQ, net::SC_PACK_PLAYER_COMPLETE_TASK_RS>(
       [s](const auto& rq, auto& rs) {
         rt::Value& sample = s->sample();
-        rt::Object* player = at(sample, "player").asObject();
         auto values = std::make_shared<std::vector<std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG>>>();
         for (uint32_t id : *rq.miCompleteTaskIDList) {
           // A share task of the share table is kept as the sharing task; the review as itself.
@@ -234,14 +221,8 @@ void answerPromotion(DevServer& server) {
           task->set("miTaskState", kClaimed);
           task->set("miTaskCompleteCount", task->get("miTaskCompleteCount").toNumber() + 1);
           const rt::Array& award = arrayAt(at(sample, "promotion"), "award");
-          for (size_t i = 0; i < award.size(); ++i) {
-            auto change = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
-            change->readObject(award.get(i));
-            values->push_back(change);
-            const std::string_view field = playerFieldOf(change->miChgPropertyType);
-            if (player && !field.empty())
-              player->set(std::string(field), player->get(field).toNumber() + change->miTargetValue);
-          }
+          const auto paid = payValues(*s, award);
+          values->insert(values->end(), paid->moAwardValueList->begin(), paid->moAwardValueList->end());
         }
         rs.moAward->moAwardValueList = values;
         rs.moAward->miAwardValueCount = static_cast<uint32_t>(values->size());

@@ -1,7 +1,11 @@
 // The development server's quests: the claim of one quest, of all finished ones, and the hand-in of an
 // exchange quest (request 222). The sample's "progress.tasks" holds the player's task states, "quest" the
-// award every claimed quest gives and the quests each claim opens; the server keeps the states for the run.
-// An accepted hand-in takes the cards and fragments from the sample.
+// award every claimed quest gives and the quests each claim opens (besides the next of its quest row); the
+// server keeps the states with the player. A quest is claimed when its record says it is finished or when
+// the content's quest tables define it and its conditions hold for the stored player, judged by the client's
+// own quest rules, so a quest the client shows finished pays. A claim of which nothing is claimed is refused
+// as a whole (kNotClaimable), which the client tells the player. An accepted hand-in takes the cards and
+// fragments from the sample.
 //
 // The day's sect and guild task chains (request 108) and the guild-task purchase (182): the current task of
 // each chain and its ended count are the sample's "progress.typeTasks" records (task state 1 sect, 4 guild);
@@ -9,12 +13,17 @@
 // sect allowance and the purchase's quota step and limit. A quiz is judged against its bank row.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/QuestRules.h"
 #include "game/net/card.h"
 #include "game/net/guild.h"
 #include "game/net/task.h"
@@ -30,6 +39,8 @@ namespace net = game::net;
 
 // The task states of the sample player.
 constexpr uint32_t kOpen = 1, kFinished = 2, kClaimed = 3;
+// The condition of the month card's quest: met while a month card runs.
+constexpr int32_t kMonthCardCode = 74;
 
 rt::Object* taskOf(DevServer& server, uint32_t id) {
   const rt::Array& tasks = arrayAt(at(server.sample(), "progress"), "tasks");
@@ -38,14 +49,14 @@ rt::Object* taskOf(DevServer& server, uint32_t id) {
   return nullptr;
 }
 
-// The player record field an award value kind moves, or "".
-std::string_view playerFieldOf(uint32_t kind) {
-  switch (kind) {
-    case 4: return "miGold";
-    case 10: return "miMoney";
-    case 11: return "miReputation";
-    default: return "";
-  }
+// A new task record of the player, unclaimed, in no state yet.
+rt::Object* addTask(DevServer& server, uint32_t id) {
+  rt::Object* progress = at(server.sample(), "progress").asObject();
+  if (!progress) return nullptr;
+  if (!progress->get("tasks").asArray()) progress->set("tasks", rt::Value(rt::Array::create()));
+  auto row = rt::Object::create({{"miTaskID", static_cast<double>(id)}, {"miTaskState", 0}, {"miTaskCompleteCount", 0}});
+  progress->get("tasks").asArray()->push(rt::Value(row));
+  return row.get();
 }
 
 // The sample's list `key` as an array it may change, made when missing.
@@ -104,6 +115,74 @@ void takeHandIns(DevServer& server, const net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1&
   }
 }
 
+// The player's facts as the client's quest engine reads them from what it shows, read here from the stored
+// player: his record, cards, stacks, cleared stages, friends and task states.
+model::progression::PlayerFacts factsOf(DevServer& server) {
+  const rt::Value& sample = server.sample();
+  const rt::Value player = at(sample, "player");
+  model::progression::PlayerFacts p;
+  p.silver = wholeNumber(at(player, "miGold"));
+  p.premium = wholeNumber(at(player, "miMoney"));
+  p.prestige = wholeNumber(at(player, "miReputation"));
+  p.honour = wholeNumber(at(player, "miHonour"));
+  p.friendship = wholeNumber(at(player, "miFriendPT"));
+  p.power = wholeNumber(at(player, "miSpirit"));
+  p.energy = wholeNumber(at(player, "miEnergy"));
+  p.exp = wholeNumber(at(player, "miExp"));
+  p.level = wholeNumber(at(player, "miLv"));
+  p.loginDays = wholeNumber(at(player, "miLoginDaysSum"));
+  p.loginStreak = wholeNumber(at(player, "miContinuedLoginDaysSum"));
+  p.boughtPremium = at(player, "miRechargeValue").toNumber();
+  // The friends the friend list answers.
+  p.friends = static_cast<int64_t>(arrayAt(at(sample, "friends"), "list").size());
+  // The first row of a copy of the list `rows` whose `key` is the value asked, read at `field`; `missing` when none.
+  auto firstOf = [](const rt::Array& rows, std::string_view key, std::string_view field, int64_t missing) {
+    const auto copy = std::make_shared<rt::Array>(rows);
+    return [copy, key, field, missing](int32_t value) -> int64_t {
+      for (size_t i = 0; i < copy->size(); ++i)
+        if (at(copy->get(i), key).toNumber() == value) return wholeNumber(at(copy->get(i), field));
+      return missing;
+    };
+  };
+  p.firstCardLevel = firstOf(arrayAt(sample, "cards"), "miCardTypeID", "miCardLv", -1);
+  p.firstStackCount = firstOf(arrayAt(sample, "props"), "miPropsTypeID", "miCount", -1);
+  p.stageRating = firstOf(arrayAt(at(sample, "progress"), "completed"), "miID", "miQuality", 0);
+  p.questState = [&server](int32_t quest) -> int32_t {
+    const rt::Object* task = taskOf(server, static_cast<uint32_t>(quest));
+    return task ? task->get("miTaskState").toInt32() : 0;
+  };
+  return p;
+}
+
+// Whether the tables make task `id` one the client lists and its conditions, open and completion, all hold for
+// the stored player, as the client's quest engine judges them. The month card's quest holds while the card runs.
+bool finishedByTables(DevServer& server, uint32_t id) {
+  const model::QuestInfoModel_Table info(rowObjects(at(server.tables(), "questInfo")));
+  const model::QuestConditionModel_ArrayLib conditions(rowObjects(at(server.tables(), "questCondition")));
+  auto quest = info.getItem("task_id", rt::Value(static_cast<double>(id)));
+  if (!quest || !model::progression::listedKind(quest->play_id())) return false;
+  const model::progression::PlayerFacts facts = factsOf(server);
+  const double now = static_cast<double>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  const bool monthCard = wholeNumber(at(at(server.sample(), "progress"), "monthCardDaysRemaining")) > 0;
+  bool opens = false, completes = true;
+  for (const auto& row : conditions.getList("task_id", rt::Value(static_cast<double>(id)))) {
+    using model::progression::ConditionRole;
+    if (model::progression::openRow(row)) {
+      opens = true;
+      if (!model::progression::conditionHolds(model::progression::valuesOf(row), ConditionRole::Open, facts, now))
+        return false;
+    } else if (model::progression::completionRow(row)) {
+      const bool holds = row.condition_type() == kMonthCardCode
+                             ? monthCard
+                             : model::progression::conditionHolds(model::progression::valuesOf(row),
+                                                                  ConditionRole::Completion, facts, now);
+      completes = completes && holds;
+    }
+  }
+  return opens && completes;
+}
+
 // The chain record of a task type (1 sect, 4 guild) in "progress.typeTasks", made when missing.
 rt::Object* chainRecord(DevServer& server, uint32_t state) {
   rt::Value progress = at(server.sample(), "progress");
@@ -119,23 +198,6 @@ rt::Object* chainRecord(DevServer& server, uint32_t state) {
   return r.get();
 }
 
-// The award of a right answer or a claimed task, as the reply carries it; silver and ingots also reach the
-// sample player.
-void giveAward(DevServer& server, const rt::Array& award, net::Stru_AWARD_INFO& out) {
-  rt::Object* player = at(server.sample(), "player").asObject();
-  auto values = std::make_shared<std::vector<std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG>>>();
-  for (size_t i = 0; i < award.size(); ++i) {
-    auto change = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
-    change->readObject(award.get(i));
-    values->push_back(change);
-    const std::string_view field = playerFieldOf(change->miChgPropertyType);
-    if (player && !field.empty())
-      player->set(std::string(field), player->get(field).toNumber() + change->miTargetValue);
-  }
-  out.moAwardValueList = values;
-  out.miAwardValueCount = static_cast<uint32_t>(values->size());
-}
-
 }  // namespace
 
 void answerQuest(DevServer& server) {
@@ -144,51 +206,38 @@ void answerQuest(DevServer& server) {
       [s](const auto& rq, auto& rs) {
         const rt::Value quest = at(s->sample(), "quest");
         const rt::Array& award = arrayAt(quest, "award");
-        rt::Object* player = at(s->sample(), "player").asObject();
         auto values = std::make_shared<std::vector<std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG>>>();
         for (uint32_t id : *rq.miCompleteTaskIDList) {
           rt::Object* task = taskOf(*s, id);
           // An exchange quest is judged by what it hands in, so it has no finished record of its own.
           const bool handIn = !rq.miNeedPropsList->empty() && (!task || task->get("miTaskState").toUint32() != kClaimed);
-          if (handIn && !task) {
-            auto row = rt::Object::create();
-            row->set("miTaskID", id);
-            row->set("miTaskState", kFinished);
-            row->set("miTaskCompleteCount", 0);
-            if (rt::Object* progress = at(s->sample(), "progress").asObject())
-              if (rt::Array* tasks = progress->get("tasks").asArray()) tasks->push(rt::Value(row));
-            task = taskOf(*s, id);
-          }
-          // Only a finished quest is claimed; the others come back refused.
-          if (!task || (task->get("miTaskState").toUint32() != kFinished && !handIn)) {
+          // A quest is claimed once it is finished, by the server's record or by the tables' conditions as the
+          // client judges them; the others come back refused.
+          const uint32_t state = task ? task->get("miTaskState").toUint32() : 0;
+          const bool finished = handIn || state == kFinished || (state != kClaimed && finishedByTables(*s, id));
+          if (finished && !task) task = addTask(*s, id);
+          if (!finished || !task) {
             rs.miCompleteFailTaskIDList->push_back(id);
             continue;
           }
           task->set("miTaskState", kClaimed);
           task->set("miTaskCompleteCount", task->get("miTaskCompleteCount").toNumber() + 1);
-          for (size_t i = 0; i < award.size(); ++i) {
-            auto change = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
-            change->readObject(award.get(i));
-            values->push_back(change);
-            const std::string_view field = playerFieldOf(change->miChgPropertyType);
-            if (player && !field.empty())
-              player->set(std::string(field), player->get(field).toNumber() + change->miTargetValue);
-          }
+          const auto paid = payValues(*s, award);
+          values->insert(values->end(), paid->moAwardValueList->begin(), paid->moAwardValueList->end());
+          // The quests it opens: the sample's, and the next of its quest row.
+          std::vector<uint32_t> next;
           const rt::Array& opens = arrayAt(at(quest, "opens"), std::to_string(id));
-          for (size_t i = 0; i < opens.size(); ++i) {
-            const uint32_t next = opens.get(i).toUint32();
-            rt::Object* t = taskOf(*s, next);
+          for (size_t i = 0; i < opens.size(); ++i) next.push_back(opens.get(i).toUint32());
+          const rt::Value row = tableRow(at(s->tables(), "questInfo"), "task_id", id);
+          if (const uint32_t after = at(row, "next_task").toUint32(); after != 0) next.push_back(after);
+          for (const uint32_t opened : next) {
+            if (std::find(rs.moNextTaskList->begin(), rs.moNextTaskList->end(), opened) != rs.moNextTaskList->end()) continue;
+            rt::Object* t = taskOf(*s, opened);
             if (t && t->get("miTaskState").toUint32() != kClaimed) continue;
-            if (!t) {
-              auto row = rt::Object::create();
-              row->set("miTaskID", next);
-              row->set("miTaskCompleteCount", 0);
-              if (rt::Object* progress = at(s->sample(), "progress").asObject())
-                if (rt::Array* tasks = progress->get("tasks").asArray()) tasks->push(rt::Value(row));
-              t = row.get();
-            }
+            if (!t) t = addTask(*s, opened);
+            if (!t) continue;
             t->set("miTaskState", kOpen);
-            rs.moNextTaskList->push_back(next);
+            rs.moNextTaskList->push_back(opened);
           }
         }
         rs.moAward->moAwardValueList = values;
@@ -196,6 +245,9 @@ void answerQuest(DevServer& server) {
         rs.miNextTaskCount = static_cast<uint32_t>(rs.moNextTaskList->size());
         rs.miCompleteFailTaskCount = static_cast<uint32_t>(rs.miCompleteFailTaskIDList->size());
         if (rs.miCompleteFailTaskIDList->empty()) takeHandIns(*s, rq);
+        // A claim that takes nothing is refused as a whole, so the player is told it cannot be claimed now.
+        if (!rq.miCompleteTaskIDList->empty() && rs.miCompleteFailTaskIDList->size() == rq.miCompleteTaskIDList->size())
+          rs.miResult = kNotClaimable;
       });
 
   server.answer<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS>(
@@ -235,7 +287,7 @@ void answerQuest(DevServer& server) {
           const rt::Value question = tableRow(at(s->tables(), "kejutiku"), "question_id", static_cast<double>(questionId));
           earned = wholeNumber(at(question, "answer_right"), -1) == static_cast<int64_t>(rq.miParams);
         }
-        if (earned) giveAward(*s, arrayAt(sect, "award"), *rs.moAward);
+        if (earned) rs.moAward = payValues(*s, arrayAt(sect, "award"));
         const int64_t ended = count + 1;
         record->set("miTaskCompleteCount", static_cast<double>(ended));
         const uint32_t next = nextOf(ended);

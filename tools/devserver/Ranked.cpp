@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -38,8 +39,6 @@ constexpr uint32_t kNoSuchOpponent = 0x80002731;
 // An ordinary duel asked for while the cool-down of a lost duel runs.
 constexpr uint32_t kCoolDownRunning = 2147543665u;
 constexpr uint8_t kVictory = 3, kDefeat = 1;
-constexpr uint8_t kHpChange = 3;
-constexpr uint8_t kMarker = 0;
 constexpr int32_t kDuelEnergy = 2;
 constexpr int64_t kPaidDuelIngots = 10;
 // Seconds since the last lost duel when the player never lost one: past any cool-down.
@@ -89,64 +88,6 @@ rt::Object* rowOf(rt::Array& rows, uint32_t id) {
     if (rt::Object* row = rows.get(i).asObject(); row && row->get("miUserID").toUint32() == id) return row;
   return nullptr;
 }
-
-std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG> change(uint8_t kind, int32_t value) {
-  auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
-  c->miChgPropertyType = kind;
-  c->miTargetValue = value;
-  return c;
-}
-
-// The leader (slot 0) strikes one enemy slot for `damage`, as the campaign fight does.
-std::shared_ptr<net::Stru_COMBAT_ROUND> strike(uint8_t enemySlot, int32_t damage) {
-  auto target = std::make_shared<net::Stru_ACTION_TARGET_STATUS>();
-  target->miTargetPos = enemySlot;
-  target->moChgPropertyList->push_back(change(kMarker, 0));
-  target->moChgPropertyList->push_back(change(kHpChange, -damage));
-  target->miChgPropertyCount = static_cast<uint8_t>(target->moChgPropertyList->size());
-  auto action = std::make_shared<net::Stru_COMBAT_ACTION>();
-  action->moTargets->push_back(target);
-  action->miTargetCount = 1;
-  auto round = std::make_shared<net::Stru_COMBAT_ROUND>();
-  round->moActions->push_back(action);
-  round->miActionCount = 1;
-  return round;
-}
-
-// The record field a value kind of an award moves, and the record it stands in ("player", or the guild's
-// "member" or "guild"), or "".
-std::pair<std::string_view, std::string_view> fieldOf(uint32_t kind) {
-  switch (kind) {
-    case 4: return {"player", "miGold"};
-    case 10: return {"player", "miMoney"};
-    case 11: return {"player", "miReputation"};
-    case 12: return {"player", "miHonour"};
-    case 13: return {"guild", "miGuildMoney"};
-    case 24: return {"member", "miGuildGold"};
-    case 25: return {"member", "miUserContribute"};
-    default: return {};
-  }
-}
-
-}  // namespace
-
-std::shared_ptr<net::Stru_AWARD_INFO> payAward(DevServer& server, const rt::Value& award) {
-  auto record = std::make_shared<net::Stru_AWARD_INFO>();
-  record->moAwardValueList = recordsOf<net::Stru_ACTION_PROPERTY_CHG>(arrayAt(award, "moAwardValueList"));
-  record->miAwardValueCount = static_cast<uint8_t>(record->moAwardValueList->size());
-  for (const auto& value : *record->moAwardValueList) {
-    const auto [where, field] = fieldOf(value->miChgPropertyType);
-    rt::Object* holder = where == "player" ? at(server.sample(), "player").asObject()
-                         : where.empty()   ? nullptr
-                                           : at(at(server.sample(), "guild"), where).asObject();
-    if (!holder) continue;
-    const int64_t now = wholeNumber(holder->get(field));
-    holder->set(std::string(field), static_cast<double>(std::max<int64_t>(0, now + value->miTargetValue)));
-  }
-  return record;
-}
-
-namespace {
 
 // The gift pack the rank reward of the own record pays, by the rule the arena's strip names it with (the
 // record's rank counts from 0, as the table's; the strip shows it one higher); -1 without one, when the
@@ -279,7 +220,10 @@ void answerRanked(DevServer& server) {
     const int32_t damage = static_cast<int32_t>((enemyHp + rounds - 1) / rounds);
     // A lost duel leaves the opponent a tenth of his hit points.
     const int32_t dealt = won ? damage : static_cast<int32_t>(enemyHp * 9 / 10 / rounds);
-    for (uint32_t i = 0; i < rounds; ++i) rs.moRound->push_back(strike(kFirstEnemySlot, dealt));
+    // The rounds act from the cards of the line-up sent, in turn.
+    const std::vector<uint8_t> places = holdingPlaces({rq.moPosSet->begin(), rq.moPosSet->end()}, server.sample());
+    for (uint32_t i = 0; i < rounds; ++i)
+      rs.moRound->push_back(strikeRound(places.empty() ? 0 : places[i % places.size()], kFirstEnemySlot, dealt));
     rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
     server.wholeFightRounds() = rs.miRoundCount;
     rs.miCurInstQuality = won ? 3 : 0;

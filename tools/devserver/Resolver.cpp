@@ -146,7 +146,7 @@ rt::Result<rt::Value> readFightTables(const std::string& folder) {
   for (const char* name :
        {"cardRole", "monsterAttribute", "copySmall", "bangpaidengji", "questInfo", "questCondition", "kejutiku",
         "lotteryTypeData", "clientVarsConfig", "vipLevel", "chuanchengduiying", "cardExp", "copyToBattle", "cardEquip",
-        "userExp", "decompose", "wushentanjiangli", "libao", "skillPassive", "skillRelation"}) {
+        "userExp", "decompose", "wushentanjiangli", "libao", "skillPassive", "skillRelation", "battleMessage"}) {
     const std::string path = folder + "/" + name + ".json";
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -156,6 +156,25 @@ rt::Result<rt::Value> readFightTables(const std::string& folder) {
     tables->set(name, table);
   }
   return rt::Value(tables);
+}
+
+std::shared_ptr<net::Stru_COMBAT_ROUND> strikeRound(uint8_t from, uint8_t to, int32_t damage) {
+  auto round = std::make_shared<net::Stru_COMBAT_ROUND>();
+  round->moActions->push_back(strike(from, to, damage));
+  round->miActionCount = 1;
+  return round;
+}
+
+std::vector<uint8_t> holdingPlaces(const std::vector<uint32_t>& sent, const rt::Value& sample) {
+  std::vector<uint8_t> out;
+  auto take = [&out](auto card, size_t place) {
+    if (card != 0 && place < kFightPlaces) out.push_back(static_cast<uint8_t>(place));
+  };
+  for (size_t i = 0; i < sent.size(); ++i) take(sent[i], i);
+  if (!out.empty()) return out;
+  const rt::Array& team = arrayAt(sample, "team");
+  for (size_t i = 0; i < team.size(); ++i) take(team.get(i).toUint32(), i);
+  return out;
 }
 
 uint64_t fightSeed(uint32_t stage, uint32_t combatIndex, const std::vector<uint32_t>& places) {

@@ -29,6 +29,8 @@ inline constexpr uint8_t kFightDefeat = 1;
 inline constexpr uint8_t kFightVictory = 3;
 inline constexpr uint8_t kFirstEnemySlot = 128;
 inline constexpr size_t kMaxRounds = 30;
+// The player's places that fight: the first six of a line-up.
+inline constexpr size_t kFightPlaces = 6;
 
 struct Fighter {
   uint8_t slot = 0;  // 0..5 the player's places, 128..133 the enemy's
@@ -61,8 +63,16 @@ std::shared_ptr<rt::Array> rowObjects(const rt::Value& table);
 // prices; vipLevel and chuanchengduiying, the prices of bag room, refills and an inheritance; userExp, a level's
 // power and energy; cardExp and clientVarsConfig, the strengthening's experience; copyToBattle, a stage's waves;
 // cardEquip, a piece's cap and price; wushentanjiangli and libao, the arena's rank rewards; skillPassive and
-// skillRelation, with cardRole and cardEquip a line-up's power) from `folder`, by name.
+// skillRelation, with cardRole and cardEquip a line-up's power; battleMessage, a wave's monsters) from `folder`,
+// by name.
 rt::Result<rt::Value> readFightTables(const std::string& folder);
+
+// One round of a scripted fight (a duel, a stronghold attack, a boss fight): the card at place `from` strikes
+// the enemy place `to` for `damage`.
+std::shared_ptr<game::net::Stru_COMBAT_ROUND> strikeRound(uint8_t from, uint8_t to, int32_t damage);
+// The places of a fight's line-up that hold a card, in order: the line-up the request sent, else the sample's
+// "team" when it sent none. A scripted fight's rounds act from these, never from an empty place.
+std::vector<uint8_t> holdingPlaces(const std::vector<uint32_t>& sent, const rt::Value& sample);
 
 // A seed from the things that make a fight what it is (the stage, the fight's index, the line-up).
 uint64_t fightSeed(uint32_t stage, uint32_t combatIndex, const std::vector<uint32_t>& places);

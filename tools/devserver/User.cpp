@@ -46,18 +46,6 @@ rt::Object* mailOf(DevServer& server, uint32_t id) {
   return nullptr;
 }
 
-// The player record field a value kind of an award moves, or "".
-std::string_view playerFieldOf(uint32_t kind) {
-  switch (kind) {
-    case 4: return "miGold";
-    case 10: return "miMoney";
-    case 11: return "miReputation";
-    case 12: return "miHonour";
-    case 14: return "miFriendPT";
-    default: return "";
-  }
-}
-
 int64_t nowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -143,18 +131,7 @@ void answerUser(DevServer& server) {
         const bool award = kind == 1 || kind == 7 || (kind >= 8 && kind <= 12);
         if (!award) return;
         const rt::Array& values = arrayAt(at(s->sample(), "user"), "mailAward");
-        rt::Object* player = playerOf(*s);
-        auto list = std::make_shared<std::vector<std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG>>>();
-        for (size_t i = 0; i < values.size(); ++i) {
-          auto change = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
-          change->readObject(values.get(i));
-          list->push_back(change);
-          const std::string_view field = playerFieldOf(change->miChgPropertyType);
-          if (player && !field.empty())
-            player->set(std::string(field), player->get(field).toNumber() + change->miTargetValue);
-        }
-        rs.moAward->moAwardValueList = list;
-        rs.moAward->miAwardValueCount = static_cast<uint8_t>(list->size());
+        rs.moAward = payValues(*s, values);
       });
 
   server.answer<net::CS_PACK_PLAYER_UPDATE_INFO_RQ, net::SC_PACK_PLAYER_UPDATE_INFO_RS>([s](const auto&, auto& rs) {

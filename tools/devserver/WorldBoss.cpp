@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -36,7 +37,7 @@ namespace net = game::net;
 constexpr uint32_t kCoolDownRunning = 2147543665u;
 // No boss at that gate, or the steps are all bought.
 constexpr uint32_t kNoSuchBoss = 0x80002740, kNoMoreSteps = 0x80002741;
-constexpr uint8_t kVictory = 3, kDefeat = 1, kHpChange = 3, kMarker = 0, kBossSlot = 128;
+constexpr uint8_t kVictory = 3, kDefeat = 1, kBossSlot = kFirstEnemySlot;
 constexpr uint8_t kAwardSilver = 4, kAwardPrestige = 11, kAwardExp = 17;
 constexpr int64_t kDefaultLoseSilver = 500, kDefaultLosePrestige = 10;
 constexpr int64_t kDefaultWinSilver = 1000, kDefaultWinExp = 100;
@@ -121,8 +122,9 @@ void payStep(const rt::Object& boss, int64_t steps, rt::Object& player) {
 }
 
 // A won fight pays the sample's "winSilver" and "winExp" and drops its "winDrops" (goods kind, type, count),
-// credited to the player's state and stacks as the victory screen shows and credits them.
-void payVictory(const rt::Object& boss, rt::Object& player, rt::Value& sample, net::Stru_AWARD_INFO& award) {
+// the drops credited to the player's stacks as the victory screen shows them (the values are the caller's to
+// credit).
+void payVictory(const rt::Object& boss, rt::Value& sample, net::Stru_AWARD_INFO& award) {
   const int64_t silver = std::clamp<int64_t>(number(boss, "winSilver", kDefaultWinSilver), 0, INT32_MAX);
   const int64_t exp = std::clamp<int64_t>(number(boss, "winExp", kDefaultWinExp), 0, INT32_MAX);
   for (const auto& [kind, amount] : {std::pair{kAwardSilver, silver}, std::pair{kAwardExp, exp}}) {
@@ -132,8 +134,6 @@ void payVictory(const rt::Object& boss, rt::Object& player, rt::Value& sample, n
     award.moAwardValueList->push_back(c);
   }
   award.miAwardValueCount = static_cast<uint8_t>(award.moAwardValueList->size());
-  player.set("miGold", static_cast<double>(wholeNumber(player.get("miGold")) + silver));
-  player.set("miExp", static_cast<double>(wholeNumber(player.get("miExp")) + exp));
   rt::Object* root = sample.asObject();
   if (!root) return;
   if (!root->get("props").asArray()) root->set("props", rt::Value(rt::Array::create()));
@@ -169,27 +169,6 @@ void payVictory(const rt::Object& boss, rt::Object& player, rt::Value& sample, n
     award.moPropsList->push_back(record);
   }
   award.miPropsCount = static_cast<uint8_t>(award.moPropsList->size());
-}
-
-std::shared_ptr<net::Stru_COMBAT_ROUND> strike(int32_t damage) {
-  auto chg = [](uint8_t kind, int32_t value) {
-    auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
-    c->miChgPropertyType = kind;
-    c->miTargetValue = value;
-    return c;
-  };
-  auto target = std::make_shared<net::Stru_ACTION_TARGET_STATUS>();
-  target->miTargetPos = kBossSlot;
-  target->moChgPropertyList->push_back(chg(kMarker, 0));
-  target->moChgPropertyList->push_back(chg(kHpChange, -damage));
-  target->miChgPropertyCount = static_cast<uint8_t>(target->moChgPropertyList->size());
-  auto action = std::make_shared<net::Stru_COMBAT_ACTION>();
-  action->moTargets->push_back(target);
-  action->miTargetCount = 1;
-  auto round = std::make_shared<net::Stru_COMBAT_ROUND>();
-  round->moActions->push_back(action);
-  round->miActionCount = 1;
-  return round;
 }
 
 }  // namespace
@@ -265,7 +244,10 @@ void answerWorldBoss(DevServer& server) {
     credit(server, *boss, damage);
     const bool lost = boss->get("lose").toBoolean();
     rs.miCombatResult = lost ? kDefeat : kVictory;
-    if (rt::Object* player = playerOf(server); player && !lost) payVictory(*boss, *player, server.sample(), *rs.moAward);
+    if (playerOf(server) && !lost) {
+      payVictory(*boss, server.sample(), *rs.moAward);
+      creditValues(server, *rs.moAward);
+    }
     if (rt::Object* player = playerOf(server); player && lost) {
       const int64_t silver = std::clamp<int64_t>(number(*boss, "loseSilver", kDefaultLoseSilver), 0, INT32_MAX);
       const int64_t prestige = std::clamp<int64_t>(number(*boss, "losePrestige", kDefaultLosePrestige), 0, INT32_MAX);
@@ -276,8 +258,7 @@ void answerWorldBoss(DevServer& server) {
         rs.moAward->moAwardValueList->push_back(c);
       }
       rs.moAward->miAwardValueCount = static_cast<uint8_t>(rs.moAward->moAwardValueList->size());
-      player->set("miGold", static_cast<double>(wholeNumber(player->get("miGold")) + silver));
-      player->set("miReputation", static_cast<double>(wholeNumber(player->get("miReputation")) + prestige));
+      creditValues(server, *rs.moAward);
     }
     auto enemy = std::make_shared<net::Stru_OPPOSITE_DISPLAY_INFO1>();
     enemy->miCardTypeID = static_cast<uint16_t>(number(*boss, "cardType", 1007));
@@ -286,7 +267,11 @@ void answerWorldBoss(DevServer& server) {
     rs.moOpposites->push_back(enemy);
     rs.miOppositeCount = 1;
     constexpr int32_t kRounds = 3;
-    for (int32_t i = 0; i < kRounds; ++i) rs.moRound->push_back(strike(static_cast<int32_t>(damage / kRounds)));
+    // The rounds act from the cards of the line-up sent, in turn.
+    const std::vector<uint8_t> places = holdingPlaces({rq.moPosSet->begin(), rq.moPosSet->end()}, server.sample());
+    for (int32_t i = 0; i < kRounds; ++i)
+      rs.moRound->push_back(strikeRound(places.empty() ? 0 : places[static_cast<size_t>(i) % places.size()], kBossSlot,
+                                        static_cast<int32_t>(damage / kRounds)));
     markDrops(*rs.moRound, *rs.moAward);
     rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
     rs.miTotalRoundCount = rs.miRoundCount;

@@ -174,7 +174,7 @@ TEST_F(BattleAnswerTest, AStageOfTwoWavesGoesOnAfterTheFirstAndIsCreditedAfterTh
   EXPECT_EQ(first.miCombatResult, 0) << "the wave is won, the stage goes on";
   EXPECT_TRUE(first.moAward->moAwardValueList->empty());
   EXPECT_EQ(arrayAt(data, "cards").size(), cards);
-  EXPECT_EQ(at(at(data, "player"), "miSpirit").toNumber(), spirit - 2) << "the stage's power, once";
+  EXPECT_EQ(at(at(data, "player"), "miSpirit").toNumber(), spirit) << "the stage's power, at its victory";
   rq.miCombatIdx = 1;
   const auto last = ask<net::SC_PACK_PLAYER_START_COMBAT_RS1>(server_, rq);
   EXPECT_EQ(last.miCombatIdx, 1);

@@ -262,6 +262,8 @@ TEST_F(DevServerTest, ACreatedRoleStartsAsANewRoleAndFightsOnItsOwnRecord) {
   EXPECT_TRUE(progress.moCompletedInsts->empty()) << "no stage cleared, no stars";
   EXPECT_EQ(progress.miMainInstProgress, 0u);
   EXPECT_TRUE(progress.moTasks->empty());
+  // The client asks for no bag after the creation: a later session finds it as empty as the client held it.
+  EXPECT_TRUE(ask<net::SC_PACK_PLAYER_PROPS_LIST_RS>(net::CS_PACK_PLAYER_PROPS_LIST_RQ{}, header.userId).moProps->empty());
 
   net::CS_PACK_PLAYER_START_COMBAT_RQ1 fight;
   fight.miInstID = 101;

@@ -1,12 +1,17 @@
 // The development server's quest claims, kept for the run: a finished quest claimed once with its award, the
-// quest it opens, and the ids it refuses; an exchange hand-in that takes its cards and fragments; the day's
-// sect chain with its judged quiz and its end; the guild-task purchase.
+// quest it opens, and the ids it refuses; the tables' quests judged by their conditions as the client judges
+// them; an exchange hand-in that takes its cards and fragments; the day's sect chain with its judged quiz and
+// its end; the guild-task purchase.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <vector>
 
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
 #include "game/net/card.h"
 #include "game/net/guild.h"
 #include "game/net/login.h"
@@ -22,13 +27,14 @@ namespace {
 
 namespace net = game::net;
 
-class QuestTest : public testing::ServerTest {
+class QuestTest : public testing::TablesServerTest {
  protected:
-  QuestTest() {
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
-    EXPECT_TRUE(tables.ok());
-    if (tables.ok()) server_.setTables(tables.value());
+  // A claim of the quests `ids`, as claim-all sends it.
+  net::SC_PACK_PLAYER_COMPLETE_TASK_RS1 claim(std::vector<uint32_t> ids) {
+    net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1 rq;
+    rq.miCompleteTaskCount = static_cast<uint32_t>(ids.size());
+    *rq.miCompleteTaskIDList = std::move(ids);
+    return ask<net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(rq);
   }
   net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS task(int32_t id, uint32_t params = 0, uint32_t giveUp = 0, uint8_t type = 1) {
     net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ rq;
@@ -126,6 +132,40 @@ TEST_F(QuestTest, AFinishedQuestIsClaimedOnceAndOpensTheNext) {
   rs = ask<net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(claim);
   EXPECT_EQ(*rs.miCompleteFailTaskIDList, std::vector<uint32_t>{2});
   EXPECT_TRUE(rs.moAward->moAwardValueList->empty());
+}
+
+// The quests the tables define are judged by their conditions against the stored player, as the client judges
+// them: those the client shows finished are paid on claim-all and stay claimed after a restart; a claim of
+// nothing finished is refused as a whole, with a code the client tells the player.
+TEST_F(QuestTest, TheTablesQuestsArePaidWhenTheirConditionsHoldForTheStoredPlayer) {
+  const auto before = ask<net::SC_PACK_PLAYER_UPDATE_INFO_RS>(net::CS_PACK_PLAYER_UPDATE_INFO_RQ{});
+  // Level 10 reached, logged in once, three friends made: finished by the tables alone.
+  auto rs = claim({5, 7, 6});
+  EXPECT_EQ(rs.miResult, 0u);
+  EXPECT_TRUE(rs.miCompleteFailTaskIDList->empty());
+  EXPECT_EQ(rs.moAward->moAwardValueList->size(), 3u);
+  const auto after = ask<net::SC_PACK_PLAYER_UPDATE_INFO_RS>(net::CS_PACK_PLAYER_UPDATE_INFO_RQ{});
+  EXPECT_EQ(after.miPlayerInfoData->miGold, before.miPlayerInfoData->miGold + 3 * 500);
+  // A new session hears them claimed.
+  const auto progress = ask<net::SC_PACK_PLAYER_PROGRESS_DATA_RS1>(net::CS_PACK_PLAYER_PROGRESS_DATA_RQ1{});
+  std::map<uint32_t, uint32_t> states;
+  for (const auto& task : *progress.moTasks) states[task->miTaskID] = task->miTaskState;
+  for (uint32_t id : {5u, 7u, 6u}) EXPECT_EQ(states[id], 3u) << id;
+
+  // Not finished (no month card, the first 1001 card below level 10), or claimed already: refused whole.
+  rs = claim({9, 10, 5});
+  EXPECT_EQ(rs.miResult, kNotClaimable);
+  EXPECT_TRUE(rs.moAward->moAwardValueList->empty());
+}
+
+TEST_F(QuestTest, TheFriendCountConditionCountsTheFriendsTheServerKeeps) {
+  rt::Array* friends = at(at(server_.sample(), "friends"), "list").asArray();
+  ASSERT_NE(friends, nullptr);
+  ASSERT_GE(friends->size(), 3u);
+  while (friends->size() > 2) friends->items().pop_back();
+  EXPECT_EQ(claim({6}).miResult, kNotClaimable) << "two friends are not three";
+  friends->push(rt::Value(rt::Object::create({{"miFriendID", 20099}})));
+  EXPECT_EQ(claim({6}).miResult, 0u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tests/support/GameServer.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Resolver.h"
 
 namespace devserver::testing {
 
@@ -60,6 +61,17 @@ class ServerTest : public ::testing::Test {
   }
 
   DevServer server_{samplePlayer()};
+};
+
+// The same with the content's tables, which the answers judge and pay by (readFightTables).
+class TablesServerTest : public ServerTest {
+ protected:
+  TablesServerTest() {
+    const char* root = std::getenv("CLIENT_SOURCE_DIR");
+    auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+    EXPECT_TRUE(tables.ok());
+    if (tables.ok()) server_.setTables(tables.value());
+  }
 };
 
 }  // namespace devserver::testing

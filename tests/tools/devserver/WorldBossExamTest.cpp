@@ -20,16 +20,7 @@ namespace {
 
 namespace net = game::net;
 
-class WorldBossExamTest : public testing::ServerTest {
- protected:
-  WorldBossExamTest() {
-    // The question bank grades the answers.
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
-    EXPECT_TRUE(tables.ok());
-    if (tables.ok()) server_.setTables(tables.value());
-  }
-};
+class WorldBossExamTest : public testing::TablesServerTest {};
 
 TEST_F(WorldBossExamTest, TheBossRunsTakesStepsAndAFightCostsItsHitPointsThenACoolDown) {
   auto list = ask<net::SC_PACK_PLAYER_ACTIVITY_LIST_RS>(net::CS_PACK_PLAYER_ACTIVITY_LIST_RQ{});
