@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/base/ClassWideState.h"
 #include "engine/value/Array.h"
@@ -33,7 +34,7 @@ struct State {
   std::optional<model::AllianceEvent> event;
   Callback infoDone, start, defend, nemesis, stop;
   // Held weakly: a screen closed meanwhile gets no panel.
-  std::weak_ptr<rt::DisplayObject> stopContainer;
+  GainsPanel stopPanel;
 };
 
 State& state() {
@@ -120,10 +121,9 @@ void onNemesis(SC_PACK_GUILD_NEMESIS_RS& rs) {
 }
 
 void onStop(SC_PACK_END_GUILD_COMBAT_RS& rs) {
-  auto container = state().stopContainer.lock();
-  state().stopContainer.reset();
-  if (container) applyAward(*rs.moAward, GainsPanel{.on = container});
-  else applyAward(*rs.moAward);
+  const GainsPanel panel = std::exchange(state().stopPanel, {});
+  if (panel.on.expired()) applyAward(*rs.moAward);
+  else applyAward(*rs.moAward, panel);
   runOnce(state().stop);
 }
 
@@ -160,13 +160,13 @@ void BangZhanManager::getSudiList(Callback callback) {
   send(std::make_shared<CS_PACK_GUILD_NEMESIS_RQ>(), kWarRead, onNemesis, state().nemesis);
 }
 
-void BangZhanManager::stopBangZhan(Callback callback, std::shared_ptr<rt::DisplayObject> container) {
+void BangZhanManager::stopBangZhan(Callback callback, GainsPanel panel) {
   state().stop = std::move(callback);
-  state().stopContainer = container;
+  state().stopPanel = std::move(panel);
   // Ending a war that fails for good calls nothing.
   send(std::make_shared<CS_PACK_END_GUILD_COMBAT_RQ>(), kWarChange, onStop, state().stop, {}, [] {
     state().stop = nullptr;
-    state().stopContainer.reset();
+    state().stopPanel = {};
   });
 }
 

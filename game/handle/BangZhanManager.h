@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/handle/AwardDataManager.h"
 #include "game/model/info_guild.h"
 
 namespace game::net {
@@ -44,8 +45,8 @@ class BangZhanManager {
   static void startBangZhan(uint32_t guildId, Callback callback);
   static void changeDefensive(const std::vector<uint32_t>& userIds, Callback callback);
   static void getSudiList(Callback callback);
-  // The award of the ended war plays over `container` (none: applied without the panel).
-  static void stopBangZhan(Callback callback, std::shared_ptr<rt::DisplayObject> container);
+  // The award of the ended war plays on `panel` while its container stands (none named: applied without it).
+  static void stopBangZhan(Callback callback, GainsPanel panel = {});
 };
 
 }  // namespace handle

@@ -146,12 +146,11 @@ void FightJudianListView::stopPressed() {
   }
   // The award (the war's plunder among it) plays over the hub, which stays while its war tab turns from this
   // list to the next war's start; the war ends either way.
-  std::shared_ptr<rt::DisplayObject> hub = parent();
-  std::weak_ptr<rt::DisplayObject> where = hub ? hub : std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  const auto panel = gainsPanel({.on = parent()});
   // The confirmation stays open while the request runs: a refusal leaves it to be confirmed again.
   warAlert(keys::kTextStopTitle, keys::kTextStopAsk, {},
            {WarButton{keys::kTextOk,
-                      [where] {
+                      [panel] {
                         handle::BangZhanManager::stopBangZhan(
                             [] {
                               auto temp = services().settings().asTemp();
@@ -159,7 +158,7 @@ void FightJudianListView::stopPressed() {
                               temp.setWaiwuCurTab(keys::kTabWar);
                               scene::switchModule(keys::kItemHub);
                             },
-                            where.lock());
+                            panel);
                       },
                       true},
             WarButton{keys::kTextCancel}},

@@ -161,7 +161,7 @@ TEST_F(BangZhanManagerTest, EndOfWarAppliesItsAwardOverTheCallersContainer) {
   auto user = all().info().user();
   user.setGold(100);
   auto container = rt::Sprite::create();
-  BangZhanManager::stopBangZhan([this] { ++calls; }, container);
+  BangZhanManager::stopBangZhan([this] { ++calls; }, {.on = container});
   SC_PACK_END_GUILD_COMBAT_RS rs;
   auto gain = std::make_shared<Stru_ACTION_PROPERTY_CHG>();
   gain->miChgPropertyType = 4;
@@ -174,11 +174,11 @@ TEST_F(BangZhanManagerTest, EndOfWarAppliesItsAwardOverTheCallersContainer) {
   EXPECT_EQ(calls, 1);
 
   // A refused end applies nothing; a failed one calls nothing and keeps the login window closed.
-  BangZhanManager::stopBangZhan([this] { ++calls; }, container);
+  BangZhanManager::stopBangZhan([this] { ++calls; }, {.on = container});
   rs.miResult = 0x80000009u;
   socket->answer(rs);
   EXPECT_EQ(user.gold(), 350u);
-  BangZhanManager::stopBangZhan([this] { ++calls; }, container);
+  BangZhanManager::stopBangZhan([this] { ++calls; }, {.on = container});
   socket->fail();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(std::count(socket->windows.begin(), socket->windows.end(), "view_loginview"), 0);
