@@ -31,7 +31,7 @@ void start(uint8_t op) {
     case 6: BangZhanManager::getBangZhanInfo(none); break;
     case 7: BangZhanManager::changeDefensive({1, 2}, none); break;
     case 8: BangZhanManager::getSudiList(none); break;
-    case 9: BangZhanManager::stopBangZhan(none, nullptr); break;
+    case 9: BangZhanManager::stopBangZhan(none); break;
     case 10: GetFriendListCout::friendList(none); break;
     case 11: GetStrangerListCount::strangerList(none); break;
     case 12: WorldBossManager::getWorldBossInfo(1, none, none); break;

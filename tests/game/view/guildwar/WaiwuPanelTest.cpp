@@ -206,7 +206,7 @@ TEST_F(WaiwuPanelTest, StoppingTheWarIsForLeadersAndReturnsToAFreshWarTab) {
   view::services().info().alliance().me().setPost(6);
   // The confirmation's buttons are the alert kit's; its confirm runs the end of the war.
   temp().setWaiwuCurTab(3);
-  handle::BangZhanManager::stopBangZhan([] {}, nullptr);
+  handle::BangZhanManager::stopBangZhan([] {});
   ASSERT_EQ(sentCount<net::CS_PACK_END_GUILD_COMBAT_RQ>(), 1u);
   EXPECT_EQ(sends.back().repeat, 0u);  // a change is never sent again on its own
 }
