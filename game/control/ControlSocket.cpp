@@ -87,34 +87,17 @@ void ControlSocket::onSendBridge(rt::Args args) {
     frame::g::log().pushLog(this, frame::LogType::_Warning, "发送包错误,不属于 ISocketAutoCreate 对象!");
     return;
   }
-  ReplyCopyCheck isCopy;
-  if (packet->isCopy) {
-    // The check reads a copy, so the body the reply handler gets is untouched.
-    isCopy = [check = packet->isCopy](uint32_t id, lib::CustomByteArray& body) {
-      auto copy = lib::CustomByteArray::create();
-      copy->setEndian(rt::Endian::Little);
-      copy->assign(body.bytes(), 0);
-      return check(id, *copy);
-    };
-  }
-  const SendFlags& f = packet->flags;
-  push(packet->request, packet->onReply, packet->onFail, f.repeat, f.closeWhenDone, f.alertOnFailure, f.showWaiting,
-       std::move(isCopy));
+  push(*packet);  // a copy: what the sender does with its record later changes nothing queued
 }
 
-void ControlSocket::push(std::shared_ptr<net::SocketRequest> info, ReplyHandler method, FailureHandler failedMethod,
-                         uint32_t repeat, bool completeClose, bool failedAutoShow, bool showWaiting,
-                         ReplyCopyCheck isCopy) {
-  if (!info || destroyed_) {
+void ControlSocket::push(SocketPacket record) {
+  if (!record.request || destroyed_) {
     frame::g::log().pushLog(this, frame::LogType::_Warning, "发送包错误,包内无任何内容!");
     // The caller still hears of it: nothing else will ever answer.
-    if (failedMethod) failedMethod();
+    if (record.onFail) record.onFail();
     return;
   }
-  auto item = std::make_shared<SocketItem>(std::move(info), std::move(method), std::move(failedMethod), repeat,
-                                           completeClose, failedAutoShow, showWaiting);
-  item->isCopy = std::move(isCopy);
-  queue_.push_back(std::move(item));
+  queue_.push_back(std::make_shared<SocketItem>(std::move(record)));
   run();
 }
 
@@ -178,7 +161,7 @@ void ControlSocket::runOnce() {
     return;
   }
   if (item_) {
-    if (item_->completeClose && !inFlight_ && socket_) close();
+    if (item_->flags().closeWhenDone && !inFlight_ && socket_) close();
   } else if (socket_) {
     close();
   }
@@ -217,7 +200,7 @@ void ControlSocket::pushRun() {
       open = false;
     }
     // After any close, which hides the overlay.
-    if (item_->showWaiting) openWaiting();
+    if (item_->flags().showWaiting) openWaiting();
     else closeWaiting();
     if (open) newSocket();
     else pushThisItem();
@@ -291,7 +274,7 @@ void ControlSocket::contentFailed() {
     frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "连接不上啦!");
     return;
   }
-  if (item_->failedAutoShow) {
+  if (item_->flags().alertOnFailure) {
     frame::g::event().runEventBridge(keys::kBrowser, keys::kBrowserRemove);
     if (showChoice(languageText(keys::kConnectFailTitle), languageText(keys::kConnectFailContent),
                    languageText(keys::kConnectFailRetry), languageText(keys::kConnectFailExit)))
@@ -319,10 +302,10 @@ void ControlSocket::pushThisItem() {
     inFlight_ = false;
     return;
   }
-  if (!item_->awaitsReply() || !item_->showWaiting) closeWaiting();
+  if (!item_->awaitsReply() || !item_->flags().showWaiting) closeWaiting();
   else openWaiting();
   const uint32_t id = item_->id();
-  auto body = item_->info->getByte();
+  auto body = item_->record().request->getByte();
   if (!body.ok()) {
     frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "↑ ID : " + num(id) + " " + addressText(),
                             body.status().message());
@@ -374,8 +357,8 @@ void ControlSocket::replyTimedOut() {
   // Once a reply is late the stream's framing is unknown: a partial or bogus frame in the buffer, or the
   // late reply itself, would swallow the reply to a re-send. A re-send therefore goes on a fresh
   // connection; only a kept connection with nothing buffered stays open after a final time-out.
-  const bool resend = item_->repeat < item_->repeatMax;
-  if (item_->completeClose || resend || reader_.buffered() > 0) close();
+  const bool resend = item_->failures < item_->flags().repeat;
+  if (item_->flags().closeWhenDone || resend || reader_.buffered() > 0) close();
   failed(FailKind::Timeout);
 }
 
@@ -433,7 +416,7 @@ bool ControlSocket::takeMessage() {
   body->setEndian(rt::Endian::Little);
   body->writeBytes(reader_.body());
   body->setPosition(0);
-  const ReplyCopy copy = item_->isCopy ? item_->isCopy(head.id, *body) : ReplyCopy::No;
+  const ReplyCopy copy = item_->isCopy(head.id, *body);
   // A repeat with no reply behind it is the request's own: a genuine reply may match an earlier one.
   if (copy == ReplyCopy::Stale || (copy == ReplyCopy::Repeat && reader_.nextWholeId() == head.id)) {
     // Its own reply is still to come: the reply timer keeps running for it.

@@ -17,7 +17,10 @@
 //
 // EXAMPLE:
 //   auto socket = ControlSocket::create(loop, info, sys);
-//   socket->push(request, [](uint32_t id, auto body) { ... }, [] { ... }, 2, true, true);
+//   SocketPacket record(request);
+//   record.onReply = [](uint32_t id, auto body) { ... };
+//   record.flags = {.repeat = 2, .alertOnFailure = true};
+//   socket->push(std::move(record));
 //
 // Timers run on the loop's clock and real time (the battle speed does not shorten them). Handlers may
 // push or close from inside a reply or failure handler; the queue step that follows picks it up.
@@ -83,11 +86,10 @@ class ControlSocket : public rt::NativeObject {
   ControlSocket(rt::FrameLoop& loop, model::InfoModel info, model::SystemModel sys, Hooks hooks);
   ~ControlSocket() override;
 
-  // Queues a request. A missing record is refused with a warning; its failure handler runs. A reply that
-  // `isCopy` tells as a copy of one taken before is dropped while the request waits on (SocketItem::isCopy).
-  void push(std::shared_ptr<net::SocketRequest> info, ReplyHandler method = {}, FailureHandler failedMethod = {},
-            uint32_t repeat = 0, bool completeClose = true, bool failedAutoShow = false, bool showWaiting = true,
-            ReplyCopyCheck isCopy = {});
+  // Queues a request. A record without its request is refused with a warning; its failure handler runs. A
+  // reply that the record's `isCopy` tells as a copy of one taken before is dropped while the request waits
+  // on (SocketItem::isCopy).
+  void push(SocketPacket record);
   // Closes the connection when no request is in flight.
   void noRunClose();
   // Unregisters the bridges and closes; queued requests fail.

@@ -15,8 +15,8 @@ namespace game::control {
 
 void ControlSocket::failed(FailKind kind) {
   if (!item_ || item_->ended() || alert_ || destroyed_) return;
-  ++item_->repeat;
-  if (item_->repeat > item_->repeatMax) {
+  ++item_->failures;
+  if (item_->failures > item_->flags().repeat) {
     finalFailure(kind);
     return;
   }
@@ -26,13 +26,13 @@ void ControlSocket::failed(FailKind kind) {
 }
 
 void ControlSocket::finalFailure(FailKind kind) {
-  item_->repeat = 0;  // a retry from the alert starts a fresh count
+  item_->failures = 0;  // a retry from the alert starts a fresh count
   replyTimer_.reset();
-  const std::string times = std::to_string(item_->repeatMax);
+  const std::string times = std::to_string(item_->flags().repeat);
   frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
                           kind == FailKind::Io ? "Socket IO错误,超过了最大限度" + times + "次,队列将被清理!"
                                                : "Socket数据包超时啦,超过了最大限度" + times + "次,队列将被清理!");
-  if (item_->failedAutoShow &&
+  if (item_->flags().alertOnFailure &&
       showChoice(startText(keys::kSendFailTitle), startText(keys::kSendFailContent), startText(keys::kSendFailRetry),
                  startText(keys::kSendFailExit)))
     return;

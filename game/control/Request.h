@@ -41,7 +41,10 @@ struct RequestOptions {
   uint32_t repeat = 0;
   // Leaves the connection open for the requests that follow.
   bool keepConnection = false;
-  // The connection's retry alert on final failure, for a request that does not change state.
+  // The connection's retry alert on final failure, for a request that does not change state. Ignored for
+  // one that does: the alert's Yes would send the change again on the player's word without telling that
+  // the first may have gone through, and its Exit would say the request failed when only the server knows;
+  // such a request tells the one message that its outcome is unknown instead.
   bool alertOnFailure = false;
   bool showWaiting = true;
 

@@ -6,17 +6,15 @@
 
 namespace game::control {
 
-SocketItem::SocketItem(std::shared_ptr<net::SocketRequest> info, ReplyHandler method, FailureHandler failedMethod,
-                       uint32_t repeatMax, bool completeClose, bool failedAutoShow, bool showWaiting)
-    : info(std::move(info)),
-      repeatMax(repeatMax),
-      completeClose(completeClose),
-      failedAutoShow(failedAutoShow),
-      showWaiting(showWaiting),
-      method_(std::move(method)),
-      failedMethod_(std::move(failedMethod)) {}
+std::string SocketItem::nameForLog() const { return record_.nameForLog(); }
 
-std::string SocketItem::nameForLog() const { return info ? info->className() : std::string(); }
+ReplyCopy SocketItem::isCopy(uint32_t id, const lib::CustomByteArray& body) const {
+  if (!record_.isCopy) return ReplyCopy::No;
+  auto copy = lib::CustomByteArray::create();
+  copy->setEndian(rt::Endian::Little);
+  copy->assign(body.bytes(), 0);
+  return record_.isCopy(id, *copy);
+}
 
 bool SocketItem::end(SocketOutcome outcome, std::string_view why) {
   if (ended()) {
@@ -31,23 +29,23 @@ bool SocketItem::end(SocketOutcome outcome, std::string_view why) {
 bool SocketItem::reply(uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
   if (!end(SocketOutcome::Replied, "reply")) return false;
   // Ended before calling out: the handler may push, close or drop this item.
-  ReplyHandler method = std::move(method_);
-  failedMethod_ = {};
+  ReplyHandler method = std::move(record_.onReply);
+  record_.onFail = {};
   if (method) method(id, std::move(body));
   return true;
 }
 
 bool SocketItem::sent() {
   if (!end(SocketOutcome::Sent, "sent")) return false;
-  method_ = {};
-  failedMethod_ = {};
+  record_.onReply = {};
+  record_.onFail = {};
   return true;
 }
 
 bool SocketItem::fail(std::string_view why) {
   if (!end(SocketOutcome::Failed, why)) return false;
-  FailureHandler failed = std::move(failedMethod_);
-  method_ = {};
+  FailureHandler failed = std::move(record_.onFail);
+  record_.onReply = {};
   if (failed) failed();
   return true;
 }

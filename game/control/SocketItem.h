@@ -5,12 +5,14 @@
 // and ignored, so no path of the connection can run a handler twice or both handlers.
 //
 // SocketPacket is what goes to the connection over the bridge "Socket.发送", its one argument: the request
-// record with its handlers and settings, read by name at both ends.
+// record with its handlers and settings, read by name at both ends. The item keeps it as it came.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
@@ -46,47 +48,6 @@ enum class SocketOutcome : uint8_t {
   Failed,   ///< The failure handler ran (or would have, had there been one).
 };
 
-class SocketItem : public rt::NativeObject {
-  RT_CLASS(SocketItem, rt::NativeObject, "system.SocketItem")
-
- public:
-  SocketItem(std::shared_ptr<net::SocketRequest> info, ReplyHandler method, FailureHandler failedMethod,
-             uint32_t repeatMax, bool completeClose, bool failedAutoShow, bool showWaiting);
-
-  std::shared_ptr<net::SocketRequest> info;
-  uint32_t repeat = 0;  ///< failures since the request was last started afresh
-  uint32_t repeatMax = 0;
-  bool completeClose = true;
-  bool failedAutoShow = false;
-  bool showWaiting = true;
-  // A copy of an earlier reply (a server that sends a reply twice) is dropped and the request goes on
-  // waiting for its own: a stale one always, a repeat only when another reply for the request stands
-  // behind it (one request has one answer, and a copy always comes ahead of it). Empty for requests whose
-  // replies cannot be told from a copy.
-  ReplyCopyCheck isCopy;
-
-  uint32_t id() const { return info ? info->bagID() : 0; }
-  // The message id of the reply this request waits for.
-  uint32_t replyId() const { return id() + 1; }
-  bool awaitsReply() const { return static_cast<bool>(method_); }
-  SocketOutcome outcome() const { return outcome_; }
-  bool ended() const { return outcome_ != SocketOutcome::Pending; }
-
-  // Each ends the request and returns true, or, once it has ended, logs and returns false.
-  bool reply(uint32_t id, std::shared_ptr<lib::CustomByteArray> body);
-  bool sent();
-  bool fail(std::string_view why);
-
-  std::string nameForLog() const override;
-
- private:
-  bool end(SocketOutcome outcome, std::string_view why);
-
-  ReplyHandler method_;
-  FailureHandler failedMethod_;
-  SocketOutcome outcome_ = SocketOutcome::Pending;
-};
-
 class SocketPacket : public rt::NativeObject {
   RT_CLASS(SocketPacket, rt::NativeObject, "system.SocketPacket")
 
@@ -101,6 +62,47 @@ class SocketPacket : public rt::NativeObject {
   SendFlags flags;
   // Tells a copy of an earlier reply (SocketItem::isCopy); the connection hands it a copy of the body.
   ReplyCopyCheck isCopy;
+
+  uint32_t id() const { return request ? request->bagID() : 0; }
+  // The message id of the reply the request waits for.
+  uint32_t replyId() const { return id() + 1; }
+};
+
+class SocketItem : public rt::NativeObject {
+  RT_CLASS(SocketItem, rt::NativeObject, "system.SocketItem")
+
+ public:
+  explicit SocketItem(SocketPacket record) : record_(std::move(record)) {}
+
+  // The request as it was sent, with its settings; its handlers are let go once it has ended.
+  const SocketPacket& record() const { return record_; }
+  const SendFlags& flags() const { return record_.flags; }
+  uint32_t failures = 0;  ///< since the request was last started afresh; it fails for good past flags().repeat
+
+  uint32_t id() const { return record_.id(); }
+  uint32_t replyId() const { return record_.replyId(); }
+  bool awaitsReply() const { return static_cast<bool>(record_.onReply); }
+  // A copy of an earlier reply (a server that sends a reply twice) is dropped and the request goes on
+  // waiting for its own: a stale one always, a repeat only when another reply for the request stands
+  // behind it (one request has one answer, and a copy always comes ahead of it). No for requests whose
+  // replies cannot be told from a copy. The record's check reads a copy: the body the reply handler gets
+  // is untouched.
+  ReplyCopy isCopy(uint32_t id, const lib::CustomByteArray& body) const;
+  SocketOutcome outcome() const { return outcome_; }
+  bool ended() const { return outcome_ != SocketOutcome::Pending; }
+
+  // Each ends the request and returns true, or, once it has ended, logs and returns false.
+  bool reply(uint32_t id, std::shared_ptr<lib::CustomByteArray> body);
+  bool sent();
+  bool fail(std::string_view why);
+
+  std::string nameForLog() const override;
+
+ private:
+  bool end(SocketOutcome outcome, std::string_view why);
+
+  SocketPacket record_;
+  SocketOutcome outcome_ = SocketOutcome::Pending;
 };
 
 }  // namespace game::control

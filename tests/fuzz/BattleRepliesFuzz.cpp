@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Clock.h"
@@ -59,15 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game::control::FetchHooks hooks;
   hooks.read = [tables] { return tables.get(); };
 
-  // The last request's reply handler, answered once with the input.
-  game::control::ReplyHandler reply;
-  uint32_t expected = 0;
+  // The last request's record, its reply handler answered once with the input.
+  std::shared_ptr<game::control::SocketPacket> record;
   auto owner = std::make_shared<Owner>();
   frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&](rt::Args a) {
-    if (auto* packet = a.empty() ? nullptr : a[0].asNative<game::control::SocketPacket>()) {
-      expected = packet->request->bagID() + 1;
-      reply = packet->onReply;
-    }
+    if (auto packet = a.empty() ? nullptr : a[0].nativeRef<game::control::SocketPacket>()) record = packet;
     return rt::Value(true);
   })).release();
 
@@ -112,10 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   auto answer = [&] {
-    if (!reply) return;
-    auto once = std::move(reply);
-    reply = nullptr;
-    once(expected, body);
+    auto once = std::exchange(record, nullptr);
+    if (once && once->onReply) once->onReply(once->replyId(), body);
   };
   if (fetcher) {
     frame::g::event().runEventBridge(key, rt::Value(rt::makeFunction([] {})));
@@ -132,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     answer();
     polls->destroy();
   }
-  reply = nullptr;
+  record = nullptr;
   frame::g::resetForTesting();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
@@ -27,33 +28,28 @@ struct HandlerHarness {
   rt::Services services;
 };
 
-// Answers "Socket.发送" by keeping the request's reply handler; reply() hands it the body once.
+// Answers "Socket.发送" by keeping the request's record; reply() hands its reply handler the body once.
 class CapturedRequest {
  public:
   CapturedRequest() : owner_(std::make_shared<Owner>()) {
     frame::g::event().addEventBridge(rt::Value(owner_), "Socket.发送", rt::makeFunction([this](rt::Args a) {
-      if (auto* packet = a.empty() ? nullptr : a[0].asNative<game::control::SocketPacket>()) {
-        expected_ = packet->request->bagID() + 1;
-        reply_ = packet->onReply;
-      }
+      if (auto packet = a.empty() ? nullptr : a[0].nativeRef<game::control::SocketPacket>()) record_ = packet;
       return rt::Value();
     })).release();
   }
   void reply(std::span<const uint8_t> bytes) {
-    if (!reply_) return;
+    auto record = std::exchange(record_, nullptr);
+    if (!record || !record->onReply) return;
     auto body = lib::CustomByteArray::create();
     body->writeBytes(bytes);
     body->setPosition(0);
-    auto run = std::move(reply_);
-    reply_ = nullptr;
-    run(expected_, body);
+    record->onReply(record->replyId(), body);
   }
 
  private:
   struct Owner : rt::NativeObject {};
   std::shared_ptr<Owner> owner_;
-  game::control::ReplyHandler reply_;
-  uint32_t expected_ = 0;
+  std::shared_ptr<game::control::SocketPacket> record_;
 };
 
 }  // namespace fuzz

@@ -1,6 +1,6 @@
 #pragma once
 // What the reply-applier targets share: a manual-clock loop whose services are attached to a fresh
-// framework and global root for each input, a stand-in connection that keeps the reply handler of the
+// framework and global root for each input, a stand-in connection that keeps the record of the
 // request sent, and the hand-over of the input's body to that handler under the expected message id.
 
 #include <cstdint>
@@ -37,24 +37,20 @@ inline void answerSentRequest(std::span<const uint8_t> body, const std::function
   frame::g::attach(&harness.services);
   rt::resetClassWideState();
 
-  game::control::ReplyHandler reply;
-  uint32_t expected = 0;
+  std::shared_ptr<game::control::SocketPacket> record;
   auto owner = std::make_shared<Owner>();
   frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&](rt::Args a) {
-    if (auto* packet = a.empty() ? nullptr : a[0].asNative<game::control::SocketPacket>()) {
-      expected = packet->request->bagID() + 1;
-      reply = packet->onReply;
-    }
+    if (auto packet = a.empty() ? nullptr : a[0].nativeRef<game::control::SocketPacket>()) record = packet;
     return rt::Value();
   })).release();
   send();
-  if (reply) {
+  if (record && record->onReply) {
     auto bytes = lib::CustomByteArray::create();
     bytes->writeBytes(body);
     bytes->setPosition(0);
-    reply(expected, bytes);
+    record->onReply(record->replyId(), bytes);
   }
-  reply = nullptr;
+  record = nullptr;
   rt::resetClassWideState();
   frame::g::resetForTesting();
 }

@@ -48,14 +48,6 @@ class ShownAlert : public rt::NativeObject {
   }
 };
 
-struct Sent {
-  std::shared_ptr<net::SocketRequest> request;
-  ReplyHandler reply;
-  FailureHandler failed;
-  uint32_t repeat = 0;
-  bool completeClose = false, failedAutoShow = false, showWaiting = false;
-};
-
 // The reply's bytes, cut after `keep` of them when given (4: a refusal that carries only its code).
 template <typename RS>
 std::shared_ptr<lib::CustomByteArray> bodyOf(RS reply, size_t keep = SIZE_MAX) {
@@ -98,17 +90,8 @@ class ControlBuyAlertTest : public frame::testing::FrameTest {
     auto& events = frame::g::event();
     // The connection: each request kept with its handlers, answered by the test.
     events.addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([this](rt::Args a) {
-      Sent s;
-      if (auto* packet = a.empty() ? nullptr : a[0].asNative<SocketPacket>()) {
-        s.request = packet->request;
-        s.reply = packet->onReply;
-        s.failed = packet->onFail;
-        s.repeat = packet->flags.repeat;
-        s.completeClose = packet->flags.closeWhenDone;
-        s.failedAutoShow = packet->flags.alertOnFailure;
-        s.showWaiting = packet->flags.showWaiting;
-      }
-      sent.push_back(std::move(s));
+      auto* packet = a.empty() ? nullptr : a[0].asNative<SocketPacket>();
+      sent.push_back(packet ? *packet : SocketPacket(nullptr));
       return rt::Value(true);
     })).release();
     events.addEventBridge(rt::Value(owner), "场景.关闭弹窗", rt::makeFunction([this](rt::Args a) {
@@ -160,7 +143,7 @@ class ControlBuyAlertTest : public frame::testing::FrameTest {
   std::vector<std::shared_ptr<ShownAlert>> shown;
   std::vector<ShownAlert*> closed;
   std::vector<std::string> switched, popped, browser;
-  std::vector<Sent> sent;
+  std::vector<SocketPacket> sent;  // the records as they came
   std::vector<uint32_t> errors;
   int idErrors = 0;
   int outcomesUnknown = 0;
@@ -517,13 +500,13 @@ TEST_F(ControlBuyAlertTest, ABuyIsSentWhenTheCurrencyCoversItAndTheReplyAppliesI
   auto* rq = dynamic_cast<net::CS_PACK_PLAYER_BOUGHT_RQ*>(sent[0].request.get());
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miBoughtType, 1);
-  EXPECT_EQ(sent[0].repeat, 0u);  // a purchase is never sent again on its own
-  EXPECT_TRUE(sent[0].completeClose);
-  EXPECT_FALSE(sent[0].failedAutoShow);
-  EXPECT_TRUE(sent[0].showWaiting);
+  EXPECT_EQ(sent[0].flags.repeat, 0u);  // a purchase is never sent again on its own
+  EXPECT_TRUE(sent[0].flags.closeWhenDone);
+  EXPECT_FALSE(sent[0].flags.alertOnFailure);
+  EXPECT_TRUE(sent[0].flags.showWaiting);
   net::SC_PACK_PLAYER_BOUGHT_RS rs;
   rs.miBoughtType = 1;
-  sent[0].reply(86, bodyOf(rs));
+  sent[0].onReply(86, bodyOf(rs));
   EXPECT_EQ(user().power(), 35);  // the maximum is added, past the maximum
   EXPECT_EQ(user().buyedPowerNum(), 1);
   EXPECT_EQ(user().rmb(), 0);
@@ -537,7 +520,7 @@ TEST_F(ControlBuyAlertTest, ABuyIsSentWhenTheCurrencyCoversItAndTheReplyAppliesI
   prompt({rt::Value("buyEnergyAlert"), rt::Value(1)});
   last().press(0);
   rs.miBoughtType = 2;
-  sent.back().reply(86, bodyOf(rs));
+  sent.back().onReply(86, bodyOf(rs));
   EXPECT_EQ(user().energy(), 7);
   EXPECT_EQ(user().buyedEnergyNum(), 1);
   EXPECT_EQ(user().power(), 35);
@@ -559,23 +542,23 @@ TEST_F(ControlBuyAlertTest, FailedRepliesChangeNothing) {
   net::SC_PACK_PLAYER_BOUGHT_RS rs;
   // Accepted for another purchase: a protocol error of its own, not the alert of code 0.
   rs.miBoughtType = 2;
-  buy().reply(86, bodyOf(rs));
+  buy().onReply(86, bodyOf(rs));
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(last().layout.content, "GZD00019");
   rs.miResult = 20031;
   rs.miBoughtType = 1;
-  buy().reply(86, bodyOf(rs));
+  buy().onReply(86, bodyOf(rs));
   EXPECT_EQ(errors, std::vector<uint32_t>{20031});
-  buy().reply(84, bodyOf(rs));
+  buy().onReply(84, bodyOf(rs));
   EXPECT_EQ(idErrors, 1);
   // No answer, or one cut off: the sale may have been made, so the player hears that its outcome is
   // unknown, never that it failed; nothing is taken here, the next login's record says what was bought.
   const size_t alertsBefore = shown.size();
-  buy().failed();
+  buy().onFail();
   EXPECT_EQ(outcomesUnknown, 1);
   EXPECT_TRUE(logged("购买体力错误，请重试！"));
   rs.miResult = 0;
-  buy().reply(86, bodyOf(rs, 4));
+  buy().onReply(86, bodyOf(rs, 4));
   EXPECT_EQ(outcomesUnknown, 2);
   EXPECT_EQ(shown.size(), alertsBefore + 2) << "only the two offers: no failure alert";
   EXPECT_EQ(user().power(), 3);
@@ -678,11 +661,11 @@ TEST_F(ControlBuyAlertTest, TheCardBagChargesThePriceOfTheVipLevelAtTheReply) {
   EXPECT_EQ(last().labels(), (std::vector<std::string>{"GZD00009", "GZD00007"}));
   last().press(0);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_FALSE(sent[0].failedAutoShow) << "a lost purchase says its outcome is unknown, and nothing else";
+  EXPECT_FALSE(sent[0].flags.alertOnFailure) << "a lost purchase says its outcome is unknown, and nothing else";
   user().setVip(1);  // topped up while the request was out
   net::SC_PACK_PLAYER_BOUGHT_RS rs;
   rs.miBoughtType = 3;
-  sent[0].reply(86, bodyOf(rs));
+  sent[0].onReply(86, bodyOf(rs));
   EXPECT_EQ(user().rmb(), 80);
   EXPECT_EQ(user().buyedRoleCardNum(), 1u);
   EXPECT_EQ(last().layout.content, "GZS00017");
@@ -690,7 +673,7 @@ TEST_F(ControlBuyAlertTest, TheCardBagChargesThePriceOfTheVipLevelAtTheReply) {
   prompt({rt::Value("buyBag")});
   last().press(0);
   rs.miResult = 60001;
-  sent.back().reply(86, bodyOf(rs));
+  sent.back().onReply(86, bodyOf(rs));
   EXPECT_EQ(last().layout.content, "GZS00013");
   EXPECT_EQ(errors, std::vector<uint32_t>{60001});
   EXPECT_EQ(user().buyedRoleCardNum(), 1u);
@@ -762,7 +745,7 @@ TEST_F(GuildWarTest, ASuccessfulFightPurchaseAppliesInOrderAndHandsTheAwardOn) {
   EXPECT_EQ(rq->miBuyCount, 1);
   net::SC_PACK_GUILD_BUY_TASK_RS rs;
   rs.miBuyCount = 2;
-  sent[0].reply(183, bodyOf(rs));
+  sent[0].onReply(183, bodyOf(rs));
   EXPECT_EQ(seen, std::vector<std::string>{"2/2/100/award"});  // charged after the completion
   EXPECT_EQ(user().rmb(), 40);
   EXPECT_EQ(info.alliance().fightCount(), 2u);
@@ -772,7 +755,7 @@ TEST_F(GuildWarTest, ASuccessfulFightPurchaseAppliesInOrderAndHandsTheAwardOn) {
   last().press(0);
   rs.miResult = 20100;
   rs.miBuyCount = 4;
-  sent.back().reply(183, bodyOf(rs));
+  sent.back().onReply(183, bodyOf(rs));
   EXPECT_EQ(war.miBuyFightingCount, 4);
   EXPECT_EQ(war.miFightingCount, 2);
   EXPECT_EQ(errors, std::vector<uint32_t>{20100});
@@ -800,7 +783,7 @@ TEST_F(GuildWarTest, ARefusalCutAfterItsCodeKeepsTheBoughtCount) {
   net::SC_PACK_GUILD_BUY_TASK_RS rs;
   rs.miResult = 20100;
   rs.miBuyCount = 4;
-  sent[0].reply(183, bodyOf(rs, 4));
+  sent[0].onReply(183, bodyOf(rs, 4));
   EXPECT_EQ(war.miBuyFightingCount, 2);  // not the 0 of a count that never came
   EXPECT_EQ(errors, std::vector<uint32_t>{20100});
 }

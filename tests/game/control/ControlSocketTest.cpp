@@ -25,7 +25,7 @@ TEST_F(ControlSocketTest, HeaderCarriesTheTokensOfEarlierRepliesAndTheUserId) {
   server.on<net::CS_PACK_USER_LOGIN_RQ, net::SC_PACK_USER_LOGIN_RS>([](const auto&, auto&) {});
   info.user().setId(0x01020304);
   Outcome &login = outcome(), &version = outcome();
-  push(std::make_shared<net::CS_PACK_USER_LOGIN_RQ>(), login, 0, false);
+  push(std::make_shared<net::CS_PACK_USER_LOGIN_RQ>(), login, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return login.ended() > 0; }));
   EXPECT_EQ(socket->saveIp(), 0xA1B2C3D4u);
   EXPECT_EQ(socket->savePort(), 0x1234);
@@ -64,7 +64,7 @@ TEST_F(ControlSocketTest, ThePortTokenComesFromEveryReplyTakenOrDropped) {
   });
   answerNews();
   Outcome &first = outcome(), &second = outcome();
-  push(recharge(), first, 0, false);
+  push(recharge(), first, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return first.ended() > 0; }));
   settle();
   EXPECT_EQ(first.replies, 1);
@@ -80,16 +80,17 @@ TEST_F(ControlSocketTest, BackToBackRequestsGoOneAfterTheOtherOnOneConnection) {
   answerNews(3);
   Outcome &first = outcome(), &second = outcome();
   size_t seenByFirst = 0;
-  socket->push(
-      recharge(),
-      [&](uint32_t id, auto body) {
-        ++first.replies;
-        first.id = id;
-        seenByFirst = server.received().size();
-        EXPECT_EQ(body->position(), 0u);
-      },
-      [&] { ++first.failures; }, 0, false);
-  push(news(), second, 0, false);
+  SocketPacket record(recharge());
+  record.onReply = [&](uint32_t id, auto body) {
+    ++first.replies;
+    first.id = id;
+    seenByFirst = server.received().size();
+    EXPECT_EQ(body->position(), 0u);
+  };
+  record.onFail = [&] { ++first.failures; };
+  record.flags.closeWhenDone = false;
+  socket->push(std::move(record));
+  push(news(), second, {.closeWhenDone = false});
   EXPECT_EQ(logCount("苦逼队列中还在发送!"), 1);
   EXPECT_TRUE(overlayShown);
   EXPECT_EQ(overlayText, " ");
@@ -109,7 +110,7 @@ TEST_F(ControlSocketTest, ARequestOnTheWireIsAwaitedUntilItsReplyIsTakenBetweenF
   answerNews(3);
   Outcome& out = outcome();
   EXPECT_FALSE(rt::awaitingNetwork());
-  push(news(), out, 0, false);
+  push(news(), out, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
   EXPECT_TRUE(rt::awaitingNetwork());
   const double before = loop().now();
@@ -127,7 +128,7 @@ TEST_F(ControlSocketTest, ARequestOnTheWireIsAwaitedUntilItsReplyIsTakenBetweenF
 TEST_F(ControlSocketTest, ReplySplitOverManyReadsAndTwoRepliesInOneRead) {
   server.silent = true;
   Outcome &a = outcome();
-  push(recharge(), a, 0, false);
+  push(recharge(), a, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
   const auto reply = server.replyOf<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](auto& rs) { rs.miCurMoney = 77; });
   for (size_t i = 0; i < reply.size(); ++i) {
@@ -146,7 +147,7 @@ TEST_F(ControlSocketTest, ReplySplitOverManyReadsAndTwoRepliesInOneRead) {
 
   // Two replies in one read: the first body is exactly its own, the second is not taken for the next request.
   Outcome &b = outcome(), &c = outcome();
-  push(news(), b, 0, false);
+  push(news(), b, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return server.received().size() == 2; }));
   auto one = server.replyOf<net::SC_PACK_NEW_MESSAGE_RS>([](auto& rs) { rs.miMessage = 1; });
   auto two = server.replyOf<net::SC_PACK_NEW_MESSAGE_RS>([](auto& rs) { rs.miMessage = 2; });
@@ -155,7 +156,7 @@ TEST_F(ControlSocketTest, ReplySplitOverManyReadsAndTwoRepliesInOneRead) {
   ASSERT_TRUE(drive([&] { return b.ended() > 0; }));
   ASSERT_EQ(b.body.size(), two.size() - kPackageHeadSize);
   EXPECT_EQ(b.body[4], 1);
-  push(news(), c, 0, false);
+  push(news(), c, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return server.received().size() == 3; }));
   settle();
   EXPECT_EQ(c.ended(), 0) << "a reply that arrived before the request was written is not its reply";
@@ -176,7 +177,7 @@ TEST_F(ControlSocketTest, FourConnectAttemptsFiveSecondsApartThenFailureAtTwenty
   for (bool alert : {false, true}) {
     SCOPED_TRACE(alert ? "with the alert" : "without the alert");
     Outcome &out = outcome();
-    push(recharge(), out, 2, true, alert);
+    push(recharge(), out, {.repeat = 2, .alertOnFailure = alert});
     const int first = starts();
     for (int attempt = 1; attempt <= 3; ++attempt) {
       later(4999);
@@ -213,8 +214,8 @@ TEST_F(ControlSocketTest, ReplySixForAnotherUserOpensLoginAndEndsTheRequest) {
   info.user().setId(7);
   server.portToken = 99;
   Outcome &enter = outcome(), &next = outcome();
-  push(std::make_shared<net::CS_PACK_PLAYER_ENTER_GAME_RQ>(), enter, 2, false);
-  push(recharge(), next, 0, false);
+  push(std::make_shared<net::CS_PACK_PLAYER_ENTER_GAME_RQ>(), enter, {.repeat = 2, .closeWhenDone = false});
+  push(recharge(), next, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return enter.ended() > 0; }));
   EXPECT_EQ(enter.replies, 0);
   EXPECT_EQ(enter.failures, 1);
@@ -232,8 +233,8 @@ TEST_F(ControlSocketTest, ReplyFourGivesThePlayersIdForLaterHeaders) {
   server.on<net::CS_PACK_PLAYER_CREATE_RQ, net::SC_PACK_PLAYER_CREATE_RS>([](const auto&, auto&) {});
   answerRecharge();
   Outcome &create = outcome(), &next = outcome();
-  push(std::make_shared<net::CS_PACK_PLAYER_CREATE_RQ>(), create, 0, false);
-  push(recharge(), next, 0, false);
+  push(std::make_shared<net::CS_PACK_PLAYER_CREATE_RQ>(), create, {.closeWhenDone = false});
+  push(recharge(), next, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
   EXPECT_EQ(info.user().id(), 42u);
   ASSERT_EQ(server.received().size(), 2u);
@@ -248,8 +249,8 @@ TEST_F(ControlSocketTest, MainServerMessagesGoToTheMainServerOthersToTheZone) {
   server.on<net::CS_PACK_GET_ZONE_ENTRY_ADDRESS_RQ, net::SC_PACK_GET_ZONE_ENTRY_ADDRESS_RS>([](const auto&, auto&) {});
   zone.on<net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ, net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](const auto&, auto&) {});
   Outcome &entry = outcome(), &role = outcome();
-  push(std::make_shared<net::CS_PACK_GET_ZONE_ENTRY_ADDRESS_RQ>(), entry, 0, false);
-  push(recharge(), role, 0, false);
+  push(std::make_shared<net::CS_PACK_GET_ZONE_ENTRY_ADDRESS_RQ>(), entry, {.closeWhenDone = false});
+  push(recharge(), role, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] {
     zone.pump(0);
     return role.ended() > 0;
@@ -267,14 +268,14 @@ TEST_F(ControlSocketTest, HostNameKeepsItsConnectionAndIdleConnectionsReopen) {
   sys.setServerIp("localhost");
   answerRecharge();
   Outcome &a = outcome(), &b = outcome(), &c = outcome();
-  push(recharge(), a, 0, false);
+  push(recharge(), a, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return a.ended() > 0; }));
   later(59000);
-  push(recharge(), b, 0, false);
+  push(recharge(), b, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return b.ended() > 0; }));
   EXPECT_EQ(server.accepted(), 1) << "compared with the host connected to, not the numeric address";
   later(60001);
-  push(recharge(), c, 0, false);
+  push(recharge(), c, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return c.ended() > 0; }));
   EXPECT_EQ(logCount("Socket 超时关闭,重新连接!"), 1);
   EXPECT_EQ(server.accepted(), 2);
@@ -292,7 +293,7 @@ TEST_F(ControlSocketTest, AReplyOfAnotherIdReachesTheHandlerALateAnswerOfAnEarli
   const uint16_t rechargeId = net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ::ID, newsId = net::CS_PACK_NEW_MESSAGE_RQ::ID;
   server.onRaw(rechargeId, [this](const auto&) { return server.frameOf(155, {0, 0, 0, 0}); });
   Outcome& other = outcome();
-  push(recharge(), other, 2, true, true);
+  push(recharge(), other, {.repeat = 2, .alertOnFailure = true});
   ASSERT_TRUE(drive([&] { return other.ended() > 0; }));
   later(60000);
   EXPECT_EQ(other.replies, 1);
@@ -319,7 +320,7 @@ TEST_F(ControlSocketTest, AReplyOfAnotherIdReachesTheHandlerALateAnswerOfAnEarli
     server.silent = true;
     const size_t before = server.received().size();
     Outcome &first = outcome(), &next = outcome();
-    push(recharge(), first, c.repeat, false);
+    push(recharge(), first, {.repeat = c.repeat, .closeWhenDone = false});
     ASSERT_TRUE(drive([&] { return server.received().size() == before + 1; }));
     later(15000);
     if (c.repeat > 0) {
@@ -333,7 +334,7 @@ TEST_F(ControlSocketTest, AReplyOfAnotherIdReachesTheHandlerALateAnswerOfAnEarli
     server.silent = false;
     server.onRaw(newsId, lateThenOwn);
     const int droppedBefore = dropped();
-    push(news(), next, 0, false);
+    push(news(), next, {.closeWhenDone = false});
     ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
     settle();
     EXPECT_EQ(next.replies, 1);
@@ -350,7 +351,7 @@ TEST_F(ControlSocketTest, RepeatCountsBoundTheSends) {
   struct Case {
     const char* name;
     uint32_t repeat;
-    bool completeClose;
+    bool closeWhenDone;
   };
   const Case cases[] = {{"once, closing", 0, true}, {"three times, closing", 2, true}, {"three times, kept", 2, false}};
   for (const auto& k : cases) {
@@ -358,7 +359,7 @@ TEST_F(ControlSocketTest, RepeatCountsBoundTheSends) {
     const size_t sentBefore = server.received().size();
     const int acceptedBefore = server.accepted();
     Outcome &out = outcome();
-    push(recharge(), out, k.repeat, k.completeClose);
+    push(recharge(), out, {.repeat = k.repeat, .closeWhenDone = k.closeWhenDone});
     for (uint32_t send = 0; send <= k.repeat; ++send) {
       ASSERT_TRUE(drive([&] { return server.received().size() == sentBefore + send + 1; }));
       later(14999);
@@ -371,8 +372,8 @@ TEST_F(ControlSocketTest, RepeatCountsBoundTheSends) {
     // Every re-send after a time-out goes on a fresh connection, kept or not.
     EXPECT_EQ(server.accepted() - acceptedBefore, static_cast<int>(k.repeat) + 1);
     // After the final time-out a kept connection stays open, and its overlay is left to its own limit.
-    EXPECT_EQ(socket->connected(), !k.completeClose);
-    EXPECT_EQ(overlayShown, !k.completeClose);
+    EXPECT_EQ(socket->connected(), !k.closeWhenDone);
+    EXPECT_EQ(overlayShown, !k.closeWhenDone);
     socket->noRunClose();
   }
 }
@@ -380,8 +381,8 @@ TEST_F(ControlSocketTest, RepeatCountsBoundTheSends) {
 TEST_F(ControlSocketTest, FinalFailureAlertWaitsForThePlayerRetryCanStillSucceed) {
   server.silent = true;
   Outcome &out = outcome(), &queued = outcome();
-  push(recharge(), out, 0, true, true);
-  push(news(), queued, 0, true);
+  push(recharge(), out, {.alertOnFailure = true});
+  push(news(), queued);
   ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
   later(15000);
   EXPECT_EQ(alertTitle(), "0020");
@@ -402,7 +403,7 @@ TEST_F(ControlSocketTest, GivingUpFailsTheRequestAndTheQueueOnce) {
   const uint16_t closed = GameServer().listen();  // nothing listens there once that server is gone
   sys.setServerPort(closed);
   Outcome &out = outcome(), &queued = outcome();
-  push(recharge(), out, 1, true, true);
+  push(recharge(), out, {.repeat = 1, .alertOnFailure = true});
   push(news(), queued);
   ASSERT_TRUE(drive([&] { return alertShown() != nullptr; }));
   EXPECT_EQ(alertTitle(), "0020");
@@ -420,10 +421,10 @@ TEST_F(ControlSocketTest, GivingUpFailsTheRequestAndTheQueueOnce) {
 TEST_F(ControlSocketTest, AWaitingRequestIsNotAbandonedBeforeItsReplyTimeOut) {
   server.silent = true;
   Outcome &slow = outcome(), &next = outcome();
-  push(recharge(), slow, 0, false);
+  push(recharge(), slow, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
   later(6000);
-  push(news(), next, 0, false);
+  push(news(), next, {.closeWhenDone = false});
   settle();
   EXPECT_EQ(server.received().size(), 1u) << "the second waits for the first";
   // The late reply reaches its own request, then the next one goes.
@@ -437,11 +438,11 @@ TEST_F(ControlSocketTest, AWaitingRequestIsNotAbandonedBeforeItsReplyTimeOut) {
 
   // Past the reply time-out (the loop late to notice): a new push abandons it, once, on a fresh connection.
   Outcome &stuck = outcome(), &after = outcome();
-  push(recharge(), stuck, 0, false);
+  push(recharge(), stuck, {.closeWhenDone = false});
   ASSERT_TRUE(drive([&] { return server.received().size() == 3; }));
   const int connections = server.accepted();
   advance(15001);
-  push(news(), after, 0, false);
+  push(news(), after, {.closeWhenDone = false});
   EXPECT_EQ(stuck.failures, 1);
   server.silent = false;
   answerNews();
@@ -455,7 +456,7 @@ TEST_F(ControlSocketTest, AWaitingRequestIsNotAbandonedBeforeItsReplyTimeOut) {
 TEST_F(ControlSocketTest, AnIncompleteReplyStillTimesOut) {
   server.silent = true;
   Outcome &out = outcome();
-  push(recharge(), out, 1, true);
+  push(recharge(), out, {.repeat = 1});
   ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
   auto reply = server.replyOf<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](auto&) {});
   reply.resize(reply.size() / 2);
@@ -485,7 +486,7 @@ TEST_F(ControlSocketTest, RefusedRequestsFailOnceAndTheQueueMovesOn) {
   expectErrorLine("发送包错误,包体过大");
   answerRecharge();
   Outcome &huge = outcome(), &missing = outcome(), &next = outcome();
-  push(std::make_shared<HugeRequest>(), huge, 2, true, true);
+  push(std::make_shared<HugeRequest>(), huge, {.repeat = 2, .alertOnFailure = true});
   push(nullptr, missing);
   push(recharge(), next);
   ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
@@ -539,7 +540,7 @@ TEST_F(ControlSocketTest, BridgesSendTheOneRecordAndClose) {
 TEST_F(ControlSocketTest, ASecurityErrorEndsTheRequestInsteadOfLeavingItHanging) {
   server.silent = true;
   Outcome &out = outcome();
-  push(recharge(), out, 1);
+  push(recharge(), out, {.repeat = 1});
   ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
   lastSocket->handlers.onSecurityError("sandbox");
   EXPECT_TRUE(logged("Socket X 沙箱错误 : sandbox"));
@@ -556,7 +557,9 @@ TEST_F(ControlSocketTest, TheFactoryWorksOverTheNamedModels) {
   answerRecharge();
   auto made = createControlSocket();
   int replies = 0;
-  made->push(recharge(), [&](uint32_t, auto) { ++replies; });
+  SocketPacket record(recharge());
+  record.onReply = [&](uint32_t, auto) { ++replies; };
+  made->push(std::move(record));
   ASSERT_TRUE(drive([&] { return replies > 0; }));
   made->destroy();
 }
@@ -570,7 +573,7 @@ TEST_F(ControlSocketTest, IoErrorOnTheMainServerSwitchesToItsSecondAddress) {
   sys.setPartPort(1);
   second.on<net::CS_PACK_USER_LOGIN_RQ, net::SC_PACK_USER_LOGIN_RS>([](const auto&, auto&) {});
   Outcome &out = outcome();
-  push(std::make_shared<net::CS_PACK_USER_LOGIN_RQ>(), out, 2);
+  push(std::make_shared<net::CS_PACK_USER_LOGIN_RQ>(), out, {.repeat = 2});
   ASSERT_TRUE(drive([&] {
     second.pump(0);
     return out.ended() > 0;
@@ -588,7 +591,7 @@ TEST_F(ControlSocketTest, HostileServerNeverHangsAndEndsEachRequestOnce) {
     const char* name;
     std::function<void(GameServer&)> script;
     bool recovers = false;  // the request gets its reply in the end
-    bool completeClose = true;
+    bool closeWhenDone = true;
     uint32_t repeat = 1;
     uint16_t replyId = 100;  // the id of the reply it gets
     size_t sends = 2;
@@ -654,7 +657,7 @@ TEST_F(ControlSocketTest, HostileServerNeverHangsAndEndsEachRequestOnce) {
     sys.setServerPort(hostile.listen());
     k.script(hostile);
     Outcome &out = outcome();
-    push(recharge(), out, k.repeat, k.completeClose, true);
+    push(recharge(), out, {.repeat = k.repeat, .closeWhenDone = k.closeWhenDone, .alertOnFailure = true});
     for (int step = 0; step < 12 && !alertShown() && out.ended() == 0; ++step) {
       drive([&] {
         hostile.pump(0);

@@ -86,16 +86,16 @@ class SocketFixture : public frame::testing::FrameTest {
   Outcome& outcome() { return outcomes_.emplace_back(); }
 
   // Pushes a request whose outcome lands in `out`.
-  void push(std::shared_ptr<net::SocketRequest> rq, Outcome& out, uint32_t repeat = 0, bool completeClose = true,
-            bool failedAutoShow = false, bool showWaiting = true) {
-    socket->push(
-        std::move(rq),
-        [&out](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
-          ++out.replies;
-          out.id = id;
-          out.body = body->bytes();
-        },
-        [&out] { ++out.failures; }, repeat, completeClose, failedAutoShow, showWaiting);
+  void push(std::shared_ptr<net::SocketRequest> rq, Outcome& out, SendFlags flags = {}) {
+    SocketPacket record(std::move(rq));
+    record.onReply = [&out](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
+      ++out.replies;
+      out.id = id;
+      out.body = body->bytes();
+    };
+    record.onFail = [&out] { ++out.failures; };
+    record.flags = flags;
+    socket->push(std::move(record));
   }
 
   // Turns the loop and polls the server until `done` holds (at most `rounds` turns). After the first

@@ -29,8 +29,10 @@ TEST_F(SocketItemTest, OnlyTheFirstEndingRunsAHandler) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int replies = 0, failures = 0;
-    SocketItem item(std::make_shared<net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ>(),
-                    [&](uint32_t, auto) { ++replies; }, [&] { ++failures; }, 2, true, false, true);
+    SocketPacket record(std::make_shared<net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ>());
+    record.onReply = [&](uint32_t, auto) { ++replies; };
+    record.onFail = [&] { ++failures; };
+    SocketItem item(std::move(record));
     auto end = [&](End e) {
       switch (e) {
         case End::Reply: return item.reply(100, lib::CustomByteArray::create());
@@ -53,9 +55,10 @@ TEST_F(SocketItemTest, OnlyTheFirstEndingRunsAHandler) {
 TEST_F(SocketItemTest, AHandlerThatEndsItsOwnRequestAgainIsIgnored) {
   int failures = 0;
   std::shared_ptr<SocketItem> item;
-  item = std::make_shared<SocketItem>(
-      std::make_shared<net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ>(),
-      [&](uint32_t, auto) { EXPECT_FALSE(item->fail("from inside")); }, [&] { ++failures; }, 0, true, false, true);
+  SocketPacket record(std::make_shared<net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ>());
+  record.onReply = [&](uint32_t, auto) { EXPECT_FALSE(item->fail("from inside")); };
+  record.onFail = [&] { ++failures; };
+  item = std::make_shared<SocketItem>(std::move(record));
   EXPECT_TRUE(item->reply(100, lib::CustomByteArray::create()));
   EXPECT_EQ(failures, 0);
   EXPECT_EQ(item->outcome(), SocketOutcome::Replied);

@@ -118,9 +118,9 @@ TEST_F(AllianceManagerTest, StandingWithoutAGuildResetsTheOwnGuildAndListsTheApp
   AllianceManager::getAllianceInfo([&] { ++ok; }, [&] { ++fail; });
   ASSERT_EQ(socket->sent.size(), 1u);
   EXPECT_TRUE(socket->frontBytes().empty());
-  EXPECT_EQ(socket->sent.front().repeat, 2u);
-  EXPECT_TRUE(socket->sent.front().close);
-  EXPECT_TRUE(socket->sent.front().alert);
+  EXPECT_EQ(socket->sent.front().flags.repeat, 2u);
+  EXPECT_TRUE(socket->sent.front().flags.closeWhenDone);
+  EXPECT_TRUE(socket->sent.front().flags.alertOnFailure);
   SC_PACK_PLAYER_GUILD_APPLICATION_LIST_RS rs;
   rs.miIsExistGuild = 0;
   rs.miApplicationGuildList->push_back(guildRecord(1, 2, 100));

@@ -77,9 +77,9 @@ TEST_F(BangZhanManagerTest, FetchHoldsTheStateAndTheWorkingDefenders) {
   temp().setBangzhanDataInvalid(true);
   BangZhanManager::getBangZhanInfo();
   const auto& sent = socket->sent.front();
-  EXPECT_EQ(sent.repeat, 1u);
-  EXPECT_TRUE(sent.close);
-  EXPECT_TRUE(sent.alert);
+  EXPECT_EQ(sent.flags.repeat, 1u);
+  EXPECT_TRUE(sent.flags.closeWhenDone);
+  EXPECT_TRUE(sent.flags.alertOnFailure);
   EXPECT_TRUE(socket->frontBytes().empty());
   socket->answer(warState(0, {7, 3, 5}));
   ASSERT_TRUE(BangZhanManager::bangzhanInfo());

@@ -160,10 +160,10 @@ TEST_F(FastFightManagerTest, SuccessfulReplySetsPowerAppliesTheAwardAndCountsThe
   EXPECT_EQ(socket->front<CS_PACK_PLAYER_CLEAN_OUT_INST_RQ>().miInstID, 101u);
   EXPECT_EQ(socket->frontBytes(), (std::vector<uint8_t>{101, 0}));
   const auto& s = socket->sent.front();
-  EXPECT_EQ(s.repeat, 0u);  // it spends: never sent again on its own
-  EXPECT_TRUE(s.close);
-  EXPECT_FALSE(s.alert);  // a lost one says its outcome is unknown, and nothing else
-  EXPECT_TRUE(s.waiting);
+  EXPECT_EQ(s.flags.repeat, 0u);  // it spends: never sent again on its own
+  EXPECT_TRUE(s.flags.closeWhenDone);
+  EXPECT_FALSE(s.flags.alertOnFailure);  // a lost one says its outcome is unknown, and nothing else
+  EXPECT_TRUE(s.flags.showWaiting);
   SC_PACK_PLAYER_CLEAN_OUT_INST_RS rs;
   rs.miCurSpirit = 9;
   auto gold = std::make_shared<game::net::Stru_ACTION_PROPERTY_CHG>();

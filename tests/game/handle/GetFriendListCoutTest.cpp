@@ -54,10 +54,10 @@ TEST_F(FriendListTest, FriendListIsFetchedOncePerInterval) {
   GetFriendListCout::friendList([this] { ++done; }, [&failed] { ++failed; });
   ASSERT_EQ(socket->sent.size(), 1u);
   const auto& sent = socket->sent.front();
-  EXPECT_EQ(sent.repeat, 2u);
-  EXPECT_TRUE(sent.close);
-  EXPECT_FALSE(sent.alert);
-  EXPECT_TRUE(sent.waiting);
+  EXPECT_EQ(sent.flags.repeat, 2u);
+  EXPECT_TRUE(sent.flags.closeWhenDone);
+  EXPECT_FALSE(sent.flags.alertOnFailure);
+  EXPECT_TRUE(sent.flags.showWaiting);
   EXPECT_EQ(overlay->calls, (std::vector<std::string>{"场景.打开提示|请求好友列表|5000|false"}));
 
   info().friendList().addItem(model::FriendModel());

@@ -37,9 +37,9 @@ TEST_F(GetRewardCoolDownTest, EachKindGetsItsPointOfTheClock) {
   int calls = 0;
   GetRewardCoolDown::getBangpaiRewardCdTime([&] { ++calls; });
   const auto& sent = socket->sent.front();
-  EXPECT_EQ(sent.repeat, 2u);
-  EXPECT_FALSE(sent.close);
-  EXPECT_FALSE(sent.alert) << "no retry alert: a fetch that fails for good reopens the login window";
+  EXPECT_EQ(sent.flags.repeat, 2u);
+  EXPECT_FALSE(sent.flags.closeWhenDone);
+  EXPECT_FALSE(sent.flags.alertOnFailure) << "no retry alert: a fetch that fails for good reopens the login window";
   EXPECT_TRUE(socket->frontBytes().empty());
   socket->answer(reply({0, 300, -5}, 3));
   const auto& cd = GetRewardCoolDown::bangpaiRewardCD();
@@ -98,7 +98,7 @@ TEST_F(GetRewardCoolDownTest, FailuresCallNothingAndChangeNothing) {
   socket->answerBytes(SC_PACK_PLAYER_LOTTERY_DATA_RS::ID, {0, 0, 0, 0, 1});
   EXPECT_EQ(std::count(socket->windows.begin(), socket->windows.end(), "view_loginview"), 2);
   GetRewardCoolDown::getBangpaiRewardCdTime([&] { ++calls; });
-  EXPECT_FALSE(socket->sent.back().alert);
+  EXPECT_FALSE(socket->sent.back().flags.alertOnFailure);
   socket->fail();
   EXPECT_EQ(std::count(socket->windows.begin(), socket->windows.end(), "view_loginview"), 3);
   EXPECT_EQ(calls, 1);

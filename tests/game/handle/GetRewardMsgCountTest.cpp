@@ -82,10 +82,10 @@ TEST_F(GetRewardMsgCountTest, TenCardDrawAppliesWinningsAndCostAfterTheReply) {
   ASSERT_EQ(socket->sent.size(), 1u);
   EXPECT_EQ(socket->frontBytes(), (std::vector<uint8_t>{1, 1, 10}));
   const auto& s = socket->sent.front();
-  EXPECT_EQ(s.repeat, 0u);  // it spends: never sent again on its own
-  EXPECT_TRUE(s.close);
-  EXPECT_FALSE(s.alert);
-  EXPECT_TRUE(s.waiting);
+  EXPECT_EQ(s.flags.repeat, 0u);  // it spends: never sent again on its own
+  EXPECT_TRUE(s.flags.closeWhenDone);
+  EXPECT_FALSE(s.flags.alertOnFailure);
+  EXPECT_TRUE(s.flags.showWaiting);
   EXPECT_EQ(ran("场景.打开提示"), (std::vector<std::string>{"场景.打开提示 抽奖请求信息 5000 false"}));
   EXPECT_TRUE(ran("hand_finish_task").empty()) << "not before the reply";
   EXPECT_EQ(user.rmb(), 5000) << "the cost waits for the reply";

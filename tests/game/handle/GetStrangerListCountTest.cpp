@@ -16,9 +16,9 @@ TEST_F(FriendListTest, AssistListGathersOnlyPlayersItDoesNotHold) {
   GetStrangerListCount::strangerList([this] { ++done; });
   ASSERT_EQ(socket->sent.size(), 1u);
   const auto& sent = socket->sent.front();
-  EXPECT_EQ(sent.repeat, 2u);
-  EXPECT_FALSE(sent.close);
-  EXPECT_TRUE(sent.alert);
+  EXPECT_EQ(sent.flags.repeat, 2u);
+  EXPECT_FALSE(sent.flags.closeWhenDone);
+  EXPECT_TRUE(sent.flags.alertOnFailure);
   EXPECT_EQ(overlay->calls, (std::vector<std::string>{"场景.打开提示|请求陌生人助战列表|5000|false"}));
   answerAssists({friendRecord(7, 30)});
   const uint32_t blessing7 = info().strangerList().getAll()[0].friendBlessing();

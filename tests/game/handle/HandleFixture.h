@@ -42,25 +42,14 @@ using FakeAlert = app::testing::FakeGameAlert;
 // Answers the connection's bridges; the test replies to or fails the requests in the order they came.
 class FakeSocket : public rt::NativeObject {
  public:
-  struct Sent {
-    std::shared_ptr<game::net::SocketRequest> request;
-    game::control::ReplyHandler reply;
-    game::control::FailureHandler fail;
-    uint32_t repeat = 0;
-    bool close = false, alert = false, waiting = false;
-  };
+  using Sent = game::control::SocketPacket;  // the record as it came
 
   static std::shared_ptr<FakeSocket> install() {
     auto self = std::make_shared<FakeSocket>();
     auto* raw = self.get();
     frame::g::event().addEventBridge(rt::Value(self), "Socket.发送", rt::makeFunction([raw](rt::Args a) {
-      Sent s;
-      if (auto* packet = a.empty() ? nullptr : a[0].asNative<game::control::SocketPacket>()) {
-        s = {.request = packet->request, .reply = packet->onReply, .fail = packet->onFail,
-             .repeat = packet->flags.repeat, .close = packet->flags.closeWhenDone,
-             .alert = packet->flags.alertOnFailure, .waiting = packet->flags.showWaiting};
-      }
-      raw->sent.push_back(s);
+      auto* packet = a.empty() ? nullptr : a[0].asNative<Sent>();
+      raw->sent.push_back(packet ? *packet : Sent(nullptr));
       return rt::Value();
     })).release();
     frame::g::event().addEventBridge(rt::Value(self), "Socket.断开", rt::makeFunction([raw](rt::Args) {
@@ -105,7 +94,7 @@ class FakeSocket : public rt::NativeObject {
     out->setPosition(0);
     Sent s = sent.front();
     sent.pop_front();
-    if (s.reply) s.reply(id.value_or(Reply::ID), out);
+    if (s.onReply) s.onReply(id.value_or(Reply::ID), out);
   }
   // Answers the oldest request with these bytes under `id`: a body no reply record would write.
   void answerBytes(uint32_t id, const std::vector<uint8_t>& bytes) {
@@ -116,14 +105,14 @@ class FakeSocket : public rt::NativeObject {
     out->setPosition(0);
     Sent s = sent.front();
     sent.pop_front();
-    if (s.reply) s.reply(id, out);
+    if (s.onReply) s.onReply(id, out);
   }
   // The controller's final failure of the oldest request.
   void fail() {
     ASSERT_FALSE(sent.empty());
     Sent s = sent.front();
     sent.pop_front();
-    if (s.fail) s.fail();
+    if (s.onFail) s.onFail();
   }
 
   std::deque<Sent> sent;

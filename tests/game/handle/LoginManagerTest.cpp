@@ -102,10 +102,10 @@ TEST_F(LoginManagerTest, LoginRequestBytesInEachMode) {
     ASSERT_EQ(socket->sent.size(), 1u);
     EXPECT_EQ(socket->frontBytes(), c.want);
     const auto& s = socket->sent.front();
-    EXPECT_EQ(s.repeat, 2u);
-    EXPECT_FALSE(s.close);
-    EXPECT_TRUE(s.alert);
-    EXPECT_TRUE(s.waiting);
+    EXPECT_EQ(s.flags.repeat, 2u);
+    EXPECT_FALSE(s.flags.closeWhenDone);
+    EXPECT_TRUE(s.flags.alertOnFailure);
+    EXPECT_TRUE(s.flags.showWaiting);
     socket->sent.clear();
   }
 }
@@ -379,7 +379,7 @@ TEST_F(LoginManagerTest, CardsReplyFillsTheCardsTeamAndFormation) {
 TEST_F(LoginManagerTest, BagReplyReplacesTheItems) {
   info().props().addItem(model::PropsModel());
   LoginManager::getGoodsList([this] { ++successes; }, {});
-  EXPECT_TRUE(socket->sent.front().alert) << "a bag that never comes ends in the connection's alert";
+  EXPECT_TRUE(socket->sent.front().flags.alertOnFailure) << "a bag that never comes ends in the connection's alert";
   SC_PACK_PLAYER_PROPS_LIST_RS rs;
   auto item = std::make_shared<Stru_PROPS_INST_INFO>();
   item->miPropsID = 8;
@@ -553,7 +553,7 @@ TEST_F(LoginManagerTest, RoleListAndDeleteRole) {
 
   LoginManager::sendDelRole(55, [this] { ++successes; }, {});
   EXPECT_EQ(socket->frontBytes(), (Bytes{55, 0, 0, 0}));
-  EXPECT_TRUE(socket->sent.front().close);
+  EXPECT_TRUE(socket->sent.front().flags.closeWhenDone);
   // A refusal shows the server's text, another id the login window: neither ends silently.
   SC_PACK_PLAYER_DELETA_USER_RS del;
   del.miResult = 1;

@@ -57,8 +57,8 @@ class WorldBossManagerTest : public testing::HandleTest {
 TEST_F(WorldBossManagerTest, InspiresCountIntoTheHeldBossState) {
   WorldBossManager::getWorldBossInfo(3, okCall(), failCall());
   EXPECT_EQ(socket->frontBytes(), (std::vector<uint8_t>{3, 0}));
-  EXPECT_EQ(socket->sent.front().repeat, 1u);
-  EXPECT_TRUE(socket->sent.front().close);
+  EXPECT_EQ(socket->sent.front().flags.repeat, 1u);
+  EXPECT_TRUE(socket->sent.front().flags.closeWhenDone);
   SC_PACK_PLAYER_BOSS_INST_INFO_RS rs;
   rs.miBufferTimes = 2;
   rs.miBossTotalHP = 1000;
@@ -133,7 +133,7 @@ TEST_F(WorldBossManagerTest, BossRequestsThatGetNoUsableReplyReopenTheLoginWindo
 TEST_F(WorldBossManagerTest, ActivitiesBecomeAbsoluteSecondsOfTheGameClock) {
   loop().setWallClockMs(1000000000500.0);
   WorldBossManager::getActivityInfo(okCall(), failCall());
-  EXPECT_FALSE(socket->sent.front().close);
+  EXPECT_FALSE(socket->sent.front().flags.closeWhenDone);
   socket->answer(activities(90, {{4, -120, 3480}, {5, 60, 120}}));
   EXPECT_EQ(activityTimes(), (std::vector<double>{4, 999999880, 1000003480, 5, 1000000060, 1000000120}));
   EXPECT_EQ(nextActivityFetch(), now() + 90000);

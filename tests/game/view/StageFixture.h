@@ -136,14 +136,9 @@ class StageFixture : public frame::testing::FrameTest {
     rt::ClassRegistry::instance().resetForTesting();
   }
 
-  // One request the screens sent, as the connection was given it.
-  struct Sent {
-    std::shared_ptr<::game::net::SocketRequest> request;
-    ::game::control::ReplyHandler reply;
-    ::game::control::FailureHandler fail;
-    uint32_t repeat = 0;
-    bool alert = false;  // the connection's retry alert on final failure
-    bool showWaiting = true;
+  // One request the screens sent: the record as the connection was given it.
+  struct Sent : ::game::control::SocketPacket {
+    explicit Sent(const ::game::control::SocketPacket& record) : SocketPacket(record) {}
     bool ended = false;  // answered or given up
     template <typename Rq>
     std::shared_ptr<Rq> as() const {
@@ -213,7 +208,7 @@ class StageFixture : public frame::testing::FrameTest {
   void answerAgain(Rs rs) {
     Sent* to = nullptr;
     for (auto& s : sends)
-      if (s.request && s.request->bagID() + 1 == Rs::ID) to = &s;
+      if (s.request && s.replyId() == Rs::ID) to = &s;
     ASSERT_NE(to, nullptr) << "no request for reply " << Rs::ID << " was sent";
     deliver(*to, Rs::ID, encoded(rs, SIZE_MAX));
   }
@@ -233,7 +228,7 @@ class StageFixture : public frame::testing::FrameTest {
     Sent* to = waiting<Rq>();
     ASSERT_NE(to, nullptr) << "no request of id " << Rq::ID << " waits";
     to->ended = true;
-    const auto fail = to->fail;  // the routine may send again, which moves `sends`
+    const auto fail = to->onFail;  // the routine may send again, which moves `sends`
     if (fail) fail();
   }
   // From now on every request of type Rq is answered on the next turn of the loop, with the reply `script`
@@ -320,18 +315,13 @@ class StageFixture : public frame::testing::FrameTest {
     frame::g::event().addEventBridge(rt::Value(connection_), ::game::control::keys::kSocketSend,
                                      rt::makeFunction([this](rt::Args a) {
       auto* packet = a.empty() ? nullptr : a[0].asNative<::game::control::SocketPacket>();
-      Sent s;
-      if (packet) {
-        s = {.request = packet->request, .reply = packet->onReply, .fail = packet->onFail,
-             .repeat = packet->flags.repeat, .alert = packet->flags.alertOnFailure,
-             .showWaiting = packet->flags.showWaiting};
-      }
+      Sent s(packet ? *packet : ::game::control::SocketPacket(nullptr));
       auto script = s.request ? scripts_.find(s.request->bagID()) : scripts_.end();
       if (script != scripts_.end()) {
         s.ended = true;
         const auto body = script->second(s);
-        const uint32_t id = s.request->bagID() + 1;
-        loop().post([reply = s.reply, id, body] {
+        const uint32_t id = s.replyId();
+        loop().post([reply = s.onReply, id, body] {
           if (reply) reply(id, body);
         });
       }
@@ -343,7 +333,7 @@ class StageFixture : public frame::testing::FrameTest {
   // Every request's reply carries the message id after its own.
   Sent* waitingForReply(uint32_t replyId) {
     for (auto it = sends.rbegin(); it != sends.rend(); ++it)
-      if (!it->ended && it->request && it->request->bagID() + 1 == replyId) return &*it;
+      if (!it->ended && it->request && it->replyId() == replyId) return &*it;
     return nullptr;
   }
   static std::shared_ptr<lib::CustomByteArray> rawBody(const std::vector<uint8_t>& bytes) {
@@ -364,7 +354,7 @@ class StageFixture : public frame::testing::FrameTest {
   }
   void deliver(Sent& to, uint32_t id, const std::shared_ptr<lib::CustomByteArray>& body) {
     to.ended = true;
-    const auto reply = to.reply;  // the routine may send again, which moves `sends`
+    const auto reply = to.onReply;  // the routine may send again, which moves `sends`
     if (reply) reply(id, body);
   }
 

@@ -113,7 +113,7 @@ TEST_F(AllianceCreateTest, ASuccessStoresTheGuildChargesAndGoesHomeOnConfirm) {
   EXPECT_EQ(rq->miType, 0);
   EXPECT_EQ(rq->miGuildName, "青云门");
   EXPECT_EQ(rq->miGuildAnnouncement, "");  // the untouched announcement
-  EXPECT_EQ(sends.back().repeat, 0u);       // founding charges: never sent again on its own
+  EXPECT_EQ(sends.back().flags.repeat, 0u);       // founding charges: never sent again on its own
 
   net::SC_PACK_PLAYER_CREATE_GUILD_RS rs;
   rs.miGuildData->miGuildid = 1001;

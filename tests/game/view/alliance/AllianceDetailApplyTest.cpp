@@ -132,7 +132,7 @@ TEST_F(AllianceDetailApplyTest, AWithdrawalIsConfirmedSentOnceAndRemovesTheAppli
   confirm("allianceApplyCancel", 0);
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sends.back().as<net::CS_PACK_PLAYER_DEL_GUILD_RQ>()->miGuildId, 101u);
-  EXPECT_EQ(sends.back().repeat, 0u);  // never re-sent on its own
+  EXPECT_EQ(sends.back().flags.repeat, 0u);  // never re-sent on its own
   answer(refusal<net::SC_PACK_PLAYER_DEL_GUILD_RS>(0x80004E76u));
   EXPECT_TRUE(prompted("allianceBeKick"));
   EXPECT_EQ(view::services().info().allianceApplys().getAll().size(), 1u);
@@ -158,7 +158,7 @@ TEST_F(AllianceDetailApplyTest, TheApplicationSendsTheDeclarationAndKeepsOneCopy
   auto rq = sends.back().as<net::CS_PACK_PLAYER_ADD_GUILD_RQ>();
   EXPECT_EQ(rq->miGuildId, 101u);
   EXPECT_EQ(rq->miStr, "");  // the default declaration counts as empty
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   answer(net::SC_PACK_PLAYER_ADD_GUILD_RS{});
   answerAgain(net::SC_PACK_PLAYER_ADD_GUILD_RS{});  // a second success adds no second record
   auto applys = view::services().info().allianceApplys().getAll();

@@ -114,7 +114,7 @@ TEST_F(AllianceInfoPopsTest, TheDismissalFollowsTheServersReply) {
   own.setCount(1);
   tapButton(*w, "dismiss");
   ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_DISMISS_RQ>(), nullptr);
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   answer(refusal<net::SC_PACK_GUILD_DISMISS_RS>(0x80001111u));
   EXPECT_EQ(own.dismissTime(), 259200u);
   EXPECT_TRUE(dismissLabel(*w, "Dismiss"));
@@ -151,7 +151,7 @@ TEST_F(AllianceInfoPopsTest, TheUpgradeCostsTheLevelLeftAndReturnsToTheInformati
   own.setGold(1000);  // exactly the cost
   tapOn(*view::testing::named(*w, "upgrade"));
   ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_UPGRADE_RQ>(), nullptr);
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   int changed = 0;
   frame::g::event().addEventBridge(rt::Value(probe), "帮派信息变化", rt::makeFunction([&](rt::Args) {
     ++changed;
@@ -189,7 +189,7 @@ TEST_F(AllianceInfoPopsTest, TheDistributionSpendsNoMoreThanTheFundsAndSendsEigh
   tapOn(*view::testing::named(*w, "send"));
   EXPECT_EQ(w->remaining(), 0);
   ASSERT_EQ(sends.size(), 1u);
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   auto bytes = sends.back().request->getByte();
   ASSERT_TRUE(bytes.ok());
   auto& b = *bytes.value();
@@ -248,7 +248,7 @@ TEST_F(AllianceInfoPopsTest, TheAnnouncementEditorSendsThePlainTextAndTellsTheHu
   tapOn(*view::testing::named(*w, "ok"));
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sends.back().as<net::CS_PACK_MODIFY_GUILD_ANNOUNCEMENT_RQ>()->miStr, "");
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   giveUp<net::CS_PACK_MODIFY_GUILD_ANNOUNCEMENT_RQ>();  // that one never reaches the server
 
   lib::RegExpStr::addPingBiLib("坏");

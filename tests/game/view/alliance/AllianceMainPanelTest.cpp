@@ -104,7 +104,7 @@ TEST_F(AllianceMainPanelTest, JoinAsksForARandomBatchEachTimeAndReplacesItWhole)
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miType, 1);
   EXPECT_LT(rq->miPag, 5000);
-  EXPECT_EQ(sends.back().repeat, 2u);
+  EXPECT_EQ(sends.back().flags.repeat, 2u);
   answer(page({guild(101, "A"), guild(102, "B <i>")}));
   auto joins = view::services().info().allianceJoins().getAll();
   ASSERT_EQ(joins.size(), 2u);

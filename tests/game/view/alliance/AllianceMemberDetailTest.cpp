@@ -85,7 +85,7 @@ TEST_F(AllianceMemberDetailTest, OfficerButtonsFollowThePostAndTheExpulsionItsRi
   confirm("allianceKick", 0);
   ASSERT_NE(sends.back().as<net::CS_PACK_KICKED_OUT_GUILD_RQ>(), nullptr);
   EXPECT_EQ(sends.back().as<net::CS_PACK_KICKED_OUT_GUILD_RQ>()->miUserId, 40u);
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   answer(net::SC_PACK_KICKED_OUT_GUILD_RS{});
   EXPECT_FALSE(memberOf(40));
   EXPECT_EQ(view::services().info().alliance().count(), 1u);  // the count kept with the list
@@ -98,7 +98,7 @@ TEST_F(AllianceMemberDetailTest, FriendsAndMessagesGoByTheFriendRoad) {
   auto w = details(40);
   tapOn(*w->button("befriend"));
   ASSERT_NE(sends.back().as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>(), nullptr);
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   answer(refusal<net::SC_PACK_PLAYER_ADD_FRIEND_RS>(0x80004E76u));
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{0x80004E76u});  // the server's text, not the guild prompt
   EXPECT_FALSE(prompted("allianceBeKick"));
@@ -175,7 +175,7 @@ TEST_F(AllianceMemberDetailTest, ThePostChangeTestsSameQuotaAndSeniorityInOrder)
   auto rq = sends.back().as<net::CS_PACK_GUILD_ADJUST_POSITION_RQ>();
   EXPECT_EQ(rq->miUserId, 40u);
   EXPECT_EQ(rq->miUserPost, 6u);
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   answer(net::SC_PACK_GUILD_ADJUST_POSITION_RS{});
   EXPECT_EQ(memberOf(40)->post(), 6u);
   EXPECT_EQ(view::services().info().alliance().viceLeaderName(), "Ann");
@@ -227,7 +227,7 @@ TEST_F(AllianceMemberDetailTest, AbdicationAndARefusalsPosts) {
   choose(*w, 7);
   tapOn(*view::testing::named(*w, "ok"));
   ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_ABDICATE_RQ>(), nullptr);
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   net::SC_PACK_GUILD_ABDICATE_RS rs;
   rs.miPost = 6;
   answer(rs);

@@ -80,7 +80,7 @@ TEST_F(MyAllianceMemberTest, TheOwnRowComesFirstThenPostsDownwardAndAPng) {
   EXPECT_TRUE(std::dynamic_pointer_cast<AllianceMemberBar>(rows[0])->isMe());
   EXPECT_TRUE(shows(*std::dynamic_pointer_cast<AllianceMemberBar>(rows[1]), "contribution", "GVABA0010", {rt::Value("10w")}));
   EXPECT_TRUE(shows(*screen, "count", "GVATXT0085", {rt::Value(4.0), rt::Value(30.0)}));
-  EXPECT_EQ(sends.back().repeat, 2u);  // a fetch may be repeated
+  EXPECT_EQ(sends.back().flags.repeat, 2u);  // a fetch may be repeated
 
   auto& r = snap("guild_members.png");
   auto rgb = [&](const std::shared_ptr<rt::DisplayObject>& row, double x, double y) {
@@ -120,7 +120,7 @@ TEST_F(MyAllianceMemberTest, TheActionBandOpensDetailsOrQuitting) {
   confirm("allianceQuit", 1);
   ASSERT_EQ(sends.size(), before + 1);
   ASSERT_NE(sends.back().as<net::CS_PACK_PLAYER_QUIT_GUILD_RQ>(), nullptr);
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   answer(refusal<net::SC_PACK_PLAYER_QUIT_GUILD_RS>(0x80004E76u));  // the server's text, not the guild prompt
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{0x80004E76u});
   EXPECT_FALSE(prompted("allianceBeKick"));
@@ -222,7 +222,7 @@ TEST_F(MyAllianceMemberTest, ADecisionRemovesTheApplicationOnlyWhenTheServerTook
   tapOn(*view::testing::named(*w, "accept"));
   ASSERT_NE(sends.back().as<net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>(), nullptr);
   EXPECT_EQ(sends.back().as<net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>()->miUserID, 88u);
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   answer(refusal<net::SC_PACK_PRESIDENT_ADD_GUILD_RS>(0x80001234u));
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{0x80001234u});
   EXPECT_EQ(view::services().info().alliance().applys().getAll().size(), 2u);  // still pending on the server

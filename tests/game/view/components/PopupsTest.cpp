@@ -181,8 +181,8 @@ TEST_F(AddFriendsTest, AnEmptyInputDoesNothingAndAnIdIsSentAfterClosing) {
   EXPECT_FALSE(open(popup));
   ASSERT_EQ(bridges, (std::vector<std::string>{game::control::keys::kSocketSend}));
   EXPECT_EQ(sentId(), 10086u);
-  EXPECT_EQ(sends.back().repeat, 0u);  // a change on the server: never sent again on its own
-  EXPECT_FALSE(sends.back().alert);    // nor offered again: a lost one says its outcome is unknown
+  EXPECT_EQ(sends.back().flags.repeat, 0u);  // a change on the server: never sent again on its own
+  EXPECT_FALSE(sends.back().flags.alertOnFailure);    // nor offered again: a lost one says its outcome is unknown
 }
 
 // Each reply as the connection hands it over: the add request's reply handler with an id and a body.

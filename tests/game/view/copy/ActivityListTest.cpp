@@ -45,9 +45,9 @@ TEST_F(ActivityListTest, AcceptedListIsHeldUntilTheServersRefreshTime) {
   open();
   ASSERT_EQ(socket->sent.size(), 1u);
   socket->front<CS_PACK_PLAYER_ACTIVITY_LIST_RQ>();
-  EXPECT_EQ(socket->sent.front().repeat, 1u);
-  EXPECT_FALSE(socket->sent.front().close);
-  EXPECT_TRUE(socket->sent.front().alert);
+  EXPECT_EQ(socket->sent.front().flags.repeat, 1u);
+  EXPECT_FALSE(socket->sent.front().flags.closeWhenDone);
+  EXPECT_TRUE(socket->sent.front().flags.alertOnFailure);
   EXPECT_TRUE(socket->frontBytes().empty());
   EXPECT_EQ(shows, 0);
   const double at = now();

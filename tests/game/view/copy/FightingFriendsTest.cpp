@@ -271,7 +271,7 @@ TEST_F(FightingFriendsTest, APaidClearGoesOnceAndOnlyTheNamedFriendIsUpdated) {
   EXPECT_EQ(rq.miFirendID, 50001u);
   EXPECT_EQ(rq.miType, 0u);
   EXPECT_EQ(socket->frontBytes(), (std::vector<uint8_t>{0x51, 0xC3, 0, 0, 0}));
-  EXPECT_EQ(socket->sent.front().repeat, 0u);  // a purchase is never sent again on its own
+  EXPECT_EQ(socket->sent.front().flags.repeat, 0u);  // a purchase is never sent again on its own
   // A reply naming another friend changes nobody.
   game::net::SC_PACK_RESET_FIREND_CD_RS other;
   other.miFirendID = 50003;
@@ -350,7 +350,7 @@ TEST_F(FightingFriendsTest, ThePortraitShowsTheCaptainFromTheCacheWhileFreshAndA
   tapList(*screen, 100, 50);
   ASSERT_EQ(socket->sent.size(), 1u);
   EXPECT_EQ(socket->frontBytes(), (std::vector<uint8_t>{0x53, 0xC3, 0, 0}));
-  EXPECT_EQ(socket->sent.front().repeat, 1u);
+  EXPECT_EQ(socket->sent.front().flags.repeat, 1u);
   game::net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS refused;
   refused.miResult = 4;
   refused.miDestPlayerID = 50003;

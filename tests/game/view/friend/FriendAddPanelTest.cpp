@@ -55,7 +55,7 @@ TEST_F(FriendAddPanelTest, AddingSendsTheRequestAndTheReplyMakesTheFriend) {
   tapOn(*view::testing::named(*panel, "btAdd"));
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sends[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 20021u);
-  EXPECT_EQ(sends[0].repeat, 0u);
+  EXPECT_EQ(sends[0].flags.repeat, 0u);
   EXPECT_FALSE(strangerLeft());
   EXPECT_EQ(panel->parent(), nullptr);
   net::SC_PACK_PLAYER_ADD_FRIEND_RS rs;

@@ -144,7 +144,7 @@ TEST_F(FriendFlowTest, ACollectionMergesItsItemsByInstanceAndListsWhatWasGained)
   flow->collect();
   ASSERT_EQ(sends.size(), 1u);
   ASSERT_NE(sends[0].as<net::CS_PACK_PLAYER_GET_UPDATE_SWAP_RQ>(), nullptr);
-  EXPECT_EQ(sends[0].repeat, 0u);  // goods go into the bag: never sent again on its own
+  EXPECT_EQ(sends[0].flags.repeat, 0u);  // goods go into the bag: never sent again on its own
   net::SC_PACK_PLAYER_GET_UPDATE_SWAP_RS rs;
   rs.miPropsList->push_back(item(70001, 3, 3001, 8));   // 5 -> 8
   rs.miPropsList->push_back(item(70009, 7, 20194, 2));  // new
@@ -284,8 +284,8 @@ TEST_F(FriendFlowTest, ALineUpIsFetchedOnceAndShownFromTheCacheWithinTheInterval
   auto flow = makeFlow();
   flow->showLineUp(20001, true);
   ASSERT_EQ(sends.size(), 1u);
-  EXPECT_EQ(sends[0].repeat, 1u);
-  EXPECT_TRUE(sends[0].alert);  // a lost connection offers the retry
+  EXPECT_EQ(sends[0].flags.repeat, 1u);
+  EXPECT_TRUE(sends[0].flags.alertOnFailure);  // a lost connection offers the retry
   EXPECT_EQ(sends[0].as<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>()->miDestPlayerID, 20001u);
   net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS rs;
   rs.miDestPlayerID = 20001;

@@ -128,7 +128,7 @@ TEST_F(FriendSwapWinTest, TheReplyGoesIntoTheInstanceItNamesAndTheGivenPiecesGo)
   EXPECT_EQ(rq->miFriendID, 20011u);
   EXPECT_EQ(rq->miFriendSwapPropsIndext, 0u);
   EXPECT_EQ(rq->miFriendSwapPropsTypeID, 3002u);
-  EXPECT_EQ(sends[0].repeat, 0u);
+  EXPECT_EQ(sends[0].flags.repeat, 0u);
   net::SC_PACK_PLAYER_FIREND_SWAP_RS rs;
   rs.miAddProps->miPropsID = 70005;
   rs.miAddProps->miPropsType = 3;

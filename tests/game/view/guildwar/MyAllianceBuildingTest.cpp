@@ -97,7 +97,7 @@ TEST_F(MyAllianceBuildingTest, PrayerCallCoolDownAndTheRobot) {
 
   tapOn(*view::testing::named<components::DisplayButton>(*bless, "pray"));
   ASSERT_NE(sends.back().as<net::CS_PACK_GUILD_BENEDICTION_RQ>(), nullptr);
-  EXPECT_EQ(sends.back().repeat, 0u);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
   answer(ring<net::SC_PACK_GUILD_BENEDICTION_RS>({501, 0, guildwar::testing::GuildFixture::kMe}));
   EXPECT_FALSE(view::testing::named<components::DisplayButton>(*bless, "pray")->enabled());
   EXPECT_EQ(bridges.back(), "场景.购买提示:blessHint");

@@ -107,7 +107,7 @@ TEST_F(WaiwuPanelTest, OpensOnTheTicketViewAfterOneFetchAndTheStartButtonTestsTh
   ASSERT_NE(hub, nullptr);
   ASSERT_EQ(sends.size(), 1u);
   ASSERT_NE(sends[0].as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>(), nullptr);
-  EXPECT_EQ(sends[0].repeat, 1u);
+  EXPECT_EQ(sends[0].flags.repeat, 1u);
   answer(state(false));
   settle();
   ASSERT_NE(zhandou(*hub), nullptr);
@@ -208,7 +208,7 @@ TEST_F(WaiwuPanelTest, StoppingTheWarIsForLeadersAndReturnsToAFreshWarTab) {
   temp().setWaiwuCurTab(3);
   handle::BangZhanManager::stopBangZhan([] {});
   ASSERT_EQ(sentCount<net::CS_PACK_END_GUILD_COMBAT_RQ>(), 1u);
-  EXPECT_EQ(sends.back().repeat, 0u);  // a change is never sent again on its own
+  EXPECT_EQ(sends.back().flags.repeat, 0u);  // a change is never sent again on its own
 }
 
 TEST_F(WaiwuPanelTest, TheCountdownEndsOnceAndAResultLeftForTheHubStaysUntilSeen) {

@@ -90,9 +90,9 @@ TEST_F(ChangeTeamTest, MemberTapsEditTheGroupAndTheSubmissionSendsTheWholeLineUp
     for (int shift = 0; shift < 32; shift += 8) expected.push_back(static_cast<uint8_t>(id >> shift));
   EXPECT_EQ(bytes.value()->bytes(), expected);
   // Never re-sent on its own, nor offered again in the connection's alert; the waiting overlay is on.
-  EXPECT_EQ(sends.back().repeat, 0u);
-  EXPECT_FALSE(sends.back().alert);
-  EXPECT_TRUE(sends.back().showWaiting);
+  EXPECT_EQ(sends.back().flags.repeat, 0u);
+  EXPECT_FALSE(sends.back().flags.alertOnFailure);
+  EXPECT_TRUE(sends.back().flags.showWaiting);
 
   answer(net::SC_PACK_PLAYER_SELECT_ARMY_RS{});
   EXPECT_EQ(quests, std::vector<int32_t>{43});

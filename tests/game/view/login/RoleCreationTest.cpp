@@ -108,8 +108,8 @@ TEST_F(RoleCreationTest, CreationReplyFillsTheModelsThenAsksForTheProgress) {
   EXPECT_EQ(rq.mstrPlayerName, "Rin");  // trimmed
   EXPECT_EQ(rq.miSelectCardID, 2u);
   EXPECT_EQ(rq.miAccountID, 77u);
-  EXPECT_EQ(socket->sent.front().repeat, 0u);  // it makes a player: never sent again on its own
-  EXPECT_FALSE(socket->sent.front().close);
+  EXPECT_EQ(socket->sent.front().flags.repeat, 0u);  // it makes a player: never sent again on its own
+  EXPECT_FALSE(socket->sent.front().flags.closeWhenDone);
   EXPECT_FALSE(creation->create("Rin", 2));  // a second press while waiting sends nothing
   socket->answer(created());
   EXPECT_TRUE(closedWindow);
@@ -132,9 +132,9 @@ TEST_F(RoleCreationTest, CreationReplyFillsTheModelsThenAsksForTheProgress) {
   EXPECT_EQ(props[0].count(), 4u);
   EXPECT_TRUE(props[0].protect());
   ASSERT_EQ(frontId(), 224u);
-  EXPECT_EQ(socket->sent.front().repeat, 2u);
-  EXPECT_TRUE(socket->sent.front().close);
-  EXPECT_FALSE(socket->sent.front().alert);
+  EXPECT_EQ(socket->sent.front().flags.repeat, 2u);
+  EXPECT_TRUE(socket->sent.front().flags.closeWhenDone);
+  EXPECT_FALSE(socket->sent.front().flags.alertOnFailure);
   socket->answer(SC_PACK_PLAYER_PROGRESS_DATA_RS1());
   EXPECT_EQ(calls, (std::vector<std::string>{"close", "record", "log 3", "ready"}));
   EXPECT_EQ(creation->state(), RoleCreation::State::HandedOver);

@@ -324,7 +324,7 @@ TEST_F(PromotionPanelTest, AShareClaimThatFailsGivesTheShareBack) {
   tapRow(*view::testing::cells<view::promotion::PromotionBar>(*panel, "activities").front());
   shareDone.call();
   ASSERT_EQ(sends.size(), 2u);
-  EXPECT_EQ(sends.back().repeat, 0u) << "a claim is never re-sent on its own";
+  EXPECT_EQ(sends.back().flags.repeat, 0u) << "a claim is never re-sent on its own";
   giveUp<net::CS_PACK_PLAYER_COMPLETE_TASK_RQ>();
   EXPECT_EQ(activity().share_task_num(), 0u);
   EXPECT_EQ(activity().share_task_state(), 1u);

@@ -147,7 +147,7 @@ TEST_F(MessagePanelTest, AClaimMarksItsMessageAndAppliesTheAwardEvenAfterTheRows
   tapOn(*rowOf(*panel, 1)->button());
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sends[0].as<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ>()->miMessageID, 1u);
-  EXPECT_EQ(sends[0].repeat, 0u);  // a claim is never sent again on its own
+  EXPECT_EQ(sends[0].flags.repeat, 0u);  // a claim is never sent again on its own
   // The rows are made anew before the reply arrives.
   tapOn(*panel->tabButton(0));
   answer(goldAward(500));

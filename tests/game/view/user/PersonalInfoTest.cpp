@@ -42,7 +42,7 @@ TEST_F(PersonalInfoTest, TheStatusIsAskedOnTheFirstOpeningAndThenAtMostEveryFive
   auto sheet = open();
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(statusRequests(), 1u);
-  EXPECT_EQ(sends[0].repeat, 2u);
+  EXPECT_EQ(sends[0].flags.repeat, 2u);
   net::SC_PACK_PLAYER_UPDATE_INFO_RS status;
   status.miPlayerInfoData->mstrPlayerName = "Cloud";
   answer(status);
