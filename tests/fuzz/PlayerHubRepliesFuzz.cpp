@@ -1,5 +1,6 @@
-// The player hub's web replies (outside text from the notice, guide and invitation servers): the JSON
-// parsed before its strings' line breaks become "<br>", and the invitation body's result id.
+// The player hub's web replies (outside text from the notice, guide and invitation servers): the JSON with
+// its strings' raw line breaks made "<br>" (a break written as a JSON escape stays the character), and the
+// invitation body's result id.
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +32,9 @@ void checkStrings(const rt::Value& v, int depth) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quietRuntimeLog();
   const std::string text(fuzz::textOf(data, size));
-  if (auto parsed = model::rules::parseWithBreaks(text)) checkStrings(*parsed, 0);
+  // Without an escape in the reply, no text keeps a line break.
+  if (auto parsed = model::rules::parseWithBreaks(text); parsed && text.find('\\') == std::string::npos)
+    checkStrings(*parsed, 0);
   const std::string id = model::rules::user::invitationResultId(text);
   if (id != "GGSreturnNetError") {
     if (id.size() > 9 + 16) std::abort();

@@ -231,8 +231,10 @@ void DevServer::registerRoad() {
     rs.moAward->miCardCount = static_cast<uint8_t>(rs.moAward->moCardList->size());
     // The role keeps the sample's bag: the reply hands it with the cards, which may wear its pieces, as the
     // next login's bag does.
-    rs.moAward->moPropsList = recordsOf<net::Stru_PROPS_INST_INFO>(arrayAt(data, "props"));
-    if (rs.moAward->moPropsList->size() > kMostInAward) rs.moAward->moPropsList->resize(kMostInAward);
+    auto keptProps = rt::Array::create();
+    const rt::Array& sampleProps = arrayAt(data, "props");
+    for (size_t i = 0; i < sampleProps.size() && i < kMostInAward; ++i) keptProps->push(sampleProps.get(i));
+    rs.moAward->moPropsList = recordsOf<net::Stru_PROPS_INST_INFO>(*keptProps);
     rs.moAward->miPropsCount = static_cast<uint8_t>(rs.moAward->moPropsList->size());
     // From here on the new role is the player this server serves, in this run and in a later one on the kept
     // state: its record is the sample's "newRole" and its progress a new role's, with nothing cleared, so its
@@ -250,9 +252,9 @@ void DevServer::registerRoad() {
         team->push(i < ownCards->size() && i < kMainPlaces ? at(ownCards->get(i), "miCardID") : rt::Value(0));
       sample->set("cards", rt::Value(ownCards));
       sample->set("team", rt::Value(team));
-      // A new role's bag is empty, as the client holds it after the creation (it asks for no bag then): a later
-      // session must not find the sample's items in it.
-      sample->set("props", rt::Value(rt::Array::create()));
+      // A new role's bag is what the reply handed, as the client holds it after the creation (it asks for no
+      // bag then): a later session finds the same items.
+      sample->set("props", rt::Value(keptProps));
       if (!rs.moAward->moCardList->empty())
         record->set("miCaptainCardID", static_cast<double>(rs.moAward->moCardList->front()->miCardID));
       sample->set("player", rt::Value(record));

@@ -770,7 +770,7 @@ TEST_F(GuildWarTest, TheChargeNeverTakesTheIngotsBelowNone) {
   user().setRmb(20);
   net::SC_PACK_GUILD_BUY_TASK_RS rs;
   rs.miBuyCount = 2;
-  sent[0].reply(183, bodyOf(rs));
+  sent[0].onReply(183, bodyOf(rs));
   EXPECT_EQ(user().rmb(), 0);
 }
 

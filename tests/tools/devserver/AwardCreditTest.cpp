@@ -102,7 +102,9 @@ TEST_F(AwardCreditTest, EachAnswerThatPaysCreditsExactlyTheAwardItAnswers) {
     const auto before = shown(ask<net::SC_PACK_PLAYER_UPDATE_INFO_RS>(server, net::CS_PACK_PLAYER_UPDATE_INFO_RQ{}));
     const auto award = c.pay(*this, server);
     ASSERT_NE(award, nullptr);
-    ASSERT_FALSE(award->moAwardValueList->empty()) << "the case pays nothing";
+    // The arena's rank reward pays its gift pack, which may hold a card alone (its rows are held by RankedTest).
+    ASSERT_FALSE(award->moAwardValueList->empty() && award->moCardList->empty() && award->moPropsList->empty())
+        << "the case pays nothing";
     auto expected = before;
     for (const auto& value : *award->moAwardValueList)
       if (expected.count(value->miChgPropertyType)) expected[value->miChgPropertyType] += value->miTargetValue;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "game/net/card.h"
@@ -262,8 +263,13 @@ TEST_F(DevServerTest, ACreatedRoleStartsAsANewRoleAndFightsOnItsOwnRecord) {
   EXPECT_TRUE(progress.moCompletedInsts->empty()) << "no stage cleared, no stars";
   EXPECT_EQ(progress.miMainInstProgress, 0u);
   EXPECT_TRUE(progress.moTasks->empty());
-  // The client asks for no bag after the creation: a later session finds it as empty as the client held it.
-  EXPECT_TRUE(ask<net::SC_PACK_PLAYER_PROPS_LIST_RS>(net::CS_PACK_PLAYER_PROPS_LIST_RQ{}, header.userId).moProps->empty());
+  // The client asks for no bag after the creation: a later session finds the items the creation handed, which
+  // the client holds.
+  ASSERT_FALSE(created.moAward->moPropsList->empty());
+  const auto later = ask<net::SC_PACK_PLAYER_PROPS_LIST_RS>(net::CS_PACK_PLAYER_PROPS_LIST_RQ{}, header.userId);
+  std::set<uint32_t> stored;
+  for (const auto& p : *later.moProps) stored.insert(p->miPropsID);
+  for (const auto& p : *created.moAward->moPropsList) EXPECT_EQ(stored.count(p->miPropsID), 1u) << p->miPropsID;
 
   net::CS_PACK_PLAYER_START_COMBAT_RQ1 fight;
   fight.miInstID = 101;
