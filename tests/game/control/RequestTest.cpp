@@ -101,7 +101,9 @@ TEST_F(RequestTest, EachCallEndsInExactlyOneOutcome) {
       EXPECT_EQ(heard.fault.why, *c.want);
       EXPECT_EQ(heard.fault.result, c.result);
       EXPECT_EQ(heard.fault.expectedId, SC_PACK_NEW_MESSAGE_RS::ID);
-      if (c.want == RequestFailure::WrongId) EXPECT_EQ(heard.fault.replyId, 155u);
+      if (c.want == RequestFailure::WrongId) {
+        EXPECT_EQ(heard.fault.replyId, 155u);
+      }
     }
     socket->noRunClose();
   }
