@@ -82,8 +82,9 @@ void EquipSelectPanel::moduleAddStage() {
                                      scene::closeWindow(sharedAs(this));
                                      scene::switchModule(keys::kItemLottery);
                                    })}));
+  // The list's title stands between the slot strip and the list, not on the banner's plate, which would
+  // rise above the stage here.
   shown(title_, kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextSlotsTitle, .centred = true}));
-  titleOnBanner(title_);
   if (!strip_) {
     strip_ = rt::Sprite::create();
     strip_->setName("strip");

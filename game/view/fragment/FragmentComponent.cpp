@@ -15,8 +15,9 @@ namespace view::fragment {
 
 namespace {
 constexpr double kIconX = 20, kIconY = 10, kTextX = 135, kNameY = 12, kBarY = 55, kLabelY = 48;
-// The state stands at the right under the emblems, which would hide it beside them.
-constexpr double kBarX = 230, kCountX = 420, kStateX = 560, kStateY = 80, kMaxY = 80;
+// The state stands at the right under the emblems, which would hide it beside them, centred far enough in
+// that its longest word ("不可合成") ends inside the row's frame.
+constexpr double kBarX = 230, kCountX = 420, kStateX = 540, kStateY = 80, kMaxY = 80;
 constexpr double kBadgeX = 470, kEmblemX = 520, kBadgeY = 8, kBadgeScale = 0.6;
 }  // namespace
 

@@ -152,9 +152,16 @@ void GetPrizePanel::moduleAddStage() {
   flow_ = PrizeFlow::create(screens, QuestLists::of(questEngine()));
   flow_->gather();
   redraw();
+  // The friends quest counts the friend list, which a new session holds only once a screen fetched it.
+  if (services().settings().asTemp().getFriendListLastTime() == 0)
+    services().refreshFriends(tap(&GetPrizePanel::onFriendsFresh), [] {});
   // Leaving the stage let go of the window's drawn texts: the claim-all is drawn with its word again, as the
   // tabs are.
   claimAll_->setButtonByType(kit::Skin::BTN_ROUND, std::string(keys::kTextClaimAll));
+}
+
+void GetPrizePanel::onFriendsFresh() {
+  if (stage()) redraw();
 }
 
 void GetPrizePanel::moduleDelStage() {

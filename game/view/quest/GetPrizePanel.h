@@ -66,6 +66,7 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   void onRowDown(const kit::RowTap& tapped);
   void claimRow(const model::QuestInfoModel& quest);
   void showBadges();
+  void onFriendsFresh();
 
   std::shared_ptr<PrizeFlow> flow_;
   int tab_ = 0;

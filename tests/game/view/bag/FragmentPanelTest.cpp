@@ -185,6 +185,23 @@ TEST_F(FragmentPanelTest, ATapOnARowsIconShowsItsCard) {
   EXPECT_TRUE(opened.empty());
 }
 
+// The state's longest word ends inside the row's frame, not over its border.
+TEST_F(FragmentPanelTest, TheStateOfARowEndsInsideTheRowsFrame) {
+  useTexts({{"GZC00005", "可合成"}, {"GZC00006", "不可合成"}});
+  constexpr double kFrameInside = 610 - 14;  // the row's ground less its border
+  constexpr double kLongestWord = 4 * 24;     // "不可合成" in the pack's 24-pixel letters
+  auto p = open();
+  const auto rows = view::testing::cells<fragment::FragmentComponent>(*p, "list");
+  ASSERT_GE(rows.size(), 2u);
+  for (const auto& row : rows) {
+    auto state = named(*row, "state");
+    ASSERT_TRUE(state);
+    const rt::Rectangle box = state->getBounds(row.get());
+    ASSERT_GT(box.width, 0) << "the state is drawn";
+    EXPECT_LE(box.x + box.width / 2 + kLongestWord / 2, kFrameInside) << row->isCanFragment;
+  }
+}
+
 // A role fragment's icon shows the card the fragments make (1001 for fragment 20), never the fragment's own
 // item id, which names no card.
 TEST_F(FragmentPanelTest, ARoleFragmentsIconShowsTheCardItMakes) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/event/EventManage.h"
+#include "game/control/Scene.h"
 #include "frame/g.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -268,6 +269,35 @@ TEST_F(GetPrizePanelTest, AClaimRedrawsTheRowsItChangesAndTheCountsThePlayerReac
   claimTop({});
   EXPECT_EQ(shownIds(*panel), (std::vector<int32_t>{4, 5, 6, 40}));
   EXPECT_DOUBLE_EQ(ringOf(40), 0.8);
+}
+
+// A new session holds no friend list until a screen fetches it: the friends quest fetches it once and then
+// counts the friends the player has, not none.
+TEST_F(GetPrizePanelTest, TheFriendsQuestCountsTheFriendsAfterTheListIsFetched) {
+  useTexts({{"GGQ20064", "friends %s"}});
+  quest(41);
+  condition(41, 2, 64, 5);
+  task(41, 1);
+  recorder->friendsFresh = std::nullopt;  // the fetch answers when the test says
+  auto panel = open();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(recorder->friendRefreshes, 1);
+  auto conditionOf41 = [&] {
+    for (const auto& row : view::testing::cells<view::quest::PrizeBar>(*panel, "quests"))
+      if (row->data()->task_id() == 41) return view::testing::textOf(*row, "condition");
+    return std::string("no row");
+  };
+  EXPECT_EQ(conditionOf41(), "friends 0");
+  for (uint32_t id = 1; id <= 3; ++id) addFriend({.id = id});
+  view::services().settings().asTemp().setGetFriendListLastTime(view::services().nowMs());
+  recorder->answerFriends(true);
+  EXPECT_EQ(conditionOf41(), "friends 3");
+
+  // A list fetched already is the screen's to count: the next opening asks for nothing.
+  ::scene::closeWindow(panel);
+  settle();
+  open();
+  EXPECT_EQ(recorder->friendRefreshes, 1);
 }
 
 TEST_F(GetPrizePanelTest, SnapshotOfTheListWithAFinishedAndAnOpenQuest) {

@@ -358,5 +358,20 @@ TEST_F(EquipChangeTest, Snapshot) {
   EXPECT_EQ(r.pixel(static_cast<int>(strip.x) + 20, static_cast<int>(strip.y) + 20) & 0xFFF0F0F0u, 0xFF2020A0u);  // slot 0 shows the worn item
 }
 
+// The list's title reads whole between the slot strip and the list; the banner shows no plate cut by the
+// top of the stage.
+TEST_F(EquipChangeTest, TheListsTitleStandsWholeBetweenTheStripAndTheList) {
+  useTexts({{"GVCTI0002", "可用装备"}});
+  auto w = open();
+  ASSERT_TRUE(w);
+  auto title = view::testing::named(*w, "title");
+  ASSERT_TRUE(title);
+  const rt::Rectangle box = title->getBounds(w.get());
+  EXPECT_GT(box.width, 40);
+  EXPECT_GE(box.y, EquipSelectPanel::kStripY + EquipSelectPanel::kStripHeight);
+  EXPECT_LE(box.bottom(), EquipSelectPanel::kListY);
+  if (auto plate = view::testing::named(*w, "plate")) EXPECT_FALSE(plate->visible());
+}
+
 }  // namespace
 }  // namespace view::training::testing
