@@ -75,8 +75,11 @@ DRAWING = ("engine/display/", "engine/render/", "engine/tween/", "engine/media/"
 NOT_DRAWING = ("engine/display/text/HtmlText.h",)
 # View files that draw nothing and stay in the view, each for what it holds: the design's layout numbers,
 # what applies a reply to the models beside its feature, the look a kind takes (picture paths, skins), glue
-# to the handlers. A rule found in one of them goes to the rules library and the file leaves this list.
+# to the handlers, the words a feature's screens show (fetched from the language pack). A rule found in one of
+# them goes to the rules library and the file leaves this list.
 DRAWS_NOTHING_KEPT = {
+    "game/view/alliance/GuildMembers.cpp",
+    "game/view/bangzhan/WarNames.cpp",
     "game/view/cards/CardLock.cpp",
     "game/view/cards/CardRules.cpp",
     "game/view/components/ButtonSkins.cpp",
@@ -91,6 +94,8 @@ DRAWS_NOTHING_KEPT = {
     "game/view/getreward/LotteryLayout.cpp",
     "game/view/guide/UserGuideData.cpp",
     "game/view/home/HomeLayout.cpp",
+    "game/view/imperial/ImperialRows.cpp",
+    "game/view/login/LoginNotice.cpp",
     "game/view/strengthen/StrengthenResults.cpp",
     "game/view/user/MessageLook.cpp",
 }

@@ -10,6 +10,7 @@
 #include "game/app/AllData.h"
 #include "game/app/HeldController.h"
 #include "game/app/MainFrame.h"
+#include "game/view/Lang.h"
 #include "lib/file/GFileBase.h"
 #include "game/handle/GetFriendListCout.h"
 #include "game/handle/PVPDataManager.h"
@@ -24,8 +25,7 @@ bool ProgramScreenServices::openAddress(const std::string& url) {
   const rt::Status opened = rt::WebView::openInSystemBrowser(frame::g::loop(), url);
   // A machine without a browser opens nothing: the log says why a link did not open.
   if (!opened.ok())
-    frame::g::log().pushLog(frame::LogSource::ofClass("ProgramScreenServices"), frame::LogType::_Warning,
-                            "系统浏览器无法打开 " + url + " : " + opened.message());
+    log(frame::LogType::_Warning, "系统浏览器无法打开 " + url + " : " + opened.message(), frame::LogSource::ofClass("ProgramScreenServices"));
   return opened.ok();
 }
 

@@ -6,9 +6,8 @@
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
-#include "ui/language/LanguageManage.h"
+#include "game/view/Lang.h"
 
 namespace view {
 
@@ -78,10 +77,9 @@ handle::FaultHandler ViewSprite::faults(std::string_view logText, std::string_vi
 }
 
 void ViewSprite::alertOk(std::string_view titleId, std::string_view textId, std::string_view buttonId) {
-  auto& language = ui::language();
-  services().alert({.title = language.getString(std::string(titleId)),
-                    .content = language.getString(std::string(textId)),
-                    .exit = app::PromptButton{language.getString(std::string(buttonId)), {}}});
+  services().alert({.title = lang(std::string(titleId)),
+                    .content = lang(std::string(textId)),
+                    .exit = app::PromptButton{lang(std::string(buttonId)), {}}});
 }
 
 void ViewSprite::onPress(const rt::Value&) {

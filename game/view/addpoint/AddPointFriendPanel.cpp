@@ -3,7 +3,6 @@
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/handle/AlertManager.h"
 #include "game/handle/Request.h"
@@ -18,7 +17,6 @@
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/language/LanguageManage.h"
 
 namespace vars = model::progression::vars;
 
@@ -96,8 +94,8 @@ void AddPointFriendPanel::clrCDAlart() {
   if (!alert) return;
   alert_ = std::dynamic_pointer_cast<rt::DisplayObject>(alert);
   alert->setTitle(lang(keys::kTextClearTitle));
-  alert->setContent(kind_ == 0 ? ui::language().getString(keys::kTextClearPoint, {rt::Value(static_cast<double>(pointCost_))})
-                               : ui::language().getString(keys::kTextClearRmb, {rt::Value(static_cast<double>(rmbCost_))}));
+  alert->setContent(kind_ == 0 ? lang(keys::kTextClearPoint, {rt::Value(static_cast<double>(pointCost_))})
+                               : lang(keys::kTextClearRmb, {rt::Value(static_cast<double>(rmbCost_))}));
   if (!box_) {
     box_ = components::CheckBox::create();
     box_->setName("dontAsk");
@@ -158,7 +156,7 @@ void AddPointFriendPanel::sendClear() {
         .fault =
             [](const handle::RequestFault& fault) {
               if (fault.refused())
-                frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogClearFailed));
+                log(frame::LogType::_ErrorLog, std::string(keys::kLogClearFailed));
               faults(keys::kLogClearWrongId)(fault);
             }});
 }

@@ -9,6 +9,7 @@
 #include "game/model/info_root.h"
 #include "game/model/rules/GuildLobby.h"
 #include "game/net/guild.h"
+#include "game/view/Lang.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/GuildPopup.h"
 #include "game/view/alliance/MyAllianceKeys.h"
@@ -16,7 +17,6 @@
 #include "game/view/user/InputField.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
 namespace {
@@ -28,7 +28,7 @@ constexpr size_t kMax = 100;
 
 std::shared_ptr<AllianceAnnouncePop> AllianceAnnouncePop::create() {
   auto p = std::shared_ptr<AllianceAnnouncePop>(new AllianceAnnouncePop());
-  p->placeholder_ = ui::language().getString(keys::kTextDefaultAnnouncement, {});
+  p->placeholder_ = lang(keys::kTextDefaultAnnouncement);
   return p;
 }
 

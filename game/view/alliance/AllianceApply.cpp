@@ -13,6 +13,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/guild.h"
+#include "game/view/Lang.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/GuildPopup.h"
 #include "game/view/alliance/MyAllianceKeys.h"
@@ -21,7 +22,6 @@
 #include "game/view/user/InputField.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
 namespace {
@@ -36,7 +36,7 @@ std::shared_ptr<AllianceApply> AllianceApply::create() { return std::shared_ptr<
 AllianceApply::AllianceApply() = default;
 
 void AllianceApply::moduleInit() {
-  default_ = ui::language().getString(keys::kTextDefaultDeclaration, {});
+  default_ = lang(keys::kTextDefaultDeclaration);
   popupFrame(*this, kWidth, kHeight, keys::kTextApplyTitle, tap(&AllianceApply::close));
 }
 

@@ -9,12 +9,12 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/guild.h"
+#include "game/view/Lang.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/GuildMembers.h"
 #include "game/view/alliance/GuildPopup.h"
 #include "game/view/alliance/MyAllianceKeys.h"
 #include "game/view/components/Kit.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
 namespace {
@@ -47,8 +47,8 @@ void AllianceApplyHandler::moduleAddStage() {
   kit::label(layer, {.name = "name", .x = kWidth / 2, .y = kNameY, .text = keys::kTextApplicant,
                      .values = {rt::Value(apply->name())}, .centred = true});
   // Another player's text: a plain field, never markup.
-  const std::string said = apply->str().empty() ? ui::language().getString(keys::kTextNoDeclaration, {}) : apply->str();
-  text->setText(ui::language().getString(keys::kTextDeclaration, {rt::Value(said)}));
+  const std::string said = apply->str().empty() ? lang(keys::kTextNoDeclaration) : apply->str();
+  text->setText(lang(keys::kTextDeclaration, {rt::Value(said)}));
   kit::button(layer, {.name = "accept", .x = kAcceptX, .y = kHeight + kButtonsBelow, .text = keys::kTextAccept,
                       .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceApplyHandler::decide, true)});
   kit::button(layer, {.name = "refuse", .x = kRefuseX, .y = kHeight + kButtonsBelow, .text = keys::kTextRefuse,

@@ -29,7 +29,6 @@
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
 namespace {
@@ -54,7 +53,7 @@ std::shared_ptr<AllianceChatPanel> AllianceChatPanel::create() {
 AllianceChatPanel::AllianceChatPanel() { isAlert = true; }
 
 void AllianceChatPanel::moduleInit() {
-  placeholder_ = ui::language().getString(std::string(chatkeys::kTextPlaceholder), {});
+  placeholder_ = lang(std::string(chatkeys::kTextPlaceholder));
   auto sys = services().settings();
   setX(std::max(0.0, (static_cast<double>(sys.stageEndX()) - kWidth) / 2));
   setY(std::max(0.0, (static_cast<double>(sys.stageHeight()) - kHeight) / 2));

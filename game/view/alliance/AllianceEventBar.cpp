@@ -10,12 +10,12 @@
 #include "game/model/rules/Inbox.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/MyAllianceEventKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
 
@@ -30,7 +30,7 @@ std::string postName(uint32_t code) {
   auto tables = services().read();
   if (!tables) return "";
   auto row = tables->bangpaizhiwei().getItem("id", static_cast<int32_t>(code));
-  return row ? ui::language().getString(std::to_string(row->zhiwei()), {}) : "";
+  return row ? lang(std::to_string(row->zhiwei())) : "";
 }
 
 }  // namespace
@@ -57,11 +57,10 @@ void AllianceEventBar::setInfo(const rt::Value& value) {
   const auto event = model::AllianceEvent::fromRow(value.objectRef());
   type_ = event.type();
   const auto words = events::eventText(type_, events::partsOf(event), postName);
-  auto& lang = ui::language();
   if (!words.id.empty()) {
     std::vector<rt::Value> fill;
     for (const auto& f : words.fill) fill.emplace_back(f);
-    text_ = lang.getString(words.id, fill);
+    text_ = lang(words.id, fill);
   }
   const bool outer = events::outerLook(type_);
   const std::string_view frameArt = outer ? eventkeys::kArtOuterFrame : eventkeys::kArtInnerFrame;
@@ -87,7 +86,7 @@ void AllianceEventBar::setInfo(const rt::Value& value) {
     format.leading = kLeading;
     field_->setDefaultTextFormat(format);
     // The parts are escaped already: only the post highlight is markup.
-    field_->setHtmlText(lang.getString(events::frameText(type_), {rt::Value(text_)}));
+    field_->setHtmlText(lang(events::frameText(type_), {rt::Value(text_)}));
   }
 }
 

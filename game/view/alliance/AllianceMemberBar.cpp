@@ -7,13 +7,13 @@
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/GuildRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/MyAllianceKeys.h"
 #include "game/view/components/TapArea.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
 namespace {
@@ -80,12 +80,12 @@ void AllianceMemberBar::setInfo(const rt::Value& value) {
   name_ = m.name();
   const auto shortened = pg::shortNumber(m.contribution());
   contribution_ = std::to_string(shortened.value) +
-                  (shortened.tenThousands ? ui::language().getString(keys::kTextTenThousand, {}) : std::string());
+                  (shortened.tenThousands ? lang(keys::kTextTenThousand) : std::string());
   isMe_ = id_ == services().info().user().id();
   head_ = headIcon(*this, headId_);
   std::string postName;
   if (auto tables = services().read())
-    if (const auto id = pg::postNameId(tables->bangpaizhiwei(), post_); !id.empty()) postName = ui::language().getString(id, {});
+    if (const auto id = pg::postNameId(tables->bangpaizhiwei(), post_); !id.empty()) postName = lang(id);
   // Bitmap texts draw names as they are: no markup reaches them.
   shown(nameText_, kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextRowName,
                                       .values = {rt::Value(postName.empty() ? name_ : postName + " • " + name_)}}));

@@ -5,7 +5,6 @@
 #include "engine/value/Function.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/handle/GetFriendListCout.h"
@@ -18,6 +17,7 @@
 #include "game/model/system_temp.h"
 #include "game/net/friend.h"
 #include "game/net/guild.h"
+#include "game/view/Lang.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/GuildMembers.h"
 #include "game/view/alliance/GuildPopup.h"
@@ -26,7 +26,6 @@
 #include "game/view/user/InputField.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
 namespace {
@@ -49,7 +48,7 @@ std::optional<model::AlliancePositionModel> ownRights() {
 
 std::shared_ptr<AllianceMemberDetail> AllianceMemberDetail::create() {
   auto p = std::shared_ptr<AllianceMemberDetail>(new AllianceMemberDetail());
-  p->placeholder_ = ui::language().getString(keys::kTextMessageHint, {});
+  p->placeholder_ = lang(keys::kTextMessageHint);
   return p;
 }
 
@@ -186,14 +185,14 @@ void AllianceMemberDetail::doSend() {
        {.apply =
             [](game::net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS&) {
               services().tips(keys::kTipMessageSent);
-              frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogMessageSent));
+              log(frame::LogType::_UserAction, std::string(keys::kLogMessageSent));
             },
         .show = &AllianceMemberDetail::clearMessage,
         .fault =
             [](const handle::RequestFault& fault) {
               faults(keys::kLogMessageReply)(fault);
               if (fault.refused())
-                frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogMessageFailed));
+                log(frame::LogType::_UserAction, std::string(keys::kLogMessageFailed));
             },
         // A refused message is gone too.
         .failed = [this](const handle::RequestFault& fault) {

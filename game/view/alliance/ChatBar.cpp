@@ -14,7 +14,6 @@
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
 namespace {
@@ -30,7 +29,7 @@ std::string postName(const std::string& code) {
   const long v = std::strtol(code.c_str(), &end, 10);
   if (end == code.c_str()) return "";
   auto row = tables->bangpaizhiwei().getItem("id", static_cast<int32_t>(v));
-  return row ? ui::language().getString(std::to_string(row->zhiwei()), {}) : "";
+  return row ? lang(std::to_string(row->zhiwei())) : "";
 }
 
 // The card type of a line's head: another player's text, so anything but a whole card type id in range

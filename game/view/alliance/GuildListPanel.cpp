@@ -9,13 +9,13 @@
 #include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/InputField.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/language/LanguageManage.h"
 
 namespace vars = model::progression::vars;
 
@@ -58,7 +58,7 @@ void keepAnnouncement(uint32_t id, uint32_t type, const std::string& text) {
 GuildListPanel::GuildListPanel() = default;
 
 void GuildListPanel::moduleInit() {
-  hint_ = ui::language().getString(keys::kTextSearchHint, {});
+  hint_ = lang(keys::kTextSearchHint);
   joinCd_ = services().clientVarInteger(vars::kAllianceJoinCd);
   dismissTime_ = services().clientVarInteger(vars::kAllianceDismissTime);
 }

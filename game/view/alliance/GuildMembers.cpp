@@ -6,10 +6,10 @@
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/GuildRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/MyAllianceKeys.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
 
@@ -29,7 +29,7 @@ std::string memberNameLine(const model::AllianceMemModel& m) {
   std::string post;
   if (auto tables = services().read())
     if (const auto id = model::progression::postNameId(tables->bangpaizhiwei(), m.post()); !id.empty())
-      post = ui::language().getString(id, {});
+      post = lang(id);
   return model::progression::bracketedName(post, m.name());
 }
 

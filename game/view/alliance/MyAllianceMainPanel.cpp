@@ -18,6 +18,7 @@
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/AllianceMainPanel.h"
@@ -28,7 +29,6 @@
 #include "game/view/components/KitDrop.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
 namespace {
@@ -91,7 +91,7 @@ void MyAllianceMainPanel::moduleAddStage() {
                       .values = {rt::Value(own.leaderName())}});
   kit::label(*info_, {.name = "id", .x = kRightX, .y = kRow1, .text = keys::kTextHubId, .values = {rt::Value(num(own.id()))}});
   const rt::Value rank = own.rank() > 0 ? rt::Value(num(own.rank()))
-                                        : rt::Value(ui::language().getString(keys::kTextUnranked, {}));
+                                        : rt::Value(lang(keys::kTextUnranked));
   kit::label(*info_, {.name = "rank", .x = kRightX, .y = kRow2, .text = keys::kTextHubRank, .values = {rank}});
   showLevel();
   listen(info_, rt::MouseEvent::CLICK, &MyAllianceMainPanel::popInfo);
@@ -124,7 +124,7 @@ void MyAllianceMainPanel::moduleAddStage() {
 
   const auto coins = pg::shortNumber(own.me().money());
   const std::string coinText = std::to_string(coins.value) +
-                               (coins.tenThousands ? ui::language().getString(keys::kTextTenThousand, {}) : std::string());
+                               (coins.tenThousands ? lang(keys::kTextTenThousand) : std::string());
   kit::label(layer, {.name = "coins", .x = kWidth / 2, .y = bottom + 10, .text = keys::kTextHubCoins,
                      .values = {rt::Value(coinText)}, .centred = true});
 
@@ -182,8 +182,7 @@ void MyAllianceMainPanel::showLevel() {
 void MyAllianceMainPanel::resetAnn() {
   // Another player's text: a plain field, never markup.
   if (annText_)
-    annText_->setText(ui::language().getString(keys::kTextHubAnnouncement,
-                                               {rt::Value(services().info().alliance().announcement())}));
+    annText_->setText(lang(keys::kTextHubAnnouncement, {rt::Value(services().info().alliance().announcement())}));
 }
 
 void MyAllianceMainPanel::popInfo() {

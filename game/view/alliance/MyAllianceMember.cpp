@@ -6,7 +6,6 @@
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
@@ -16,6 +15,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/guild.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/AllianceMemberBar.h"
@@ -62,7 +62,7 @@ MyAllianceMember::MyAllianceMember() {
 }
 
 void MyAllianceMember::moduleInit() {
-  hint_ = ui::language().getString(keys::kTextMemberSearchHint, {});
+  hint_ = lang(keys::kTextMemberSearchHint);
   group_ = components::SelectGroup::create();
   auto tab = [&](std::string_view name, std::string_view text, double x, void (MyAllianceMember::*method)()) {
     auto t = components::TabBtnComponent::create();

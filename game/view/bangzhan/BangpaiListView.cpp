@@ -9,6 +9,7 @@
 #include "game/handle/AllianceManager.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/bangzhan/BangZhanKeys.h"
 #include "game/view/bangzhan/SudiComponent.h"
@@ -17,7 +18,6 @@
 #include "game/view/user/InputField.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::bangzhan {
 namespace {
@@ -43,7 +43,7 @@ std::shared_ptr<BangpaiListView> BangpaiListView::create() {
 BangpaiListView::BangpaiListView() = default;
 
 void BangpaiListView::moduleInit() {
-  hint_ = ui::language().getString(std::string(keys::kTextSearchHint), {});
+  hint_ = lang(std::string(keys::kTextSearchHint));
   const double listHeight = std::max(0.0, services().settings().heightCenter() - kListLess);
   const double pagesY = kListY + listHeight + kPagesBelow;
   previous_ = kit::button(*this, {.name = "previous", .x = kPreviousX, .y = pagesY, .text = keys::kTextPrevious,

@@ -6,6 +6,7 @@
 #include "game/model/read/ReadModel.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/bangzhan/BangZhanKeys.h"
 #include "game/view/bangzhan/FangshouView.h"
@@ -13,7 +14,6 @@
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::bangzhan {
 namespace {
@@ -73,7 +73,7 @@ void FangShouPlayerComponent::setInfo(const rt::Value& value) {
   if (defends)
     if (auto tables = services().read())
       if (auto row = tables->bangpaijudian().getItem("id", static_cast<int32_t>(k + 1)))
-        where = ui::language().getString(std::to_string(row->name()), {});
+        where = lang(std::to_string(row->name()));
   shown(place_, kit::label(*this, {.name = "place", .x = kRightX, .y = kBottomY, .text = defends ? keys::kTextDefends : keys::kTextFree,
                                    .values = {rt::Value(where)}}));
   if (current_) {

@@ -5,12 +5,12 @@
 #include "engine/value/Object.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/GuildRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/bangzhan/BangZhanKeys.h"
 #include "game/view/bangzhan/WarNames.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::bangzhan {
 
@@ -60,7 +60,7 @@ void JudianComponent::setInfo(const rt::Value& value) {
   if (auto tables = services().read())
     if (auto row = tables->bangpaijudian().getItem("id", static_cast<int32_t>(jdid_))) {
       if (!row->icon().empty()) path = model::progression::strongholdPicture(*row);
-      name = ui::language().getString(std::to_string(row->name()), {});
+      name = lang(std::to_string(row->name()));
     }
   if (!path.empty()) {
     shown(picture_, kit::picture(*this, {.name = "picture", .x = kPictureX, .y = kPictureY, .art = path, .scale = kPictureScale}));
@@ -83,11 +83,11 @@ void JudianComponent::setInfo(const rt::Value& value) {
 std::string JudianComponent::innerText() const {
   std::vector<rt::Value> fill;
   if (status_.tagged) fill.emplace_back(postTag(status_.post) + status_.name);
-  return ui::language().getString(status_.inner, fill);
+  return lang(status_.inner, fill);
 }
 
 std::string JudianComponent::statusText() const {
-  return ui::language().getString(status_.outer, {rt::Value(innerText())});
+  return lang(status_.outer, {rt::Value(innerText())});
 }
 
 void JudianComponent::removeHandler() {

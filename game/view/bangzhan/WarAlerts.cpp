@@ -3,8 +3,8 @@
 #include "engine/value/Bind.h"
 #include "game/control/Scene.h"
 #include "game/handle/AlertManager.h"
+#include "game/view/Lang.h"
 #include "game/view/bangzhan/BangZhanKeys.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::bangzhan {
 
@@ -14,8 +14,8 @@ std::shared_ptr<app::IGameAlert> warAlert(std::string_view title, std::string_vi
   auto alert = handle::AlertManager::getAlert();
   if (!alert) return nullptr;
   std::vector<rt::Value> values(fill.begin(), fill.end());
-  alert->setTitle(ui::language().getString(std::string(title), {}));
-  alert->setContent(ui::language().getString(std::string(text), values));
+  alert->setTitle(lang(std::string(title)));
+  alert->setContent(lang(std::string(text), values));
   alert->setClickClose(clickClose);
   std::weak_ptr<app::IGameAlert> weak = alert;
   for (auto& b : buttons) {

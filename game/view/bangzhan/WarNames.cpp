@@ -1,8 +1,8 @@
 #include "game/view/bangzhan/WarNames.h"
 
 #include "game/model/read/ReadModel.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::bangzhan {
 
@@ -10,7 +10,7 @@ std::string postName(uint32_t code) {
   auto tables = services().read();
   if (!tables) return "";
   auto row = tables->bangpaizhiwei().getItem("id", static_cast<int32_t>(code));
-  return row ? ui::language().getString(std::to_string(row->zhiwei()), {}) : "";
+  return row ? lang(std::to_string(row->zhiwei())) : "";
 }
 
 }  // namespace view::bangzhan

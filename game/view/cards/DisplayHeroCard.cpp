@@ -3,6 +3,7 @@
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/Kit.h"
@@ -40,15 +41,14 @@ void DisplayHeroCard::moduleAddStage() {
   const uint32_t id = temp.DisplayBigHeroCardId();
   if (id == 0) {
     temp.setDisplayBigCardIsSP(false);
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, "没有图鉴ID");
+    log(frame::LogType::_ErrorLog, "没有图鉴ID");
     closeSelf();
     return;
   }
   // A plan id without a row closes as one of 0 does.
   if (!face_->setInfo(static_cast<int32_t>(id), temp.DisplayBigCardIsSP())) {
     temp.setDisplayBigCardIsSP(false);
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
-                            "没有图鉴ID : " + std::to_string(id));
+    log(frame::LogType::_ErrorLog, "没有图鉴ID : " + std::to_string(id));
     closeSelf();
     return;
   }

@@ -7,6 +7,7 @@
 #include "game/enums/ButtonSkinType.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
@@ -85,7 +86,7 @@ void DisplayPropsCard::setServerId(uint32_t serverId) {
   serverId_ = serverId;
   auto item = services().info().props().getItem("serverId", rt::Value(serverId));
   if (!item) {
-    frame::g::log().pushLog(frame::LogSource(), "", "【错误】没有找到玩家装备，serverId=" + std::to_string(serverId));
+    log("", "【错误】没有找到玩家装备，serverId=" + std::to_string(serverId));
     closeSelf();
     return;
   }
@@ -98,7 +99,7 @@ void DisplayPropsCard::setPlanId(uint32_t planId) {
   planId_ = planId;
   const bool isSp = services().settings().asTemp().DisplayBigEquipIsSP();
   if (!body_->show(static_cast<int32_t>(planId), static_cast<uint32_t>(level), isSp)) {
-    frame::g::log().pushLog(frame::LogSource(), "", "【错误】没有找到策划装备，planId=" + std::to_string(planId));
+    log("", "【错误】没有找到策划装备，planId=" + std::to_string(planId));
     closeSelf();
     return;
   }

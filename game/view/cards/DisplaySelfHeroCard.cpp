@@ -14,6 +14,7 @@
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
@@ -30,8 +31,8 @@ namespace {
 constexpr const char* kLock = "GWD004045";
 constexpr const char* kUnlock = ::view::cards::keys::kTextUnlock.data();
 frame::LogSource source() { return frame::LogSource::ofClass("view.cards.DisplaySelfHeroCard"); }
-void userAction(const std::string& line) { frame::g::log().pushLog(source(), frame::LogType::_UserAction, line); }
-void error(const std::string& line) { frame::g::log().pushLog(source(), frame::LogType::_ErrorLog, line); }
+void userAction(const std::string& line) { log(frame::LogType::_UserAction, line, source()); }
+void error(const std::string& line) { log(frame::LogType::_ErrorLog, line, source()); }
 }  // namespace
 
 void DisplaySelfHeroCard::moduleInit() {

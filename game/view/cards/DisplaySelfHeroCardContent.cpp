@@ -103,7 +103,7 @@ bool DisplaySelfHeroCardContent::setInfo(int32_t planId, bool isSp) {
       bindText(name, "GZH00028", {rt::Value(lang(s->Name()))});
       bindText(desc, "GZH00029", {rt::Value(lang(s->describe()))});
     } else {
-      frame::g::log().pushLog(frame::LogSource(), "", std::string(missing));
+      log("", std::string(missing));
     }
   };
   skillRow(row->Cnskill(), txtSkillName1_, txtSkillDesc1_, kNoNormalSkill);

@@ -4,6 +4,7 @@
 #include "engine/display/Shape.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 #include "ui/language/LanguageManage.h"
@@ -65,13 +66,11 @@ void DisplaySelfHeroCardEquip::setInfo(uint32_t serverId, const std::optional<st
       }
   }
   if (!item || item->type() != kEquipment) {
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning,
-                            "没有取到装备" + std::to_string(serverId) + "的配置文件,活类型不是装备");
+    log(frame::LogType::_Warning, "没有取到装备" + std::to_string(serverId) + "的配置文件,活类型不是装备");
     return;
   }
   if (!body_->show(static_cast<int32_t>(item->planId()), item->level(), false))
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning,
-                            "没有取到装备" + std::to_string(item->planId()) + "的配置文件");
+    log(frame::LogType::_Warning, "没有取到装备" + std::to_string(item->planId()) + "的配置文件");
 }
 
 }  // namespace view::cards

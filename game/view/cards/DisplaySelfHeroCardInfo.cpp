@@ -188,8 +188,8 @@ void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, cons
          {rt::Value(lang(f->name()))});
     bind("GWD004072", "GWD004100", {rt::Value(lang(f->describe()))});
   } else {
-    bind("GWD004071", "GWD004100", {rt::Value(ui::language().getString("GVD004101", {}))});
-    bind("GWD004072", "GWD004100", {rt::Value(ui::language().getString("GVD004102", {}))});
+    bind("GWD004071", "GWD004100", {rt::Value(lang("GVD004101"))});
+    bind("GWD004072", "GWD004100", {rt::Value(lang("GVD004102"))});
   }
 }
 
@@ -251,7 +251,7 @@ void DisplaySelfHeroCardInfo::fillSkills(const model::InfoRoleCardModel& card, c
     bind("GWD004029", "GWD004029", {rt::Value(lang(s->describe()))});
     if (!usageTip_) {
       auto tip = components::IconTip::create(rt::Bitmap::create(services().picture(keys::kArtQuestion)),
-                                             ui::language().getString("GVD004030", {rt::Value(lang(s->usedes()))}),
+                                             lang("GVD004030", {rt::Value(lang(s->usedes()))}),
                                              components::IconTip::CENTER, kUsageTipOffset);
       tip->setName("usageTip");
       tip->setLeft(kTipLeft);
@@ -294,7 +294,7 @@ void DisplaySelfHeroCardInfo::fillRelations(const model::InfoRoleCardModel& card
     const std::string describe = lang(r.row.describe());
     if (!r.open) {
       bind(field, "GWD004101",
-           {rt::Value(describe + ui::language().getString("GVD004061", {rt::Value(i + 3)}))});
+           {rt::Value(describe + lang("GVD004061", {rt::Value(i + 3)}))});
     } else if (r.row.condition1() != 0) {
       bind(field, r.active ? "GWD004100" : "GWD004101", {rt::Value(describe)});
     }
@@ -319,7 +319,7 @@ void DisplaySelfHeroCardInfo::fillPassives(const model::InfoRoleCardModel& card,
     auto picture = rt::Bitmap::create(
         services().picture(std::string(keys::kSkillPrefix) + (skill ? skill->Image() : std::string("500000")) + ".png"));
     if (skill) {
-      auto tip = components::IconTip::create(picture, ui::language().getString(std::to_string(skill->describe()), {}),
+      auto tip = components::IconTip::create(picture, lang(std::to_string(skill->describe())),
                                              kPassivePlaces[i]);
       tip->setName("skill");
       icon->addChild(tip);
@@ -341,7 +341,7 @@ void DisplaySelfHeroCardInfo::fillPassives(const model::InfoRoleCardModel& card,
       lock->setX(picture->width() - 15);
       lock->setY(-10);
       icon->addChild(lock);
-      bind(note, "GWD004100", {rt::Value(ui::language().getString("GVD00405" + std::to_string(i), {}))});
+      bind(note, "GWD004100", {rt::Value(lang("GVD00405" + std::to_string(i)))});
       bind(name, "");
     }
     addChild(icon);

@@ -91,7 +91,7 @@ bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
   }
   lines_ = model::cards::equipValueLines(*row, level, read->skillActive());
   if (lines_.skillMissing)
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, "没有获取到这个主动技能");
+    log(frame::LogType::_ErrorLog, "没有获取到这个主动技能");
   for (size_t i = 0; i < lines_.rows.size(); ++i) {
     if (!lines_.rows[i]) continue;
     const auto& r = *lines_.rows[i];

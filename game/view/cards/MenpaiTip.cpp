@@ -8,7 +8,6 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/model/rules/cards/ScreenRules.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::cards {
 
@@ -46,10 +45,10 @@ void MenpaiTip::moduleAddStage() {
     addChild(emblem_);
   }
   const std::string nameId = model::cards::sectNameId(menpai);
-  bindText(sect_, "GVM00004", {rt::Value(nameId.empty() ? std::string() : ui::language().getString(nameId, {}))});
+  bindText(sect_, "GVM00004", {rt::Value(nameId.empty() ? std::string() : lang(nameId))});
   const std::string_view word = model::cards::qualityWord(quality);
   bindText(quality_, "GVM00005",
-           {rt::Value(word.empty() ? std::string() : ui::language().getString(std::string(word), {}))});
+           {rt::Value(word.empty() ? std::string() : lang(std::string(word)))});
   auto read = services().read();
   std::optional<model::MenpaikaModel> row;
   if (read) {

@@ -5,12 +5,12 @@
 
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/CardRules.h"
 #include "ui/display/BitmapSprite.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::cards {
 
@@ -33,11 +33,11 @@ frame::LogSource source() { return frame::LogSource::ofClass("view.cards.SmallEq
 }  // namespace
 
 void logEquipWarning(std::string_view line, int32_t planId) {
-  frame::g::log().pushLog(source(), frame::LogType::_Warning, std::string(line) + std::to_string(planId));
+  log(frame::LogType::_Warning, std::string(line) + std::to_string(planId), source());
 }
 void logEquipError(std::string_view line, int32_t planId) { logCardError(std::string(line) + std::to_string(planId)); }
 void logCardError(const std::string& line) {
-  if (frame::g::log().isLog) frame::g::log().pushLog(source(), frame::LogType::_ErrorLog, line);
+  if (frame::g::log().isLog) log(frame::LogType::_ErrorLog, line, source());
 }
 
 void SmallEquipIcon::releaseAll() {
@@ -120,7 +120,7 @@ void SmallEquipIcon::redraw() {
       if (auto read = services().read())
         if (auto e = read->cardEquip().getItem("Id", rt::Value(fragment_->Cardid()))) nameId = e->Name();
     }
-    name_ = text(keys::kTextName, {rt::Value(ui::language().getString(std::to_string(nameId), {}))}, "name");
+    name_ = text(keys::kTextName, {rt::Value(lang(std::to_string(nameId)))}, "name");
     centreText(name_, kNameY);
   }
   release(num_);

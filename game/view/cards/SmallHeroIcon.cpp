@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/model/rules/cards/CardRules.h"
 #include "game/view/cards/CardRules.h"
 #include "ui/display/BitmapSprite.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::cards {
 
@@ -89,7 +89,7 @@ void SmallHeroIcon::redraw() {
   }
   release(name_);
   if (v.showName && row_) {
-    name_ = text(keys::kTextName, {rt::Value(ui::language().getString(std::to_string(row_->Cname()), {}))}, "name");
+    name_ = text(keys::kTextName, {rt::Value(lang(std::to_string(row_->Cname())))}, "name");
     centreText(name_, kNameY);
   }
   release(num_);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "game/model/rules/Strengthening.h"
 #include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
@@ -52,13 +51,12 @@ void ChangeEquipEquipCard::setServerId(uint32_t id) {
   auto read = s.read();
   const auto row = read ? read->cardEquip().getItem("Id", rt::Value(static_cast<double>(planId_))) : std::nullopt;
   if (!row) {
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning,
-                            std::string(keys::kLogNoEquip) + std::to_string(planId_) + std::string(keys::kLogNoEquipTail));
+    log(frame::LogType::_Warning, std::string(keys::kLogNoEquip) + std::to_string(planId_) + std::string(keys::kLogNoEquipTail));
     return;
   }
   const auto lines = model::rules::equipTwoLines(*row, item->level(), read->skillActive(), false);
   if (lines.skillMissing && row->Type() == 2)
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogMissingSkill));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogMissingSkill));
   auto line = [&](const model::rules::AttributeLine& l, double y, std::string_view name) -> std::shared_ptr<ui::BitmapText> {
     if (l.label.empty()) return nullptr;
     const std::string value = l.valueIsTextId ? lang(l.value) : l.value;

@@ -9,6 +9,7 @@
 #include "frame/log/LogType.h"
 #include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/rules/progression/ClientVars.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentKeys.h"
 
@@ -36,7 +37,7 @@ std::vector<std::string> ChangeWindow::parseNames(const std::string& value) {
     if (safeName(name)) {
       out.push_back(std::move(name));
     } else if (!name.empty()) {
-      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, "广告牌文件名不可用: " + name);
+      log(frame::LogType::_ErrorLog, "广告牌文件名不可用: " + name);
     }
   }
   return out;
@@ -48,7 +49,7 @@ void ChangeWindow::load(const std::string& varName) {
   if (value) names_ = parseNames(*value);
   delay_ = static_cast<double>(services().clientVarInteger(vars::kBillboardDelay)) * 1000;
   if (names_.empty())
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, "配置文件中没找到对应的广告牌字符串");
+    log(frame::LogType::_ErrorLog, "配置文件中没找到对应的广告牌字符串");
   current_ = rt::Bitmap::create();
   current_->setName("current");
   next_ = rt::Bitmap::create();

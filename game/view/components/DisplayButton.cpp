@@ -7,6 +7,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "engine/display/MouseEvent.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ButtonSkins.h"
 #include "ui/display/EasyFilter.h"
@@ -146,7 +147,7 @@ void DisplayButton::onClick() {
 
 void DisplayButton::onDown() {
   if (!tipId.empty()) {
-    auto text = ui::language().getString(tipId, ui::LanguageManage::Values{});
+    auto text = lang(tipId);
     if (auto tip = ui::MuroSkin::toolTip("", text)) tip->show(text);
     listenStage(true);
   }

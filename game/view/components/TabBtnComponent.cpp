@@ -4,6 +4,7 @@
 
 #include "engine/value/Bind.h"
 #include "engine/display/MouseEvent.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "ui/language/LanguageManage.h"
 
@@ -72,8 +73,8 @@ void TabBtnComponent::releaseLabel() {
 void TabBtnComponent::setText(const std::string& languageId) {
   text_ = languageId;
   releaseLabel();
-  auto& lang = ui::language();
-  label_ = lang.getBitmapField(labelFormat(), {rt::Value(lang.getString(languageId, ui::LanguageManage::Values{}))});
+  auto& pack = ui::language();
+  label_ = pack.getBitmapField(labelFormat(), {rt::Value(lang(languageId))});
   if (!label_) return;
   double pw = picture_ && picture_->bitmapData() ? picture_->width() : 0;
   double ph = picture_ && picture_->bitmapData() ? picture_->height() : 0;

@@ -4,12 +4,12 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_root.h"
 #include "game/model/rules/cards/CampaignChoiceRules.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/copy/CopyKeys.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/copy/RowText.h"
 #include "lib/util/TimeToString.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::copy {
 
@@ -39,13 +39,12 @@ void ActivityComponent::setInfo(const rt::Value& row) {
     end = held->activityEndTime();
   }
   const double now = services().nowMs();
-  auto& lang = ui::language();
   auto timeText = [&](double span) {
-    return lib::TimeToString::NumberToFromNow(span, lang.getString(keys::kTextDays, {}),
-                                              lang.getString(keys::kTextHours, {}),
-                                              lang.getString(keys::kTextMinutes, {}));
+    return lib::TimeToString::NumberToFromNow(span, lang(keys::kTextDays),
+                                              lang(keys::kTextHours),
+                                              lang(keys::kTextMinutes));
   };
-  const std::string name = lang.getString(std::to_string(containerData->chapter_name()), {});
+  const std::string name = lang(std::to_string(containerData->chapter_name()));
   std::string stateText, time;
   model::cards::SlotText line3, line1;
   switch (model::cards::activityState(start, end, now)) {
@@ -63,7 +62,7 @@ void ActivityComponent::setInfo(const rt::Value& row) {
       break;
     case model::cards::ActivityState::Ended:
       line3 = {std::string(keys::kTextRunning), {}};
-      stateText = lang.getString(keys::kTextEnded, {});
+      stateText = lang(keys::kTextEnded);
       line1 = {std::string(keys::kTextLocked), {}};
       isOkFlag = false;
       break;

@@ -3,12 +3,12 @@
 #include "engine/value/Object.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/copy/CampaignSource.h"
 #include "game/view/copy/CopyKeys.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/copy/RowText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::copy {
 
@@ -43,7 +43,7 @@ void CopyComponent::setInfo(const rt::Value& row) {
   isOkFlag = state.isOkFlag;
   isNewOpen = state.isNewOpen;
   setEnabled(isOkFlag);
-  const std::string name = ui::language().getString(std::to_string(containerData->chapter_name()), {});
+  const std::string name = lang(std::to_string(containerData->chapter_name()));
   shown(txt1_, slotLabel(*this, shown_, "txt1", kNameX, kNameY, state.txt1, name, true));
   shown(txt3_, slotLabel(*this, shown_, "txt3", kLineX, kLine3Y, state.txt3));
   shown(txt4_, slotLabel(*this, shown_, "txt4", kLineX, kLine4Y, state.txt4));

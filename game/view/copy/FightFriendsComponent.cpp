@@ -3,6 +3,7 @@
 #include "engine/value/Object.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/rules/progression/ClientVarKeys.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -109,8 +110,8 @@ void FightFriendsComponent::drawEmblems() {
   const auto skill = read && r.zhenfa ? read->zhengfaxiaoguo().getItem("id", rt::Value(static_cast<double>(*r.zhenfa)))
                                       : std::nullopt;
   const auto text = model::cards::formationText(model::cards::FormationReader::AssistList, skill);
-  const std::string name = ui::language().getString(text.name);
-  shown_["skill"] = ui::language().getString(text.nameStyle, {rt::Value(name)});
+  const std::string name = lang(text.name);
+  shown_["skill"] = lang(text.nameStyle, {rt::Value(name)});
   shown(skill_, kit::label(*this, {.name = "skill", .x = kSkillX, .y = kEmblemY, .text = text.nameStyle,
                                    .values = {rt::Value(name)}}));
 }

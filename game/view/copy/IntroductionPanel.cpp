@@ -5,9 +5,9 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
+#include "game/view/Lang.h"
 #include "game/view/copy/CopyDownItems.h"
 #include "game/view/copy/CopyKeys.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::copy {
 
@@ -54,9 +54,8 @@ void IntroductionPanel::setInfo(const model::CopySmallModel& stage) {
   const std::string labels[] = {"GZA00088", "", "GZA00089", "", "GZA00090", "", "GZA00091", "", "GZA00092"};
   for (int n = 1; n <= 9; ++n)
     if (!labels[n - 1].empty()) shown(slot(n), slotLabel(*this, shown_, "txt" + std::to_string(n), 0, 0, {labels[n - 1], {}}));
-  auto& lang = ui::language();
   // Description, then the rule line under it.
-  shown(slot(2), slotLabel(*this, shown_, "txt2", kLeft, kTop, {"GZA00158", {}}, lang.getString(std::to_string(stage.content()), {})));
+  shown(slot(2), slotLabel(*this, shown_, "txt2", kLeft, kTop, {"GZA00158", {}}, lang(std::to_string(stage.content()))));
   if (slot(1)) slot(1)->setX(kLeft), slot(1)->setY(kTop);
   if (slot(2)) slot(2)->setX(right(slot(1)));
   const double descBottom = std::max(bottom(slot(1)), bottom(slot(2))) + 18;
@@ -81,7 +80,7 @@ void IntroductionPanel::setInfo(const model::CopySmallModel& stage) {
     times = static_cast<int32_t>(p->times());
   const double countY = std::max(bottom(slot(5)), bottom(slot(6))) + kLineGap;
   if (stage.number_of_times() == 0)
-    shown(slot(8), slotLabel(*this, shown_, "txt8", 0, countY, {"GZA00094", {times}}, lang.getString("GZA00157", {})));
+    shown(slot(8), slotLabel(*this, shown_, "txt8", 0, countY, {"GZA00094", {times}}, lang("GZA00157")));
   else
     shown(slot(8), slotLabel(*this, shown_, "txt8", 0, countY, {"GZA00094", {times, stage.number_of_times()}}));
   if (auto& t = slot(7)) t->setX(kLeft), t->setY(countY);

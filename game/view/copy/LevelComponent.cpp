@@ -5,12 +5,12 @@
 #include "engine/value/Object.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/TapArea.h"
 #include "game/view/copy/CampaignSource.h"
 #include "game/view/copy/CopyKeys.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::copy {
 
@@ -81,7 +81,7 @@ void LevelComponent::setInfo(const rt::Value& row) {
     icon_->setY(kIconY);
     addChild(icon_);
   }
-  const std::string name = ui::language().getString(std::to_string(containerData->gate_name()), {});
+  const std::string name = lang(std::to_string(containerData->gate_name()));
   shown(txt1_, slotLabel(*this, shown_, "txt1", kTextX, kLine1Y, state_.txt1, name));
   shown(txt2_, slotLabel(*this, shown_, "txt2", kTextX, kLine2Y, state_.txt2));
   shown(txt3_, slotLabel(*this, shown_, "txt3", kLine3X, kLine2Y, state_.txt3));

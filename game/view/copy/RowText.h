@@ -12,9 +12,9 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Sprite.h"
 #include "game/model/rules/cards/CampaignChoiceRules.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::copy {
 
@@ -40,7 +40,7 @@ inline std::shared_ptr<ui::BitmapText> slotLabel(rt::DisplayObjectContainer& row
   std::vector<rt::Value> values;
   for (int64_t v : text.values) values.emplace_back(static_cast<double>(v));
   if (shownName) values.emplace_back(*shownName);
-  shown[std::string(name)] = ui::language().getString(text.id, values);
+  shown[std::string(name)] = lang(text.id, values);
   return kit::label(row, {.name = name, .x = x, .y = y, .text = text.id, .values = values, .centred = centred});
 }
 

@@ -19,7 +19,6 @@
 #include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CopyKeys.h"
-#include "ui/language/LanguageManage.h"
 #include "game/view/cards/CardKeys.h"
 
 namespace view::copy {
@@ -337,10 +336,9 @@ void StoryPanel::dropNextMark() {
 }
 
 void StoryPanel::tap() {
-  frame::g::log().pushLog(frame::LogSource::ofClass("StoryPanel"), frame::LogType::_Record,
-                          std::string("【剧情点击】_finished=") + (finished_ ? "true" : "false") +
+  log(frame::LogType::_Record, std::string("【剧情点击】_finished=") + (finished_ ? "true" : "false") +
                               ",_isPlaying=" + (revealing_ ? "true" : "false") + ",_stepIndex=" +
-                              std::to_string(index_));
+                              std::to_string(index_), frame::LogSource::ofClass("StoryPanel"));
   if (finished_) return;
   if (revealing_) {
     showWhole();

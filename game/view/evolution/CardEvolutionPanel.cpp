@@ -10,12 +10,12 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Array.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/handle/EquipCount.h"
 #include "game/handle/RoleCardSort.h"
 #include "game/model/rules/ItemRules.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -23,7 +23,6 @@
 #include "game/view/strengthen/ArrowEff.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 #include "ui/tween/TweenSubscription.h"
 
 namespace view::evolution {
@@ -450,18 +449,17 @@ void CardEvolutionPanel::whyNotReady() {
   const auto r = recipe();
   if (!r) return;
   const auto user = services().info().user();
-  auto& language = ui::language();
   std::string reason;
-  if (model::rules::allMOk(slots_) != -1) reason = language.getString(std::string(keys::kTextLacking));
+  if (model::rules::allMOk(slots_) != -1) reason = lang(std::string(keys::kTextLacking));
   else if (static_cast<int64_t>(mainLevel()) < r->level)
-    reason = language.getString(std::string(keys::kTextLevelShort), {num(r->level)});
+    reason = lang(std::string(keys::kTextLevelShort), {num(r->level)});
   else if (user.gold() < static_cast<double>(r->tael)) {
     prompt(prompts::SilverShort{});
     return;
-  } else if (user.honor() < r->honour) reason = language.getString(std::string(keys::kTextShortHonour));
-  else reason = language.getString(std::string(keys::kTextPrestigeShort));
-  alert({.title = language.getString(std::string(texts::kGGI70009)), .content = reason,
-         .exit = app::PromptButton{language.getString(std::string(texts::kGZD00009)), {}}});
+  } else if (user.honor() < r->honour) reason = lang(std::string(keys::kTextShortHonour));
+  else reason = lang(std::string(keys::kTextPrestigeShort));
+  alert({.title = lang(std::string(texts::kGGI70009)), .content = reason,
+         .exit = app::PromptButton{lang(std::string(texts::kGZD00009)), {}}});
 }
 
 void CardEvolutionPanel::okOverLeadFun() {

@@ -4,7 +4,6 @@
 
 #include "engine/value/Array.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
@@ -94,7 +93,7 @@ void EquipCardEvolutionPanel::drawPreview() {
   if (preview_.skillLine) {
     auto skillName = [&](uint32_t id) {
       const auto skill = read->skillActive().getItem("id", num(id));
-      if (!skill) frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogMissingSkill));
+      if (!skill) log(frame::LogType::_ErrorLog, std::string(keys::kLogMissingSkill));
       return skill ? lang(std::to_string(skill->Name())) : std::string();
     };
     text(oldSkill_, "oldSkill", kLabelX, rowY(4), keys::kTextSkillOld, {rt::Value(skillName(row->Skill_id()))});

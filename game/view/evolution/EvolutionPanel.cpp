@@ -4,7 +4,6 @@
 
 #include "engine/value/Array.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/handle/EquipCount.h"
 #include "game/handle/RoleCardSort.h"
@@ -183,15 +182,15 @@ void EvolutionPanel::setChuanchengContent() {
 }
 
 void EvolutionPanel::roleTabTapped() {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogListStart));
+  log(frame::LogType::_UserAction, std::string(keys::kLogListStart));
   setCardsContent();
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogListEnd));
+  log(frame::LogType::_UserAction, std::string(keys::kLogListEnd));
 }
 
 void EvolutionPanel::equipTabTapped() {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogListStart));
+  log(frame::LogType::_UserAction, std::string(keys::kLogListStart));
   setEquipsContent();
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogListEnd));
+  log(frame::LogType::_UserAction, std::string(keys::kLogListEnd));
 }
 
 void EvolutionPanel::updateData() {

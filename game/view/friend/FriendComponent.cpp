@@ -4,18 +4,17 @@
 
 #include "engine/display/Graphics.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/model/info_friend.h"
 #include "game/model/rules/FriendRules.h"
 #include "game/model/rules/progression/ClientVarKeys.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/TapArea.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendKeys.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace vars = model::progression::vars;
 
@@ -66,8 +65,7 @@ void FriendComponent::setFriendId(uint32_t id) {
   reomoveIcon();
   auto found = services().info().friendList().getItem("id", rt::Value(static_cast<double>(id)));
   if (!found) {
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
-                            std::string(keys::kLogNoFriend) + std::to_string(id));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogNoFriend) + std::to_string(id));
     shown(badge_, kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = keys::kPicCloseBadge}));
     showAreas();
     return;

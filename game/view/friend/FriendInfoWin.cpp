@@ -12,7 +12,6 @@
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/app/ASLanguage.h"
 #include "game/app/IGameAlert.h"
@@ -127,8 +126,7 @@ void FriendInfoWin::moduleAddStage() {
   friend_ = services().info().friendList().getItem("id", asId(id));
   if (!friend_) {
     // The window expects a friend of the list: without one there is nothing to show or send.
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
-                            std::string(keys::kLogNoFriend) + std::to_string(id));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogNoFriend) + std::to_string(id));
     closeUp();
     return;
   }
@@ -340,9 +338,7 @@ void FriendInfoWin::askDelete() {
   if (!alert) return;
   alert->setTitle(lang(keys::kTextDeleteTitle));
   alert->setClickClose(false);
-  alert->setContent(ui::language().getString(
-      std::string(friend_->relation() == 1 ? keys::kTextDeleteClose : keys::kTextDeleteFollowed),
-      {rt::Value(friend_->name())}));
+  alert->setContent(lang(std::string(friend_->relation() == 1 ? keys::kTextDeleteClose : keys::kTextDeleteFollowed), {rt::Value(friend_->name())}));
   std::weak_ptr<app::IGameAlert> box = alert;
   auto closeBox = [box] {
     if (auto b = box.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(b));

@@ -19,7 +19,6 @@
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::friends {
 namespace {
@@ -157,8 +156,7 @@ void FriendPanel::askClearing(model::rules::ClearingKind kind, int64_t price) {
   if (!alert_) return;
   alert_->setTitle(lang(keys::kTextClearTitle));
   const bool points = kind == model::rules::ClearingKind::Points;
-  alert_->setContent(ui::language().getString(std::string(points ? keys::kTextClearByPoints : keys::kTextClearByPremium),
-                                              {rt::Value(static_cast<double>(price))}));
+  alert_->setContent(lang(std::string(points ? keys::kTextClearByPoints : keys::kTextClearByPremium), {rt::Value(static_cast<double>(price))}));
   if (!boxWithLabel_) {
     box_ = components::CheckBox::create();
     box_->setName("dontAsk");

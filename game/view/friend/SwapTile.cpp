@@ -1,14 +1,13 @@
 #include "game/view/friend/SwapTile.h"
 
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendKeys.h"
 #include "game/view/friend/SmallIcons.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::friends {
 
@@ -38,8 +37,7 @@ std::string_view SwapTile::qualityFormat(int64_t quality) {
 }
 
 void SwapTile::missing(std::string_view line, const model::PropsModel& item) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
-                          std::string(line) + std::to_string(item.planId()) + ", serverID为" +
+  log(frame::LogType::_ErrorLog, std::string(line) + std::to_string(item.planId()) + ", serverID为" +
                               std::to_string(item.serverId()));
 }
 
@@ -53,7 +51,7 @@ void SwapTile::setServerId(uint32_t id) {
   if (!named) return;
   const std::string_view format = qualityFormat(named->first);
   if (format.empty()) return;
-  itemName_ = ui::language().getString(std::to_string(named->second));
+  itemName_ = lang(std::to_string(named->second));
   name_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = format, .values = {rt::Value(itemName_)}});
 }
 

@@ -1,9 +1,9 @@
 #include "game/view/game/BattleAssist.h"
 
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/model/rules/Assists.h"
+#include "game/view/Lang.h"
 
 namespace view::game {
 
@@ -39,7 +39,7 @@ void ensureAssistCard(BattleAssist& assist, const char* strangerLine) {
   // No reply fills a stranger's card: every stranger assist gets its stand-in here, so the line is a
   // warning, not an error.
   if (::model::rules::standInCaptain(*assist.strangerRow))
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning, strangerLine);
+    log(frame::LogType::_Warning, strangerLine);
 }
 
 }  // namespace view::game

@@ -10,7 +10,6 @@
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/handle/BagNumCount.h"
@@ -394,10 +393,10 @@ void GameFormation::drawSkillTexts() {
                  double y) {
     if (skill) {
       skillTexts_.push_back(shown(kit::label(*this, {.x = kSkillNameX, .y = y, .text = nameText,
-                                                     .values = {rt::Value(ui::language().getString(std::to_string(skill->name())))}})));
+                                                     .values = {rt::Value(lang(std::to_string(skill->name())))}})));
       skillTexts_.push_back(shown(kit::label(*this, {.name = std::string(keys::kSkillDescribeText) + "@" + std::to_string(int(y)),
                                                      .x = kSkillTextX, .y = y, .text = keys::kSkillDescribeText,
-                                                     .values = {rt::Value(ui::language().getString(std::to_string(skill->describe())))}})));
+                                                     .values = {rt::Value(lang(std::to_string(skill->describe())))}})));
       return;
     }
     skillTexts_.push_back(shown(kit::label(*this, {.x = kSkillNameX, .y = y, .text = missingText})));
@@ -430,8 +429,8 @@ bool GameFormation::campaignTests(uint32_t gateId) {
     return false;
   }
   if (user.consumption() > user.consumptionMax()) {
-    alert({.title = ui::language().getString(keys::kLeadershipTitle),
-           .content = ui::language().getString(keys::kLeadershipText), .canClose = true});
+    alert({.title = lang(keys::kLeadershipTitle),
+           .content = lang(keys::kLeadershipText), .canClose = true});
     return false;
   }
   return true;
@@ -515,7 +514,7 @@ void GameFormation::onFetched() {
   if (!fetching_) return;
   fetching_ = false;
   battleReady_ = true;
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, keys::kEnterBattleLog);
+  log(frame::LogType::_UserAction, keys::kEnterBattleLog);
   // The battle's screen opens over the formation, which then closes: the bars and the screen beneath never
   // come back in between, only to go again in the same frame.
   auto keep = sharedAs(this);

@@ -7,7 +7,6 @@
 #include "engine/tween/TweenManager.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/app/ASLanguage.h"
 #include "game/control/BattleFetch.h"
@@ -29,7 +28,6 @@
 #include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 #include "ui/tween/LiteManage.h"
 
 namespace vars = model::progression::vars;
@@ -172,8 +170,7 @@ void GameOverWin::nextGo() {
   award_ = rules::planVictory(*battle->award, user.level(), user.exp(), *read);
   const auto& award = *award_;
   for (uint32_t kind : award.unknownKinds)
-    frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
-                            std::string(keys::kLogUnknownKind) + std::to_string(kind) + std::string(keys::kLogUnknownKindEnd));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogUnknownKind) + std::to_string(kind) + std::string(keys::kLogUnknownKindEnd), this);
   if (!info.game().inGameReplay()) {
     const auto credit = rules::creditVictory(info, *battle->award, *read);
     if (credit.cardsAdded) frame::g::event().runEventBridge(keys::kCardCountChanged);

@@ -12,7 +12,6 @@
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/app/AllData.h"
 #include "game/control/BattleFetch.h"
@@ -32,7 +31,6 @@
 #include "game/view/game/RoundInterpreter.h"
 #include "game/view/game/TeamSize.h"
 #include "game/view/game/WarCard.h"
-#include "ui/language/LanguageManage.h"
 #include "ui/tween/LiteInfo.h"
 #include "ui/tween/LiteManage.h"
 
@@ -111,7 +109,7 @@ void PlayGame::run() {
   djs_->stopThis();
   auto info = services().info();
   interpreter_->setGameModel(info.game());
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, keys::kStartLog);
+  log(frame::LogType::_UserAction, keys::kStartLog);
   endPhase_.reset();
   GameStage::setPlaySpeed(GameStage::playSpeed());
   for (uint32_t slot = 0; slot < 6; ++slot) {
@@ -420,10 +418,10 @@ void PlayGame::offerLeaving() {
   auto home = bound([this] { leaveTo(true); });
   auto back = bound([this] { leaveTo(false); });
   app::PromptOptions dialog;
-  dialog.title = ui::language().getString(keys::kWaveFailTitle);
-  dialog.content = ui::language().getString(keys::kWaveFailText);
-  dialog.yes = app::PromptButton{ui::language().getString(keys::kWaveFailHome), home};
-  dialog.no = app::PromptButton{ui::language().getString(keys::kWaveFailBack), back};
+  dialog.title = lang(keys::kWaveFailTitle);
+  dialog.content = lang(keys::kWaveFailText);
+  dialog.yes = app::PromptButton{lang(keys::kWaveFailHome), home};
+  dialog.no = app::PromptButton{lang(keys::kWaveFailBack), back};
   services().alert(dialog);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
 #include "frame/g.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapMovie.h"
@@ -28,7 +29,7 @@ std::shared_ptr<PlayGameStart> PlayGameStart::create(std::weak_ptr<PlayGameHost>
 std::string PlayGameStart::waveText(int num) {
   std::string digits;
   // Each digit d is the text "GWG01000" followed by d.
-  for (char c : std::to_string(num < 0 ? -num : num)) digits += ui::language().getString("GWG01000" + std::string(1, c));
+  for (char c : std::to_string(num < 0 ? -num : num)) digits += lang("GWG01000" + std::string(1, c));
   return digits;
 }
 

@@ -6,8 +6,8 @@
 #include "engine/tween/TweenTarget.h"
 #include "frame/factory/PooledDisplay.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "lib/time/TimePointRun.h"
 #include "lib/tool/AdvancedFactory.h"
@@ -20,7 +20,7 @@ std::shared_ptr<rt::BitmapData> SkillStartPlay::tiaoData;
 
 namespace {
 
-void warn(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning, line); }
+void warn(const std::string& line) { log(frame::LogType::_Warning, line); }
 
 // One banner held strongly, more only weakly (set again each time: the pools are class-wide state).
 void ensurePool() { lib::AdvancedFactory::setPrototype<SkillStartPlay>(1); }

@@ -9,7 +9,6 @@
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/GetRewardKeys.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::getreward {
 namespace {
@@ -52,7 +51,7 @@ void BangPaiRewardCompoent::setInfo(const Kind& k, int32_t guildLevel, double co
                                       .values = {rt::Value(lang(k.describe))}}));
   if (coolDownEnd > 0 && coolDownEnd > now) {
     const auto [unit, n] = coolDownText(coolDownEnd - now);
-    const std::string left = ui::language().getString(std::string(unit), {rt::Value(static_cast<double>(n))});
+    const std::string left = lang(std::string(unit), {rt::Value(static_cast<double>(n))});
     shown(coolDown_, kit::label(*this, {.name = "coolDown", .y = kCoolDownY, .text = keys::kTextGuildCoolDown,
                                         .values = {rt::Value(left)}}));
     if (coolDown_) coolDown_->setX(kCoolDownRight - coolDown_->width());

@@ -2,7 +2,6 @@
 
 #include "engine/value/Bind.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "frame/time/TimeObj.h"
 #include "frame/event/EventManage.h"
@@ -147,8 +146,7 @@ void GetRewardPanel::refreshBaseData() {
   // The player record reaches the models whatever became of the screen.
   send(game::net::CS_PACK_PLAYER_UPDATE_INFO_RQ{}, {.repeat = 2, .alertOnFailure = true},
        {.apply = [](game::net::SC_PACK_PLAYER_UPDATE_INFO_RS& rs) {
-          frame::g::log().pushLog(frame::LogSource(), frame::LogType::_SocketInfo, std::string(keys::kLogRefreshResult),
-                                  rs.miResult);
+          log(frame::LogType::_SocketInfo, std::string(keys::kLogRefreshResult) + " , " + std::to_string(rs.miResult));
           frame::g::event().runEventBridge(keys::kPlayerRecord, rs.miPlayerInfoData->getObj());
           log(frame::LogType::_UserAction, keys::kLogRefreshed);
         },

@@ -15,12 +15,12 @@
 #include "game/model/read_shop.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/GetRewardKeys.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::getreward {
 namespace {
@@ -160,7 +160,7 @@ void TurnTablePanel::showTip(int32_t tipsId, bool won) {
   band_->setX((kWidth - kBandWidth) / 2);
   band_->setY(kBandY);
   addChild(band_);
-  const std::string text = ui::language().getString(std::to_string(tipsId));
+  const std::string text = lang(std::to_string(tipsId));
   tip_ = kit::label(*this, {.name = "tip", .x = kWidth / 2, .y = kTipY, .text = keys::kTextWheelTip,
                             .values = {rt::Value(text)}, .centred = true});
 }

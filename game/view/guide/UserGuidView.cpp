@@ -8,11 +8,11 @@
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/guide/GuideArrow.h"
 #include "game/view/guide/GuideKeys.h"
 #include "game/view/guide/UserGuideData.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::guide {
 
@@ -91,7 +91,7 @@ void UserGuidView::buildDialog() {
   if (eyes_) eyes_->setVisible(false);
   name_ = kit::field(*dialog_, {.name = "name", .x = kNameX, .y = kNameY, .w = kNameW, .h = kNameH});
   name_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kNameSize, kNameColour, true));
-  name_->setText(ui::language().getString(keys::kTextName, {}));
+  name_->setText(lang(keys::kTextName));
   say_ = kit::field(*dialog_, {.name = "say", .x = kSayX, .y = kSayY, .w = kSayW, .h = kSayH, .wrap = true});
   say_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kSaySize, kSayColour));
 }
@@ -176,8 +176,7 @@ void UserGuidView::check() {
   if (auto read = services().read()) {
     auto row = read->xinshou().getItemArr({"function_id", "order_id"}, {flow_, step_}, {"==", "=="}, {true, true});
     if (row) {
-      say_->setText(ui::language().getString(
-          keys::kTextSay, {rt::Value(ui::language().getString(std::to_string(row->content_id()), {}))}));
+      say_->setText(lang(keys::kTextSay, {rt::Value(lang(std::to_string(row->content_id())))}));
     }
   }
   auto disp = anchor->disp.lock();

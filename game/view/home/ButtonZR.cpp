@@ -5,11 +5,11 @@
 #include "engine/display/MouseEvent.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "engine/value/Bind.h"
 #include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/home/HomeKeys.h"
 #include "game/model/rules/HomeRules.h"
@@ -52,7 +52,7 @@ void ButtonZR::mouseDo() {
   if (temp.TeamChangeMode()) {
     auto open = services().clientVarIfSet(vars::kOtherBtOpen3);
     if (!open)
-      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning, std::string(keys::kLogNoBenchRow));
+      log(frame::LogType::_Warning, std::string(keys::kLogNoBenchRow));
     const int64_t level = open.value_or(0);
     if (!rules::benchAllowed(services().info().user().level(), level)) {
       services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(level))});

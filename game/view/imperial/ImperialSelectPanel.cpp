@@ -4,12 +4,12 @@
 #include <string>
 
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/imperial/ImperialKeys.h"
@@ -57,8 +57,7 @@ void ImperialSelectPanel::moduleDelStage() {
 void ImperialSelectPanel::onRow(const kit::RowTap& tapped) {
   auto row = std::dynamic_pointer_cast<ImperialSelectBar>(tapped.row);
   if (!row || row->index() == 0) return;
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction,
-                          std::string(keys::kLogKind) + std::to_string(row->index()));
+  log(frame::LogType::_UserAction, std::string(keys::kLogKind) + std::to_string(row->index()));
   services().info().exam().setAnswerType(row->index());
   leaveTo(keys::kItemQuiz);
 }

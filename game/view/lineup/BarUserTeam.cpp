@@ -3,13 +3,13 @@
 #include <string>
 
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "frame/factory/PooledDisplay.h"
 #include "game/handle/QColorManager.h"
 #include "game/handle/RoleCardCount.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -79,7 +79,7 @@ void BarUserTeam::setServerId(uint32_t serverId) {
   auto card = services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(serverId)));
   if (!card) {
     planId_ = 0;
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning, std::string(keys::kLogNoOwnedCard) + std::to_string(serverId));
+    log(frame::LogType::_Warning, std::string(keys::kLogNoOwnedCard) + std::to_string(serverId));
     return;
   }
   planId_ = card->planId();
@@ -183,11 +183,11 @@ void BarUserTeam::showTexts() {
   std::optional<model::ZhenfaModel> skill;
   if (read)
     skill = read->zhengfaxiaoguo().getItem("id", rt::Value(static_cast<double>(card->zhenFaSkillsId())));
-  auto& language = ui::language();
+  auto& pack = ui::language();
   const std::string style(handle::QColorManager::getSkillquality(skill ? skill->quality() : 0));
-  const std::string text = skill ? language.getString(std::to_string(skill->name()))
-                                 : language.getString(std::string(keys::kNoFormationSkill));
-  skill_ = language.getBitmapField(style, {rt::Value(text)});
+  const std::string text = skill ? lang(std::to_string(skill->name()))
+                                 : lang(std::string(keys::kNoFormationSkill));
+  skill_ = pack.getBitmapField(style, {rt::Value(text)});
   if (skill_) {
     skill_->setName("skill");
     skill_->setX(kSkillX + kIconTextGap);
@@ -249,7 +249,7 @@ void BarUserTeam::setPlanId(uint32_t planId) {
   planId_ = planId;
   auto read = services().read();
   if (!read || !read->cardRole().getItem("card_id", rt::Value(static_cast<double>(planId)))) {
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning, std::string(keys::kLogNoTypeRow));
+    log(frame::LogType::_Warning, std::string(keys::kLogNoTypeRow));
     return;
   }
   if (!portrait_) {

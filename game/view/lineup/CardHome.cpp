@@ -7,10 +7,10 @@
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/components/Kit.h"
@@ -118,9 +118,7 @@ void CardHome::onGridTap(const kit::RowTap& tapped) {
     auto read = services().read();
     auto type = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(planId))) : std::nullopt;
     if (type && type->Ctujian() == 1) scene::openWindow(keys::kItemRoleReviewer);
-    auto& log = frame::g::log();
-    if (log.isLog)
-      log.pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogAlbumTap) + std::to_string(planId));
+    log(frame::LogType::_UserAction, std::string(keys::kLogAlbumTap) + std::to_string(planId));
   } else if (tab_ == Tab::Equips) {
     temp.setDisplayBigEquipServerId(planId);
     temp.setDisplayBigEquipPlanOrSvr(true);

@@ -8,10 +8,10 @@
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/model/rules/LoginRules.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::login {
 
@@ -21,9 +21,9 @@ void formAlert(const std::function<void(const app::PromptOptions&)>& hook, const
                const std::string& textId) {
   app::PromptOptions dialog;
   dialog.title = title;
-  dialog.content = ui::language().getString(textId);
+  dialog.content = lang(textId);
   dialog.canClose = true;
-  dialog.exit = app::PromptButton{ui::language().getString(keys::kAlertExit), {}};
+  dialog.exit = app::PromptButton{lang(keys::kAlertExit), {}};
   if (hook) hook(dialog);
   else app::showPrompt(dialog);
 }
@@ -83,7 +83,7 @@ void AccountManager::clearText() {
 void AccountManager::onLoginClick() {
   const rules::FormResult r = rules::checkAccountForm(txtAccount->text(), txtPwd->text());
   if (!r.ok()) {
-    formAlert(alert, ui::language().getString(keys::kAlertTitle), r.alertId);
+    formAlert(alert, lang(keys::kAlertTitle), r.alertId);
     return;
   }
   if (!loginCall) return;

@@ -1,11 +1,11 @@
 #include "game/view/login/CreatAccountView.h"
 
 #include "game/handle/LoginManager.h"
+#include "game/view/Lang.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/AccountManager.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/model/rules/LoginRules.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::login {
 
@@ -55,7 +55,7 @@ void CreatAccountView::clearText() {
 void CreatAccountView::onCreatClick() {
   const rules::FormResult r = rules::checkRegisterForm(txtAccount->text(), txtPwd->text(), txtConfirmPwd->text());
   if (!r.ok()) {
-    formAlert(alert, ui::language().getString(keys::kAlertTitle), r.alertId);
+    formAlert(alert, lang(keys::kAlertTitle), r.alertId);
     return;
   }
   if (creatCall) creatCall(r.account, r.passwordDigest, guestSaved() ? 3 : 2);

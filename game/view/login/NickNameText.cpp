@@ -13,6 +13,7 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogSource.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
@@ -22,7 +23,7 @@ namespace view::login {
 
 namespace {
 void userLog(const std::string& line) {
-  frame::g::log().pushLog(frame::LogSource::ofClass("NickNameText"), frame::LogType::_UserAction, line);
+  log(frame::LogType::_UserAction, line, frame::LogSource::ofClass("NickNameText"));
 }
 }  // namespace
 

@@ -13,10 +13,10 @@
 #include "frame/log/LogSource.h"
 #include "frame/log/LogType.h"
 #include "game/app/Prompts.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::login {
 
@@ -24,8 +24,7 @@ NoticeSheet::~NoticeSheet() = default;
 
 bool NoticeSheet::openAddress(const std::string& url) {
   if (!rt::WebView::isWebAddress(url)) {
-    frame::g::log().pushLog(frame::LogSource::ofClass("NoticeSheet"), frame::LogType::_Warning,
-                            std::string(keys::kLogNotWebAddress) + url);
+    log(frame::LogType::_Warning, std::string(keys::kLogNotWebAddress) + url, frame::LogSource::ofClass("NoticeSheet"));
     return false;
   }
   if (services().openAddress(url)) return true;
@@ -160,11 +159,11 @@ void NoticeSheet::addBrowser() {
 
 void NoticeSheet::loadFailedAlert(std::function<void()> retry) {
   app::PromptOptions dialog;
-  dialog.title = ui::language().getString(keys::kLoadFailedTitle);
-  dialog.content = ui::language().getString(keys::kLoadFailedText);
+  dialog.title = lang(keys::kLoadFailedTitle);
+  dialog.content = lang(keys::kLoadFailedText);
   dialog.canClose = true;
-  dialog.yes = app::PromptButton{ui::language().getString(keys::kLoadRetry), std::move(retry)};
-  dialog.exit = app::PromptButton{ui::language().getString(keys::kLoadExit), {}};
+  dialog.yes = app::PromptButton{lang(keys::kLoadRetry), std::move(retry)};
+  dialog.exit = app::PromptButton{lang(keys::kLoadExit), {}};
   if (alert) alert(dialog);
   else app::showPrompt(dialog);
 }

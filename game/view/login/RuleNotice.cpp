@@ -8,6 +8,7 @@
 #include "frame/log/LogType.h"
 #include "game/app/ASLanguage.h"
 #include "game/model/system_root.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginKeys.h"
@@ -20,7 +21,7 @@ namespace rules = model::rules::login;
 namespace {
 
 frame::LogSource source() { return frame::LogSource::ofClass("RuleNotice"); }
-void userLog(const std::string& line) { frame::g::log().pushLog(source(), frame::LogType::_UserAction, line); }
+void userLog(const std::string& line) { log(frame::LogType::_UserAction, line, source()); }
 bool carrierEdition() { return services().settings().platformType() == keys::kEditionCarrier; }
 
 }  // namespace

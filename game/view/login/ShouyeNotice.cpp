@@ -16,7 +16,6 @@
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::login {
 
@@ -176,8 +175,8 @@ void ShouyeNotice::onReply(const std::string& text) {
   scroll_ = kit::pane(*this, {.x = paneX, .y = paneY, .w = paneWidth, .h = kContentHeight + 5, .content = pane_});
   std::vector<rules::NoticeEntry> shown = *entries;
   if (shown.empty()) {
-    shown.push_back({ui::language().getString(keys::kNoticeEmptyTitle), ui::language().getString(keys::kNoticeEmptyBody),
-                     ui::language().getString(keys::kNoticeEmptyDate)});
+    shown.push_back({lang(keys::kNoticeEmptyTitle), lang(keys::kNoticeEmptyBody),
+                     lang(keys::kNoticeEmptyDate)});
   }
   double y = 0;
   for (const auto& e : shown) {

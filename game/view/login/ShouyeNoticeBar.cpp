@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/display/text/TextFormat.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::login {
 
@@ -36,7 +36,7 @@ void ShouyeNoticeBar::updateView(const rules::NoticeEntry& entry) {
   body_->setMouseEnabled(false);
   // No colour of its own: the field's dark default reads on the sheet's parchment.
   body_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 20));
-  body_->setText(ui::language().getString(keys::kNoticeBody, rt::Value(rules::noticePlainText(entry.content))));
+  body_->setText(lang(keys::kNoticeBody, {rt::Value(rules::noticePlainText(entry.content))}));
   body_->setHeight(body_->textHeight() + 10);
   addChild(body_);
   if (!entry.createTime.empty()) {
@@ -44,7 +44,7 @@ void ShouyeNoticeBar::updateView(const rules::NoticeEntry& entry) {
     date_->setName("date");
     date_->setMouseEnabled(false);
     date_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 18, 0x2A799E));
-    date_->setText(ui::language().getString(keys::kNoticeDate, rt::Value(entry.createTime)));
+    date_->setText(lang(keys::kNoticeDate, {rt::Value(entry.createTime)}));
     date_->setWidth(date_->textWidth() + 5);
     date_->setHeight(date_->textHeight() + 5);
     date_->setX(std::max(0.0, 10 + kBodyWidth - date_->width()));

@@ -17,6 +17,7 @@
 #include "game/control/Scene.h"
 #include "game/model/ItemNames.h"
 #include "game/model/system/GuideAnchors.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ITipNumber.h"
@@ -77,7 +78,7 @@ void pushWindow(std::string_view item, const char* failure) {
   try {
     scene::openWindow(item);
   } catch (const std::exception&) {
-    if (failure) frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(failure));
+    if (failure) log(frame::LogType::_ErrorLog, std::string(failure));
   }
 }
 
@@ -220,7 +221,7 @@ void MenuTop::show() {
       number->setAutoGroup(std::string(keys::kGroupFinishableTasks));
     addChild(taskBadge_);
   } else {
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string("任务数字显示出错"));
+    log(frame::LogType::_ErrorLog, std::string("任务数字显示出错"));
   }
   if (!chatBadge_) {
     chatBadge_ = rt::Bitmap::create(services().picture("art/num_n.png"));

@@ -12,6 +12,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/language/LanguageManage.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 
@@ -118,7 +119,7 @@ void RollingNotice::show(const std::shared_ptr<rt::Object>& entry, State state) 
   cancelPause();  // a push during a pause starts the entry now; the old pause must not cut the next one short
   state_ = state;
   const std::string msg = rt::HtmlText::escape(entry->get("msg").toString());
-  text_->setHtmlText(frame::g::language().getString(keys::kTextRollNotice, msg));
+  text_->setHtmlText(lang(keys::kTextRollNotice, {rt::Value(msg)}));
   text_->setWidth(text_->textWidth() + kTextPadding);
   text_->setHeight(text_->textHeight() + kTextPadding);
   addChild(background_);

@@ -18,6 +18,7 @@
 #include "frame/log/LogType.h"
 #include "frame/system/ErrorManage.h"
 #include "frame/system/Status.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/ViewSprite.h"
@@ -257,7 +258,7 @@ void VXStage::forgetPending(const std::shared_ptr<rt::DisplayObject>& screen) {
 }
 
 void VXStage::modleChooes(const std::string& item, bool topMask) {
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogSwitch) + item);
+  log(frame::LogType::_UserAction, std::string(keys::kLogSwitch) + item);
   clearAllWin();
   auto screen = createByItem(item);
   if (!screen) {
@@ -277,8 +278,7 @@ void VXStage::modleChooes(const std::string& item, bool topMask) {
   if (child_->numChildren() == 1 && child_->children().front() == screen) {
     auto* v = asView(screen);
     if (v && v->isInit && v->isOperating) {
-      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction,
-                              std::string(keys::kLogSwitchShown) + item);
+      log(frame::LogType::_UserAction, std::string(keys::kLogSwitchShown) + item);
       v->addStage();
     }
     return;
@@ -369,10 +369,10 @@ void VXStage::cleanUpFrame() {
 
 std::shared_ptr<rt::DisplayObject> VXStage::modleWindow(const std::string& item) {
   finishCentreSlide();
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogWindow) + item);
+  log(frame::LogType::_UserAction, std::string(keys::kLogWindow) + item);
   auto window = createByItem(item);
   if (!window) {
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogWindowFailed));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogWindowFailed));
     return nullptr;
   }
   forgetPending(window);
@@ -383,8 +383,7 @@ std::shared_ptr<rt::DisplayObject> VXStage::modleWindow(const std::string& item)
   if (window->parent() == win_) {
     auto* v = asView(window);
     if (v && v->isInit && v->isOperating) {
-      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction,
-                              std::string(keys::kLogWindowShown) + item);
+      log(frame::LogType::_UserAction, std::string(keys::kLogWindowShown) + item);
       v->addStage();
     }
     if (!stillOpening(window)) return window;

@@ -6,8 +6,8 @@
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/prize/PrizeKeys.h"
 #include "ui/language/LanguageApi.h"
@@ -146,7 +146,7 @@ void GetPrizeResultView::runOver() {
   callback = {};
   if (!over) return;
   over();
-  frame::g::log().pushLog(this, frame::LogType::_UserAction, keys::kLogOver);
+  log(frame::LogType::_UserAction, keys::kLogOver, this);
 }
 
 void GetPrizeResultView::bindLabels() {
@@ -165,7 +165,7 @@ void GetPrizeResultView::build(const rt::Value& gains) {
   if (rt::Function enter = std::move(enterFunction)) {
     enterFunction = {};
     enter();
-    frame::g::log().pushLog(this, frame::LogType::_UserAction, keys::kLogEnter);
+    log(frame::LogType::_UserAction, keys::kLogEnter, this);
   }
   isPlaying_ = true;
   phase_ = Phase::Growing;
@@ -206,7 +206,7 @@ void GetPrizeResultView::build(const rt::Value& gains) {
     itemsField_->setDefaultTextFormat(format);
     // The award's lines are markup of their own (each name in its quality's colour, its names escaped when
     // they were made): drawn as such, never as their tags.
-    itemsField_->setHtmlText(ui::language().getString(keys::kTextItems, {*card}));
+    itemsField_->setHtmlText(lang(keys::kTextItems, {*card}));
     const double y = titleHeight + kLabelTop + kRowStep * static_cast<double>(icons_.size());
     itemsIcon_->setX(kIconX);
     itemsIcon_->setY(y);

@@ -5,6 +5,7 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/model/system_edition.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
@@ -113,8 +114,7 @@ void PromotionBar::setData(const rt::Value& activity) {
   setBg(nullptr);
   address_ = address.value_or("");
   if (!address) {
-    frame::g::log().pushLog(frame::LogSource(this), frame::LogType::_Warning,
-                            std::string(keys::kLogBadBanner) + o->get("image_link").toString());
+    log(frame::LogType::_Warning, std::string(keys::kLogBadBanner) + o->get("image_link").toString(), frame::LogSource(this));
     return;
   }
   if (auto stored = services().scratchPicture(address_)) {

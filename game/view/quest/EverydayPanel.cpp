@@ -4,12 +4,12 @@
 #include <string>
 
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/progression/ClientVarKeys.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/quest/GoPrizeBar.h"
@@ -90,7 +90,7 @@ void EverydayPanel::moduleAddStage() {
       stripShown_ = true;
       y = strip_->height();
     } else {
-      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogBadShowcase));
+      log(frame::LogType::_ErrorLog, std::string(keys::kLogBadShowcase));
     }
   }
   y += kFirstGap;

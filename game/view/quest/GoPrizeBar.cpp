@@ -6,7 +6,6 @@
 
 #include "engine/value/Bind.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/ControlKeys.h"
 #include "game/control/Scene.h"
@@ -17,6 +16,7 @@
 #include "game/model/info_user.h"
 #include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/rules/progression/TaskChain.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CopyKeys.h"
@@ -76,7 +76,7 @@ void GoPrizeBar::updateView() {
   row_ = model::progression::dailyRow(kind_, facts());
   emptyBag();  // what the last reading showed
   if (!row_.known) {
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogBadKind));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogBadKind));
     return;
   }
   shown(flag_, kit::picture(*this, {.name = "flag", .art = row_.open ? keys::kPicFlagOpen : keys::kPicFlagDone}));

@@ -6,7 +6,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/model/info_friend.h"
 #include "game/model/info_root.h"
@@ -83,7 +82,7 @@ void PrizeBar::updateView(double taskId, bool claimable) {
   auto read = services().read();
   auto row = read ? read->questInfo().getItem("task_id", rt::Value(static_cast<int32_t>(taskId))) : std::nullopt;
   if (!row) {
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogNoRow));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogNoRow));
     return;
   }
   endPulse();

@@ -6,7 +6,6 @@
 #include "engine/display/DisplayObject.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/ControlKeys.h"
 #include "game/handle/AwardDataManager.h"
@@ -17,6 +16,7 @@
 #include "game/model/rules/progression/QuestRules.h"
 #include "game/net/guild.h"
 #include "game/net/task.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/quest/QuestKeys.h"
 
@@ -66,7 +66,7 @@ int64_t chainCap(ChainView view) {
 
 ChainOutcome applyTaskReply(ChainView view, int64_t current, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs) {
   ChainOutcome out{.nextId = rs.miNextTaskID};
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_SocketInfo, "next " + std::to_string(out.nextId));
+  log(frame::LogType::_SocketInfo, "next " + std::to_string(out.nextId));
   if (current <= 0) {
     setChainTask(view, out.nextId, 0);
     return out;

@@ -69,7 +69,7 @@ void WeekBar::show(const std::vector<model::MeiRiZhanShiModel>& group, const mod
     plate->setX((kBoxWidth - plate->width()) / 2);
   shown(kit::label(*this, {.name = "title", .x = kBoxWidth / 2, .y = kBoxY + 14, .text = keys::kTextStripTitle,
                            .values = {rt::Value(static_cast<double>(days))}, .centred = true}));
-  const std::string detail = strip_.todayShown ? lang(today.show_des()) : ui::language().getString(std::string(keys::kTextNotToday));
+  const std::string detail = strip_.todayShown ? lang(today.show_des()) : lang(std::string(keys::kTextNotToday));
   detailText(*this, "detail", 20, kBoxY + 60, detail);
   // The go button follows today's task while its award is not claimed.
   auto task = info.allTaskList().getItem("id", rt::Value(today.task_Id()));

@@ -11,7 +11,6 @@
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/handle/EquipCount.h"
 #include "game/handle/RoleCardSort.h"
@@ -54,7 +53,7 @@ std::shared_ptr<rt::Array> arrayOf(const std::vector<uint32_t>& ids) {
   for (uint32_t v : ids) a->push(id(v));
   return a;
 }
-void userLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, line); }
+void userLog(const std::string& line) { log(frame::LogType::_UserAction, line); }
 // The bag limits from the player's record and the tables, the title taken from the prestige as the
 // shared bag count does.
 int32_t title(const model::InfoModel& info, const model::ReadModel& read) {

@@ -7,13 +7,11 @@
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/shop/ShopKeys.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::shop {
 
@@ -102,7 +100,7 @@ void BuyResultWeb::showContent() {
                                   .y = top_->y() + kDividerY, .art = keys::kPicWebDivider});
   addChild(close_);
   addChild(refresh_);
-  frame::g::log().pushLog(this, frame::LogType::_UserAction, "已经向 " + logged_ + " 请求充值数据");
+  log(frame::LogType::_UserAction, "已经向 " + logged_ + " 请求充值数据", this);
   if (stage()) {
     auto sys = services().settings();
     auto rect = rt::Object::create();

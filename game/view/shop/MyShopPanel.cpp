@@ -6,10 +6,10 @@
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/model/system/GuideAnchors.h"
+#include "game/view/Lang.h"
 #include "game/view/shop/ShopKeys.h"
 #include "ui/language/LanguageManage.h"
 
@@ -102,18 +102,18 @@ void MyShopPanel::moduleDelStage() {
 
 void MyShopPanel::clicked(std::string_view which) {
   services().playSound(keys::kSoundButton, keys::kSoundGroup);
-  auto log = [this](std::string_view line) { frame::g::log().pushLog(this, frame::LogType::_Ordinary, line); };
+  auto note = [this](std::string_view line) { log(frame::LogType::_Ordinary, line, this); };
   if (which == keys::kImgLottery) {
-    log(keys::kLogLottery);
+    note(keys::kLogLottery);
     scene::switchModule(keys::kItemLottery);
   } else if (which == keys::kImgTopUp) {
-    log(keys::kLogTopUp);
+    note(keys::kLogTopUp);
     scene::switchModule(keys::kItemTopUp);
   } else if (which == keys::kImgBag) {
-    log(keys::kLogBag);
+    note(keys::kLogBag);
     prompt(prompts::BuyBag{});
   } else {
-    log(keys::kLogPower);
+    note(keys::kLogPower);
     auto user = services().info().user();
     if (user.power() < user.powerMax()) prompt(prompts::BuyPower{.type = 1});
     else prompt(prompts::PowerFull{});

@@ -1,7 +1,6 @@
 #include "game/view/strengthen/EquipCardRow.h"
 
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "game/model/rules/Strengthening.h"
 #include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
@@ -49,7 +48,7 @@ void EquipCardRow::setServerId(uint32_t id) {
   if (lower_) lower_->setWidth(look_.lowerWidth);
   const auto lines = model::rules::equipTwoLines(*row, item->level(), read->skillActive());
   if (lines.skillMissing && row->Type() == 2)
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogMissingSkill));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogMissingSkill));
   auto line = [&](const model::rules::AttributeLine& l, double y, std::string_view name) -> std::shared_ptr<ui::BitmapText> {
     if (l.label.empty()) return nullptr;
     const std::string value = l.valueIsTextId ? lang(l.value) : l.value;

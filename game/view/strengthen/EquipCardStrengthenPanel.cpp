@@ -3,12 +3,12 @@
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Array.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/handle/Request.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -102,8 +102,7 @@ bool EquipCardStrengthenPanel::setServerId(uint32_t id) {
   const auto row = item && read ? read->cardEquip().getItem("Id", idValue(item->planId())) : std::nullopt;
   if (!row) {
     preview_ = {};
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Ordinary,
-                            std::string(keys::kLogMissingCardError) + std::to_string(item ? item->planId() : 0) +
+    log(frame::LogType::_Ordinary, std::string(keys::kLogMissingCardError) + std::to_string(item ? item->planId() : 0) +
                                 std::string(keys::kLogServerIdPart) + std::to_string(id));
     doReturn();
     return false;

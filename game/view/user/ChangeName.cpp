@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/app/ASLanguage.h"
 #include "game/app/IGameAlert.h"
@@ -19,7 +18,6 @@
 #include "game/model/rules/UserRules.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace vars = model::progression::vars;
 
@@ -121,7 +119,7 @@ void ChangeName::confirm() {
         .fault = [](const handle::RequestFault& fault) {
           faults(keys::kLogRenameFailed)(fault);
           if (fault.why != handle::RequestFailure::ShortBody && fault.why != handle::RequestFailure::NoReply) return;
-          frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogRenameFailed));
+          log(frame::LogType::_UserAction, std::string(keys::kLogRenameFailed));
         }});
 }
 

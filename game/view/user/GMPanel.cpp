@@ -5,7 +5,6 @@
 #include "engine/display/Graphics.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/model/system_edition.h"
@@ -71,11 +70,11 @@ void GMPanel::moduleAddStage() {
                                 .onTap = tap(&GMPanel::doReturn)});
   auto sys = services().settings();
   const std::string id = contactId();
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogGmContact) + id);
-  const bool contact = !ui::language().getString(id, {}).empty();
+  log(frame::LogType::_UserAction, std::string(keys::kLogGmContact) + id);
+  const bool contact = !lang(id).empty();
   const std::string edition = sys.platformType();
   if (edition.substr(0, 3) == "ios")
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogGmNoQuit));
+    log(frame::LogType::_UserAction, std::string(keys::kLogGmNoQuit));
   entries_.clear();
   for (auto e : rules::gmEntries(edition, sys.webMessage().paypt(), sys.webMessage().pt(), contact)) entries_.emplace_back(e);
   shown(kit::list<GMComponent>(*this,

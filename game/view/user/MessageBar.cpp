@@ -8,6 +8,7 @@
 #include "engine/display/text/HtmlText.h"
 #include "game/model/info_friend.h"
 #include "game/model/rules/Inbox.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
@@ -16,7 +17,6 @@
 #include "game/model/rules/UserRules.h"
 #include "game/view/user/MessageLook.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::user {
 
@@ -47,7 +47,6 @@ std::shared_ptr<MessageBar> MessageBar::create() { return std::shared_ptr<Messag
 std::optional<MessageBar::Texts> MessageBar::textsOf(const model::MessageModel& message) {
   const auto look = lookOf(message.message_type());
   if (!look) return std::nullopt;
-  auto& lang = ui::language();
   const std::string name = esc(message.sender_name());
   const rt::Value sender(static_cast<double>(message.sender_id()));
   Texts texts;
@@ -56,8 +55,8 @@ std::optional<MessageBar::Texts> MessageBar::textsOf(const model::MessageModel& 
     case 1:
     case 8:
     case 9:
-    case 10: texts.content = lang.getString(look->content, {rt::Value(esc(message.msg()))}); break;
-    case 11: texts.content = lang.getString(look->content, {}); break;
+    case 10: texts.content = lang(look->content, {rt::Value(esc(message.msg()))}); break;
+    case 11: texts.content = lang(look->content); break;
     case 12: {
       auto read = services().read();
       auto gate = rules::gateContent(message.msg(), [&read](uint32_t id) -> std::optional<std::string> {
@@ -66,26 +65,26 @@ std::optional<MessageBar::Texts> MessageBar::textsOf(const model::MessageModel& 
         if (!row) return std::nullopt;
         return std::to_string(row->gate_name());
       });
-      if (gate) texts.content = lang.getString(gate->id, {rt::Value(esc(lang.getString(gate->gateNameId, {}))),
+      if (gate) texts.content = lang(gate->id, {rt::Value(esc(lang(gate->gateNameId))),
                                                           rt::Value(esc(gate->value))});
       break;
     }
     case 2:
-      texts.content = lang.getString(look->content, {rt::Value(name), sender, rt::Value(esc(message.msg()))});
+      texts.content = lang(look->content, {rt::Value(name), sender, rt::Value(esc(message.msg()))});
       break;
     case 3: {
       auto known = services().info().friendList().getItem("id", sender);
       texts.friendAlready = known.has_value();
-      texts.content = known ? lang.getString("GGM40003", {rt::Value(name), sender,
+      texts.content = known ? lang("GGM40003", {rt::Value(name), sender,
                                                           rt::Value(static_cast<double>(known->friendLv()))})
-                            : lang.getString(look->content, {rt::Value(name), sender});
+                            : lang(look->content, {rt::Value(name), sender});
       break;
     }
-    default: texts.content = lang.getString(look->content, {rt::Value(name), sender}); break;
+    default: texts.content = lang(look->content, {rt::Value(name), sender}); break;
   }
   const auto age = model::rules::ageText(static_cast<uint32_t>(message.send_time()));
-  texts.age = age.value > 0 ? lang.getString(age.id, {rt::Value(static_cast<double>(age.value))})
-                            : lang.getString(age.id, {});
+  texts.age = age.value > 0 ? lang(age.id, {rt::Value(static_cast<double>(age.value))})
+                            : lang(age.id);
   return texts;
 }
 

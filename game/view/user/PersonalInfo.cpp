@@ -136,7 +136,7 @@ void PersonalInfo::dropValues() {
 void PersonalInfo::close() { scene::closeWindow(shared_from_this()); }
 
 void PersonalInfo::setValue(std::string_view labelId, std::string_view valueId, std::vector<rt::Value> values, double y) {
-  setPlainValue(labelId, ui::language().getString(valueId, values), y);
+  setPlainValue(labelId, lang(valueId, values), y);
 }
 
 void PersonalInfo::setPlainValue(std::string_view labelId, const std::string& text, double y) {
@@ -181,7 +181,7 @@ void PersonalInfo::drawValues() {
   std::string title;
   if (auto read = services().read())
     if (auto row = read->official().getItem("official_id", rt::Value(static_cast<double>(user.officer()))))
-      title = ui::language().getString(std::to_string(row->official_name()), {});
+      title = lang(std::to_string(row->official_name()));
   setValue("GZA00027", "GZA00028", {rt::Value(title)}, rowY(5));
   setValue("GZA00029", "GZA00030", {num(user.prestige())}, rowY(6));
   setValue("GZA00032", "GZA00033", {num(user.gold())}, rowY(7));
@@ -189,11 +189,11 @@ void PersonalInfo::drawValues() {
   setValue("GZA00036", "GZA00037", {num(user.honor())}, rowY(9));
   setValue("GZA00038", "GZA00039", {num(user.friendship())}, rowY(10));
   setValue("GZA00042", "GZA00043", {num(user.power()), num(user.powerMax())}, rowY(11));
-  setPlainValue("GZA00044", user.power() >= user.powerMax() ? ui::language().getString(keys::kTextPowerFull, {})
+  setPlainValue("GZA00044", user.power() >= user.powerMax() ? lang(keys::kTextPowerFull)
                                                             : rules::refillText(user.powerNextTime()),
                 rowY(12));
   setValue("GZA00047", "GZA00048", {num(user.energy()), num(user.energyMax())}, rowY(13));
-  setPlainValue("GZA00049", user.energy() >= user.energyMax() ? ui::language().getString(keys::kTextEnergyFull, {})
+  setPlainValue("GZA00049", user.energy() >= user.energyMax() ? lang(keys::kTextEnergyFull)
                                                               : rules::refillText(user.energyNextTime()),
                 rowY(14));
   if (auto it = buttons_.find("guild"); it != buttons_.end() && it->second)

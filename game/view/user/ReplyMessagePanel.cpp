@@ -5,6 +5,7 @@
 
 #include "engine/value/Bind.h"
 #include "game/control/Prompts.h"
+#include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/NineRects.h"
@@ -12,7 +13,6 @@
 #include "game/view/user/UserKeys.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::user {
 namespace {
@@ -31,7 +31,7 @@ std::shared_ptr<ReplyMessagePanel> ReplyMessagePanel::create(std::function<void(
 
 void ReplyMessagePanel::build() {
   setName("replyBox");
-  hint_ = ui::language().getString(keys::kTextReplyHint, {});
+  hint_ = lang(keys::kTextReplyHint);
   components::registerNineRect(keys::kArtWindowBg, 30, 30, 30, 30);
   background_ = components::nineRect(keys::kArtWindowBg, kWidth, kHeight);
   if (background_) {

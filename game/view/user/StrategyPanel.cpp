@@ -8,11 +8,11 @@
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "frame/time/TimeObj.h"
 #include "game/control/Scene.h"
 #include "game/model/system_edition.h"
+#include "game/view/Lang.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/UserKeys.h"
@@ -119,7 +119,7 @@ void StrategyPanel::onFetched(const rt::Value& reply) {
 void StrategyPanel::onGetMessageComplete(const std::string& body) {
   frame::g::event().runEventBridge(keys::kCloseWaiting);
   if (body.empty()) {
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogGuideEmpty));
+    log(frame::LogType::_ErrorLog, std::string(keys::kLogGuideEmpty));
     return;
   }
   // Parsed first, so pretty-printed JSON reads; line breaks inside the texts become "<br>" afterwards.
@@ -184,7 +184,7 @@ void StrategyContentPanel::myMethord(const rt::Value& article) {
   shown(content_, kit::field(*holder_, {.name = "content", .w = kContentWidth, .h = 20, .wrap = true}));
   content_->setCondenseWhite(true);
   content_->setTextColor(0xFFFFFF);
-  content_->setHtmlText(ui::language().getString(keys::kTextGuideArticle, {rt::Value(text(article, "content"))}));
+  content_->setHtmlText(lang(keys::kTextGuideArticle, {rt::Value(text(article, "content"))}));
   content_->setHeight(content_->textHeight() + 8);
   kit::refill(pane_, holder_);
 }

@@ -5,7 +5,6 @@
 
 #include "engine/display/MouseEvent.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/handle/WorldBossManager.h"
@@ -27,7 +26,6 @@
 #include "lib/util/TimeToString.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
-#include "ui/language/LanguageManage.h"
 
 namespace view::worldboss {
 namespace {
@@ -48,7 +46,7 @@ constexpr double kBarRise = 55;
 
 rt::Value number(double n) { return rt::Value(n); }
 
-void warn(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Warning, line); }
+void warn(const std::string& line) { log(frame::LogType::_Warning, line); }
 
 // The boss rows of the activity table, in table order.
 std::vector<model::ActivityMessageModel> bossRows() {
