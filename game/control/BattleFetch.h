@@ -43,7 +43,7 @@ namespace game::control {
 
 // Battle fetches: the connection kept for the round requests, the failure alert, the overlay. A fight's
 // start changes the player's state and is never sent again on its own; the round fetches only read.
-inline constexpr RequestOptions kFightStart{.changesState = true, .keepConnection = true, .alertOnFailure = true};
+inline constexpr RequestOptions kFightStart{.changesState = true, .keepConnection = true};
 inline constexpr RequestOptions kRoundFetch{.repeat = 5, .keepConnection = true, .alertOnFailure = true};
 
 // ---- The published fight

@@ -175,8 +175,13 @@ std::string AwardDataManager::getGiftString(int32_t giftId) {
 
 namespace {
 
-// The gains record of an award, applied to the player's state; `gained` says whether it holds anything.
-std::shared_ptr<rt::Object> applied(const game::net::Stru_AWARD_INFO& award, bool& gained) {
+// An award applied to the player's state: its gains record, and whether that holds anything.
+struct Applied {
+  std::shared_ptr<rt::Object> gains;
+  bool gainedAny = false;
+};
+
+Applied applied(const game::net::Stru_AWARD_INFO& award) {
   auto& all = app::AllData::getInstance();
   auto& info = all.info();
   const auto& read = all.read();
@@ -231,22 +236,18 @@ std::shared_ptr<rt::Object> applied(const game::net::Stru_AWARD_INFO& award, boo
   }
   if (!summary.empty()) gain->set("card", summary);
 
-  gained = !summary.empty();
-  for (const auto& [field, sum] : sums) gained = gained || sum != 0;
-  return gain;
+  bool gainedAny = !summary.empty();
+  for (const auto& [field, sum] : sums) gainedAny = gainedAny || sum != 0;
+  return {std::move(gain), gainedAny};
 }
 
 }  // namespace
 
-std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award) {
-  bool gained = false;
-  return applied(award, gained);
-}
+std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award) { return applied(award).gains; }
 
 std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award, const GainsPanel& panel) {
-  bool gained = false;
-  auto gain = applied(award, gained);
-  if (!gained) return gain;
+  auto [gain, gainedAny] = applied(award);
+  if (!gainedAny) return gain;
   playGains(rt::Value(gain), panel);
   frame::g::log().pushLog(frame::LogSource(panel.on.lock().get()), frame::LogType::_UserAction,
                           std::string(keys::kAwardApplied));

@@ -61,7 +61,7 @@ void setDefenders(const SC_PACK_GUILD_FIGHTING_INFO_RS& info) {
 // The reads of the war repeat once; what changes the war (a start, the defenders, its end) is never sent
 // again on its own.
 constexpr RequestOptions kWarRead{.repeat = 1, .alertOnFailure = true};
-constexpr RequestOptions kWarChange{.changesState = true, .alertOnFailure = true};
+constexpr RequestOptions kWarChange{.changesState = true};
 
 // Sends; the accepted reply goes to `onAccepted`. A refusal is logged and shown (after `onRefused`); a reply
 // of another id reopens the login window. A body that ends early has been logged by its decoder and has the

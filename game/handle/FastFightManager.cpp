@@ -45,7 +45,7 @@ std::string lang(std::string_view id) { return ui::language().getString(id); }
 void log(const std::string& line) { frame::g::mlog("FastFightManager " + line); }
 
 // A sweep spends power and gives an award: never sent again on its own.
-constexpr RequestOptions kSweepOptions{.changesState = true, .alertOnFailure = true};
+constexpr RequestOptions kSweepOptions{.changesState = true};
 
 // The tick box and its label, made once.
 const std::shared_ptr<rt::Sprite>& boxWithLabel() {

@@ -468,7 +468,7 @@ void LoginManager::sendDelRole(uint32_t userId, Callback success, Callback failu
   // A deletion is never sent again on its own. A refusal shows the server's text and a lost one says that
   // its outcome is unknown; only a lost one tells the caller, whose screen waits for it.
   request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+      rq, {.changesState = true}, nullptr,
       [success = std::move(success)](SC_PACK_PLAYER_DELETA_USER_RS&) { run(success); },
       [failure = std::move(failure)](const RequestFault& fault) {
         showFault(fault, {.wrongId = "Socket "});

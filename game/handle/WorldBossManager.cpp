@@ -31,7 +31,7 @@ using Callback = WorldBossManager::Callback;
 
 constexpr RequestOptions kBossRead{.repeat = 1, .alertOnFailure = true};
 // An inspiration is bought: never sent again on its own.
-constexpr RequestOptions kInspire{.changesState = true, .alertOnFailure = true};
+constexpr RequestOptions kInspire{.changesState = true};
 constexpr RequestOptions kActivitySend{.repeat = 1, .keepConnection = true, .alertOnFailure = true};
 
 struct Slot {

@@ -135,7 +135,7 @@ void AddPointFriendPanel::sendClear() {
   const uint32_t sentId = clearing_;
   const uint8_t kind = kind_;
   const int64_t cost = kind == 0 ? pointCost_ : rmbCost_;
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply =
             [sentId, kind, cost](game::net::SC_PACK_RESET_FIREND_CD_RS& rs) {
               // The reply names its friend: it clears only the one asked about.

@@ -326,7 +326,7 @@ void AddPointPanel::sendAdd(uint8_t attr) {
   sentCard_ = cardId;
   sentFriend_ = friendId;
   sentParts_ = trainedParts(cardId);
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply =
             [cardId, friendId, price, hours](game::net::SC_PACK_PLAYER_CARD_CULTIVATE_RS& rs) {
               applyTrained(cardId, *rs.moCardCambatBaseInfo);

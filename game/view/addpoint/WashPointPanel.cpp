@@ -250,7 +250,7 @@ void WashPointPanel::sendWash(uint8_t attr, int64_t price, uint32_t points) {
   sentCard_ = serverId_;
   sentParts_ = trainedParts(serverId_);
   const uint32_t cardId = serverId_;
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply =
             [cardId, price](game::net::SC_PACK_PLAYER_WASH_POINT_RS& rs) {
               applyTrained(cardId, *rs.moCardCambatBaseInfo);

@@ -93,7 +93,7 @@ void AllianceGoldSend::doSend() {
   rq->miCount = static_cast<uint8_t>(sent.size());
   // The funds of the reply are the guild's after the request, refused or not.
   auto keepFunds = [](uint32_t gold) { services().info().alliance().setGold(gold); };
-  send(rq, {.changesState = true, .alertOnFailure = false},
+  send(rq, {.changesState = true},
        {.apply =
             [sent, keepFunds](game::net::SC_PACK_GUILD_MONEY_DISTRIBUTION_RS& rs) {
               keepFunds(rs.miGuildMoney);

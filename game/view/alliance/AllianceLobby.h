@@ -18,7 +18,7 @@ namespace view::alliance {
 inline constexpr handle::RequestOptions kLobbySend{.repeat = 2, .alertOnFailure = true};
 // A request that changes the guild or the player's standing: sent once, never again on its own; when the
 // connection fails its retry alert lets the player decide.
-inline constexpr handle::RequestOptions kGuildChange{.changesState = true, .alertOnFailure = true};
+inline constexpr handle::RequestOptions kGuildChange{.changesState = true};
 
 // The guild's reaction to a reply that is not accepted: the expelled and accepted codes mean that the
 // player's standing changed on the server meanwhile and show their guild prompts, whose button leads home;

@@ -120,7 +120,7 @@ void DisplayPropsCard::tapLock() {
   auto rq = lockRequest(id, lock, kLockEquipment);
   if (!rq) return;
   // A lock changes the card on the server: never sent again on its own. A cut-off reply changes nothing.
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [id, lock](game::net::SC_PACK_PLAYER_CARD_PROTECT_RS&) { applyLock(id, lock, kLockEquipment); },
         .show = [this, id, lock] {
           if (serverId_ == id) setLockLabel(lock);

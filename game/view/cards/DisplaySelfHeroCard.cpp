@@ -226,7 +226,7 @@ void DisplaySelfHeroCard::tapLock() {
   auto rq = lockRequest(id, lock, kLockRoleCard);
   if (!rq) return;
   // A lock changes the card on the server: never sent again on its own. A cut-off reply changes nothing.
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [id, lock](game::net::SC_PACK_PLAYER_CARD_PROTECT_RS&) { applyLock(id, lock, kLockRoleCard); },
         .show = [this, lock] { setLockLabel(lock); },
         .fault = faults(keys::kLogRoleLockWrongId)});

@@ -128,7 +128,7 @@ void EquipSelectPanel::changeEquipRq() {
   *rq->miEquipIDList = ids;
   // Sent as the window leaves: the reply confirms the change or rolls the opening held in `change` back,
   // with no window to show it.
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [](game::net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS&) {
           frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestChange);
           notify();

@@ -451,7 +451,7 @@ void ChuanchengPanel::sendInherit() {
   rq.miMatCardId = materialId;
   rq.miInheritanceType = static_cast<int8_t>(model::cards::inheritChoice(r.shentong(), r.zhenfa()));
   sentMain_ = mainId;
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply =
             [mainId, materialId, cost](game::net::SC_PACK_CARD_CULTURAL_RS& rs) {
               log(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + "0");

@@ -168,7 +168,7 @@ void AddFriends::add() {
   rq->miFriendID = *id;
   // A friend request is a change on the server: never sent again on its own. The friend joins the list
   // whatever became of the window.
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) { applyAdded(rs); },
         .show = &AddFriends::onAdded,
         .fault = faults(keys::kLogAddFriendWrongId),

@@ -263,7 +263,7 @@ void FightingFriends::okFun() {
   const int32_t type = selectFriendType_;
   const int64_t price = points ? pointPrice_ : premiumPrice_;
   // A clear is paid: its reply reaches the balance and the friend's cool-down whatever became of the screen.
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [asked, points, price](SC_PACK_RESET_FIREND_CD_RS& rs) { applyClear(asked, points, price, rs); },
         .show = [this, asked, type](SC_PACK_RESET_FIREND_CD_RS& rs) {
           if (rs.miFirendID != asked) return;

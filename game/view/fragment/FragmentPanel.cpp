@@ -453,7 +453,7 @@ void FragmentPanel::sendEquipFragmentRq() {
   sending_ = true;
   game::net::CS_PACK_PLAYER_PATCH_COMBINING_RQ rq;
   rq.miPropsID = static_cast<int32_t>(picked_.serverId);
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [refresh = tap(&FragmentPanel::refreshEquips)](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS& rs) {
           if (rs.miType != 2) {
             logError(std::string(keys::kLogEquipFailed));
@@ -558,7 +558,7 @@ void FragmentPanel::sendBuyBagRequest() {
   };
   game::net::CS_PACK_PLAYER_BOUGHT_RQ rq;
   rq.miBoughtType = kBagRoomType;
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply =
             [notice](game::net::SC_PACK_PLAYER_BOUGHT_RS& rs) {
               // An accepted reply for another purchase is the server's fault, shown as one.

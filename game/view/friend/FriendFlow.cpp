@@ -167,7 +167,7 @@ void FriendFlow::collect() {
   // Goods go into the bag on the server: never sent again on its own. The bag takes them even when the
   // list has gone.
   handle::request(
-      net::CS_PACK_PLAYER_GET_UPDATE_SWAP_RQ{}, {.changesState = true, .alertOnFailure = true}, nullptr,
+      net::CS_PACK_PLAYER_GET_UPDATE_SWAP_RQ{}, {.changesState = true}, nullptr,
       [screens = screens_](net::SC_PACK_PLAYER_GET_UPDATE_SWAP_RS& rs) {
         const std::string gains = applyCollected(rs);
         tell(screens, [&gains](FriendScreens& s) {
@@ -276,7 +276,7 @@ void FriendFlow::sendClearing(const Clearing& clearing) {
   // The reply charges what this request asked for, whatever was tapped since, and whether the list still
   // stands or not.
   handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+      rq, {.changesState = true}, nullptr,
       [screens = screens_, clearing](net::SC_PACK_RESET_FIREND_CD_RS& rs) {
         if (!applyCleared(clearing, rs)) return;
         tell(screens, [&rs](FriendScreens& s) { s.redrawFriend(rs.miFirendID); });

@@ -366,7 +366,7 @@ void FriendInfoWin::deleteFriend() {
   net::CS_PACK_PLAYER_DEL_FRIEND_RQ rq;
   rq.miDelFirendID = id;
   // The friend goes even when the window has closed meanwhile.
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [id](net::SC_PACK_PLAYER_DEL_FRIEND_RS&) {
           frame::g::mlog(std::string(keys::kLogDeleted));
           removeFriend(id);
@@ -395,7 +395,7 @@ void FriendInfoWin::sendText(uint32_t friendId, const std::string& text) {
   net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ rq;
   rq.miReceiverID = friendId;
   rq.mstrMessage = text;
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.show = [this](net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS&) {
           services().tips(keys::kTextMessageSent);
           frame::g::mlog(std::string(keys::kLogMessageSent));

@@ -24,6 +24,7 @@
 #include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/imperial/ImperialKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -81,10 +82,14 @@ void ImperialExamPanel::moduleInit() {
   g.endFill();
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&ImperialExamPanel::doReturn)});
-  box_ = kit::picture(*this, {.name = "box", .x = kBoxX, .y = kBoxY, .art = keys::kPicBox});
+  // The question box is nine-sliced: its corners keep their size however long the question.
+  components::registerDefaultRect();
+  box_ = components::nineRect(keys::kPicBox, kBoxW, kBoxH);
   if (box_) {
-    box_->setWidth(kBoxW);
-    box_->setHeight(kBoxH);
+    box_->setName("box");
+    box_->setX(kBoxX);
+    box_->setY(kBoxY);
+    addChild(box_);
   }
   group_ = components::SelectGroup::create();
   for (size_t i = 0; i < rows_.size(); ++i) {
@@ -142,7 +147,8 @@ void ImperialExamPanel::moduleDelStage() {
 bool ImperialExamPanel::taking() const { return state_ == State::Question && answered_ < questions_.size(); }
 
 void ImperialExamPanel::showQuiz(bool on) {
-  for (auto* p : {&box_, &rightIcon_, &wrongIcon_})
+  if (box_) box_->setVisible(on);
+  for (auto* p : {&rightIcon_, &wrongIcon_})
     if (*p) (*p)->setVisible(on);
   for (auto& r : rows_)
     if (r) r->setVisible(on);
@@ -171,7 +177,7 @@ void ImperialExamPanel::reqExam() {
   rq->miAnswerType = static_cast<uint8_t>(exam.answerType());
   rq->miCount = 0;
   action("已经发送请求开始科举请求");
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
           socketLog("请求开始科举回应, 结果码:" + std::to_string(rs.miResult));
         },
@@ -384,7 +390,7 @@ void ImperialExamPanel::settle() {
   const auto panel = gainsPanel();
   awardOver_ = false;
   auto over = tap(&ImperialExamPanel::prizeOverIn, activation_);
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [vars = vars_, sure = sureBought_, panel, over](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
           socketLog("请求结算科举回应, 结果码:" + std::to_string(rs.miResult));
           applySettled(rs, vars, sure, panel, over);

@@ -108,7 +108,8 @@ class ImperialExamPanel : public BgViewSprite {
 
   std::shared_ptr<rt::Sprite> backdrop_;
   std::shared_ptr<components::DisplayButton> back_, commit_, sure_;
-  std::shared_ptr<rt::Bitmap> box_, rightIcon_, wrongIcon_, surePriceIcon_;
+  std::shared_ptr<rt::DisplayObject> box_;
+  std::shared_ptr<rt::Bitmap> rightIcon_, wrongIcon_, surePriceIcon_;
   // The three choice rows, one radio group.
   std::array<std::shared_ptr<components::RadioSimpleSelect>, 3> rows_;
   std::shared_ptr<components::SelectGroup> group_;

@@ -204,7 +204,7 @@ void ImperialPanel::quit() {
   };
   // Whatever the reply holds, the attempt is fetched again; only a lost request stops here. A refusal shows
   // nothing: the next fetch tells where the attempt stands.
-  send(std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RQ>(), {.changesState = true, .alertOnFailure = true},
+  send(std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RQ>(), {.changesState = true},
        {.apply = [forget](net::SC_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RS&) {
           action("由于超过2小时,成功结束科举答题");
           forget();
@@ -331,7 +331,7 @@ void ImperialPanel::claim() {
   // The gains panel stands on the own row while the lobby lives; the award reaches the player's state
   // either way.
   const auto panel = gainsPanel({.on = own_});
-  send(std::make_shared<net::CS_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RQ>(), {.changesState = true, .alertOnFailure = true},
+  send(std::make_shared<net::CS_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RQ>(), {.changesState = true},
        {.apply =
             [panel](net::SC_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RS& rs) {
               socketLog("科举答题领奖回应, 结果码:" + std::to_string(rs.miResult));

@@ -280,7 +280,7 @@ void ChangeTeam::submit() {
   game::net::CS_PACK_PLAYER_SELECT_ARMY_RQ rq;
   const auto entries = model::rules::selectArmyEntries(team);
   rq.miMembers->assign(entries.begin(), entries.end());
-  send(rq, {.changesState = true, .alertOnFailure = true, .showWaiting = true},
+  send(rq, {.changesState = true, .showWaiting = true},
        {.apply = [](game::net::SC_PACK_PLAYER_SELECT_ARMY_RS&) {
           frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestLineUpChanged);
         },
@@ -304,7 +304,7 @@ void ChangeTeam::chooseCaptain(uint32_t cardId) {
   }
   game::net::CS_PACK_PLAYER_SELECT_CAPTAIN_RQ rq;
   rq.miCardID = cardId;
-  send(rq, {.changesState = true, .alertOnFailure = true, .showWaiting = true},
+  send(rq, {.changesState = true, .showWaiting = true},
        {.apply =
             [cardId](game::net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS& rs) {
               frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestLineUpChanged);

@@ -45,7 +45,7 @@ app::AllData& all() { return app::AllData::getInstance(); }
 // The name request: one try, the connection kept, the connection's alert, the overlay. The creation makes
 // a player: never sent again on its own.
 constexpr handle::RequestOptions kAsk{.repeat = 1, .keepConnection = true, .alertOnFailure = true};
-constexpr handle::RequestOptions kCreate{.changesState = true, .keepConnection = true, .alertOnFailure = true};
+constexpr handle::RequestOptions kCreate{.changesState = true, .keepConnection = true};
 // The progress: two tries, closed when the queue empties, the failure comes back here.
 constexpr handle::RequestOptions kProgress{.repeat = 2};
 

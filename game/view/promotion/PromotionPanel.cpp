@@ -241,7 +241,7 @@ void PromotionPanel::sendClaim(uint32_t taskId, std::optional<ShareBefore> resto
   // A claim changes the player's state: never sent again on its own. Its award reaches the models whatever
   // became of the screen; a claim that does not go through gives the share back.
   auto summary = std::make_shared<std::string>();
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [taskId, summary](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS& rs) { *summary = applyClaim(taskId, rs); },
         .show = [this, summary] { showPrize(*summary); },
         .fault = [restore](const handle::RequestFault& fault) {

@@ -63,7 +63,7 @@ void PvpPanel::claim() {
   rq->miRank = services().info().userPVPData().rank();
   // The gains panel stands on the arena view while it lives; the award reaches the player's state either way.
   const auto panel = gainsPanel({.on = arena_});
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply =
             [panel](net::SC_PACK_PVP_RANK_AWARD_RS& rs) {
               WuShenTan::applyAward();

@@ -259,7 +259,7 @@ void PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items) {
   auto self = shared_from_this();
   auto next = rt::bindWeak(self, &PrizeFlow::finishRound);
   const handle::GainsPanel panel{.on = std::dynamic_pointer_cast<rt::DisplayObject>(screens_.lock())};
-  handle::request(rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+  handle::request(rq, {.changesState = true}, nullptr,
                   [claim = std::move(claim), next, panel](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
                     applyClaim(claim, rs, panel);
                     next();

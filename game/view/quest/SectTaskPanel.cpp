@@ -211,7 +211,7 @@ void SectTaskPanel::sendTask(int32_t taskId, uint32_t params, uint32_t giveUp) {
   // The chain's models follow the reply whether the screen still stands or not; the screen then shows the
   // outcome.
   auto outcome = std::make_shared<ChainOutcome>();
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [view = view_, current = currentTask(), outcome](net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs) {
           *outcome = applyTaskReply(view, current, rs);
         },
@@ -736,7 +736,7 @@ void SectTaskPanel::onBought(net::SC_PACK_GUILD_BUY_TASK_RS& rs) {
   auto rq = std::make_shared<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ>();
   rq->miTaskType = static_cast<uint8_t>(model::progression::kGuildTaskType);
   rq->miTaskID = 0;
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply = [](net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& r) { setChainTask(View::Guild, r.miNextTaskID, 0); },
         .show = &SectTaskPanel::createTask,
         .fault = taskFault});

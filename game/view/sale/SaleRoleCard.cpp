@@ -546,7 +546,7 @@ void SaleRoleCard::sell(uint32_t type, std::vector<uint32_t> ids, uint32_t total
     game::net::CS_PACK_PLAYER_SELL_CARD_RQ rq;
     rq.miCardCount = static_cast<uint8_t>(ids.size());
     *rq.moCards = ids;
-    send(rq, {.changesState = true, .alertOnFailure = true},
+    send(rq, {.changesState = true},
          {.apply = [ids, total](game::net::SC_PACK_PLAYER_SELL_CARD_RS&) { sold(1, ids, total); },
           .show = shown,
           .fault = faults(keys::kLogRoleWrongId)});
@@ -554,7 +554,7 @@ void SaleRoleCard::sell(uint32_t type, std::vector<uint32_t> ids, uint32_t total
     game::net::CS_PACK_PLAYER_SELL_EQUIP_RQ rq;
     rq.miCount = static_cast<uint8_t>(ids.size());
     *rq.miEquipList = ids;
-    send(rq, {.changesState = true, .alertOnFailure = true},
+    send(rq, {.changesState = true},
          {.apply = [ids, total](game::net::SC_PACK_PLAYER_SELL_EQUIP_RS&) { sold(2, ids, total); },
           .show = shown,
           .fault = faults(keys::kLogEquipWrongId)});
@@ -562,7 +562,7 @@ void SaleRoleCard::sell(uint32_t type, std::vector<uint32_t> ids, uint32_t total
     game::net::CS_PACK_PLAYER_SELL_MATERIAL_RQ rq;
     rq.miCount = static_cast<uint8_t>(ids.size());
     *rq.miMaterialList = ids;
-    send(rq, {.changesState = true, .alertOnFailure = true},
+    send(rq, {.changesState = true},
          {.apply = [ids, total](game::net::SC_PACK_PLAYER_SELL_MATERIAL_RS&) { sold(3, ids, total); },
           .show = shown,
           .fault = faults({})});

@@ -194,7 +194,7 @@ void EquipCardStrengthenPanel::doOK() {
   game::net::CS_PACK_PLAYER_UPGRADE_EQUIP_EX_RQ rq;
   rq.miEquipID = itemId;
   rq.miUpgradeLv = upLv_;  // the step itself, not the levels left below the cap
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply =
             [itemId, silver](game::net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS& rs) {
               StrengthenResults::creditQuests();

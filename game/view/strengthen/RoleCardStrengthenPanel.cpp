@@ -370,7 +370,7 @@ void RoleCardStrengthenPanel::sendStrengthen() {
   rq.miCardID = mainId;
   rq.miConsumCardCount = static_cast<uint32_t>(sent.size());
   *rq.miConsumCards = sent;
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.apply =
             [sent, mainId, silver](game::net::SC_PACK_PLAYER_UPGRADE_CARD_RS& rs) {
               StrengthenResults::creditQuests();

@@ -299,7 +299,7 @@ void MessagePanel::sendReply() {
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
   rq->miReceiverID = reply_->receiver();
   rq->mstrMessage = reply_->text();
-  send(rq, {.changesState = true, .alertOnFailure = true},
+  send(rq, {.changesState = true},
        {.show = [this](game::net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS&) {
           reply_->sent();
           services().tips(keys::kTipReplySent);

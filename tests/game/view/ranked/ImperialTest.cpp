@@ -60,7 +60,7 @@ class ImperialTest : public view::ranked::testing::RankedFixture {
  protected:
   ImperialTest() {
     art["art/barbg_3.png"] = {610, 110, kRowColour};
-    art["art/keju_c.png"] = {100, 100, kBoxColour};
+    art["art/keju_c.png"] = {570, 96, kBoxColour};
     art["art/select_true.png"] = {24, 24, kMarkColour};
     item("view_index", "test.CountingScreen", true);
     item("view_buyRmbPanel", "test.CountingScreen", true);
@@ -412,6 +412,9 @@ TEST_F(QuizTest, TwelveQuestionsAreAnsweredAndSettledWithTwentyFourValues) {
   auto box = child(*quiz, "box");
   ASSERT_NE(box, nullptr);
   const rt::Rectangle b = box->getBounds(stage.get());
+  // Nine-sliced at its cuts (285, 285, 45, 46): the box grows to its height, its corners stay whole.
+  EXPECT_NEAR(b.height, 150, 1);
+  EXPECT_EQ(b.width, 570);
   EXPECT_EQ(r.pixel(static_cast<int>(b.x + b.width - 4), static_cast<int>(b.y + b.height - 4)) & 0xFFFFFF, kBoxColour & 0xFFFFFF);
   // The rows are radio marks of one group, each taking taps over 400 x 50: a tap on the third selects it alone.
   tapInside(quiz->row(2));
