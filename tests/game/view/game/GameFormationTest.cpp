@@ -507,7 +507,7 @@ TEST_F(GameFormationTest, TheCardsPicturesPassToTheBattlesCards) {
   EXPECT_EQ(battle->card(0)->card(), bench);
   auto another = game::WarCard::create();
   another->setInfo(1, 1003, false, 300, 0, 300);
-  EXPECT_NE(another->card(), bench) << "taken once";
+  EXPECT_NE(another->card().get(), bench.get()) << "taken once";
   screen->delStage();
 
   open();
@@ -519,7 +519,7 @@ TEST_F(GameFormationTest, TheCardsPicturesPassToTheBattlesCards) {
   auto after = game::WarCard::create();
   after->setInfo(1, planId, false, 500, 30, 500);
   EXPECT_TRUE(after->card());
-  EXPECT_NE(after->card(), shown) << "no battle came: nothing is given";
+  EXPECT_NE(after->card().get(), shown.get()) << "no battle came: nothing is given";
 }
 
 // The floating numbers' glyphs are drawn while the formation stands, a few a frame once all that the

@@ -326,11 +326,11 @@ TEST_F(GameHomeTest, TheOpponentsPicturesDecodeOneAFrameAfterTheOpeningFrame) {
   ASSERT_EQ(made.size(), 2u);
   EXPECT_LT(started[ox], made[128]);
   EXPECT_LT(started[tiger], made[129]);
-  EXPECT_EQ(entering(4242), kept) << "kept for a card that may enter";
+  EXPECT_EQ(entering(4242).get(), kept.get()) << "kept for a card that may enter";
   screen->delStage();
   const auto drawn = entering(4243);
   EXPECT_TRUE(drawn);
-  EXPECT_NE(drawn, left) << "gone with the screen";
+  EXPECT_NE(drawn.get(), left.get()) << "gone with the screen";
 }
 
 TEST_F(GameHomeTest, LeavingPlaysTheHomeMusicAtTheSettingsVolume) {
