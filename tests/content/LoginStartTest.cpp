@@ -152,9 +152,10 @@ TEST_F(LoginStartTest, AFragmentStackComposesACardAndASaleCreditsSilver) {
   auto fragments = std::dynamic_pointer_cast<view::fragment::FragmentPanel>(screen("view_fragmentPanel"));
   ASSERT_TRUE(fragments);
   // 16 of 20 with 5 universal fragments: composable, and the best quality first.
-  ASSERT_FALSE(fragments->list()->fast_Lib.empty());
+  const auto rows = view::testing::named<ui::ScrollPaneContent>(*fragments, "list");
+  ASSERT_TRUE(rows && !rows->fast_Lib.empty());
   const size_t before = owned(1023);
-  tapList(*fragments->list(), 300, 40);
+  tapList(*rows, 300, 40);
   frames(5);
   pressAlertButton(0);
   runUntil([&] { return owned(1023) > before; }, kRoadFrames);

@@ -138,16 +138,6 @@ inline devserver::DevServer::Player guildPlayer() {
   return player;
 }
 
-// The rows a list has made and shows, top first.
-template <typename Row>
-std::vector<std::shared_ptr<Row>> shownRows(const ui::ScrollPaneContent& list) {
-  std::vector<std::shared_ptr<Row>> out;
-  for (const auto& cell : list.getAllContent())
-    if (auto r = std::dynamic_pointer_cast<Row>(cell); r && r->parent()) out.push_back(r);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() : root_(fs::temp_directory_path() / ("login_start_" + std::to_string(::getpid()))) {
@@ -425,13 +415,13 @@ class ProgramTest : public ::testing::Test {
     std::shared_ptr<view::copy::CopySpriteStart> chapters;
     runUntil([&] {
       return (chapters = onStage<view::copy::CopySpriteStart>()) &&
-             !shownRows<view::copy::CopyComponent>(*chapters->list()).empty();
+             !view::testing::cells<view::copy::CopyComponent>(*chapters, "chapters").empty();
     }, kRoadFrames);
     EXPECT_TRUE(chapters) << "the chapter list";
     if (!chapters) return nullptr;
     settled(*chapters);
     std::shared_ptr<view::copy::CopyComponent> chapter;
-    for (const auto& row : shownRows<view::copy::CopyComponent>(*chapters->list()))
+    for (const auto& row : view::testing::cells<view::copy::CopyComponent>(*chapters, "chapters"))
       if (row->isOkFlag && (!pick || pick(*row)) && !chapter) chapter = row;
     EXPECT_TRUE(chapter) << "an open chapter";
     if (!chapter) return nullptr;
@@ -439,7 +429,7 @@ class ProgramTest : public ::testing::Test {
     std::shared_ptr<view::copy::LevelListSprite> stages;
     runUntil([&] {
       return (stages = onStage<view::copy::LevelListSprite>()) &&
-             !shownRows<view::copy::LevelComponent>(*stages->list()).empty();
+             !view::testing::cells<view::copy::LevelComponent>(*stages, "stages").empty();
     }, kRoadFrames);
     EXPECT_TRUE(stages) << "the stage list";
     if (stages) settled(*stages);

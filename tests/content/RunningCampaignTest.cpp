@@ -73,12 +73,12 @@ TEST_F(RunningCampaignTest, HomeToTheAssistChoiceWhereAPaidClearChoosesTheRestin
   std::shared_ptr<view::copy::CopySpriteStart> chapters;
   runUntil([&] {
     return (chapters = onStage<view::copy::CopySpriteStart>()) &&
-           !shownRows<view::copy::CopyComponent>(*chapters->list()).empty();
+           !view::testing::cells<view::copy::CopyComponent>(*chapters, "chapters").empty();
   }, kRoadFrames);
   ASSERT_TRUE(chapters) << "the chapter list";
   settled(*chapters);
   std::shared_ptr<view::copy::CopyComponent> chapter;
-  for (const auto& row : shownRows<view::copy::CopyComponent>(*chapters->list()))
+  for (const auto& row : view::testing::cells<view::copy::CopyComponent>(*chapters, "chapters"))
     if (row->isOkFlag && !chapter) chapter = row;
   ASSERT_TRUE(chapter) << "an open chapter";
   const int32_t chapterId = chapter->containerData->chapter_id();
@@ -87,13 +87,13 @@ TEST_F(RunningCampaignTest, HomeToTheAssistChoiceWhereAPaidClearChoosesTheRestin
   std::shared_ptr<view::copy::LevelListSprite> stages;
   runUntil([&] {
     return (stages = onStage<view::copy::LevelListSprite>()) &&
-           !shownRows<view::copy::LevelComponent>(*stages->list()).empty();
+           !view::testing::cells<view::copy::LevelComponent>(*stages, "stages").empty();
   }, kRoadFrames);
   ASSERT_TRUE(stages) << "the stage list";
   settled(*stages);
   EXPECT_EQ(info().copy().big(), static_cast<uint32_t>(chapterId));
   std::shared_ptr<view::copy::LevelComponent> stage;
-  for (const auto& row : shownRows<view::copy::LevelComponent>(*stages->list()))
+  for (const auto& row : view::testing::cells<view::copy::LevelComponent>(*stages, "stages"))
     if (row->isOkFlag && !stage) stage = row;
   ASSERT_TRUE(stage) << "an enterable stage";
   const int32_t stageId = stage->containerData->gate_id();
@@ -114,12 +114,12 @@ TEST_F(RunningCampaignTest, HomeToTheAssistChoiceWhereAPaidClearChoosesTheRestin
   std::shared_ptr<view::copy::FightingFriends> assist;
   runUntil([&] {
     return (assist = onStage<view::copy::FightingFriends>()) &&
-           !shownRows<view::copy::FightFriendsComponent>(*assist->list()).empty();
+           !view::testing::cells<view::copy::FightFriendsComponent>(*assist, "friends").empty();
   }, kRoadFrames);
   ASSERT_TRUE(assist) << "the assist choice";
   settled(*assist);
   EXPECT_EQ(info().copy().small(), static_cast<uint32_t>(stageId));
-  auto candidates = shownRows<view::copy::FightFriendsComponent>(*assist->list());
+  auto candidates = view::testing::cells<view::copy::FightFriendsComponent>(*assist, "friends");
   // The ready friends, the server's assist player, the resting friend; the friend who is away is left out.
   std::vector<uint32_t> ids;
   for (const auto& row : candidates) ids.push_back(row->friendId);
@@ -212,12 +212,12 @@ TEST_F(RunningCampaignTest, TheFirstFlowGuidesANewcomerFromHomeToTheFormation) {
   std::shared_ptr<view::copy::CopySpriteStart> chapters;
   runUntil([&] {
     return (chapters = onStage<view::copy::CopySpriteStart>()) &&
-           !shownRows<view::copy::CopyComponent>(*chapters->list()).empty();
+           !view::testing::cells<view::copy::CopyComponent>(*chapters, "chapters").empty();
   }, kRoadFrames);
   ASSERT_TRUE(chapters) << "the chapter list";
   settled(*chapters);
   ASSERT_TRUE(guidesStep(2)) << "the first chapter is boxed";
-  auto chapterRows = shownRows<view::copy::CopyComponent>(*chapters->list());
+  auto chapterRows = view::testing::cells<view::copy::CopyComponent>(*chapters, "chapters");
   ASSERT_FALSE(chapterRows.empty()) << "the chapters after the flow's step";
   auto chapter = chapterRows.front();
   ASSERT_TRUE(chapter->isOkFlag);
@@ -226,12 +226,12 @@ TEST_F(RunningCampaignTest, TheFirstFlowGuidesANewcomerFromHomeToTheFormation) {
   std::shared_ptr<view::copy::LevelListSprite> stages;
   runUntil([&] {
     return (stages = onStage<view::copy::LevelListSprite>()) &&
-           !shownRows<view::copy::LevelComponent>(*stages->list()).empty();
+           !view::testing::cells<view::copy::LevelComponent>(*stages, "stages").empty();
   }, kRoadFrames);
   ASSERT_TRUE(stages) << "the stage list";
   settled(*stages);
   ASSERT_TRUE(guidesStep(3)) << "the first stage is boxed";
-  auto first = shownRows<view::copy::LevelComponent>(*stages->list());
+  auto first = view::testing::cells<view::copy::LevelComponent>(*stages, "stages");
   ASSERT_EQ(first.size(), 1u) << "a newcomer has one stage open";
   EXPECT_TRUE(first.front()->isNewOpen);
   ASSERT_TRUE(first.front()->isOkFlag);
@@ -241,13 +241,13 @@ TEST_F(RunningCampaignTest, TheFirstFlowGuidesANewcomerFromHomeToTheFormation) {
   std::shared_ptr<view::copy::FightingFriends> assist;
   runUntil([&] {
     return (assist = onStage<view::copy::FightingFriends>()) &&
-           !shownRows<view::copy::FightFriendsComponent>(*assist->list()).empty();
+           !view::testing::cells<view::copy::FightFriendsComponent>(*assist, "friends").empty();
   }, kRoadFrames);
   ASSERT_TRUE(assist) << "the assist choice";
   settled(*assist);
   ASSERT_TRUE(guidesStep(4)) << "the first candidate is boxed";
   EXPECT_EQ(info().copy().small(), static_cast<uint32_t>(first.front()->containerData->gate_id()));
-  auto candidate = shownRows<view::copy::FightFriendsComponent>(*assist->list()).front();
+  auto candidate = view::testing::cells<view::copy::FightFriendsComponent>(*assist, "friends").front();
   tapAt(*candidate, 300, view::copy::FightingFriends::kRowHeight / 2);
 
   std::shared_ptr<view::game::GameFormation> formation;

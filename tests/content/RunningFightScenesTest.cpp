@@ -65,18 +65,18 @@ TEST_F(RunningFightScenesTest, TheStoryOfAStageNotYetClearedIsTappedThroughBefor
   homeStanding(beforeTheFirstStage());
   auto stages = openStageList();
   ASSERT_TRUE(stages);
-  auto first = shownRows<view::copy::LevelComponent>(*stages->list()).front();
+  auto first = view::testing::cells<view::copy::LevelComponent>(*stages, "stages").front();
   ASSERT_EQ(first->containerData->gate_id(), 101);
   ASSERT_TRUE(first->isNewOpen);
   tapAt(*first, 300, view::copy::LevelListSprite::kRowHeight / 2);
   std::shared_ptr<view::copy::FightingFriends> assist;
   runUntil([&] {
     return (assist = onStage<view::copy::FightingFriends>()) &&
-           !shownRows<view::copy::FightFriendsComponent>(*assist->list()).empty();
+           !view::testing::cells<view::copy::FightFriendsComponent>(*assist, "friends").empty();
   }, kRoadFrames);
   ASSERT_TRUE(assist) << "the assist choice";
   settled(*assist);
-  tapAt(*shownRows<view::copy::FightFriendsComponent>(*assist->list()).front(), 300, view::copy::FightingFriends::kRowHeight / 2);
+  tapAt(*view::testing::cells<view::copy::FightFriendsComponent>(*assist, "friends").front(), 300, view::copy::FightingFriends::kRowHeight / 2);
   startFromTheFormation();
 
   // The battle screen stands and the story comes over it; the fight waits for its end.

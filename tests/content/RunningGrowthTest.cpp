@@ -90,7 +90,7 @@ TEST_F(RunningGrowthTest, ACardEvolvesFromTheHubAndItsMaterialsLeave) {
   ASSERT_TRUE(home && home->building(kEvolutionBuilding));
   tapMiddle(*home->building(kEvolutionBuilding));
   std::shared_ptr<view::evolution::EvolutionPanel> hub;
-  runUntil([&] { return (hub = onStage<view::evolution::EvolutionPanel>()) && hub->list(); }, kRoadFrames);
+  runUntil([&] { return (hub = onStage<view::evolution::EvolutionPanel>()) && view::testing::named<ui::ScrollPaneContent>(*hub, "list"); }, kRoadFrames);
   ASSERT_TRUE(hub) << "the evolution hub";
   settled(*hub);
   ASSERT_TRUE(ownsCard(kMaterialCard) && ownsItem(kMaterialStack)) << "the sample holds the materials";
@@ -179,7 +179,7 @@ TEST_F(RunningGrowthTest, EquipmentEvolvesFromTheHubsEquipmentTab) {
   settled(*home);
   tapMiddle(*home->building(kEvolutionBuilding));
   std::shared_ptr<view::evolution::EvolutionPanel> hub;
-  runUntil([&] { return (hub = onStage<view::evolution::EvolutionPanel>()) && hub->list(); }, kRoadFrames);
+  runUntil([&] { return (hub = onStage<view::evolution::EvolutionPanel>()) && view::testing::named<ui::ScrollPaneContent>(*hub, "list"); }, kRoadFrames);
   ASSERT_TRUE(hub) << "the evolution hub";
   auto equipTab = view::testing::named(*hub, view::evolution::keys::kTextTabEquips);
   ASSERT_TRUE(equipTab) << "the equipment tab";
@@ -234,12 +234,12 @@ TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
   settled(*home);
   tapMiddle(*home->building(kAddPointBuilding));
   std::shared_ptr<view::addpoint::AddPointCardListPanel> list;
-  runUntil([&] { return (list = onStage<view::addpoint::AddPointCardListPanel>()) && list->list(); }, kRoadFrames);
+  runUntil([&] { return (list = onStage<view::addpoint::AddPointCardListPanel>()) && view::testing::named<ui::ScrollPaneContent>(*list, "list"); }, kRoadFrames);
   ASSERT_TRUE(list) << "the attribute-point card list";
   settled(*list);
   frames(10);
   // The first row: the leader of the line-up.
-  tapAt(*list->list(), 300, view::addpoint::AddPointCardListPanel::kRowHeight / 2);
+  tapAt(*view::testing::named<ui::ScrollPaneContent>(*list, "list"), 300, view::addpoint::AddPointCardListPanel::kRowHeight / 2);
   std::shared_ptr<view::addpoint::AddPointPanel> window;
   runUntil([&] { return static_cast<bool>(window = onStage<view::addpoint::AddPointPanel>()); }, kRoadFrames);
   ASSERT_TRUE(window) << "the adding window";
@@ -288,7 +288,7 @@ TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
   auto washTab = view::testing::named(*list, view::addpoint::keys::kTextTabWash);
   ASSERT_TRUE(washTab);
   tapMiddle(*washTab);
-  tapAt(*list->list(), 300, view::addpoint::AddPointCardListPanel::kRowHeight / 2);
+  tapAt(*view::testing::named<ui::ScrollPaneContent>(*list, "list"), 300, view::addpoint::AddPointCardListPanel::kRowHeight / 2);
   std::shared_ptr<view::addpoint::WashPointPanel> wash;
   runUntil([&] { return static_cast<bool>(wash = onStage<view::addpoint::WashPointPanel>()); }, kRoadFrames);
   ASSERT_TRUE(wash) << "the washing window";

@@ -65,12 +65,10 @@ class RunningInheritTest : public ProgramTest {
     walk(shell_->stage());
     return found;
   }
-  // The row of a pooled list that shows `id` now.
+  // The row of the screen's list that shows `id` now.
   template <typename Row>
-  std::shared_ptr<Row> rowOf(ui::ScrollPaneContent& list, uint32_t id) {
-    for (const auto& c : list.getAllContent())
-      if (auto r = std::dynamic_pointer_cast<Row>(c); r && r->parent() && r->serverId() == id) return r;
-    return nullptr;
+  static std::shared_ptr<Row> rowOf(const rt::DisplayObjectContainer& screen, uint32_t id) {
+    return view::testing::cellWhere<Row>(screen, "list", [id](const Row& r) { return r.serverId() == id; });
   }
   static size_t owned(uint32_t type) {
     size_t n = 0;
@@ -102,7 +100,7 @@ TEST_F(RunningInheritTest, ACardInheritedFromTheEvolutionScreenTakesTheMaterials
   settled(*evolution);
   tapMiddle(*inheritTab);
   frames(5);
-  auto mainRow = rowOf<view::evolution::ChuanchengRoleCard>(*evolution->list(), kMain);
+  auto mainRow = rowOf<view::evolution::ChuanchengRoleCard>(*evolution, kMain);
   ASSERT_TRUE(mainRow) << "the main card's row of the inheritance tab";
   tapAt(*mainRow, 400, view::chuancheng::ChuanchengMaterialCard::kHeight / 2);
   auto panel = until<view::chuancheng::ChuanchengPanel>();
@@ -117,7 +115,7 @@ TEST_F(RunningInheritTest, ACardInheritedFromTheEvolutionScreenTakesTheMaterials
   auto picker = until<view::chuancheng::ChuanchengFukaPanel>();
   ASSERT_TRUE(picker) << "the material picker";
   settled(*picker);
-  auto materialRow = rowOf<view::chuancheng::ChuanchengMaterialCard>(*picker->list(), kMaterial);
+  auto materialRow = rowOf<view::chuancheng::ChuanchengMaterialCard>(*picker, kMaterial);
   ASSERT_TRUE(materialRow) << "the material card's row";
   tapAt(*materialRow, 400, view::chuancheng::ChuanchengMaterialCard::kHeight / 2);
   runUntil([&] { return panel->stage() && view::testing::named(*panel, "materialIcon"); }, kRoadFrames);
@@ -204,11 +202,8 @@ TEST_F(RunningInheritTest, BagRoomBoughtFromAFullBagLetsAFragmentStackCompose) {
   settled(*fragments);
   // The best composable stack stands first: 16 of 20 with the universal fragments, making a 1023.
   auto firstRow = [&] {
-    std::shared_ptr<view::fragment::FragmentComponent> first;
-    for (const auto& c : fragments->list()->getAllContent())
-      if (auto r = std::dynamic_pointer_cast<view::fragment::FragmentComponent>(c); r && r->parent() && (!first || r->y() < first->y()))
-        first = r;
-    return first;
+    const auto shown = view::testing::cells<view::fragment::FragmentComponent>(*fragments, "list");
+    return shown.empty() ? nullptr : shown.front();
   };
   auto row = firstRow();
   ASSERT_TRUE(row);

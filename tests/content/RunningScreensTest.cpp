@@ -93,9 +93,7 @@ TEST_F(RunningScreensTest, TheFriendsTabListsFriendsAndAGoodsSwapRoundTrips) {
   runUntil([&] { return static_cast<bool>(swap = onStage<view::friends::FriendSwapWin>()); }, kRoadFrames);
   ASSERT_TRUE(swap) << "the goods swap";
   settled(*swap);
-  std::vector<std::shared_ptr<view::friends::SwapGood>> cells;
-  for (const auto& c : swap->list()->getAllContent())
-    if (auto g = std::dynamic_pointer_cast<view::friends::SwapGood>(c); g && g->parent()) cells.push_back(g);
+  const auto cells = view::testing::cells<view::friends::SwapGood>(*swap, "goods");
   ASSERT_FALSE(cells.empty()) << "own goods of the offer's value";
   tapAt(*cells.front(), 300, view::friends::FriendSwapWin::kRowHeight / 2);
   ASSERT_NE(swap->chosen(), 0u);

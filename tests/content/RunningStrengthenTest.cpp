@@ -60,9 +60,8 @@ TEST_F(RunningStrengthenTest, StrengtheningACardFromHomePlaysTheSuccessAndShowsI
   std::shared_ptr<StrengthenPanel> hub;
   std::shared_ptr<SimpleRoleCard> row;
   runUntil([&] {
-    if (!(hub = onStage<StrengthenPanel>()) || !hub->list()) return false;
-    for (const auto& c : hub->list()->getAllContent())
-      if (auto r = std::dynamic_pointer_cast<SimpleRoleCard>(c); r && r->parent() && r->serverId() != 0 && !row) row = r;
+    if (!(hub = onStage<StrengthenPanel>())) return false;
+    row = view::testing::cellWhere<SimpleRoleCard>(*hub, "list", [](const SimpleRoleCard& r) { return r.serverId() != 0; });
     return static_cast<bool>(row);
   }, kRoadFrames);
   ASSERT_TRUE(hub && row) << "the hub's role list";
@@ -132,21 +131,14 @@ TEST_F(RunningStrengthenTest, StrengtheningACardFromHomePlaysTheSuccessAndShowsI
   std::shared_ptr<SimpleRoleCard> first;
   runUntil([&] {
     first = nullptr;
-    if (onStage<RoleCardStrengthenPanel>() || !(hub = onStage<StrengthenPanel>()) || !hub->list()) return false;
-    std::vector<uint32_t> listed;
-    for (const auto& c : hub->list()->getAllContent())
-      if (auto r = std::dynamic_pointer_cast<SimpleRoleCard>(c); r && r->parent() && r->serverId() != 0 &&
-                                                                  (!first || r->y() < first->y()))
-        first = r;
+    if (onStage<RoleCardStrengthenPanel>() || !(hub = onStage<StrengthenPanel>())) return false;
+    first = view::testing::cellWhere<SimpleRoleCard>(*hub, "list", [](const SimpleRoleCard& r) { return r.serverId() != 0; });
     return static_cast<bool>(first);
   }, kRoadFrames);
   ASSERT_TRUE(first) << "the hub's role list again";
   EXPECT_EQ(first->serverId(), mainId) << "the strengthened card is listed first";
-  for (const auto& c : hub->list()->getAllContent()) {
-    auto r = std::dynamic_pointer_cast<SimpleRoleCard>(c);
-    if (!r || !r->parent()) continue;
+  for (const auto& r : view::testing::cells<SimpleRoleCard>(*hub, "list"))
     for (uint32_t m : chosen) EXPECT_NE(r->serverId(), m) << "material " << m << " is not listed";
-  }
   EXPECT_EQ(errors(), "");
 }
 

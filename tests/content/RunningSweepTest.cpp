@@ -41,7 +41,7 @@ TEST_F(RunningSweepTest, AThreeStarStageIsSweptFromTheStageListAndThePlayerHolds
   auto stages = openStageList([](const view::copy::CopyComponent& c) { return c.containerData->chapter_id() == 100; });
   ASSERT_TRUE(stages);
   std::shared_ptr<view::copy::LevelComponent> stage;
-  for (const auto& row : shownRows<view::copy::LevelComponent>(*stages->list()))
+  for (const auto& row : view::testing::cells<view::copy::LevelComponent>(*stages, "stages"))
     if (row->isOkFlag && row->canFastFight && !stage) stage = row;
   ASSERT_TRUE(stage) << "a row with its sweep button";
   const int32_t stageId = stage->containerData->gate_id();

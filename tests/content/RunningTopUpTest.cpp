@@ -109,11 +109,8 @@ class RunningTopUpTest : public ProgramTest {
     return panel;
   }
   static std::shared_ptr<BuyRmbBar> row(const BuyRmbPanel& panel, const std::string& goodsId) {
-    for (const auto& cell : panel.list()->getAllContent())
-      if (auto bar = std::dynamic_pointer_cast<BuyRmbBar>(cell);
-          bar && bar->parent() && bar->filled() && bar->data().goodsId == goodsId)
-        return bar;
-    return nullptr;
+    return view::testing::cellWhere<BuyRmbBar>(
+        panel, "list", [&](const BuyRmbBar& bar) { return bar.filled() && bar.data().goodsId == goodsId; });
   }
 
   double serverIngots() {

@@ -331,7 +331,7 @@ void labelFindings(const view::components::DisplayButton& button, const std::str
 // The cells a list shows now, in view.
 std::vector<std::shared_ptr<rt::DisplayObject>> shownRows(const ui::ScrollPaneContent& list, const rt::Rectangle& clip) {
   std::vector<std::shared_ptr<rt::DisplayObject>> out;
-  auto cells = list.getAllContent();
+  auto cells = list.shownCells();
   // A pane may hold its rows in one plain holder of their own (the inbox's).
   while (cells.size() == 1 && cells[0] && typeid(*cells[0]) == typeid(rt::Sprite)) {
     auto* holder = static_cast<const rt::DisplayObjectContainer*>(cells[0].get());

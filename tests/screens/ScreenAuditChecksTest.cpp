@@ -420,7 +420,7 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
          t.screen->removeChild(t.screen->getChildByName("rows"));
          auto rows = t.list({"青铜剑", "精钢甲"});
          rows->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([](rt::Args) { return rt::Value(); }));
-         auto row = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rows->getAllContent().at(0));
+         auto row = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rows->cellAt(0));
          auto bar = rt::Bitmap::create(view::services().picture("art/bare.png"));
          bar->setName("puton");
          bar->setX(300);
@@ -485,7 +485,7 @@ TEST_F(ScreenAuditChecks, InARowOnlyAPartOfItsOwnIsAButton) {
   screen->removeChild(screen->getChildByName("rows"));
   auto rows = list({"青铜剑", "精钢甲"});
   rows->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([](rt::Args) { return rt::Value(); }));
-  auto row = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rows->getAllContent().at(0));
+  auto row = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rows->cellAt(0));
   auto end = rt::Bitmap::create(view::services().picture("art/bare.png"));
   end->setX(470);
   row->addChild(end);

@@ -451,7 +451,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     auto list = hub ? view::testing::named<ui::ScrollPaneContent>(*hub, "entries") : nullptr;
     if (!list) return nullptr;
     settled(*lobby);
-    const auto rows = shownRows<rt::DisplayObject>(*list);
+    const auto rows = view::testing::cells<rt::DisplayObject>(*list);
     if (rows.size() <= index) return nullptr;
     return leaveBy(*rows[index], lobby);
   }
@@ -561,8 +561,8 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   // The stage list's first stage pressed on its icon, the finger held: the stage's intro beside it.
   std::shared_ptr<rt::DisplayObject> stageIntro() {
     auto list = std::dynamic_pointer_cast<view::copy::LevelListSprite>(moduleStanding("view_LevelListSprite"));
-    if (!list || !list->list()) return nullptr;
-    const auto rows = shownRows<rt::DisplayObject>(*list->list());
+    if (!list) return nullptr;
+    const auto rows = view::testing::cells<rt::DisplayObject>(*list, "stages");
     if (rows.empty()) return nullptr;
     const rt::Rectangle box = rows.front()->getBounds(rows.front().get());
     const rt::Point at = rows.front()->localToGlobal({kStageIconX, box.y + box.height / 2});
@@ -591,7 +591,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
       for (int i = 0; i < c.numChildren() && !found; ++i) {
         auto child = c.getChildAt(i);
         if (auto list = std::dynamic_pointer_cast<ui::ScrollPaneContent>(child)) {
-          for (const auto& row : shownRows<Row>(*list))
+          for (const auto& row : view::testing::cells<Row>(*list))
             if (!found && (!test || test(*row))) found = row;
         } else if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child)) {
           walk(*inner);
@@ -739,7 +739,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     };
     auto whole = [&] {
       const rt::Rectangle pane = view();
-      for (const auto& row : shownRows<Row>(*list))
+      for (const auto& row : view::testing::cells<Row>(*list))
         if (row->type() == Row::SELF && pane.containsRect(row->getBounds(nullptr))) return true;
       return false;
     };
@@ -781,8 +781,8 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   // The sale window with the rows a player ticks: a tap on each row in view (the line-up's own take none).
   void tickForSale(const std::shared_ptr<rt::DisplayObject>& screen) {
     auto window = std::dynamic_pointer_cast<view::sale::SaleRoleCard>(screen);
-    if (!window || !window->list()) return;
-    for (const auto& row : shownRows<rt::DisplayObject>(*window->list()))
+    if (!window) return;
+    for (const auto& row : view::testing::cells<rt::DisplayObject>(*window, "list"))
       tapAt(*row, view::sale::SaleRoleCard::kListWidth / 2, view::sale::SaleRoleCard::kRowHeight / 3);
   }
   // The sale window's material tab tapped: its own strip takes the card strip's place.

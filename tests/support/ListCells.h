@@ -6,6 +6,7 @@
 // EXAMPLE:
 //   auto bars = view::testing::cells<PrizeBar>(*panel, "list");
 //   ASSERT_EQ(bars.size(), 3u);
+//   auto mine = view::testing::cellWhere<PrizeBar>(*panel, "list", [](const PrizeBar& b) { return b.id() == 7; });
 //   view::testing::tapRowPart(*stage, *panel, "list", 2, "claim");
 
 #include <memory>
@@ -19,15 +20,29 @@
 
 namespace view::testing {
 
+// The cells of type `Cell` of `pane` that show rows now, in row order (a pane found otherwise than by name:
+// a walk over every list of a screen).
+template <typename Cell>
+std::vector<std::shared_ptr<Cell>> cells(const ui::ScrollPaneContent& pane) {
+  std::vector<std::shared_ptr<Cell>> out;
+  for (const auto& shown : pane.shownCells())
+    if (auto cell = std::dynamic_pointer_cast<Cell>(shown)) out.push_back(std::move(cell));
+  return out;
+}
+
 // The cells of type `Cell` of the list named `list` under `screen` that show rows now, in row order.
 template <typename Cell>
 std::vector<std::shared_ptr<Cell>> cells(const rt::DisplayObjectContainer& screen, std::string_view list) {
-  std::vector<std::shared_ptr<Cell>> out;
   auto pane = named<ui::ScrollPaneContent>(screen, list);
-  if (!pane) return out;
-  for (const auto& shown : pane->shownCells())
-    if (auto cell = std::dynamic_pointer_cast<Cell>(shown)) out.push_back(std::move(cell));
-  return out;
+  return pane ? cells<Cell>(*pane) : std::vector<std::shared_ptr<Cell>>{};
+}
+
+// The first of those cells for which `test(cell)` holds (the row that shows a given card), or null.
+template <typename Cell, typename Test>
+std::shared_ptr<Cell> cellWhere(const rt::DisplayObjectContainer& screen, std::string_view list, Test test) {
+  for (auto& cell : cells<Cell>(screen, list))
+    if (test(*cell)) return cell;
+  return nullptr;
 }
 
 // The cell of type `Cell` showing row `index` of that list now, or null (scrolled out of view, or none).

@@ -34,6 +34,7 @@
 #include "game/view/evolution/EvolutionPanel.h"
 #include "lib/tool/AdvancedFactory.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
@@ -183,11 +184,12 @@ BENCHMARK(BM_EvolutionHubOpenOnRoleTab)->Unit(benchmark::kMillisecond);
 void BM_EvolutionRoleTabRebuild(benchmark::State& state) {
   HubScene s;
   s.open();
+  const auto list = view::testing::named<ui::ScrollPaneContent>(*s.hub, "list");
   for (auto _ : state) {
     frame::g::event().runEventBridge(view::evolution::keys::kRoleCardChanged);
-    benchmark::DoNotOptimize(s.hub->list()->fast_Lib.size());
+    benchmark::DoNotOptimize(list->fast_Lib.size());
   }
-  state.counters["rows"] = static_cast<double>(s.hub->list()->fast_Lib.size());
+  state.counters["rows"] = static_cast<double>(list->fast_Lib.size());
 }
 BENCHMARK(BM_EvolutionRoleTabRebuild)->Unit(benchmark::kMillisecond);
 

@@ -32,6 +32,7 @@
 #include "game/view/lineup/ChangeTeam.h"
 #include "lib/tool/AdvancedFactory.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
@@ -136,7 +137,7 @@ BENCHMARK(BM_LineUpEditorOpen)->Unit(benchmark::kMillisecond);
 void BM_LineUpEditorScrollFrame(benchmark::State& state) {
   EditorScene s;
   s.open();
-  const auto& content = s.editor->list()->content();
+  const auto content = view::testing::named<ui::ScrollPaneContent>(*s.editor, "cards")->content();
   double y = 0;
   for (auto _ : state) {
     y -= kRow;

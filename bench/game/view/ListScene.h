@@ -75,7 +75,7 @@ struct ListScene {
     frame::g::event()
         .addEventBridge(rt::Value(probe), "Socket.发送", rt::makeFunction([this](rt::Args a) {
           auto* packet = a.empty() ? nullptr : a[0].asNative<game::control::SocketPacket>();
-          reply = packet ? packet->onReply : nullptr;
+          sent = packet ? *packet : game::control::SocketPacket(nullptr);
           return rt::Value(true);
         }))
         .release();
@@ -102,9 +102,9 @@ struct ListScene {
   void answer(Rs rs) {
     auto bytes = lib::CustomByteArray::create();
     bytes->setEndian(rt::Endian::Little);
-    if (!game::net::mirror::writeReply(rs, *bytes).ok() || !reply) return;
+    if (!game::net::mirror::writeReply(rs, *bytes).ok() || !sent.onReply) return;
     bytes->setPosition(0);
-    const auto routine = std::exchange(reply, nullptr);
+    const auto routine = std::exchange(sent.onReply, nullptr);
     routine(Rs::ID, bytes);
   }
 
@@ -135,7 +135,8 @@ struct ListScene {
   std::shared_ptr<rt::BitmapData> picture, head;
   std::shared_ptr<view::testing::RecordingServices> hooks;
   std::shared_ptr<rt::Stage> stage;
-  game::control::ReplyHandler reply;
+  // The last request sent, as the connection was given it; its reply handler is cleared once answered.
+  game::control::SocketPacket sent{nullptr};
 };
 
 // The list sizes measured: 100, 1,000 and 10,000 entries; in the sanitizer build, whose suite only runs

@@ -46,6 +46,7 @@ struct Quests {
   void open() {
     scene.show(panel = view::quest::GetPrizePanel::create());
     scene.frame();
+    list = view::testing::named<ui::ScrollPaneContent>(*panel, "quests");
     // Every quest's finish conditions hold, so a quest a reply opens again is finished at once.
     for (int id = 1; id <= quests; ++id) panel->flow()->lists().allCanFinish->add(id);
   }
@@ -54,12 +55,13 @@ struct Quests {
   // this scene has not; the pane is told as its skin tells it.
   void tapFirstRow() {
     const rt::Point p{300, 57};
-    panel->list()->mouseDown(p);
-    panel->list()->mouseClick(p);
+    list->mouseDown(p);
+    list->mouseClick(p);
   }
 
   int quests;
   bench::ListScene scene;
+  std::shared_ptr<ui::ScrollPaneContent> list;
   std::shared_ptr<view::quest::GetPrizePanel> panel;
 };
 

@@ -15,6 +15,7 @@
 #include "game/model/info_user.h"
 #include "game/net/card.h"
 #include "game/view/sale/SaleRoleCard.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace {
@@ -106,7 +107,7 @@ void BM_SaleTickFrame(benchmark::State& state) {
   Sale sale(static_cast<uint32_t>(state.range(0)));
   auto& renderer = sale.scene.renderer;
   sale.scene.frame();
-  const auto list = sale.screen->list();
+  const auto list = view::testing::named<ui::ScrollPaneContent>(*sale.screen, "list");
   const uint64_t drawn = renderer.framesDrawn(), inPart = renderer.framesDrawnInPart();
   const uint64_t pixels = renderer.pixelsDrawnInPart();
   int row = 0;

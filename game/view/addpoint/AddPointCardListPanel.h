@@ -30,7 +30,6 @@ class AddPointCardListPanel : public BgViewSprite {
   static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115;
 
   int curTab() const { return curTab_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   void setContent();
 
  protected:

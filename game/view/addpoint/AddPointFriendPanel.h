@@ -27,7 +27,6 @@ class AddPointFriendPanel : public BgViewSprite {
 
   static constexpr double kListX = 15, kListY = 200, kListWidth = 610, kRowHeight = 115, kListLess = 228;
 
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   uint8_t clearanceKind() const { return kind_; }
   void setContent();
 

@@ -27,7 +27,6 @@ class ChangeEquipPanel : public BgViewSprite {
 
   static constexpr double kListX = 15, kListY = 230, kListWidth = 610, kRowHeight = 115, kListLess = 365;
 
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   void setContent();
 
  protected:

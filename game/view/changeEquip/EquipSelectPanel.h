@@ -42,7 +42,6 @@ class EquipSelectPanel : public BgViewSprite {
   // edges out; none off the strip.
   static std::optional<int> slotAt(double x, double y);
 
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::array<int, 6>& groupIndexes() const { return groups_; }
   const model::rules::equip::EquipChange* change() const { return change_.get(); }
 

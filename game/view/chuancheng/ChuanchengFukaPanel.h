@@ -30,7 +30,6 @@ class ChuanchengFukaPanel : public BgViewSprite {
   // The candidates for a main card, in the order of the owned cards.
   static std::vector<uint32_t> candidates(const model::InfoModel& info, const model::ReadModel& read, uint32_t mainId);
 
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
 
  protected:
   ChuanchengFukaPanel();

@@ -26,7 +26,6 @@ class CopySpriteStart : public BgViewSprite {
   static constexpr double kListX = 15, kListY = 80, kListWidth = 610, kRowHeight = 115;
   static constexpr double kTabX = 20, kTabY = 14, kTabSpacing = 140;
 
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::shared_ptr<components::TabBtnComponent>& tab(int kind) const { return tabs_[kind - 1]; }
 
  protected:

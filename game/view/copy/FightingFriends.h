@@ -35,7 +35,6 @@ class FightingFriends : public BgViewSprite {
   static constexpr double kListX = 15, kListY = 80, kListWidth = 610, kRowHeight = 115;
   static constexpr double kPortraitLeft = 50, kPortraitRight = 150;
 
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   int64_t pointPrice() const { return pointPrice_; }
   int64_t premiumPrice() const { return premiumPrice_; }
 

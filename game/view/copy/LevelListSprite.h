@@ -31,7 +31,6 @@ class LevelListSprite : public BgViewSprite {
   static constexpr double kListX = 15, kListY = 80, kListWidth = 610, kRowHeight = 115;
   static constexpr double kStripX = 110, kStripY = 14, kStripWidth = 416, kStripHeight = 46, kTabWidth = 138;
 
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::vector<std::shared_ptr<components::TabBtnComponent>>& tabs() const { return tabs_; }
   int32_t copyType() const { return copyType_; }
 

@@ -36,7 +36,6 @@ class EvolutionPanel : public BgViewSprite {
   static std::vector<uint32_t> inheritanceRows(const model::InfoModel& info, const model::ReadModel& read);
 
   int32_t tab() const { return isRoleData_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The tab's rows in list order (on the inheritance tab, the cards alone).
   std::vector<EvolutionRow> listed() const;
 

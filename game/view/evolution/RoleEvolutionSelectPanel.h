@@ -36,7 +36,6 @@ class RoleEvolutionSelectPanel : public BgViewSprite {
   static constexpr double kMainIconX = 80, kMainIconY = 10, kMainIconSize = 100;
 
   const std::vector<uint32_t>& working() const { return working_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The rows of the list, in list order.
   const std::vector<strengthen::MaterialCard::Row>& listed() const { return rows_; }
 

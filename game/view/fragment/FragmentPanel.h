@@ -41,7 +41,6 @@ class FragmentPanel : public BgViewSprite {
   static FragmentRowInfo rowInfo(const model::rules::FragmentEntry& e, int32_t kind, uint32_t universal);
 
   int32_t contentType() const { return contentType_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::shared_ptr<components::TabBtnComponent>& tab(int i) const { return tabs_[i]; }
 
   void cardFragment();

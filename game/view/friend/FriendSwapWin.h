@@ -38,7 +38,6 @@ class FriendSwapWin : public BgViewSprite {
   // The offer's value; none when it could not be valued.
   std::optional<int64_t> value() const { return value_; }
   uint32_t chosen() const { return chosen_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
 
  protected:
   FriendSwapWin();

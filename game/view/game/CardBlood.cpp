@@ -40,7 +40,6 @@ struct DrawnBar {
 };
 constexpr size_t kDrawnBarsKept = 48;
 std::deque<DrawnBar> drawnBars;
-uint64_t barsDrawnCount = 0;
 
 const DrawnBar* drawnBar(uint32_t width, int fill, int level) {
   for (const auto& bar : drawnBars)
@@ -50,12 +49,7 @@ const DrawnBar* drawnBar(uint32_t width, int fill, int level) {
 
 }  // namespace
 
-RT_CLASS_WIDE_STATE([] {
-  drawnBars.clear();
-  barsDrawnCount = 0;
-});
-
-uint64_t CardBlood::barsDrawn() { return barsDrawnCount; }
+RT_CLASS_WIDE_STATE([] { drawnBars.clear(); });
 
 int bloodFill(uint32_t width, int64_t hp, int64_t maxHp) {
   const int room = int(width) - kPipsLength;
@@ -196,7 +190,6 @@ void CardBlood::redraw() {
   rt::DrawOptions options;
   options.smoothing = true;
   rt::drawDisplayObject(*data, *sprite_, options);
-  ++barsDrawnCount;
   drawnBars.push_back({width_, length, level, data->clone()});
   if (drawnBars.size() > kDrawnBarsKept) drawnBars.pop_front();
 }

@@ -46,8 +46,6 @@ class CardBlood {
   int fill() const { return bloodFill(width_, hp_, maxHp_); }
   bool pipLit(int i) const { return i <= rageLevel(rage_); }
   int redraws() const { return redraws_; }
-  // How many bars were drawn rather than copied from an equal one, since the start.
-  static uint64_t barsDrawn();
 
  private:
   void drawBar();

@@ -196,8 +196,6 @@ void WarCard::forgetAhead() {
   for (auto& a : std::exchange(ahead, {})) cards::disposeBigRoleIcon(a.icon);
 }
 
-size_t WarCard::aheadCount() { return ahead.size(); }
-
 bool WarCard::takeAhead() {
   const auto it = std::find_if(ahead.begin(), ahead.end(), [this](const Ahead& a) { return a.planId == planId_; });
   if (it == ahead.end()) return false;

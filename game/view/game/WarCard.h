@@ -69,7 +69,6 @@ class WarCard : public rt::Sprite, public ViewObject {
   static void keepAhead(Ahead ahead);
   // Returns the pictures no card took to their pool.
   static void forgetAhead();
-  static size_t aheadCount();
   // `card` drawn once at its scale and place, as a card shows it; null when it has no pixels to draw.
   static std::shared_ptr<rt::Bitmap> sizedPicture(const ui::BitmapSprite& card);
   // The picture's scale and the bar's width of an ordinary card, and a boss's bar width.

@@ -36,7 +36,6 @@ class GetRewardPanel : public BgViewSprite {
 
   int32_t curTab() const { return curTab_; }
   double lastTime() const { return lastTime_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
 
  protected:
   GetRewardPanel();

@@ -57,8 +57,6 @@ class ChangeTeam : public BgViewSprite {
   // A tap on a card in the captain view: the choice sent (offline: swapped at once).
   void chooseCaptain(uint32_t cardId);
 
-  // What tests and the tutorial look at.
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   rules::TeamView view() const;
 
  protected:

@@ -24,7 +24,6 @@ class MaterialPanel : public BgViewSprite {
   static std::shared_ptr<MaterialPanel> create() { return std::shared_ptr<MaterialPanel>(new MaterialPanel()); }
   static constexpr double kListX = 15, kListY = 240, kRowHeight = 115, kListWidth = 610;
 
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
 
  protected:
   MaterialPanel();

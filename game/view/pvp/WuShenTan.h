@@ -45,7 +45,6 @@ class WuShenTan : public rt::Sprite, public ViewObject {
   // the model, which a duel changes), the reward button.
   void setData();
 
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
 
   // What the screen sends for the view: the list's fetch and the reward's claim.
   std::function<void()> onFetch, onClaim;

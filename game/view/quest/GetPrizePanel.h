@@ -44,7 +44,6 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   int currentTab() const { return tab_; }
   // The claim road of the present opening; null before the first.
   const std::shared_ptr<PrizeFlow>& flow() const { return flow_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[static_cast<size_t>(i)]; }
   const std::shared_ptr<rt::Bitmap>& badge(int i) const { return badges_[static_cast<size_t>(i)]; }
 

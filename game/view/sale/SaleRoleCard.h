@@ -47,7 +47,6 @@ class SaleRoleCard : public BgViewSprite {
 
   uint32_t tab() const;
   const std::vector<std::shared_ptr<rt::Object>>& records() const { return records_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[i]; }
 
  protected:

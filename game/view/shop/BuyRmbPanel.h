@@ -53,7 +53,6 @@ class BuyRmbPanel : public BgViewSprite {
   rules::PayPtMode mode() const { return mode_; }
   const std::vector<rules::BuyRmbGoods>& goods() const { return goods_; }
   const std::optional<rules::BuyRmbGoods>& current() const { return current_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // Receipts waiting for the web server, by transaction id.
   size_t pendingReceipts() const { return receipts_.size(); }
 

@@ -38,7 +38,6 @@ class MaterialPicker : public BgViewSprite {
   static constexpr double kIconX = 40, kIconY = 10, kIconSize = 100, kSlotY = 48, kSlotX = 150, kSlotDX = 75;
 
   const model::rules::MaterialSlots& slots() const { return slots_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The rows of the list, in list order.
   const std::vector<MaterialCard::Row>& listed() const { return rows_; }
 

@@ -28,7 +28,6 @@ class StrengthenPanel : public BgViewSprite {
   static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115;
 
   int32_t tab() const { return isRoleData_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The tab's rows (instance ids), in list order.
   const std::vector<uint32_t>& listed() const { return rows_; }
 

@@ -22,7 +22,6 @@ class ZhenfaListPanel : public BgViewSprite {
   static std::shared_ptr<ZhenfaListPanel> create() { return std::shared_ptr<ZhenfaListPanel>(new ZhenfaListPanel()); }
   static constexpr double kListX = 15, kListY = 230, kListWidth = 610, kRowHeight = 115;
 
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   void setContent();
 
  protected:

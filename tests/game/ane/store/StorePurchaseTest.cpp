@@ -26,6 +26,7 @@
 #include "lib/http/HTTPBase.h"
 #include "tests/engine/net/Loopback.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/NoticeHttp.h"
 #include "tools/devserver/Sample.h"
@@ -132,12 +133,13 @@ class StorePurchaseTest : public view::testing::ComponentFixture {
     return nullptr;
   }
   void tapRow(BuyRmbPanel& panel, const std::string& goodsId) {
-    auto bar = row(*panel.list(), goodsId);
+    auto bar = row(*view::testing::named<ui::ScrollPaneContent>(panel, "list"), goodsId);
     ASSERT_TRUE(bar) << goodsId;
     const rt::Point p{300, bar->y() + 50};
-    panel.list()->mouseDown(p);
-    panel.list()->mouseUP(p);
-    panel.list()->mouseClick(p);
+    const auto pane = view::testing::named<ui::ScrollPaneContent>(panel, "list");
+    pane->mouseDown(p);
+    pane->mouseUP(p);
+    pane->mouseClick(p);
   }
   // Frames until `done`: the network's answers without moving the clock, then a frame's time, and again.
   bool pump(const std::function<bool()>& done, double maxMs = 30000) {

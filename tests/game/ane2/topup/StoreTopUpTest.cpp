@@ -23,6 +23,7 @@
 #include "lib/http/HTTPBase.h"
 #include "tests/engine/net/Loopback.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/NoticeHttp.h"
 #include "tools/devserver/Sample.h"
@@ -108,11 +109,12 @@ class StoreTopUpTest : public view::testing::ComponentFixture {
     if (panel && pump([&] { return panel->goods().size() == 4; })) {
       settle();
       sdk->clearCalls();
-      if (auto pack = row(*panel->list(), "1")) {
+      if (auto pack = row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "1")) {
         const rt::Point p{300, pack->y() + 50};
-        panel->list()->mouseDown(p);
-        panel->list()->mouseUP(p);
-        panel->list()->mouseClick(p);
+        const auto pane = view::testing::named<ui::ScrollPaneContent>(*panel, "list");
+        pane->mouseDown(p);
+        pane->mouseUP(p);
+        pane->mouseClick(p);
         paid = pump([&] { return queries_ > 0; });
       }
     }

@@ -106,11 +106,11 @@ TEST_F(ChuanchengTest, ThePickerListsTheSameQualityOutsideTheLineUpAndHandsBack)
   EXPECT_EQ(recorder->toasts.back(), "GVSTI0005");
   EXPECT_EQ(record().material_server_id(), 0);
   // The locked row does nothing outside its icon; its icon shows the card.
-  tapList(*picker->list(), 300, 115 + 40);
+  tapList(*named<ui::ScrollPaneContent>(*picker, "list"), 300, 115 + 40);
   EXPECT_EQ(record().state(), 1);
-  tapList(*picker->list(), 120, 115 + 40);
+  tapList(*named<ui::ScrollPaneContent>(*picker, "list"), 120, 115 + 40);
   EXPECT_EQ(opened.back(), "displaySelfHeroCard");
-  tapList(*picker->list(), 300, 40);
+  tapList(*named<ui::ScrollPaneContent>(*picker, "list"), 300, 40);
   EXPECT_EQ(record().material_server_id(), 101);
   EXPECT_EQ(record().state(), 2);
   EXPECT_FALSE(record().zhenfa());  // the material card has no formation skill

@@ -55,7 +55,7 @@ class FragmentPanelTest : public BagFixture {
   static std::vector<uint32_t> stacks(const FragmentPanel& p) {
     std::vector<uint32_t> out;
     const auto rows = view::testing::cells<fragment::FragmentComponent>(p, "list");
-    EXPECT_EQ(p.list()->fast_Lib.size(), rows.size());
+    EXPECT_EQ(view::testing::named<ui::ScrollPaneContent>(p, "list")->fast_Lib.size(), rows.size());
     for (const auto& row : rows) out.push_back(row->containerData.serverId);
     return out;
   }
@@ -68,9 +68,9 @@ TEST_F(FragmentPanelTest, ACompositionIsAskedSentOnceAndItsReplyTakesTheShares) 
   EXPECT_EQ(stacks(*p), (std::vector<uint32_t>{500, 502}));  // the composable stack first
 
   // The second row cannot be composed: a tap does nothing.
-  tapList(*p->list(), 300, 115 + 40);
+  tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 300, 115 + 40);
   EXPECT_EQ(topAlert(), nullptr);
-  tapList(*p->list(), 300, 40);
+  tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 300, 40);
   ASSERT_TRUE(topAlert());
   pressAlert(0);
   ASSERT_EQ(sendCount(), 1u);
@@ -78,7 +78,7 @@ TEST_F(FragmentPanelTest, ACompositionIsAskedSentOnceAndItsReplyTakesTheShares) 
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_PATCH_COMBINING_RQ1>(),
             (std::vector<uint8_t>{0xF4, 0x01, 0, 0, 8, 0, 2, 0}));
   // A second confirmation while the first is under way sends nothing.
-  tapList(*p->list(), 300, 40);
+  tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 300, 40);
   pressAlert(0);
   EXPECT_EQ(sendCount(), 1u);
 
@@ -106,7 +106,7 @@ TEST_F(FragmentPanelTest, TheBoxPutsUniversalFragmentsFirstAndAFailureEndsTheReq
   auto box = named(*p, "box");
   ASSERT_TRUE(box);
   tapOn(*box);
-  tapList(*p->list(), 300, 40);
+  tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 300, 40);
   pressAlert(0);
   ASSERT_EQ(sendCount(), 1u);
   auto rq = sent<game::net::CS_PACK_PLAYER_PATCH_COMBINING_RQ1>();
@@ -117,7 +117,7 @@ TEST_F(FragmentPanelTest, TheBoxPutsUniversalFragmentsFirstAndAFailureEndsTheReq
   expectErrorLine("角色卡牌碎片合成服务器返回错误");
   answer(rs, 999);
   EXPECT_EQ(prop(500)->count(), 8u);
-  tapList(*p->list(), 300, 40);
+  tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 300, 40);
   pressAlert(0);
   EXPECT_EQ(sendCount(), 2u);
 }
@@ -129,7 +129,7 @@ TEST_F(FragmentPanelTest, EquipmentAndBreakdownRequestsAsBytes) {
   EXPECT_EQ(p->contentType(), 2);
   // Both composable: quality 3 before 5.
   EXPECT_EQ(stacks(*p), (std::vector<uint32_t>{503, 504}));
-  tapList(*p->list(), 300, 40);
+  tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 300, 40);
   pressAlert(0);
   ASSERT_EQ(sendCount(), 1u);
   EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_PATCH_COMBINING_RQ>(), (std::vector<uint8_t>{0xF7, 0x01, 0, 0}));
@@ -150,11 +150,11 @@ TEST_F(FragmentPanelTest, EquipmentAndBreakdownRequestsAsBytes) {
   tapOn(*p->tab(2));
   advanceWithFrames(5);
   EXPECT_EQ(p->contentType(), 3);
-  ASSERT_EQ(p->list()->fast_Lib.size(), 2u);
+  ASSERT_EQ(view::testing::named<ui::ScrollPaneContent>(*p, "list")->fast_Lib.size(), 2u);
   // The team card (61) is listed last and does not react; the free one asks through the shared prompt.
-  tapList(*p->list(), 300, 115 + 40);
+  tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 300, 115 + 40);
   EXPECT_TRUE(prompts.empty());
-  tapList(*p->list(), 300, 40);
+  tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 300, 40);
   ASSERT_EQ(prompts.size(), 1u);
   EXPECT_EQ(prompts.back(), "decomposeCard");
   promptArgs.back().at(2).asFunction()->call();
@@ -163,7 +163,7 @@ TEST_F(FragmentPanelTest, EquipmentAndBreakdownRequestsAsBytes) {
   game::net::SC_PACK_PLAYER_RESOLVE_RS done;
   answer(done);
   EXPECT_FALSE(owns(60));
-  EXPECT_EQ(p->list()->fast_Lib.size(), 1u);
+  EXPECT_EQ(view::testing::named<ui::ScrollPaneContent>(*p, "list")->fast_Lib.size(), 1u);
 }
 
 // The team card of the breakdown list does not break down, yet anywhere on its icon (from its left edge)
@@ -175,12 +175,12 @@ TEST_F(FragmentPanelTest, ATapOnARowsIconShowsItsCard) {
   ASSERT_EQ(p->contentType(), 3);
   for (const double x : {21.0, 35.0, 70.0, 110.0}) {
     opened.clear();
-    tapList(*p->list(), x, 115 + 40);
+    tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), x, 115 + 40);
     EXPECT_TRUE(prompts.empty()) << "x " << x;
     EXPECT_EQ(opened, (std::vector<std::string>{std::string(fragment::keys::kItemSelfHeroCard)})) << "x " << x;
   }
   opened.clear();
-  tapList(*p->list(), 300, 115 + 40);
+  tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 300, 115 + 40);
   EXPECT_TRUE(prompts.empty());
   EXPECT_TRUE(opened.empty());
 }
@@ -208,7 +208,7 @@ TEST_F(FragmentPanelTest, ARoleFragmentsIconShowsTheCardItMakes) {
   auto p = open();
   ASSERT_EQ(p->contentType(), 1);
   opened.clear();
-  tapList(*p->list(), 60, 40);
+  tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 60, 40);
   EXPECT_TRUE(prompts.empty());
   EXPECT_EQ(opened, (std::vector<std::string>{std::string(fragment::keys::kItemHeroCard)}));
   EXPECT_EQ(view::services().settings().asTemp().DisplayBigHeroCardId(), 1001u);

@@ -42,7 +42,7 @@ TEST_F(MaterialTest, TheBagListsTheDisplayedMaterialsOwnedOrNotAndARowOpensTheTi
   auto bag = std::dynamic_pointer_cast<MaterialPanel>(
       frame::g::loader().asset().asset().getAssetClassObj("view_materialPanel").nativeRef<rt::DisplayObject>());
   ASSERT_TRUE(bag);
-  ASSERT_EQ(bag->list()->fast_Lib.size(), 2u);
+  ASSERT_EQ(named<ui::ScrollPaneContent>(*bag, "list")->fast_Lib.size(), 2u);
   // The rows in table order, each with the count of the first owned stack on its icon.
   std::vector<std::pair<uint32_t, int32_t>> shown;
   for (const auto& row : view::testing::allOf<MaterialComponent>(*bag))
@@ -51,7 +51,7 @@ TEST_F(MaterialTest, TheBagListsTheDisplayedMaterialsOwnedOrNotAndARowOpensTheTi
   std::sort(shown.begin(), shown.end());
   EXPECT_EQ(shown, (std::vector<std::pair<uint32_t, int32_t>>{{301, 0}, {303, 4}}));
   expectErrorLine("控制器未创建");
-  tapList(*bag->list(), 300, 115 + 40);
+  tapList(*named<ui::ScrollPaneContent>(*bag, "list"), 300, 115 + 40);
   EXPECT_EQ(temp().MaterialTipID(), 303u);
   EXPECT_EQ(opened.back(), "view_materialTip");
 }

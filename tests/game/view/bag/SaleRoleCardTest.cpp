@@ -81,7 +81,7 @@ class SaleRoleCardTest : public BagFixture {
     const auto l = listed(w);
     return static_cast<size_t>(std::find(l.begin(), l.end(), id) - l.begin());
   }
-  void tick(const SaleRoleCard& w, uint32_t id) { tapList(*w.list(), 300, 115.0 * rowOf(w, id) + 40); }
+  void tick(const SaleRoleCard& w, uint32_t id) { tapList(*named<ui::ScrollPaneContent>(w, "list"), 300, 115.0 * rowOf(w, id) + 40); }
   // A tap on a button of the strip under the list ("left", "right", "sell"), where the strip's values leave it
   // showing: the test pack draws each text as a large box.
   void pressBar(const SaleRoleCard& w, std::string_view button) {
@@ -118,7 +118,7 @@ TEST_F(SaleRoleCardTest, ListsEveryCardWithItsStateTheTeamLast) {
   tick(*w, 15);
   tick(*w, 16);
   EXPECT_TRUE(picked().empty());
-  tapList(*w->list(), 20, 115.0 * rowOf(*w, 10) + 40);
+  tapList(*named<ui::ScrollPaneContent>(*w, "list"), 20, 115.0 * rowOf(*w, 10) + 40);
   EXPECT_TRUE(picked().empty());
   EXPECT_EQ(opened.back(), "displaySelfHeroCard");
   EXPECT_EQ(temp().DisplayBigHeroServerId(), 10u);
@@ -144,9 +144,8 @@ TEST_F(SaleRoleCardTest, QuickSelectsReplaceTheSelectionAndUntickTheSkippedTypes
   EXPECT_EQ(picked(), (std::vector<uint32_t>{12}));
   EXPECT_EQ(state(*w, 10), model::rules::kSaleFree);
   EXPECT_EQ(state(*w, 13), model::rules::kSaleFree);  // shown clear, as it is not sold
-  for (const auto& shown : w->list()->getAllContent()) {
-    auto row = std::dynamic_pointer_cast<sale::SaleComponents>(shown);
-    if (row && row->data && SaleRecord::serverId(*row->data) == 13) {
+  for (const auto& row : view::testing::cells<sale::SaleComponents>(*w, "list")) {
+    if (row->data && SaleRecord::serverId(*row->data) == 13) {
       EXPECT_FALSE(row->selected());
     }
   }
@@ -218,7 +217,7 @@ TEST_F(SaleRoleCardTest, ASaleTakesOnlyItsRowsOutAndTheRowsKeptStayAsTheyStood) 
   auto w = open();
   const std::vector<uint32_t> order = listed(*w);
   const auto records = w->records();
-  const std::vector<ui::ScrollPaneContent::Row> rows = w->list()->fast_Lib;
+  const std::vector<ui::ScrollPaneContent::Row> rows = named<ui::ScrollPaneContent>(*w, "list")->fast_Lib;
   tick(*w, 10);
   tick(*w, 12);
   pressBar(*w, "sell");
@@ -229,7 +228,7 @@ TEST_F(SaleRoleCardTest, ASaleTakesOnlyItsRowsOutAndTheRowsKeptStayAsTheyStood) 
     if (id != 10 && id != 12) rest.push_back(id);
   EXPECT_EQ(listed(*w), rest);
   // The rows kept are the ones the list stood with, neither sorted nor made again.
-  const auto& rowsAfter = w->list()->fast_Lib;
+  const auto& rowsAfter = named<ui::ScrollPaneContent>(*w, "list")->fast_Lib;
   ASSERT_EQ(rowsAfter.size(), rest.size());
   size_t kept = 0;
   for (size_t i = 0; i < order.size(); ++i) {
@@ -242,7 +241,8 @@ TEST_F(SaleRoleCardTest, ASaleTakesOnlyItsRowsOutAndTheRowsKeptStayAsTheyStood) 
   EXPECT_TRUE(picked().empty());
   for (const auto& cell : view::testing::cells<sale::SaleComponents>(*w, "list")) {
     EXPECT_FALSE(cell->selected());
-    EXPECT_EQ(SaleRecord::serverId(*cell->data), rest[static_cast<size_t>(w->list()->indexOf(cell))]);
+    const auto at = static_cast<size_t>(named<ui::ScrollPaneContent>(*w, "list")->indexOf(cell));
+    EXPECT_EQ(SaleRecord::serverId(*cell->data), rest[at]);
   }
   // Ticking a kept row after the sale sells that card.
   tick(*w, 11);
@@ -274,9 +274,9 @@ TEST_F(SaleRoleCardTest, ASelectionStopsAtTwoHundredFiftyFive) {
   ASSERT_EQ(picked().size(), 255u);
   // One more by hand is refused with a toast.
   ASSERT_EQ(SaleRecord::state(*w->records()[255]), model::rules::kSaleFree);
-  w->list()->fastMoveIndex(255);
+  named<ui::ScrollPaneContent>(*w, "list")->fastMoveIndex(255);
   advanceWithFrames(5);
-  tapList(*w->list(), 300, 115.0 * 255 + 40);
+  tapList(*named<ui::ScrollPaneContent>(*w, "list"), 300, 115.0 * 255 + 40);
   EXPECT_EQ(picked().size(), 255u);
   EXPECT_EQ(SaleRecord::state(*w->records()[255]), model::rules::kSaleFree);
   EXPECT_NE(std::find(recorder->toasts.begin(), recorder->toasts.end(), "GZB00030"), recorder->toasts.end());
@@ -316,7 +316,7 @@ TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
   answer(rs);
   EXPECT_FALSE(prop(41));
   EXPECT_EQ(view::services().info().user().gold(), 1084);
-  tapList(*w->list(), 300, 40);  // nothing left to tick
+  tapList(*named<ui::ScrollPaneContent>(*w, "list"), 300, 40);  // nothing left to tick
   EXPECT_TRUE(picked(3).empty());
 }
 
@@ -362,7 +362,8 @@ TEST_F(SaleRoleCardTest, TheCounterBoxStandsAtTheFootOfTheMiddlePanel) {
   auto w = open();
   auto box = named(*w, "counterBox"), counter = named(*w, "counter"), silver = named(*w, "silver"),
        coin = named(*w, "silverIcon");
-  ASSERT_TRUE(box && counter && silver && coin && w->middleBg() && w->list());
+  const auto list = named<ui::ScrollPaneContent>(*w, "list");
+  ASSERT_TRUE(box && counter && silver && coin && w->middleBg() && list);
   const rt::Rectangle whole{0, 0, 640, 960}, panel = w->middleBg()->getBounds(stage.get());
   const rt::Rectangle boxed = box->getBounds(stage.get());
   EXPECT_EQ(panel.y, 110);
@@ -375,7 +376,7 @@ TEST_F(SaleRoleCardTest, TheCounterBoxStandsAtTheFootOfTheMiddlePanel) {
   }
   EXPECT_TRUE(counter->getBounds(stage.get()).intersection(silver->getBounds(stage.get())).isEmpty());
   // The list's view, not its rows scrolled out of it.
-  EXPECT_LE(w->list()->localToGlobal({0, w->list()->config.contentHeight().toNumber()}).y, boxed.y);
+  EXPECT_LE(list->localToGlobal({0, list->config.contentHeight().toNumber()}).y, boxed.y);
 }
 
 TEST_F(SaleRoleCardTest, Snapshot) {
@@ -387,7 +388,7 @@ TEST_F(SaleRoleCardTest, Snapshot) {
   for (double id : {11, 12, 13, 14}) view::services().info().roleCard().delItem("serverId", rt::Value(id));
   auto w = open();
   auto& r = snap("sale_role_card.png");
-  const auto origin = w->list()->localToGlobal({0, 0});
+  const auto origin = named<ui::ScrollPaneContent>(*w, "list")->localToGlobal({0, 0});
   const int top = static_cast<int>(origin.y), left = static_cast<int>(origin.x);
   EXPECT_EQ(r.pixel(left + 5, top + 20), 0xFF806040u);              // a free row
   EXPECT_EQ(r.pixel(left + 20 + 50, top + 10 + 30), 0xFF22AA22u);   // its card

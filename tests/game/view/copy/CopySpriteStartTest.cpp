@@ -11,6 +11,7 @@
 #include "game/view/copy/ActivityComponent.h"
 #include "game/view/copy/CopyComponent.h"
 #include "tests/game/view/copy/CampaignFixture.h"
+#include "tests/support/ListCells.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 // Fonts are loaded once for the program and kept to its end.
@@ -32,15 +33,11 @@ class CopySpriteStartTest : public CampaignFixture {
   }
   template <typename Row>
   std::vector<std::shared_ptr<Row>> rows(const CopySpriteStart& screen) {
-    std::vector<std::shared_ptr<Row>> out;
-    for (const auto& cell : screen.list()->getAllContent())
-      if (auto r = std::dynamic_pointer_cast<Row>(cell)) out.push_back(r);
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-    return out;
+    return cells<Row>(screen, "chapters");
   }
   // A tap at a point of the list's content.
   void tapList(const CopySpriteStart& screen, double x, double y) {
-    pressAndRelease(screen.list()->content()->localToGlobal({x, y}));
+    pressAndRelease(named<ui::ScrollPaneContent>(screen, "chapters")->content()->localToGlobal({x, y}));
   }
 };
 

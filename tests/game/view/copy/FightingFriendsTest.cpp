@@ -18,6 +18,7 @@
 #include "game/net/login.h"
 #include "tests/game/handle/HandleFixture.h"
 #include "tests/game/view/copy/CampaignFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -71,14 +72,10 @@ class FightingFriendsTest : public CampaignFixture {
     return frame::g::loader().asset().asset().getAssetClassObj("view_FightingFriends").nativeRef<FightingFriends>();
   }
   std::vector<std::shared_ptr<FightFriendsComponent>> rows(const FightingFriends& screen) {
-    std::vector<std::shared_ptr<FightFriendsComponent>> out;
-    for (const auto& cell : screen.list()->getAllContent())
-      if (auto r = std::dynamic_pointer_cast<FightFriendsComponent>(cell)) out.push_back(r);
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-    return out;
+    return cells<FightFriendsComponent>(screen, "friends");
   }
   void tapList(const FightingFriends& screen, double x, double y) {
-    pressAndRelease(screen.list()->content()->localToGlobal({x, y}));
+    pressAndRelease(named<ui::ScrollPaneContent>(screen, "friends")->content()->localToGlobal({x, y}));
   }
   std::shared_ptr<rt::Object> owner = rt::Object::create();
   std::vector<std::string> prompts;
@@ -137,7 +134,7 @@ TEST_F(FightingFriendsTest, EmblemsAndTheFormationSkillFollowTheCaptainCardsType
   EXPECT_EQ(vocation->scaleX(), 0.6);
   EXPECT_NE(std::find(requested.begin(), requested.end(), "art/vocation2.png"), requested.end());
   // Emptied rows keep nothing of their emblems.
-  screen->list()->removeAllContent();
+  named<ui::ScrollPaneContent>(*screen, "friends")->removeAllContent();
   EXPECT_EQ(list[0]->getChildByName("vocation"), nullptr);
   EXPECT_EQ(list[0]->getChildByName("img_mp_3"), nullptr);
   EXPECT_EQ(list[0]->text("skill"), "");
@@ -193,12 +190,14 @@ TEST_F(FightingFriendsTest, Snapshot) {
 
 TEST_F(FightingFriendsTest, ChoosingAStrangerHandsItToTheFormation) {
   auto screen = open();
+  const auto friends = named<ui::ScrollPaneContent>(*screen, "friends");
+  ASSERT_TRUE(friends);
   tapList(*screen, 300, 115 + 50);
   EXPECT_EQ(copyRecord().get("helpFriendType").toInt32(), 2);
   EXPECT_EQ(copyRecord().get("helpFriendId").toUint32(), 60001u);
   EXPECT_EQ(info->get("FightType").toUint32(), 0u);
   EXPECT_TRUE(logged("[事件桥:弹出窗口]获取失败"));  // "view_gameFormation" was asked for
-  EXPECT_EQ(screen->list()->parent(), nullptr);  // emptied before the hand-over
+  EXPECT_EQ(friends->parent(), nullptr);  // emptied before the hand-over
 }
 
 TEST_F(FightingFriendsTest, SkipClearsTheChoice) {
@@ -307,7 +306,7 @@ TEST_F(FightingFriendsTest, ARefusedClearTakesNothingAndChoosesNobody) {
   EXPECT_EQ(copyRecord().get("helpFriendId").toUint32(), 7u);
   EXPECT_GT(info->get("friendList").arrayRef()->get(0).objectRef()->get("friendBlessing").toNumber(),
             std::trunc(frame::g::wallClockMs() / 1000)) << "still resting";
-  EXPECT_NE(screen->list()->parent(), nullptr) << "the screen stays as it was";
+  EXPECT_TRUE(named<ui::ScrollPaneContent>(*screen, "friends")) << "the screen stays as it was";
 }
 
 // A portrait tap: a built-in helper (id below 10000) shows the big card of its captain's type, a cached

@@ -42,7 +42,9 @@ TEST_F(IntroductionPanelTest, APressOnTheIconShowsTheStagesDropsAndTheReleaseClo
   settle();
   auto screen = frame::g::loader().asset().asset().getAssetClassObj("view_LevelListSprite").nativeRef<copy::LevelListSprite>();
   ASSERT_NE(screen, nullptr);
-  const rt::Point at = screen->list()->content()->localToGlobal({25, 50});  // stage 104's icon
+  const auto stages = named<ui::ScrollPaneContent>(*screen, "stages");
+  ASSERT_TRUE(stages);
+  const rt::Point at = stages->content()->localToGlobal({25, 50});  // stage 104's icon
   stage->injectMouseDown(at.x, at.y);
   auto intro = frame::g::loader().asset().asset().getAssetClassObj("IntroductionPanel").nativeRef<IntroductionPanel>();
   ASSERT_NE(intro, nullptr);
@@ -62,7 +64,7 @@ TEST_F(IntroductionPanelTest, APressOnTheIconShowsTheStagesDropsAndTheReleaseClo
   EXPECT_EQ(intro->cells()[3]->y(), gridY + 142);
   EXPECT_EQ(intro->panelHeight(), gridY + 142 + 100 + 40);
   // Its arrow touches the row's point, 140 right of the row, half a row down, unless that runs past the bottom.
-  const rt::Point arrow = intro->parent()->globalToLocal(screen->list()->content()->localToGlobal({140, 57.5}));
+  const rt::Point arrow = intro->parent()->globalToLocal(stages->content()->localToGlobal({140, 57.5}));
   EXPECT_EQ(intro->x(), arrow.x);
   EXPECT_EQ(intro->y(), model::cards::introY(arrow.y, intro->panelHeight(), 960));
   stage->injectMouseUp(at.x, at.y);

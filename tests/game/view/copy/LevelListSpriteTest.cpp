@@ -12,6 +12,7 @@
 #include "game/view/copy/LevelComponent.h"
 #include "game/view/guide/UserGuidView.h"
 #include "tests/game/view/copy/CampaignFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -53,14 +54,10 @@ class LevelListSpriteTest : public CampaignFixture {
     return frame::g::loader().asset().asset().getAssetClassObj("view_LevelListSprite").nativeRef<LevelListSprite>();
   }
   std::vector<std::shared_ptr<LevelComponent>> rows(const LevelListSprite& screen) {
-    std::vector<std::shared_ptr<LevelComponent>> out;
-    for (const auto& cell : screen.list()->getAllContent())
-      if (auto r = std::dynamic_pointer_cast<LevelComponent>(cell)) out.push_back(r);
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-    return out;
+    return cells<LevelComponent>(screen, "stages");
   }
   void tapList(const LevelListSprite& screen, double x, double y) {
-    pressAndRelease(screen.list()->content()->localToGlobal({x, y}));
+    pressAndRelease(named<ui::ScrollPaneContent>(screen, "stages")->content()->localToGlobal({x, y}));
   }
   std::shared_ptr<guide::UserGuidView> overlay() {
     auto layer = guideLayer();
@@ -218,7 +215,7 @@ TEST_F(LevelListSpriteTest, TutorialStepSnapshot) {
   ASSERT_TRUE(o->boxCorner());
   auto& r = snap("copy_tutorial_step.png");
   const rt::Point corner = o->localToGlobal(*o->boxCorner());
-  const rt::Point list = screen->list()->localToGlobal({0, 0});
+  const rt::Point list = named<ui::ScrollPaneContent>(*screen, "stages")->localToGlobal({0, 0});
   EXPECT_EQ(corner.x, list.x);
   EXPECT_EQ(corner.y, list.y);
   EXPECT_EQ(r.pixel(static_cast<int>(corner.x), static_cast<int>(corner.y + 50)) & 0xFFFFFF, 0xFFFF1Eu);  // the box

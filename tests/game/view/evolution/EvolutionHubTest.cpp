@@ -11,6 +11,7 @@
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/evolution/EvolveRoleCard.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::evolution::testing {
@@ -120,9 +121,10 @@ TEST_F(EvolutionHubTest, TapsEmptyTheChoiceAndOpenThePopUpOrTheWindow) {
   auto tap = [&](double x, double y) {
     temp().setEvolveRoleMaterialList(array({1, 2}));
     opened.clear();
-    hub->list()->mouseDown({x, y});
-    hub->list()->mouseUP(rt::Point{x, y});
-    hub->list()->mouseClick(rt::Point{x, y});
+    const auto pane = view::testing::named<ui::ScrollPaneContent>(*hub, "list");
+    pane->mouseDown({x, y});
+    pane->mouseUP(rt::Point{x, y});
+    pane->mouseClick(rt::Point{x, y});
     advanceWithFrames(50);
     EXPECT_TRUE(ids(temp().EvolveRoleMaterialList()).empty());
     for (const auto& name : opened)
@@ -164,7 +166,7 @@ TEST_F(EvolutionHubTest, Snapshot) {
   stage->setColor(0x101010);
   auto hub = open();
   auto& r = snap("evolution_hub.png");
-  const auto origin = hub->list()->localToGlobal({0, 0});
+  const auto origin = view::testing::named<ui::ScrollPaneContent>(*hub, "list")->localToGlobal({0, 0});
   const int top = static_cast<int>(origin.y), left = static_cast<int>(origin.x);
   EXPECT_EQ(r.pixel(left + 5, top + 5 + 20), 0xFF806040u);           // the first row's background
   EXPECT_EQ(r.pixel(left + 20 + 50, top + 8 + 30), 0xFF22AA22u);      // its card's head

@@ -14,6 +14,8 @@
 #include "game/view/evolution/EvolveRoleMaterial.h"
 #include "game/view/evolution/RoleEvolutionSelectPanel.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
+#include "tests/support/ListCells.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::evolution::testing {
@@ -72,17 +74,17 @@ class MaterialPickerTest : public view::strengthen::testing::StrengthenFixture {
   static std::vector<Row> listed(const RoleEvolutionSelectPanel& p) {
     std::vector<Row> out;
     for (size_t i = 0; i < p.listed().size(); ++i) {
-      p.list()->fastMoveIndex(static_cast<uint32_t>(i));
-      for (const auto& c : p.list()->getAllContent())
-        if (auto t = std::dynamic_pointer_cast<strengthen::MaterialCard>(c); t && t->serverId() == p.listed()[i].serverId)
-          out.push_back({t->serverId(), t->isLock(), t->isSelect(), t->canSelect()});
+      view::testing::named<ui::ScrollPaneContent>(p, "list")->fastMoveIndex(static_cast<uint32_t>(i));
+      if (auto t = view::testing::cellAt<strengthen::MaterialCard>(p, "list", i); t && t->serverId() == p.listed()[i].serverId)
+        out.push_back({t->serverId(), t->isLock(), t->isSelect(), t->canSelect()});
     }
     return out;
   }
   void tap(const RoleEvolutionSelectPanel& p, double x, double y) {
-    p.list()->mouseDown({x, y});
-    p.list()->mouseUP(rt::Point{x, y});
-    p.list()->mouseClick(rt::Point{x, y});
+    const auto pane = view::testing::named<ui::ScrollPaneContent>(p, "list");
+    pane->mouseDown({x, y});
+    pane->mouseUP(rt::Point{x, y});
+    pane->mouseClick(rt::Point{x, y});
     advanceWithFrames(20);
   }
 };
@@ -97,13 +99,13 @@ TEST_F(MaterialPickerTest, TheChoiceComesFirstAndGreysTheRestInRecordsAndTiles) 
   tap(*p, 300, 115 + 40);
   EXPECT_EQ(p->working(), (std::vector<uint32_t>{70, 102, 101}));
   // Deselecting frees every row.
-  p->list()->fastMoveIndex(0);
+  view::testing::named<ui::ScrollPaneContent>(*p, "list")->fastMoveIndex(0);
   tap(*p, 300, 40);
   EXPECT_EQ(p->working(), (std::vector<uint32_t>{70, 0, 101}));
   EXPECT_EQ(listed(*p), (std::vector<Row>{{102, false, false, true}, {103, false, false, true}, {104, false, false, true},
                                           {105, true, false, true}}));
   // Another choice greys the rest again; the locked card may be chosen while nothing else is.
-  p->list()->fastMoveIndex(0);
+  view::testing::named<ui::ScrollPaneContent>(*p, "list")->fastMoveIndex(0);
   tap(*p, 300, 3 * 115 + 40);
   EXPECT_EQ(p->working(), (std::vector<uint32_t>{70, 105, 101}));
   EXPECT_EQ(listed(*p)[0], (Row{102, false, false, false}));
@@ -125,8 +127,8 @@ TEST_F(MaterialPickerTest, TheChoiceComesFirstAndGreysTheRestInRecordsAndTiles) 
 TEST_F(MaterialPickerTest, AReusedTileShowsItsNewRow) {
   auto p = open("view_roleEvolutionSelectPanel", {70, 0, 0}, 1);
   ASSERT_TRUE(p);
-  p->list()->removeAllContent();
-  EXPECT_TRUE(p->list()->getAllContent().empty());
+  view::testing::named<ui::ScrollPaneContent>(*p, "list")->removeAllContent();
+  EXPECT_TRUE(view::testing::cells<rt::DisplayObject>(*p, "list").empty());
   auto tile = EvolveRoleMaterial::create();
   auto choice = std::make_shared<strengthen::MaterialCard::Choice>();
   choice->chosen = {105};
@@ -210,9 +212,8 @@ TEST_F(MaterialPickerTest, AStatusNumberSetsTheTileLookAndATapFlipsTheCheckBox) 
   tap(*p, 300, 115 + 40);
   EXPECT_EQ(p->working(), (std::vector<uint32_t>{70, 103, 101}));
   bool shownSelected = false;
-  for (const auto& shown : p->list()->getAllContent())
-    if (auto t = std::dynamic_pointer_cast<EvolveRoleMaterial>(shown); t && t->serverId() == 103)
-      shownSelected = t->isSelect() && squareLook(*t) == "art/select_true.png";
+  for (const auto& t : view::testing::cells<EvolveRoleMaterial>(*p, "list"))
+    if (t->serverId() == 103) shownSelected = t->isSelect() && squareLook(*t) == "art/select_true.png";
   EXPECT_TRUE(shownSelected);
 }
 

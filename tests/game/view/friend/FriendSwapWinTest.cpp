@@ -13,6 +13,7 @@
 #include "game/view/friend/SwapSelectedInfo.h"
 #include "lib/tool/AdvancedFactory.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -68,11 +69,7 @@ class FriendSwapWinTest : public FriendFixture {
     return w;
   }
   std::vector<std::shared_ptr<SwapGood>> cells(const FriendSwapWin& w) {
-    std::vector<std::shared_ptr<SwapGood>> out;
-    for (const auto& c : w.list()->getAllContent())
-      if (auto g = std::dynamic_pointer_cast<SwapGood>(c); g && g->parent()) out.push_back(g);
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-    return out;
+    return view::testing::cells<SwapGood>(w, "goods");
   }
   void tapCell(const SwapGood& cell, double x) {
     const rt::Rectangle box = cell.getBounds(stage.get());

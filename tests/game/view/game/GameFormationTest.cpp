@@ -495,10 +495,8 @@ TEST_F(GameFormationTest, TheCardsPicturesPassToTheBattlesCards) {
   auto battle = frame::g::bridge().getObjByName(game::keys::kGameStageObject).nativeRef<GameStage>();
   ASSERT_TRUE(battle) << "the battle's screen opened";
   EXPECT_EQ(battle->card(0)->card(), leader) << "the leader, in the opening frame";
-  EXPECT_EQ(game::WarCard::aheadCount(), 2u);
   stepFrames(10);
   EXPECT_EQ(battle->card(5)->card(), second);
-  EXPECT_EQ(game::WarCard::aheadCount(), 1u);
   // As a card that draws its own.
   auto itself = game::WarCard::create();
   itself->setInfo(1, 1001, false, 500, 30, 500);
@@ -507,13 +505,21 @@ TEST_F(GameFormationTest, TheCardsPicturesPassToTheBattlesCards) {
   // The bench card enters where the leader stood.
   battle->addSizeCard(0, 1003, false, 300, 0, 300);
   EXPECT_EQ(battle->card(0)->card(), bench);
-  EXPECT_EQ(game::WarCard::aheadCount(), 0u);
+  auto another = game::WarCard::create();
+  another->setInfo(1, 1003, false, 300, 0, 300);
+  EXPECT_NE(another->card().get(), bench.get()) << "taken once";
   screen->delStage();
 
   open();
   stepFrames(40);
+  const auto shown = screen->bigIcon(1)->card();
+  ASSERT_TRUE(shown && screen->bigIcon(1)->info());
+  const uint32_t planId = screen->bigIcon(1)->info()->planId();
   screen->delStage();
-  EXPECT_EQ(game::WarCard::aheadCount(), 0u);
+  auto after = game::WarCard::create();
+  after->setInfo(1, planId, false, 500, 30, 500);
+  EXPECT_TRUE(after->card());
+  EXPECT_NE(after->card().get(), shown.get()) << "no battle came: nothing is given";
 }
 
 // The floating numbers' glyphs are drawn while the formation stands, a few a frame once all that the

@@ -297,9 +297,20 @@ TEST_F(GameHomeTest, TheOpponentsPicturesDecodeOneAFrameAfterTheOpeningFrame) {
                      row({{"card_id", 2001}, {"CImage", 1}}), row({{"card_id", 2002}, {"CImage", 2}})});
   table("cardRoleSize", {row({{"id", 1}, {"name", "ox"}}), row({{"id", 2}, {"name", "tiger"}})});
   const std::string ox = cards::bigRolePicturePath("ox"), tiger = cards::bigRolePicturePath("tiger");
-  game::WarCard::keepAhead({.planId = 4242, .icon = cards::createBigRoleIcon({.planId = 4242}),
-                            .card = ui::BitmapSprite::instance()});
-  ASSERT_EQ(game::WarCard::aheadCount(), 1u);
+  // Two pictures made ahead for cards of types no card of this battle has: one a card takes as the screen
+  // stands, the other left to the screen's leaving.
+  auto keep = [](uint32_t planId) {
+    auto card = ui::BitmapSprite::instance();
+    auto icon = cards::createBigRoleIcon({.planId = static_cast<int32_t>(planId)});
+    game::WarCard::keepAhead({.planId = planId, .icon = icon, .card = card});
+    return card;
+  };
+  auto entering = [](uint32_t planId) {
+    auto card = game::WarCard::create();
+    card->setInfo(1, planId, false, 500, 30, 500);
+    return card->card();
+  };
+  const auto kept = keep(4242), left = keep(4243);
   open();
   EXPECT_TRUE(recorder->prefetchedPictures.empty()) << "not in the opening frame";
   std::map<std::string, int> started;
@@ -315,9 +326,11 @@ TEST_F(GameHomeTest, TheOpponentsPicturesDecodeOneAFrameAfterTheOpeningFrame) {
   ASSERT_EQ(made.size(), 2u);
   EXPECT_LT(started[ox], made[128]);
   EXPECT_LT(started[tiger], made[129]);
-  EXPECT_EQ(game::WarCard::aheadCount(), 1u) << "kept for a card that may enter";
+  EXPECT_EQ(entering(4242).get(), kept.get()) << "kept for a card that may enter";
   screen->delStage();
-  EXPECT_EQ(game::WarCard::aheadCount(), 0u);
+  const auto drawn = entering(4243);
+  EXPECT_TRUE(drawn);
+  EXPECT_NE(drawn.get(), left.get()) << "gone with the screen";
 }
 
 TEST_F(GameHomeTest, LeavingPlaysTheHomeMusicAtTheSettingsVolume) {

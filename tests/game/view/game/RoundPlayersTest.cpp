@@ -12,6 +12,7 @@
 #include "game/view/game/PlayGameGound.h"
 #include "game/view/game/WavePieces.h"
 #include "engine/base/ClassWideState.h"
+#include "engine/display/BitmapData.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/render/StageRenderer.h"
@@ -750,20 +751,27 @@ TEST(CardBloodBar, TheValuesAtOnceLeaveTheBarAsTheSettersInTurnDrawnOnce) {
 
 // A bar is drawn once for all that decides its pixels (its width, its fill and its lit pips): another of the
 // same three, whatever its HP and rage, copies it, as its own drawing would come out; a bar drawn ahead is
-// copied by the card that shows it.
+// copied by the card that shows it. The bitmap tells which: a bar drawn is cleared and then painted (two
+// changes of its pixels), a bar copied is written once.
 TEST(CardBlood, ABarOfTheSameWidthFillAndLitPipsIsCopiedAsItWouldBeDrawn) {
   rt::resetClassWideState();
   auto pixels = [](const CardBlood& bar) {
     const auto data = bar.bitmap()->bitmapData();
     return data->getPixels(data->rect());
   };
+  constexpr uint64_t kDrawn = 2, kCopied = 1;
+  // The changes of a new bar's pixels since they were made blank.
+  auto writes = [](const CardBlood& bar) {
+    const auto data = bar.bitmap()->bitmapData();
+    return data->revision() - rt::BitmapData::create(data->width(), data->height(), true, 0)->revision();
+  };
   CardBlood first;
   first.setAll(110, 1000, 500, 45);  // 37 px, two pips
-  ASSERT_EQ(CardBlood::barsDrawn(), 1u);
+  ASSERT_EQ(writes(first), kDrawn);
   const auto drawn = pixels(first);
   CardBlood same;
   same.setAll(110, 2000, 1000, 59);
-  EXPECT_EQ(CardBlood::barsDrawn(), 1u) << "copied";
+  EXPECT_EQ(writes(same), kCopied);
   EXPECT_EQ(pixels(same), drawn);
 
   struct Case {
@@ -773,31 +781,29 @@ TEST(CardBlood, ABarOfTheSameWidthFillAndLitPipsIsCopiedAsItWouldBeDrawn) {
   };
   const Case others[] = {{"another fill", 110, 1000, 600, 45}, {"another pip", 110, 1000, 500, 60},
                          {"wider", 150, 1000, 500, 45}};
-  uint64_t expected = 1;
   for (const auto& c : others) {
     CardBlood other;
     other.setAll(c.width, c.maxHp, c.hp, c.rage);
-    EXPECT_EQ(CardBlood::barsDrawn(), ++expected) << c.name;
+    EXPECT_EQ(writes(other), kDrawn) << c.name;
     EXPECT_NE(pixels(other), drawn) << c.name;
   }
   // A rage that lights a pip more on a bar already shown.
+  const uint64_t before = same.bitmap()->bitmapData()->revision();
   same.setRage(60);
-  EXPECT_EQ(CardBlood::barsDrawn(), expected) << "the bar of three pips is there";
+  EXPECT_EQ(same.bitmap()->bitmapData()->revision() - before, kCopied) << "the bar of three pips is there";
 
   // Drawn by itself, with nothing to copy: the same pixels as the copy.
   rt::resetClassWideState();
   CardBlood alone;
   alone.setAll(110, 2000, 1000, 59);
-  EXPECT_EQ(CardBlood::barsDrawn(), 1u);
+  EXPECT_EQ(writes(alone), kDrawn);
   EXPECT_EQ(pixels(alone), drawn);
 
   CardBlood::prepare(110, 420, 420, 40);
-  EXPECT_EQ(CardBlood::barsDrawn(), 2u);
   CardBlood::prepare(110, 500, 500, 55);  // the same full bar of two pips
-  EXPECT_EQ(CardBlood::barsDrawn(), 2u);
   CardBlood card;
   card.setAll(110, 420, 420, 40);
-  EXPECT_EQ(CardBlood::barsDrawn(), 2u) << "the card copies the bar drawn ahead";
+  EXPECT_EQ(writes(card), kCopied) << "the card copies the bar drawn ahead";
 }
 
 TEST(AttackNumber, TextAndFormat) {

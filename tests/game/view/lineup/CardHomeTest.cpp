@@ -8,6 +8,7 @@
 #include "game/view/lineup/CardHome.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "tests/game/view/lineup/LineUpFixture.h"
+#include "tests/support/ListCells.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::lineup {
@@ -41,13 +42,7 @@ class CardHomeTest : public testing::LineUpFixture {
     return named<components::TabBtnComponent>(album, name);
   }
   static std::vector<std::shared_ptr<CardHomeItem>> cells(const CardHome& album) {
-    std::vector<std::shared_ptr<CardHomeItem>> out;
-    for (const auto& c : named<ui::ScrollPaneContent>(album, "album")->getAllContent())
-      if (auto cell = std::dynamic_pointer_cast<CardHomeItem>(c)) out.push_back(cell);
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-      return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
-    return out;
+    return view::testing::cells<CardHomeItem>(album, "album");
   }
   void tapCell(const CardHomeItem& cell) {
     const rt::Point p = cell.localToGlobal({40, 40});

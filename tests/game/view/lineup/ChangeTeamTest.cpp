@@ -55,7 +55,7 @@ TEST_F(ChangeTeamTest, TheListPutsTheLineUpFirstAndRowsShowTheirStanding) {
   // The tutorial's box around the third row.
   auto anchor = model::GuideAnchors::the().find("4_7");
   ASSERT_TRUE(anchor);
-  EXPECT_EQ(anchor->disp.lock(), editor->list());
+  EXPECT_EQ(anchor->disp.lock(), view::testing::named<ui::ScrollPaneContent>(*editor, "cards"));
   EXPECT_EQ(anchor->y, 231);
   EXPECT_EQ(anchor->arrdir, 4);
 }

@@ -60,10 +60,8 @@ class ExchangeBarTest : public QuestFixture {
   // The exchange rows the list shows, top first.
   std::vector<std::shared_ptr<ExchangeBar>> exchangeRows() const {
     std::vector<std::shared_ptr<ExchangeBar>> rows;
-    for (int i = 0; i < panel->list()->content()->numChildren(); ++i)
-      if (auto row = std::dynamic_pointer_cast<ExchangeBar>(panel->list()->content()->getChildAt(i)); row && row->data())
-        rows.push_back(row);
-    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+    for (auto& row : view::testing::cells<ExchangeBar>(*panel, "quests"))
+      if (row->data()) rows.push_back(std::move(row));
     return rows;
   }
   // A requirement's icon, by its place among the quest's needs; null for a need that shows none.

@@ -284,7 +284,7 @@ TEST_F(PvpPanelTest, TheListEndsAboveTheBottomBarAndTheReturnGoesHome) {
   answer(ladder(1));
   // The centre's 720 less the bar's 55: no row of the list there.
   const rt::Point bar = panel->localToGlobal({320, 720 - 20});
-  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, arenaOf(*panel)->list());
+  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, named<ui::ScrollPaneContent>(*arenaOf(*panel), "arenaList"));
   auto back = std::dynamic_pointer_cast<components::DisplayButton>(child(*panel, "back"));
   ASSERT_NE(back, nullptr);
   tapOn(*back);

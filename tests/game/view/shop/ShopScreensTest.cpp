@@ -139,9 +139,10 @@ class ShopScreensTest : public view::testing::ComponentFixture {
   // A tap on a row, in the list's content coordinates as its skin reports one.
   static void tapRow(BuyRmbPanel& panel, const BuyRmbBar& bar) {
     const rt::Point p{300, bar.y() + 50};
-    panel.list()->mouseDown(p);
-    panel.list()->mouseUP(p);
-    panel.list()->mouseClick(p);
+    const auto pane = view::testing::named<ui::ScrollPaneContent>(panel, "list");
+    pane->mouseDown(p);
+    pane->mouseUP(p);
+    pane->mouseClick(p);
   }
   static uint32_t rgb(rt::StageRenderer& r, double x, double y) { return r.pixel(int(x), int(y)) & 0xFFFFFF; }
 
@@ -243,12 +244,12 @@ TEST_F(ShopScreensTest, GoodsListThenAWebOrderHandedToTheStore) {
   EXPECT_EQ(list[0].target, "/goods?pt=dev&gameid=1&cid=3&gid=7&roleid=9&userid=42");
   settle();
   auto& r = snap("shop_topup.png");
-  const rt::Rectangle second = row(*panel->list(), "1")->getBounds(stage.get());
+  const rt::Rectangle second = row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "1")->getBounds(stage.get());
   EXPECT_EQ(rgb(r, second.x + 300, second.y + 100), kRow);  // the row's background
-  const rt::Rectangle month = row(*panel->list(), "100")->getBounds(stage.get());
+  const rt::Rectangle month = row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "100")->getBounds(stage.get());
   EXPECT_EQ(rgb(r, month.x + 12 + 50, month.y + 18 + 50), kPriceBig);  // 500: the large price picture
   EXPECT_EQ(rgb(r, second.x + 12 + 50, second.y + 18 + 50), kPriceSmall);  // 4.99: the small one
-  auto pack = row(*panel->list(), "1");
+  auto pack = row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "1");
   ASSERT_TRUE(pack);
   EXPECT_EQ(pack->y(), 115);  // below the month card
   // The price and its currency are the words of the row's end cap, its buy button.
@@ -285,8 +286,8 @@ TEST_F(ShopScreensTest, OnlyACompletedTapOnARowBuys) {
     for (const auto& r : seen()) n += r.target == "/order";
     return n;
   };
-  auto pack = row(*panel->list(), "1");
-  auto month = row(*panel->list(), "100");
+  auto pack = row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "1");
+  auto month = row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "100");
   ASSERT_TRUE(pack && month);
   const rt::Rectangle packBox = pack->getBounds(stage.get());
   const rt::Rectangle monthBox = month->getBounds(stage.get());
@@ -326,7 +327,7 @@ TEST_F(ShopScreensTest, OnlyACompletedTapOnARowBuys) {
   // The return arrow takes its own taps: back to the shop, nothing bought.
   auto back = panel->getChildByName("back");
   ASSERT_TRUE(back);
-  EXPECT_FALSE(back->getBounds(stage.get()).intersects(panel->list()->getBounds(stage.get())));
+  EXPECT_FALSE(back->getBounds(stage.get()).intersects(view::testing::named<ui::ScrollPaneContent>(*panel, "list")->getBounds(stage.get())));
   calls.clear();
   tapOn(*back);
   runUntilIdle();
@@ -346,7 +347,7 @@ TEST_F(ShopScreensTest, RefusedOrdersToastAndHandNothing) {
       orderAnswer = answer;
     }
     ++toasts;
-    tapRow(*panel, *row(*panel->list(), "1"));
+    tapRow(*panel, *row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "1"));
     settle();
     ASSERT_TRUE(pump([&] { return recorder->toasts.size() == toasts; })) << answer;
   }
@@ -373,10 +374,10 @@ TEST_F(ShopScreensTest, ChoosingPerPurchaseAsksAtEveryRowAndBuysWithTheChoice) {
   ASSERT_TRUE(pump([&] { return panel->goods().size() == 2; }));
   settle();
   EXPECT_EQ(panel->mode(), rules::PayPtMode::ChoosePerPurchase);
-  tapRow(*panel, *row(*panel->list(), "1"));
+  tapRow(*panel, *row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "1"));
   choosePayPoint(0);  // apple: the App Store
   EXPECT_EQ(calls.back(), "平台.app.购买消耗产品 1");
-  tapRow(*panel, *row(*panel->list(), "1"));
+  tapRow(*panel, *row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "1"));
   choosePayPoint(1);  // mycard: a web order tagged with the language
   ASSERT_TRUE(pump([&] { return seen().back().target == "/order"; }));
   EXPECT_NE(seen().back().body.find("pt=mycard.linux.zh_cn_mycard"), std::string::npos) << seen().back().body;
@@ -389,11 +390,11 @@ TEST_F(ShopScreensTest, TheMonthCardChecksDaysLeftAndAnOpenOrder) {
   settle();
   auto card = view::services().info().monthCard();
   card.setMonthCardDays(3);
-  tapRow(*panel, *row(*panel->list(), "100"));
+  tapRow(*panel, *row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "100"));
   EXPECT_EQ(recorder->toasts, (std::vector<std::string>{"GGTIP1001"}));
   card.setMonthCardDays(0);
   card.setIsBuying(true);
-  tapRow(*panel, *row(*panel->list(), "100"));
+  tapRow(*panel, *row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "100"));
   ASSERT_EQ(recorder->alerts.size(), 1u);
   ASSERT_TRUE(recorder->alerts[0].yes);
   EXPECT_EQ(seen().size(), 1u);  // nothing ordered before the confirmation
@@ -409,7 +410,7 @@ TEST_F(ShopScreensTest, APrepaidCardOrderPostsTheCardAndQueriesTheResult) {
   auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
   ASSERT_TRUE(pump([&] { return panel->goods().size() == 2; }));
   settle();
-  tapRow(*panel, *row(*panel->list(), "1"));
+  tapRow(*panel, *row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "1"));
   ASSERT_TRUE(pump([&] { return seen().back().target == "/order"; }));
   auto& entry = PayByCard::o();
   ASSERT_TRUE(pump([&] {
@@ -461,7 +462,7 @@ TEST_F(ShopScreensTest, TheDevelopmentEditionTopsUpThroughTheDevelopmentServersS
   auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
   ASSERT_TRUE(pump([&] { return panel->goods().size() == 4; }));
   settle();
-  tapRow(*panel, *row(*panel->list(), "1"));
+  tapRow(*panel, *row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "1"));
   // The stand-in store reports the payment; the result query then fetches the credit.
   const bool queried = pump([&] {
     return std::find(calls.begin(), calls.end(), "交易.查询结果") != calls.end();

@@ -9,6 +9,7 @@
 #include "game/view/strengthen/RoleCardsSelectPanel.h"
 #include "game/view/strengthen/SelectedInfo.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
+#include "tests/support/ListCells.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::strengthen::testing {
@@ -54,19 +55,18 @@ class MaterialPickerTest : public StrengthenFixture {
   }
   // The cell that shows row `index`, brought into view: whatever cell it is, it shows the row's state.
   static std::shared_ptr<MaterialCard> cellOf(const MaterialPicker& p, size_t index) {
-    p.list()->fastMoveIndex(static_cast<uint32_t>(index));
-    for (const auto& c : p.list()->getAllContent())
-      if (auto card = std::dynamic_pointer_cast<MaterialCard>(c); card && card->serverId() == p.listed().at(index).serverId)
-        return card;
-    return nullptr;
+    named<ui::ScrollPaneContent>(p, "list")->fastMoveIndex(static_cast<uint32_t>(index));
+    auto card = view::testing::cellAt<MaterialCard>(p, "list", index);
+    return card && card->serverId() == p.listed().at(index).serverId ? card : nullptr;
   }
   // A tap on row `index` at x, as the pane's skin reports it.
   static void tapRow(MaterialPicker& p, size_t index, double x = 300) {
     const double y = static_cast<double>(index) * MaterialPicker::kRowHeight + 50;
-    p.list()->fastMoveIndex(static_cast<uint32_t>(index));
-    p.list()->mouseDown({x, y});
-    p.list()->mouseUP(rt::Point{x, y});
-    p.list()->mouseClick(rt::Point{x, y});
+    named<ui::ScrollPaneContent>(p, "list")->fastMoveIndex(static_cast<uint32_t>(index));
+    const auto pane = named<ui::ScrollPaneContent>(p, "list");
+    pane->mouseDown({x, y});
+    pane->mouseUP(rt::Point{x, y});
+    pane->mouseClick(rt::Point{x, y});
   }
 };
 

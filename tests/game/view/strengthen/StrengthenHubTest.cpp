@@ -80,9 +80,10 @@ TEST_F(StrengthenHubTest, APortraitTapShowsTheCardAndAnyOtherOpensItsWindow) {
   auto hub = open();
   // The pane's pointer in content coordinates, as its skin reports a tap.
   auto tap = [&](double x, double y) {
-    hub->list()->mouseDown({x, y});
-    hub->list()->mouseUP(rt::Point{x, y});
-    hub->list()->mouseClick(rt::Point{x, y});
+    const auto pane = named<ui::ScrollPaneContent>(*hub, "list");
+    pane->mouseDown({x, y});
+    pane->mouseUP(rt::Point{x, y});
+    pane->mouseClick(rt::Point{x, y});
   };
   struct Case {
     double x;
@@ -110,7 +111,7 @@ TEST_F(StrengthenHubTest, Snapshot) {
   stage->setColor(0x101010);
   auto hub = open();
   auto& r = snap("strengthen_hub.png");
-  const auto origin = hub->list()->localToGlobal({0, 0});
+  const auto origin = named<ui::ScrollPaneContent>(*hub, "list")->localToGlobal({0, 0});
   const int top = static_cast<int>(origin.y), left = static_cast<int>(origin.x);
   EXPECT_EQ(r.pixel(left + 5, top + 5 + 20), 0xFF806040u);          // the first row's background
   EXPECT_EQ(r.pixel(left + 20 + 50, top + 8 + 30), 0xFF22AA22u);     // its card's head

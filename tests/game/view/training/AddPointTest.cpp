@@ -73,16 +73,17 @@ TEST_F(AddPointTest, TheCardListOrdersFiltersAndOpensByTab) {
   auto list = std::dynamic_pointer_cast<AddPointCardListPanel>(
       frame::g::loader().asset().asset().getAssetClassObj("view_addpoint_card_list").nativeRef<rt::DisplayObject>());
   ASSERT_TRUE(list);
-  ASSERT_EQ(list->list()->fast_Lib.size(), 3u);
+  ASSERT_EQ(named<ui::ScrollPaneContent>(*list, "list")->fast_Lib.size(), 3u);
   std::vector<uint32_t> cards;
   for (const auto& row : view::testing::cells<addpoint::AddPointCardComponent>(*list, "list")) cards.push_back(row->serverId());
   EXPECT_EQ(cards, (std::vector<uint32_t>{103, 101, 100}));  // the bench first; quality 13 never
   temp().setAddPointFriendID(77);
   for (double x : {20.0, 120.0, 121.0}) {
     opened.clear();
-    list->list()->mouseDown({x, 40});
-    list->list()->mouseUP(rt::Point{x, 40});
-    list->list()->mouseClick(rt::Point{x, 40});
+    const auto pane = named<ui::ScrollPaneContent>(*list, "list");
+    pane->mouseDown({x, 40});
+    pane->mouseUP(rt::Point{x, 40});
+    pane->mouseClick(rt::Point{x, 40});
     advanceWithFrames(50);
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.front(), x > 120 ? "view_addpoint" : "displaySelfHeroCard");

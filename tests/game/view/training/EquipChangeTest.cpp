@@ -15,6 +15,7 @@
 #include "game/view/changeEquip/ChangeEquipRoleCard.h"
 #include "game/view/changeEquip/EquipSelectPanel.h"
 #include "tests/game/view/training/TrainingFixture.h"
+#include "tests/support/ListCells.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -76,24 +77,21 @@ class EquipChangeTest : public TrainingFixture {
   // The tiles the list shows, top first.
   template <typename Tile>
   static std::vector<std::shared_ptr<Tile>> tiles(const ui::ScrollPaneContent& list) {
-    std::vector<std::shared_ptr<Tile>> out;
-    for (const auto& cell : list.getAllContent())
-      if (auto t = std::dynamic_pointer_cast<Tile>(cell); t && t->parent()) out.push_back(t);
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-    return out;
+    return view::testing::cells<Tile>(list);
   }
   static std::vector<uint32_t> listed(const EquipSelectPanel& w) {
     std::vector<uint32_t> out;
-    for (const auto& t : tiles<ChangeEquipEquipCard>(*w.list())) out.push_back(t->serverId());
+    for (const auto& t : tiles<ChangeEquipEquipCard>(*view::testing::named<ui::ScrollPaneContent>(w, "list"))) out.push_back(t->serverId());
     return out;
   }
-  static bool mine(const EquipSelectPanel& w, size_t row) { return tiles<ChangeEquipEquipCard>(*w.list()).at(row)->isMine(); }
+  static bool mine(const EquipSelectPanel& w, size_t row) { return tiles<ChangeEquipEquipCard>(*view::testing::named<ui::ScrollPaneContent>(w, "list")).at(row)->isMine(); }
   // A tap on the list at the content point of row `row`.
   void tapRow(EquipSelectPanel& w, size_t row, double x = 300) {
     const double y = static_cast<double>(row) * EquipSelectPanel::kRowHeight + 60;
-    w.list()->mouseDown({x, y});
-    w.list()->mouseUP(rt::Point{x, y});
-    w.list()->mouseClick(rt::Point{x, y});
+    const auto pane = view::testing::named<ui::ScrollPaneContent>(w, "list");
+    pane->mouseDown({x, y});
+    pane->mouseUP(rt::Point{x, y});
+    pane->mouseClick(rt::Point{x, y});
     advanceWithFrames(5);
   }
   // Selects the row's tile, then taps its button.
@@ -278,13 +276,14 @@ TEST_F(EquipChangeTest, TheCardListOpensTheSlotsWindowOrTheCard) {
       frame::g::loader().asset().asset().getAssetClassObj("view_changeEquipPanel").nativeRef<rt::DisplayObject>());
   ASSERT_TRUE(panel);
   std::vector<uint32_t> ids;
-  for (const auto& t : tiles<changeEquip::ChangeEquipRoleCard>(*panel->list())) ids.push_back(t->serverId());
+  for (const auto& t : tiles<changeEquip::ChangeEquipRoleCard>(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"))) ids.push_back(t->serverId());
   EXPECT_EQ(ids, (std::vector<uint32_t>{100, 101, 102}));
   for (double x : {20.0, 120.0, 121.0}) {
     opened.clear();
-    panel->list()->mouseDown({x, 40});
-    panel->list()->mouseUP(rt::Point{x, 40});
-    panel->list()->mouseClick(rt::Point{x, 40});
+    const auto pane = view::testing::named<ui::ScrollPaneContent>(*panel, "list");
+    pane->mouseDown({x, 40});
+    pane->mouseUP(rt::Point{x, 40});
+    pane->mouseClick(rt::Point{x, 40});
     advanceWithFrames(50);
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.front(), x > 120 ? "view_equipSelectPanel" : "displaySelfHeroCard");
@@ -312,7 +311,7 @@ TEST_F(EquipChangeTest, TheSlotsWindowsIconBandOpensThePieceAndTheRestSelectsIt)
     advanceWithFrames(50);
   }
   opened.clear();
-  auto tile = tiles<ChangeEquipEquipCard>(*w->list()).at(1);
+  auto tile = tiles<ChangeEquipEquipCard>(*view::testing::named<ui::ScrollPaneContent>(*w, "list")).at(1);
   tapRow(*w, 1, 121);
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(tile->isSelect());
@@ -348,7 +347,7 @@ TEST_F(EquipChangeTest, Snapshot) {
   auto w = open();
   tapRow(*w, 1);  // selected: its button shows
   auto& r = snap("equip_select.png");
-  const auto origin = w->list()->localToGlobal({0, 0});
+  const auto origin = view::testing::named<ui::ScrollPaneContent>(*w, "list")->localToGlobal({0, 0});
   const int top = static_cast<int>(origin.y), left = static_cast<int>(origin.x);
   EXPECT_EQ(r.pixel(left + 5, top + 100), 0xFF406080u);                     // the first tile's background
   EXPECT_EQ(r.pixel(left + 20 + 30, top + 8 + 30), 0xFF2222AAu);             // its item's icon

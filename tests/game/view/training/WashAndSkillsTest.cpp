@@ -226,13 +226,15 @@ TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
   ASSERT_TRUE(w);
   std::vector<uint32_t> ids;
   for (const auto& row : view::testing::cells<addpoint::AddPointFriendComponent>(*w, "list")) ids.push_back(row->friendId());
-  ASSERT_EQ(w->list()->fast_Lib.size(), ids.size());
+  const auto pane = view::testing::named<ui::ScrollPaneContent>(*w, "list");
+  ASSERT_TRUE(pane);
+  ASSERT_EQ(pane->fast_Lib.size(), ids.size());
   EXPECT_EQ(ids, (std::vector<uint32_t>{2, 4, 1}));
   auto tap = [&](size_t row, double x = 300) {
     const double y = static_cast<double>(row) * 115 + 40;
-    w->list()->mouseDown({x, y});
-    w->list()->mouseUP(rt::Point{x, y});
-    w->list()->mouseClick(rt::Point{x, y});
+    pane->mouseDown({x, y});
+    pane->mouseUP(rt::Point{x, y});
+    pane->mouseClick(rt::Point{x, y});
     advanceWithFrames(20);
   };
   // The resting friend: VIP 4 short of points pays premium; the flag already off sends at once.
@@ -258,7 +260,7 @@ TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
   EXPECT_EQ(view::services().info().user().rmb(), 0);  // exactly the cost leaves 0
   ids.clear();
   for (const auto& row : view::testing::cells<addpoint::AddPointFriendComponent>(*w, "list")) ids.push_back(row->friendId());
-  ASSERT_EQ(w->list()->fast_Lib.size(), ids.size());
+  ASSERT_EQ(pane->fast_Lib.size(), ids.size());
   EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 4}));  // free now, at its list place
   opened.clear();
   tap(0);
@@ -434,11 +436,13 @@ TEST_F(WashAndSkillsTest, TheFormationSkillListOpensTheDetailOrTheCard) {
   auto list = std::dynamic_pointer_cast<zhenfa::ZhenfaListPanel>(
       frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_list").nativeRef<rt::DisplayObject>());
   ASSERT_TRUE(list);
-  EXPECT_EQ(list->list()->fast_Lib.size(), 2u);
+  const auto pane = view::testing::named<ui::ScrollPaneContent>(*list, "list");
+  ASSERT_TRUE(pane);
+  EXPECT_EQ(pane->fast_Lib.size(), 2u);
   auto tap = [&](double x) {
-    list->list()->mouseDown({x, 40});
-    list->list()->mouseUP(rt::Point{x, 40});
-    list->list()->mouseClick(rt::Point{x, 40});
+    pane->mouseDown({x, 40});
+    pane->mouseUP(rt::Point{x, 40});
+    pane->mouseClick(rt::Point{x, 40});
     advanceWithFrames(50);
   };
   tap(120);
@@ -471,12 +475,14 @@ TEST_F(WashAndSkillsTest, TheFormationListShowsTheCardOnItsPortraitAndItsSkillsE
   settle();
   auto w = std::dynamic_pointer_cast<zhenfa::ZhenfaListPanel>(
       frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_list").nativeRef<rt::DisplayObject>());
-  ASSERT_TRUE(w && w->list());
+  ASSERT_TRUE(w);
+  const auto pane = view::testing::named<ui::ScrollPaneContent>(*w, "list");
+  ASSERT_TRUE(pane);
   // The pane's pointer in content coordinates, as its skin reports a tap.
   auto tap = [&](double x, double y) {
-    w->list()->mouseDown({x, y});
-    w->list()->mouseUP(rt::Point{x, y});
-    w->list()->mouseClick(rt::Point{x, y});
+    pane->mouseDown({x, y});
+    pane->mouseUP(rt::Point{x, y});
+    pane->mouseClick(rt::Point{x, y});
   };
   struct Case {
     double x;
