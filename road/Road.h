@@ -55,9 +55,13 @@ class Road {
   std::string waitingFor() const;
   // The class of the screen on top (the last window, else the centre module, else the login window).
   std::string topScreen() const;
-  // A picture written by another part of the program in this frame, before the road's render: the frame
-  // is the writer's cost, not the program's, and is not counted.
-  void pictureWrittenElsewhere() { pictureWritten_ = true; }
+  // A picture written by another part of the program in this frame, before the road's render, in cpuMs of
+  // processor time: the frame is the writer's cost, not the program's, and is not counted, nor is that time
+  // in the share of a processor home takes standing on its own.
+  void pictureWrittenElsewhere(double cpuMs) {
+    pictureWritten_ = true;
+    reachedCpuMs_ += cpuMs;
+  }
 
  private:
   enum class Act : uint8_t { Tap, Press, Release, None };

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -272,7 +273,8 @@ rt::Subscription ledger(client::Program& program, const std::string& file) {
 
 // Pictures of the start-up's steps, each once, after the frame that shows it has rendered; `written` is told
 // of each.
-rt::Subscription startupPictures(client::Program& program, const std::string& folder, std::function<void()> written) {
+rt::Subscription startupPictures(client::Program& program, const std::string& folder,
+                                   std::function<void(double cpuMs)> written) {
   struct Step {
     const char* file;
     std::function<bool()> reached;
@@ -314,9 +316,10 @@ rt::Subscription startupPictures(client::Program& program, const std::string& fo
     for (auto& step : *steps) {
       if (step.written || !step.reached()) continue;
       step.written = true;
+      const std::clock_t began = std::clock();
       rt::Status status = program.shell().writeScreenshot((std::filesystem::path(folder) / step.file).string());
       if (!status.ok()) rt::logError("road: {} not written: {}", step.file, status.toString());
-      if (written) written();
+      if (written) written(1000.0 * static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC);
     }
   });
 }
@@ -345,7 +348,9 @@ int main(int argc, char** argv) {
   rt::Subscription shots;
   // The home's picture may wait until the road measures the home screen's frames.
   if (!args.screenshotDir.empty())
-    shots = startupPictures(program, args.screenshotDir, [&road] { if (road) road->pictureWrittenElsewhere(); });
+    shots = startupPictures(program, args.screenshotDir, [&road](double cpuMs) {
+      if (road) road->pictureWrittenElsewhere(cpuMs);
+    });
 
   rt::Subscription places;
   if (!args.places.empty()) places = topPlaces(program, args.places);
