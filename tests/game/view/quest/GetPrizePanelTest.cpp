@@ -95,9 +95,11 @@ TEST_F(GetPrizePanelTest, ATapOnAFinishedQuestClaimsItAndTheListFollows) {
   auto rows = view::testing::cells<view::quest::PrizeBar>(*panel, "quests");
   ASSERT_EQ(rows.size(), 1u);
   ASSERT_TRUE(rows[0]->isOpen());
-  tapRow(*rows[0], 60);  // the icon area never claims
-  EXPECT_TRUE(sends.empty());
-  tapRow(*rows[0], 300);
+  ASSERT_TRUE(view::testing::tapRowPart(*stage, *panel, "quests", 0, std::string(kit::kIconPart)));
+  loop().runFrame();
+  EXPECT_TRUE(sends.empty());  // the icon area never claims
+  ASSERT_TRUE(view::testing::tapRowPart(*stage, *panel, "quests", 0, "claim"));
+  loop().runFrame();
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentIds(0), std::vector<uint32_t>{1});
   answer(reply());
