@@ -171,18 +171,30 @@ void ProgramServices::stopUrlSound() {
   sounds().stop(soundEntry(playing));
 }
 
-void ProgramServices::tips(std::string_view textId, const std::vector<rt::Value>& fill) {
-  auto frame = frameOfRoot();
+namespace {
+// The program's tips controller, or null (logged) before the controllers are made.
+game::control::ControlTips* tipsController(MainFrame* frame, std::string_view textId) {
   auto held = frame ? frame->controllerAs<Held<game::control::ControlTips>>("controlTips") : nullptr;
   if (!held || !held->held()) {
     frame::g::mlog("tips_run 没有提示控制器 : " + std::string(textId));
-    return;
+    return nullptr;
   }
+  return held->held().get();
+}
+}  // namespace
+
+void ProgramServices::tips(std::string_view textId, const std::vector<rt::Value>& fill) {
+  auto* controller = tipsController(frameOfRoot().get(), textId);
+  if (!controller) return;
   std::vector<rt::Value> args;
   args.reserve(fill.size() + 1);
   args.emplace_back(std::string(textId));
   args.insert(args.end(), fill.begin(), fill.end());
-  held->held()->run(0, args);
+  controller->run(0, args);
+}
+
+void ProgramServices::tipsInstead(std::string_view textId) {
+  if (auto* controller = tipsController(frameOfRoot().get(), textId)) controller->runInstead({rt::Value(std::string(textId))});
 }
 
 std::shared_ptr<model::ReadModel> ProgramServices::read() {

@@ -74,6 +74,8 @@ class ProgramServices {
 
   // Kind 0 of the tips controller; without one (before the controllers are made) the toast is logged.
   void tips(std::string_view textId, const std::vector<rt::Value>& fill);
+  // The same toast in place of the one showing.
+  void tipsInstead(std::string_view textId);
 
   std::shared_ptr<model::ReadModel> read();
   std::optional<std::string> clientVarText(std::string_view key);

@@ -29,6 +29,11 @@ void ControlTips::run(uint32_t kind, const std::vector<rt::Value>& args) {
   if (auto* tip = dynamic_cast<ITips*>(tip_.get())) tip->create(args);
 }
 
+void ControlTips::runInstead(const std::vector<rt::Value>& args) {
+  if (auto* tip = dynamic_cast<ITips*>(tip_.get())) tip->exit();
+  run(0, args);
+}
+
 void ControlTips::exit() {
   if (auto* tip = dynamic_cast<ITips*>(tip_.get())) tip->exit();
   scene::closeWindow(container_);

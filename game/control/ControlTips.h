@@ -39,6 +39,9 @@ class ControlTips : public rt::NativeObject, public Toasts {
 
   // Kind 0 with a language id and its values; another kind shows with the tip already made, if any.
   void run(uint32_t kind, const std::vector<rt::Value>& args) override;
+  // A toast of kind 0 in place of the one showing, which ends at once: for a notice that is a tap's only
+  // outcome, which the showing one would otherwise swallow.
+  void runInstead(const std::vector<rt::Value>& args);
   void exit();
   void clear();
   void playPrizeResult(const rt::Value& gains, const GainsPanel& panel) override;

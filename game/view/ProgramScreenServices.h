@@ -44,6 +44,7 @@ class ProgramScreenServices final : public ScreenServices {
   std::string voiceLine() override { return shell_.voiceLine(); }
 
   void tips(std::string_view textId, const std::vector<rt::Value>& fill) override { shell_.tips(textId, fill); }
+  void tipsInstead(std::string_view textId) override { shell_.tipsInstead(textId); }
   void alert(const app::PromptOptions& dialog) override { app::showPrompt(dialog); }
   bool openAddress(const std::string& url) override;
 

@@ -80,6 +80,7 @@ class UnwiredServices final : public ScreenServices {
   void stopUrlSound() override {}
   std::string voiceLine() override { return {}; }
   void tips(std::string_view textId, const std::vector<rt::Value>&) override { unwired("tips ", textId); }
+  void tipsInstead(std::string_view textId) override { unwired("tips ", textId); }
   void alert(const app::PromptOptions& dialog) override { unwired("alert ", dialog.content); }
   bool openAddress(const std::string& url) override {
     unwired("openAddress ", url);

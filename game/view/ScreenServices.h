@@ -108,6 +108,8 @@ class ScreenServices {
   // --- Toasts and alerts ---
   // The default toast with a text id and its fill-ins.
   virtual void tips(std::string_view textId, const std::vector<rt::Value>& fill = {}) = 0;
+  // The default toast in place of the one showing: a notice that is a tap's only outcome is never swallowed.
+  virtual void tipsInstead(std::string_view textId) = 0;
   // The shell's prompt, texts already looked up.
   virtual void alert(const app::PromptOptions& dialog) = 0;
   // Opens an http or https address (checked by the caller) outside the program; false when it did not start.

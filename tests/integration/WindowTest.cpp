@@ -670,6 +670,92 @@ int differingIn(const WindowRun& run, const Picture& a, const Picture& b, const 
   return changed;
 }
 
+// A finger on the first row just under a back arrow, inside the arrow's designed touch square but off its
+// picture, stays on the screen; the arrow's picture still goes back. The campaign's stages and the shop's
+// lottery rewards.
+TEST(WindowTest, TheFirstRowUnderABackArrowTakesItsOwnTaps) {
+  WindowRun run;
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  ASSERT_NO_FATAL_FAILURE(run.findWindow());
+  ASSERT_NO_FATAL_FAILURE(run.logIn());
+  struct Screen {
+    const char* what;
+    std::vector<Tap> road;  // from home to the screen
+    double underX, underY, backX, backY;
+    const char* back;  // what the arrow opens
+  };
+  // The modules stand under the top bar, 210 down the stage.
+  const Screen screens[] = {
+      {"stages", {{157, 1085, "view_CopyModule"}, {320, 340, "view_LevelListSprite"}}, 56, 293, 56, 246,
+       "view_CopyModule"},
+      {"lottery rewards", {{472, 1085, "view_myShopPanel"}, {320, 625, "view_getRewardPanel"}}, 40, 303, 40, 262,
+       "view_myShopPanel"},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(std::string(screen.what) + " (pictures and logs in " + run.folder().string() + ")");
+    for (const Tap& tap : screen.road) {
+      const size_t at = run.log().size();
+      run.click(tap.x, tap.y);
+      ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), at) == tap.opens; }, 10)) << run.log().substr(at);
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    run.picture(screen.what);
+    size_t at = run.log().size();
+    run.click(screen.underX, screen.underY);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_NE(openedSince(run.log(), at), screen.back) << "the tap on the first row went back";
+    run.picture(std::string(screen.what) + " row tapped");
+    at = run.log().size();
+    run.click(screen.backX, screen.backY);
+    EXPECT_TRUE(waitFor([&] { return openedSince(run.log(), at) == screen.back; }, 10)) << run.log().substr(at);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    run.click(kHomeTabX, kHomeTabY);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+  }
+  EXPECT_TRUE(run.running()) << run.out();
+  EXPECT_EQ(run.errorLines(), "");
+}
+
+// On a machine that opens no browser (no xdg-open), an activity's details button tells the player the page
+// cannot show: the notice's band stands across the middle of the window, also in place of the exam's notice
+// that a tap just before brought.
+TEST(WindowTest, AnActivitysDetailsTellWhenNoBrowserOpens) {
+  if (installed("xdg-open")) GTEST_SKIP() << "this machine opens a browser";
+  WindowRun run;
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  ASSERT_NO_FATAL_FAILURE(run.findWindow());
+  ASSERT_NO_FATAL_FAILURE(run.logIn());
+  size_t at = run.log().size();
+  run.click(180, 200);
+  ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), at) == "view_PromotionPanel"; }, 10)) << run.log().substr(at);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const auto before = run.picture("activities");
+  ASSERT_TRUE(before);
+  const rt::Rectangle band{100, kStageHeight / 2 - 60, 440, 56};
+  auto details = [&](const char* picture) {
+    at = run.log().size();
+    run.click(525, 480);  // the first server activity's button
+    EXPECT_TRUE(waitFor([&] { return run.log().find("系统浏览器无法打开", at) != std::string::npos; }, 10))
+        << run.log().substr(at);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // faded in
+    return run.picture(picture);
+  };
+  const auto told = details("activities no browser");
+  ASSERT_TRUE(told);
+  EXPECT_GT(differingIn(run, *before, *told, band), 300) << "no notice across the middle of the window";
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  // The exam, above the player's level, tells so; the details tapped while that shows tell theirs.
+  run.click(525, 280);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  const auto exam = run.picture("activities exam");
+  ASSERT_TRUE(exam);
+  EXPECT_GT(differingIn(run, *before, *exam, band), 300) << "no notice of the exam";
+  const auto toldAfter = details("activities no browser after the exam");
+  ASSERT_TRUE(toldAfter);
+  EXPECT_LT(differingIn(run, *told, *toldAfter, band), 20) << "the notice is not the browser's";
+  EXPECT_TRUE(run.running()) << run.out();
+}
+
 // The world boss's activity list answered five seconds late: meanwhile the fight stands greyed and a tap on it
 // opens nothing; once the boss is drawn the fight comes alive and leads to the formation.
 TEST(WindowTest, TheWorldBossFightWaitsForALateActivityList) {

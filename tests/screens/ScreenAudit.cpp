@@ -25,7 +25,6 @@
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/cards/CardImages.h"
 #include "game/view/components/BaseButton.h"
-#include "game/view/components/ButtonSkins.h"
 #include "game/view/components/DefaultTips.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/DisplayIcoButton.h"
@@ -946,14 +945,6 @@ struct Ink {
   const rt::Graphics* drawing = nullptr;
 };
 
-// A shared button of a kind with a touch rectangle of its own (the round arrow's, the round buttons') takes
-// touches over all of it by design, also where its picture is transparent.
-bool reachesByDesign(const rt::DisplayObject& o) {
-  auto* b = dynamic_cast<const view::components::DisplayButton*>(&o);
-  const auto* skin = b ? view::components::buttonSkin(b->skinId()) : nullptr;
-  return skin && skin->hitWidth > 0;
-}
-
 bool inkAt(const Ink& ink, double x, double y) {
   if (!ink.box.contains(x, y)) return false;
   if (!ink.pixels && !ink.drawing) return true;
@@ -1066,8 +1057,7 @@ std::vector<Finding> hitAreaFindings(rt::Stage& stage, const Screen& screen) {
             taker = &*t;
             break;
           }
-        if (!taker || std::find(others.begin(), others.end(), taker) == others.end() || reachesByDesign(*taker->object))
-          continue;
+        if (!taker || std::find(others.begin(), others.end(), taker) == others.end()) continue;
         if (showsNear(*taker->object, x, y)) continue;
         auto over = std::find_if(overs.begin(), overs.end(), [&](const Over& o) { return o.widget == taker && o.face == &face; });
         if (over == overs.end()) over = overs.insert(overs.end(), {taker, &face});

@@ -648,37 +648,41 @@ TEST_F(ScreenAuditChecks, ABareCornerOfAFaceIsNoPartOfTheButton) {
 }
 
 // A widget whose hit area is larger than what it shows (a glow's frame, empty but for its core) takes the taps
-// aimed at the card whose face shows under that frame; the same widget apart, its picture drawn over the card,
-// the card standing over it, or a veil over the whole stage takes nothing the player sees elsewhere; nor does
-// the back arrow's touch rectangle, which its kind of button has by design.
+// aimed at the card whose face shows under that frame, and so does the back arrow's touch rectangle, which its
+// kind of button has by design, over a card just under its face; the same widget apart, its picture drawn over
+// the card, the card standing over it, a veil over the whole stage, or the arrow's rectangle ended above the
+// card takes nothing the player sees elsewhere.
 TEST_F(ScreenAuditChecks, AHitAreaOverAnothersShownFaceIsFound) {
   struct Case {
     const char* where;
     double x, y;
     bool opaque = false, beneath = false, veil = false;
-    bool fires = false;
-    double cardY = 380;
+    const char* fires = nullptr;  // the widget whose hit area is over the card
+    bool underArrow = false, keptAbove = false;
   };
   const Case cases[] = {
-      {"its empty frame over the card's lower half", 20, 400, false, false, false, true},
+      {"its empty frame over the card's lower half", 20, 400, false, false, false, "planted/boss"},
       {"apart", 420, 400},
       {"its picture opaque over the card", 20, 400, true},
       {"beneath the card", 20, 400, false, true},
       {"a veil over the whole stage", 0, 0, false, false, true},
-      {"the card under the back arrow's touch rectangle", 420, 400, false, false, false, false, 918},
+      {"the card under the back arrow's touch rectangle", 420, 400, false, false, false, "planted/back", true},
+      {"the arrow's touch rectangle ended above the card", 420, 400, false, false, false, nullptr, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     screen->removeChildren();
     clean();
-    double cardY = c.cardY;
-    if (cardY > 900) {  // just under the arrow's face, within its touch rectangle
-      auto back = std::dynamic_pointer_cast<view::components::DisplayButton>(screen->getChildByName("back"));
-      ASSERT_TRUE(back && back->background());
+    double cardY = 380;
+    auto back = std::dynamic_pointer_cast<view::components::DisplayButton>(screen->getChildByName("back"));
+    ASSERT_TRUE(back && back->background());
+    if (c.underArrow) {  // just under the arrow's face, within its touch rectangle
       cardY = back->background()->getBounds(nullptr).bottom() + 2;
       ASSERT_LT(cardY, back->getBounds(nullptr).bottom() - 10);
+      if (c.keptAbove) back->keepTouchesAbove(cardY);
     }
-    tappedPicture("card", c.cardY > 900 ? "art/coin.png" : "art/icon.png", 60, cardY);
+    tappedPicture("card", c.underArrow ? "art/coin.png" : "art/icon.png", 60, cardY);
+    screen->addChild(back);  // a screen adds its way back last, over what it stands by
     auto glow = rt::Sprite::create();
     glow->setName(c.veil ? "veil" : "boss");
     const double w = c.veil ? 640 : 200, h = c.veil ? 1136 : 80;
@@ -694,12 +698,14 @@ TEST_F(ScreenAuditChecks, AHitAreaOverAnothersShownFaceIsFound) {
     if (c.fires) {
       const auto fired = of("hit area over the face of planted/card");
       ASSERT_EQ(fired.size(), 1u) << all(findings());
-      EXPECT_EQ(fired[0].widget, "planted/boss");
-      EXPECT_EQ(fired[0].detail, "120 x 20 px from 60, 400");
+      EXPECT_EQ(fired[0].widget, c.fires);
+      if (!c.underArrow) {
+        EXPECT_EQ(fired[0].detail, "120 x 20 px from 60, 400");
+      }
     } else {
       EXPECT_EQ(all(of("hit area")), "");
     }
-    if (c.x == 420) {
+    if (c.x == 420 && !c.fires) {
       EXPECT_EQ(all(findings()), "");
     }
   }

@@ -64,6 +64,7 @@ class RecordingServices : public view::ScreenServices {
   std::vector<std::string> stoppedSounds;
   std::vector<std::string> voiceLines;
   std::vector<std::string> toasts;
+  std::vector<std::string> toastsInstead;  // of toasts, those shown in place of the one showing
   // Whether the system browser opens what it is handed (a desktop without one does not).
   bool browserOpens = true;
   std::vector<std::vector<rt::Value>> toastFills;
@@ -140,6 +141,10 @@ class RecordingServices : public view::ScreenServices {
   void tips(std::string_view textId, const std::vector<rt::Value>& fill) override {
     toasts.emplace_back(textId);
     toastFills.push_back(fill);
+  }
+  void tipsInstead(std::string_view textId) override {
+    tips(textId, {});
+    toastsInstead.emplace_back(textId);
   }
 
   void alert(const app::PromptOptions& dialog) override { alerts.push_back(dialog); }

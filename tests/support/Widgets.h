@@ -6,6 +6,7 @@
 //   auto fight = view::testing::named<view::components::DisplayButton>(*panel, "fight");
 //   view::testing::tapOn(*stage, *fight);
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -112,6 +113,13 @@ inline void tapOn(rt::Stage& stage, const rt::DisplayObject& widget) {
   stage.injectMouseUp(x, y);
 }
 
+// Whether a finger at (x, y) of `stage` reaches `widget` (or a part of it).
+inline bool reachedAt(rt::Stage& stage, const rt::DisplayObject& widget, double x, double y) {
+  for (auto at = std::static_pointer_cast<const rt::DisplayObject>(stage.mouseTargetAt(x, y)); at; at = at->parent())
+    if (at.get() == &widget) return true;
+  return false;
+}
+
 // Whether a finger on `widget`, at its middle and `inset` in from the middle of each edge of where it is drawn,
 // reaches it (or a part of it) rather than a widget standing over part of it.
 inline bool reachedAcross(rt::Stage& stage, const rt::DisplayObject& widget, double inset = 4) {
@@ -119,14 +127,15 @@ inline bool reachedAcross(rt::Stage& stage, const rt::DisplayObject& widget, dou
   const double midX = box.x + box.width / 2, midY = box.y + box.height / 2;
   const rt::Point points[] = {{midX, midY}, {midX, box.y + inset}, {box.right() - inset, midY},
                               {midX, box.bottom() - inset}, {box.x + inset, midY}};
-  for (const rt::Point& p : points) {
-    bool reached = false;
-    for (auto at = std::static_pointer_cast<const rt::DisplayObject>(stage.mouseTargetAt(p.x, p.y)); at && !reached;
-         at = at->parent())
-      reached = at.get() == &widget;
-    if (!reached) return false;
-  }
-  return true;
+  return std::all_of(std::begin(points), std::end(points), [&](const rt::Point& p) { return reachedAt(stage, widget, p.x, p.y); });
+}
+
+// Whether the top edge of `below`, just under the picture `face` that stands over it (a back arrow's), is
+// `below`'s: a finger aimed at a list's first row or a tab there reaches it.
+inline bool reachedUnder(rt::Stage& stage, const rt::DisplayObject& face, const rt::DisplayObject& below) {
+  const rt::Rectangle drawn = face.getBounds(&stage), box = below.getBounds(&stage);
+  const double x = drawn.x + drawn.width / 2, y = std::max(drawn.bottom(), box.y) + 4;
+  return box.contains(x, y) && reachedAt(stage, below, x, y);
 }
 
 }  // namespace view::testing

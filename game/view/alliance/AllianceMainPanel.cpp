@@ -68,9 +68,11 @@ void AllianceMainPanel::moduleAddStage() {
                                                    .rowHeight = AllianceItemBar::kHeight,
                                                    .onRow = tap(&AllianceMainPanel::onRow)},
                                           entries, &AllianceItemBar::setInfo));
-  // The back arrow stands over the list's top corner: a tap on any of it goes back.
+  // The back arrow stands over the list's top corner: a tap on any of its picture goes back, a tap on the
+  // first row beside or under it opens the row.
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                            .onTap = tap(&AllianceMainPanel::doReturn)}));
+                            .onTap = tap(&AllianceMainPanel::doReturn)}))
+      ->keepTouchesAbove(kListY);
 }
 
 void AllianceMainPanel::moduleDelStage() {

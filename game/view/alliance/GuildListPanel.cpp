@@ -76,9 +76,11 @@ void GuildListPanel::buildList(std::string_view titleId, double listHeight) {
   shown(list_, kit::list<AllianceRankBar>(*this, {.name = "guilds",
                                                   .rect = {kListX, kListY, AllianceRankBar::kWidth, listHeight},
                                                   .rowHeight = AllianceRankBar::kHeight, .onRow = tap(&GuildListPanel::onRow)}));
-  // The back arrow stands over the search field's corner: a tap on any of it goes back.
+  // The back arrow stands over the search field's corner: a tap on any of its picture goes back, a tap on the
+  // field beside or under it types.
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                            .onTap = tap(&GuildListPanel::doReturn)}));
+                            .onTap = tap(&GuildListPanel::doReturn)}))
+      ->keepTouchesAbove(kFieldY);
   drawNormal();
   onBridge(keys::kApplicationsChanged, [this] { drawNormal(); });
 }

@@ -1,7 +1,11 @@
 #include "game/view/components/DisplayButton.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/display/Bitmap.h"
+#include "engine/display/Rectangle.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/text/TextFormat.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
@@ -20,6 +24,47 @@ namespace view::components {
 namespace {
 constexpr uint32_t kLabelColour = 0xFFF6E0, kLabelEdge = 0x2A1606;
 constexpr double kLabelMargin = 4;
+constexpr std::string_view kTouchArea = "touchArea";
+constexpr uint32_t kOpaqueArt = 0x80;
+
+// With a floor, the button takes touches over the square down to the floor and where its picture is drawn:
+// the bare corners of the picture's box, below the floor, leave the taps to what stands there.
+void touchArea(rt::Sprite& button, const rt::DisplayObject* face, const rt::Rectangle& square) {
+  auto area = std::dynamic_pointer_cast<rt::Sprite>(button.getChildByName(std::string(kTouchArea)));
+  if (!area) {
+    area = rt::Sprite::create();
+    area->setName(std::string(kTouchArea));
+    area->setVisible(false);
+    area->setMouseEnabled(false);
+    button.addChild(area);
+  }
+  auto& g = area->graphics();
+  g.clear();
+  auto fill = [&g](double x, double y, double w, double h) {
+    g.beginFill(0, 0);
+    g.drawRect(x, y, w, h);
+    g.endFill();
+  };
+  fill(square.x, square.y, square.width, square.height);
+  const auto* picture = dynamic_cast<const rt::Bitmap*>(face);
+  const auto art = picture ? picture->bitmapData() : nullptr;
+  if (art && art->valid() && art->width() > 0 && art->height() > 0) {
+    const rt::Rectangle box = face->getBounds(&button);
+    const double sx = box.width / art->width(), sy = box.height / art->height();
+    for (int y = 0; y < art->height(); ++y)
+      for (int x = 0; x < art->width();) {
+        if ((art->getPixel32(x, y) >> 24) < kOpaqueArt) {
+          ++x;
+          continue;
+        }
+        int end = x;
+        while (end < art->width() && (art->getPixel32(end, y) >> 24) >= kOpaqueArt) ++end;
+        fill(box.x + x * sx, box.y + y * sy, (end - x) * sx, sy);
+        x = end;
+      }
+  }
+  button.setHitArea(area);
+}
 }  // namespace
 
 DisplayButton::DisplayButton() = default;
@@ -123,8 +168,20 @@ void DisplayButton::setSkin(int32_t skinType) {
   const ButtonSkin* s = buttonSkin(skinType);
   if (!s) return;
   if (!s->keepsField && !label_ && field_->parent()) field_->parent()->removeChild(field_);
-  if (s->hitWidth > 0) hitRect(-s->hitWidth / 2, -s->hitHeight / 2, s->hitWidth, s->hitHeight);
   setSkinbyPath(std::string(s->up), std::string(s->down), std::string(s->disabled));
+  touchRect(*s);  // after the art, which the touch area follows below a floor
+}
+
+void DisplayButton::touchRect(const ButtonSkin& s) {
+  if (s.hitWidth <= 0) return;
+  const double top = -s.hitHeight / 2, height = std::clamp(touchFloor_ - top, 0.0, s.hitHeight);
+  hitRect(-s.hitWidth / 2, top, s.hitWidth, height);
+  if (std::isfinite(touchFloor_)) touchArea(*this, bgBmp_.get(), {-s.hitWidth / 2, top, s.hitWidth, height});
+}
+
+void DisplayButton::keepTouchesAbove(double y) {
+  touchFloor_ = y - this->y();
+  if (const ButtonSkin* s = buttonSkin(skinId_)) touchRect(*s);
 }
 
 void DisplayButton::mouseListener(rt::Function click, rt::Function down, rt::Function up) {

@@ -28,8 +28,9 @@ bool NoticeSheet::openAddress(const std::string& url) {
     return false;
   }
   if (services().openAddress(url)) return true;
-  // Nothing opened (no browser on this machine): the player hears of it rather than of nothing.
-  services().tips(keys::kTextBrowserFailed);
+  // Nothing opened (no browser on this machine): the player hears of it rather than of nothing, also while
+  // another notice shows.
+  services().tipsInstead(keys::kTextBrowserFailed);
   return false;
 }
 

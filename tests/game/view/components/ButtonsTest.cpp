@@ -156,6 +156,26 @@ TEST_F(ButtonsTest, AHitAreaTakesTouchesOverItsSquareOnly) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A screen ends the touch square above what stands under the button; its picture still takes touches, and a
+// new skin of the same kind keeps the end.
+TEST_F(ButtonsTest, AHitAreaEndedAboveARowTakesNoTouchesBelowIt) {
+  art["art/gonggao_close.png"] = {20, 20};
+  auto b = button();
+  b->setButtonByType(17, "");
+  b->mouseListener(onClick);
+  b->keepTouchesAbove(480 + 30);
+  tapAt(320 + 50, 480 + 25);
+  EXPECT_EQ(clicks, 1);
+  tapAt(320 + 50, 480 + 35);  // inside the square, below the end
+  EXPECT_EQ(clicks, 1);
+  b->keepTouchesAbove(480 - 10);  // above the picture's lower edge: the picture takes its own
+  tapAt(320 + 10, 480 + 15);
+  EXPECT_EQ(clicks, 2);
+  b->setButtonByType(17, "");
+  tapAt(320 + 50, 480 - 5);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(ButtonsTest, AnUnknownSkinKeepsTheArtAndDropsTheHitArea) {
   art["art/gonggao_close.png"] = {60, 25, 0xFF112233};
   auto b = button();

@@ -56,6 +56,22 @@ TEST_F(TipsTest, OneToastAtATimeFadingInAndGoneAfterTwoSeconds) {
   EXPECT_NEAR(toast()->alpha(), 0.1, 1e-9);
 }
 
+// A notice that is a tap's only outcome ends the one showing and shows at once, for its own two seconds.
+TEST_F(TipsTest, ANoticeInPlaceOfTheOneShowingShowsAtOnce) {
+  tips->run(0, {rt::Value("T1"), rt::Value(15)});
+  advanceWithFrames(1000);
+  tips->runInstead({rt::Value("T2")});
+  ASSERT_TRUE(showing());
+  EXPECT_EQ(toastText(), "第二条");
+  EXPECT_NEAR(toast()->alpha(), 0.1, 1e-9);
+  advanceWithFrames(1500);
+  EXPECT_TRUE(showing());
+  advanceWithFrames(600);
+  EXPECT_FALSE(showing());
+  tips->runInstead({rt::Value("T2")});  // none showing
+  EXPECT_TRUE(showing());
+}
+
 // A notice whose id sets no style (the sale's, the rename's, the top-up's) reads light on the black band at
 // the size a phone reads; an id's own style holds for its notice only.
 TEST_F(TipsTest, ANoticeReadsLightOnItsBandWhateverTheIdBefore) {

@@ -176,6 +176,7 @@ TEST_F(NoticeSheetsTest, OnlyWebAddressesOpen) {
   recorder->browserOpens = false;
   EXPECT_FALSE(NoticeSheet::openAddress("http://127.0.0.1:3080/activity/1001.html"));
   EXPECT_EQ(recorder->toasts, (std::vector<std::string>{"GWE00008"}));
+  EXPECT_EQ(recorder->toastsInstead, recorder->toasts) << "a notice showing would swallow it";
 }
 
 }  // namespace

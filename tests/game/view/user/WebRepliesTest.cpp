@@ -9,6 +9,7 @@
 #include "frame/event/EventManage.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/user/NoticePanel.h"
 #include "game/view/user/SpreadPanel.h"
 #include "game/view/user/StrategyPanel.h"
@@ -157,7 +158,8 @@ TEST_F(WebRepliesTest, TheGuideListIsFetchedOnceAndAnArticleOpens) {
   EXPECT_EQ(served(), 1u);
 }
 
-// The back arrow of the guide list stands over the list's top corner: a tap on any of it goes back.
+// The back arrow of the guide list stands over the list's top corner: a tap on it above the list goes back, and
+// a tap on the first row just under it opens the row.
 TEST_F(WebRepliesTest, TheGuideListsBackArrowTakesATapAcrossItsWholeFace) {
   art["art/bt_back.png"] = {32, 32};  // the pack's size
   art["art/barbg_3.png"] = {610, 115, 0xFF7A4A22};
@@ -167,7 +169,14 @@ TEST_F(WebRepliesTest, TheGuideListsBackArrowTakesATapAcrossItsWholeFace) {
   ASSERT_TRUE(pump([&] { return view::testing::cells<StrategyComponent>(*list, "guides").size() == 1; }));
   auto back = view::testing::named(*list, "back");
   ASSERT_TRUE(back);
-  EXPECT_TRUE(view::testing::reachedAcross(*stage, *back));
+  auto arrow = std::dynamic_pointer_cast<view::components::DisplayButton>(back);
+  ASSERT_TRUE(arrow && arrow->background());
+  const auto& row = *view::testing::cells<StrategyComponent>(*list, "guides")[0];
+  const rt::Rectangle face = arrow->background()->getBounds(stage.get()), first = row.getBounds(stage.get());
+  for (double y : {face.y + 4, face.y + face.height / 2, first.y - 2})
+    for (double x : {face.x + 4, face.x + face.width / 2, face.right() - 4})
+      EXPECT_TRUE(view::testing::reachedAt(*stage, *back, x, y)) << x << ", " << y;
+  EXPECT_TRUE(view::testing::reachedUnder(*stage, *arrow->background(), row));
 }
 
 }  // namespace
