@@ -369,7 +369,9 @@ TEST_F(EquipChangeTest, TheListsTitleStandsWholeBetweenTheStripAndTheList) {
   EXPECT_GT(box.width, 40);
   EXPECT_GE(box.y, EquipSelectPanel::kStripY + EquipSelectPanel::kStripHeight);
   EXPECT_LE(box.bottom(), EquipSelectPanel::kListY);
-  if (auto plate = view::testing::named(*w, "plate")) EXPECT_FALSE(plate->visible());
+  if (auto plate = view::testing::named(*w, "plate")) {
+    EXPECT_FALSE(plate->visible());
+  }
 }
 
 }  // namespace
