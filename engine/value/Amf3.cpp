@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/value/Dictionary.h"
 #include "engine/value/Errors.h"
 #include "engine/value/Object.h"
+#include "engine/value/Slabs.h"
 #include "engine/value/Xml.h"
 
 namespace rt {
@@ -49,6 +51,8 @@ constexpr size_t kMaxWriteDepth = 1024;
 // Text copied out of the string table (referenced strings, member names) may exceed the input by this much;
 // honest tables of repeated texts stay far below, a reference bomb does not.
 constexpr size_t kCopyBudgetBase = size_t{1} << 20;
+// Inputs this large (tables, long lists) have their objects cut from slabs; small replies take the heap's.
+constexpr size_t kSlabbedInput = size_t{64} << 10;
 constexpr size_t kCopyBudgetFactor = 64;
 
 // Thrown inside the decoder only and turned into a DataLoss Status by read(); it never leaves this file's
@@ -200,6 +204,8 @@ Result<Value> Amf3Reader::read() {
   depth_ = 0;
   copied_ = 0;
   const size_t start = pos_;
+  std::optional<internal::SlabScope> slabs;
+  if (data_.size() - pos_ >= kSlabbedInput) slabs.emplace();
   try {
     return readValue();
   } catch (DecodeFailure& failure) {

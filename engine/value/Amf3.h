@@ -15,7 +15,7 @@
 //
 // Decoded objects of one traits share their class name and keys (see Object): the rows of a table hold
 // only their values, and while a row's keys follow the last row's in order they are neither copied nor
-// searched.
+// searched. The objects and long texts of an input of 64 KiB or more are cut from slabs (Slabs.h).
 
 #include <cstdint>
 #include <functional>

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "engine/value/Slabs.h"
+
 namespace rt {
 
 namespace {
@@ -22,25 +24,32 @@ struct PendingRoom {
 thread_local PendingRoom pending;
 
 // Allocates a shared object's block with room for pending.room values after it, and tells where that
-// room is: a decoded row and its values are one allocation, not two. Holds no state, so the block keeps
-// none for it.
-template <typename T>
+// room is: a decoded row and its values are one allocation, not two. The block comes from the heap, or
+// is cut from the thread's slab (a large decode's rows). Holds no state, so the block keeps none for it.
+template <typename T, bool Cut>
 struct RoomAllocator {
   using value_type = T;
+  template <typename U>
+  struct rebind {
+    using other = RoomAllocator<U, Cut>;
+  };
   RoomAllocator() = default;
   template <typename U>
-  RoomAllocator(const RoomAllocator<U>&) noexcept {}
+  RoomAllocator(const RoomAllocator<U, Cut>&) noexcept {}
 
   static constexpr size_t head(size_t n) { return (n * sizeof(T) + alignof(Value) - 1) / alignof(Value) * alignof(Value); }
   T* allocate(size_t n) {
-    auto* block = static_cast<char*>(::operator new(head(n) + pending.room * sizeof(Value)));
+    const size_t bytes = head(n) + pending.room * sizeof(Value);
+    auto* block = static_cast<char*>(Cut ? internal::cutSlabBlock(bytes) : ::operator new(bytes));
     pending.placed = reinterpret_cast<Value*>(block + head(n));
     return reinterpret_cast<T*>(block);
   }
-  // Unsized: clang 14 declares no sized delete unless told to.
-  void deallocate(T* p, size_t) noexcept { ::operator delete(p); }
+  void deallocate(T* p, size_t) noexcept {
+    if constexpr (Cut) internal::releaseSlabBlock(p);
+    else ::operator delete(p);  // unsized: clang 14 declares no sized delete unless told to
+  }
   template <typename U>
-  friend bool operator==(const RoomAllocator&, const RoomAllocator<U>&) {
+  friend bool operator==(const RoomAllocator&, const RoomAllocator<U, Cut>&) {
     return true;
   }
 };
@@ -169,7 +178,10 @@ std::shared_ptr<Object> Object::createOn(const ShapeRef& shape, size_t room) {
   } else {
     const auto capacity = static_cast<uint32_t>(room);
     pending.room = capacity;
-    object = std::allocate_shared<Object>(RoomAllocator<Object>(), RoomKey{}, &pending.placed, capacity);
+    if (internal::cuttingSlabs())
+      object = std::allocate_shared<Object>(RoomAllocator<Object, true>(), RoomKey{}, &pending.placed, capacity);
+    else
+      object = std::allocate_shared<Object>(RoomAllocator<Object, false>(), RoomKey{}, &pending.placed, capacity);
   }
   object->entries_.shape_ = shape;
   return object;

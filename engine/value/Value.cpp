@@ -18,6 +18,7 @@
 #include "engine/value/Date.h"
 #include "engine/value/Dictionary.h"
 #include "engine/value/Object.h"
+#include "engine/value/Slabs.h"
 #include "engine/value/Xml.h"
 
 namespace rt {
@@ -25,15 +26,19 @@ namespace rt {
 namespace internal {
 
 SharedText* SharedText::make(std::string_view text) {
-  void* block = ::operator new(sizeof(SharedText) + text.size());
-  auto* shared = new (block) SharedText(text.size());
+  const size_t bytes = sizeof(SharedText) + text.size();
+  const bool cut = cuttingSlabs();
+  void* block = cut ? cutSlabBlock(bytes) : ::operator new(bytes);
+  auto* shared = new (block) SharedText(text.size(), cut);
   std::memcpy(static_cast<char*>(block) + sizeof(SharedText), text.data(), text.size());
   return shared;
 }
 
 void SharedText::destroy() noexcept {
+  const bool cut = cut_;
   this->~SharedText();
-  ::operator delete(this);
+  if (cut) releaseSlabBlock(this);
+  else ::operator delete(this);
 }
 
 }  // namespace internal

@@ -45,10 +45,12 @@ class SharedText {
   }
 
  private:
-  explicit SharedText(size_t size) : size_(size) {}
+  SharedText(size_t size, bool cut) : cut_(cut), size_(size) {}
   void destroy() noexcept;
   // Atomic: a text copied on two threads at once (a loader's result, a log line) stays counted right.
   std::atomic<uint32_t> refs_{1};
+  // Its block was cut from a decode's slab.
+  bool cut_;
   size_t size_;
 };
 

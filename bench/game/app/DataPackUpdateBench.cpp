@@ -87,7 +87,10 @@ void BM_Build300Icons(benchmark::State& state) {
   for (int i = 0; i < 300; ++i) {
     auto row = rt::Object::create();
     row->set("Id", static_cast<uint32_t>(i + 1));
-    row->set("Image", "e" + std::to_string(i));
+    // Appended, not "e" + to_string: GCC 12 warns falsely on that at -O3.
+    std::string image = "e";
+    image += std::to_string(i);
+    row->set("Image", image);
     equips->push(rt::Value(row));
   }
   tree->set("cardEquip", rt::Value(equips));
