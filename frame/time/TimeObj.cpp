@@ -45,7 +45,7 @@ void TimeObj::addAutoForPoint(const std::shared_ptr<rt::TextField>& textField, d
   if (!textField) return;
   std::erase_if(countDowns_, [&](const CountDown& c) { return c.field.lock() == textField; });
   if (!textFormat) textFormat = [](double ms) { return DoTime::NumberToBaseString(ms); };
-  countDowns_.push_back({textField, endTime, std::move(textFormat), std::move(complete)});
+  countDowns_.push_back({textField, endTime, std::move(textFormat), std::move(complete), ++nextCountDownSerial_});
   if (!countDownRegistered_) {
     // Unretained: removed in the destructor.
     if (!countDownPass_) countDownPass_ = rt::makeFunction([this] { refreshCountDowns(); });
@@ -78,15 +78,20 @@ void TimeObj::refreshCountDowns() {
     frame_.event().removeEnterFrame(countDownPass_);
     return;
   }
-  // Over a copy: a completion may register or end other count-downs.
+  // Over a copy: a completion may register or end other count-downs. One ended or replaced
+  // earlier in this pass is gone and is skipped.
   const std::vector<CountDown> snapshot = countDowns_;
+  const auto live = [this](uint64_t serial) {
+    return std::any_of(countDowns_.begin(), countDowns_.end(), [&](const CountDown& d) { return d.serial == serial; });
+  };
   for (const auto& c : snapshot) {
+    if (!live(c.serial)) continue;
     auto field = c.field.lock();
     if (!field) continue;
     const double left = std::max(0.0, c.endTime - now);
     field->setText(c.format(left));
     if (left == 0) {
-      std::erase_if(countDowns_, [&](const CountDown& d) { return d.field.lock() == field; });
+      std::erase_if(countDowns_, [&](const CountDown& d) { return d.serial == c.serial; });
       if (c.complete) c.complete();
     }
   }

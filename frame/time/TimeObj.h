@@ -2,6 +2,7 @@
 // g::time(): the framework's clock (ms since 1970 from a chosen source) and its named timers, advanced
 // by one frame pass registered when the clock is made.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,8 +79,10 @@ class TimeObj {
     double endTime = 0;
     std::function<std::string(double)> format;
     rt::Function complete;
+    uint64_t serial = 0;  // tells a registration from a later one of the same field
   };
   std::vector<CountDown> countDowns_;
+  uint64_t nextCountDownSerial_ = 0;
   double lastRefresh_ = 0;
   bool countDownRegistered_ = false;
   rt::Function countDownPass_;

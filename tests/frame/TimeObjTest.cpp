@@ -116,5 +116,21 @@ TEST_F(TimeObjTest, CountDownTextRefreshesOnceASecondAndCompletesOnce) {
   EXPECT_EQ(g::time().countDownCount(), 0u);
 }
 
+// A completion that ends another count-down of the same refresh: the ended one is gone, so
+// the pass neither writes its field nor runs its completion a second time.
+TEST_F(TimeObjTest, CountDownEndedByAnotherCompletionInTheSamePassIsGone) {
+  auto first = rt::TextField::create();
+  auto second = rt::TextField::create();
+  int secondCompleted = 0;
+  g::time().addAutoForRemaining(first, 0, nullptr, rt::makeFunction([&] { g::time().delAutoForText(second, true); }));
+  g::time().addAutoForRemaining(second, 0, [](double) { return std::string("written"); },
+                                rt::makeFunction([&] { ++secondCompleted; }));
+  stepFrames(2);
+  EXPECT_EQ(first->text(), "00:00:00");
+  EXPECT_EQ(second->text(), "");
+  EXPECT_EQ(secondCompleted, 1);
+  EXPECT_EQ(g::time().countDownCount(), 0u);
+}
+
 }  // namespace
 }  // namespace frame
