@@ -75,7 +75,6 @@ rt::Status applyConfigXml(model::SystemModel& sys, const rt::Value& document) {
   sys.setUpdataURL2(text(member(data, "updataURL2")));
   sys.setPlatformType(text(member(data, "platform")));
   sys.webMessage().setNotice_url(text(member(data, "notice")));
-  sys.webMessage().setPromotion_url(text(member(data, "promotion")));
   sys.setDebugOffNet(text(member(data, "linkNet")) != "1");
   return rt::Status();
 }

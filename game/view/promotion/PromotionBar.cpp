@@ -4,7 +4,8 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
-#include "game/model/system_edition.h"
+#include "game/app/EditionSettings.h"
+#include "game/app/InstalledConfig.h"
 #include "game/view/Lang.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/DisplayButton.h"
@@ -17,7 +18,7 @@ namespace view::promotion {
 std::string activityBase() {
   auto& s = services();
   if (auto v = s.clientVarText(keys::kVarMainUrl); v && !v->empty()) return *v;
-  return s.settings().webMessage().promotion_url();
+  return app::builtInEndpoint(app::EditionSettings::current().text(app::EditionSettings::kWebHost), "/");
 }
 
 std::shared_ptr<PromotionBar> PromotionBar::create() {

@@ -32,7 +32,8 @@ using rules::Activity;
 using rules::LocalRow;
 using rules::RowKind;
 
-// The activity server's base address: the client variable, else the installed setting; "" for none.
+// The activity server's base address: the client variable, else the root of the installation's web host; "" for
+// none.
 std::string activityBase();
 
 class PromotionBar : public rt::Sprite, public ViewObject {

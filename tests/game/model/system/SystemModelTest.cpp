@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "game/model/system/DebugAccount.h"
@@ -37,6 +40,24 @@ TEST_F(SystemModelTest, MissingFieldsReadTheirDefaultsAndJoinTheTree) {
   const auto web = sys.webMessage().getObject();
   EXPECT_EQ(web, tree->get("webMessage").objectRef());
   EXPECT_FALSE(sys.asTemp().bound());
+}
+
+// The web record is stored with the settings: what this client keeps is what another client's file holds.
+TEST_F(SystemModelTest, TheWebRecordOfAnotherClientReadsWhole) {
+  EXPECT_EQ(WebMessageModel::keyList(),
+            (std::vector<std::string>{"web_url", "gameid", "cid", "notice_url", "guide_url", "pt", "paypt", "os"}));
+  tree->set("webMessage", rt::Value(rt::Object::create({{"web_url", "http://w/goods"}, {"gameid", 7}, {"cid", 2},
+                                                         {"notice_url", "http://w/n/"}, {"guide_url", "http://w/g"},
+                                                         {"pt", "apple"}, {"paypt", "apple|card"}, {"os", "ios"}})));
+  const auto web = sys.webMessage();
+  EXPECT_EQ(web.web_url(), "http://w/goods");
+  EXPECT_EQ(web.gameid(), 7);
+  EXPECT_EQ(web.cid(), 2);
+  EXPECT_EQ(web.notice_url(), "http://w/n/");
+  EXPECT_EQ(web.guide_url(), "http://w/g");
+  EXPECT_EQ(web.pt(), "apple");
+  EXPECT_EQ(web.paypt(), "apple|card");
+  EXPECT_EQ(web.os(), "ios");
 }
 
 TEST_F(SystemModelTest, DefaultRecordReadsLeaveTheTreeMembersAlone) {

@@ -12,6 +12,7 @@
 #include "engine/render/ImageDecoder.h"
 #include "frame/event/EventManage.h"
 #include "frame/system/Status.h"
+#include "game/app/EditionSettings.h"
 #include "game/model/info_copy.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
@@ -50,7 +51,8 @@ class PromotionPanelTest : public view::user::testing::UserFixture {
       : server_([this](const TestHttpServer::Request& rq, TestHttpServer::Connection& c) {
           std::lock_guard lock(mutex_);
           targets_.push_back(rq.method + " " + rq.target);
-          if (rq.target.rfind("/promo/client/activity/gid/", 0) == 0) return c.respond(listStatus_, list_);
+          if (rq.target.rfind("/promo/client/activity/gid/", 0) == 0 || rq.target.rfind("/client/activity/gid/", 0) == 0)
+            return c.respond(listStatus_, list_);
           auto it = banners_.find(rq.target);
           if (it == banners_.end()) return c.respond(404, "missing");
           c.respond(200, std::string_view(reinterpret_cast<const char*>(it->second.data()), it->second.size()));
@@ -116,7 +118,7 @@ class PromotionPanelTest : public view::user::testing::UserFixture {
   // Opens the panel and waits for the list reply and the banners it asks for.
   std::shared_ptr<PromotionPanel> openAndWait(size_t lists, size_t stored) {
     auto panel = open();
-    EXPECT_TRUE(pump([&] { return seen("POST /promo/client/activity/gid/3") >= lists; }));
+    EXPECT_TRUE(pump([&] { return seen("POST /promo/client/activity/gid/3") + seen("POST /client/activity/gid/3") >= lists; }));
     EXPECT_TRUE(pump([&] { return recorder->scratch.size() >= stored; }));
     // The reply has reached the server's socket: a few more turns hand it to the panel.
     int turns = 0;
@@ -255,16 +257,32 @@ TEST_F(PromotionPanelTest, ARepliesThatAreNoListKeepTheLocalRows) {
   }
 }
 
-TEST_F(PromotionPanelTest, WithoutTheVariableTheInstalledAddressServes) {
+// The edition setting of the web host for one test.
+class WebHost {
+ public:
+  explicit WebHost(std::string host) : saved_(app::EditionSettings::current()) {
+    app::EditionSettings::current().set(std::string(app::EditionSettings::kWebHost), rt::Value(std::move(host)));
+  }
+  ~WebHost() { app::EditionSettings::current() = saved_; }
+
+ private:
+  app::EditionSettings saved_;
+};
+
+TEST_F(PromotionPanelTest, WithoutTheVariableTheWebHostServes) {
   vars.erase("promotionRqMainUrl");
-  view::services().settings().webMessage().setPromotion_url(base);
+  const WebHost host(base.substr(0, base.size() - std::string_view("/promo/").size()));
+  banner("/ban/a.png", kBannerA);
+  banner("/ban/b.png", kBannerB);
   serveList(kTwoActivities);
   auto panel = openAndWait(1, 2);
   EXPECT_EQ(ids(*panel), (std::vector<uint32_t>{999, 1, 1001, 1002}));
+  EXPECT_EQ(seen("POST /client/activity/gid/3"), 1u);
 }
 
 TEST_F(PromotionPanelTest, WithNeitherAddressNothingIsAskedAndTheLocalRowsStay) {
   vars.erase("promotionRqMainUrl");
+  const WebHost none("");
   auto panel = open();
   settle();
   EXPECT_EQ(ids(*panel), (std::vector<uint32_t>{999, 1}));
