@@ -5,7 +5,7 @@
 //
 // EXAMPLE:
 //   scene::slideModuleAway();
-//   fetch([] { scene::switchModule("view_friendPanel"); }, [] { scene::slideModuleBack(); });
+//   fetch([next] { scene::switchModule(next); }, [] { scene::slideModuleBack(); });
 
 namespace game::control::keys {
 

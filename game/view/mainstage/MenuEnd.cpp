@@ -11,7 +11,6 @@
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
 #include "game/control/Scene.h"
-#include "game/control/SceneSlide.h"
 #include "game/model/ItemNames.h"
 #include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system/GuideAnchors.h"
@@ -213,12 +212,7 @@ void MenuEnd::runTab(int index) {
   const std::string item = moduleOfTab(index);
   auto go = [item] { scene::switchModule(item); };
   if (index == kFriendsTab && !services().settings().DebugOffNet()) {
-    // The shown module slides out while the list is asked for; a list that does not come brings it back.
-    scene::slideModuleAway();
-    services().refreshFriends(go, [restore] {
-      scene::slideModuleBack();
-      restore();
-    });
+    services().refreshFriends(go, restore);
     return;
   }
   go();

@@ -229,27 +229,11 @@ void VXStage::activate(const std::shared_ptr<rt::DisplayObject>& screen) {
 void VXStage::arrive(const std::shared_ptr<rt::DisplayObject>& screen) {
   arriving_ = screen;
   forgetPending(screen);
-  // The module is put in its place now, hidden under the one sliding out, so that every opening's requests
-  // leave at the tap and their answers are drawn by the time it slides in; it reads the stage and its place
-  // there as it would at the swap. A first opening is set up once the switch has been told to all who hear
-  // it (the tutorial reads the switch before the screen starts a flow of its own).
-  auto* v = asView(screen);
-  rt::FrameLoop* loop = frame::g::loopOrNull();
-  if (v && !v->isInit && loop) {
-    loop->post([alive = weak_from_this(), this] {
-      if (alive.lock()) placeArrival();
-    });
-    return;
-  }
-  placeArrival();
-}
-
-void VXStage::placeArrival() {
-  const auto screen = arriving_;
-  if (!screen || screen->parent() == child_) return;
+  // A module shown before is activated at once, hidden in its place under the one sliding out, so that its
+  // requests leave at the tap. A first opening is set up when the swap shows it.
+  if (auto* v = asView(screen); (v && !v->isInit) || screen->parent() == child_) return;
   screen->setVisible(false);
-  child_->addChildAt(screen, 0);  // a first opening is set up here, the centre layer standing on the stage
-  if (auto* v = asView(screen); v && !v->isInit) return v->init();
+  child_->addChildAt(screen, 0);
   activate(screen);
 }
 
@@ -326,7 +310,6 @@ void VXStage::slideBack() {
 }
 
 void VXStage::swap() {
-  placeArrival();  // a swap that comes before the first opening's set-up was due
   const auto incoming = std::exchange(arriving_, nullptr);
   auto outgoing = child_->children();
   for (const auto& m : outgoing) {
@@ -337,6 +320,7 @@ void VXStage::swap() {
   if (incoming) {
     if (incoming->parent() != child_) child_->addChild(incoming);
     incoming->setVisible(true);
+    if (auto* v = asView(incoming); v && !v->isInit) v->init();
   }
   scheduleCleanUp();
   tweens().killTweensOf(child_, rt::KillMode::JumpToEnd);

@@ -95,7 +95,6 @@ class VXStage : public rt::Sprite, public ViewObject {
   void forgetPending(const std::shared_ptr<rt::DisplayObject>& screen);
   void activate(const std::shared_ptr<rt::DisplayObject>& screen);
   void arrive(const std::shared_ptr<rt::DisplayObject>& screen);
-  void placeArrival();
 
   rt::TweenManager& tweens() const;
 
@@ -106,7 +105,7 @@ class VXStage : public rt::Sprite, public ViewObject {
   std::shared_ptr<MenuTop> top_;
   std::shared_ptr<MenuEnd> end_;
 
-  std::shared_ptr<rt::DisplayObject> arriving_;                // the module put in place for the next swap
+  std::shared_ptr<rt::DisplayObject> arriving_;                // the module the next swap shows
   std::vector<std::shared_ptr<rt::DisplayObject>> opening_;    // windows whose addStage() runs now
   std::vector<std::shared_ptr<rt::DisplayObject>> clearList_;  // outgoing modules awaiting delStage()
   int cleanUpLeft_ = 0;

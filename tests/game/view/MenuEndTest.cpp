@@ -113,7 +113,7 @@ TEST_F(MenuEndTest, WithoutItsRowATabHasNoGate) {
   EXPECT_TRUE(recorder->toasts.empty());
 }
 
-// The module shown slides out while the list is asked for, and comes back when the list does not come.
+// The module shown stays while the list is asked for; a list that does not come switches nothing.
 TEST_F(MenuEndTest, TheFriendsTabSwitchesOnlyOnceTheFriendListIsFresh) {
   expectErrorLine("框架 Error");  // the friend screen is not in this asset list: the switch reports it
   moduleItem("view_index", "0");
@@ -125,7 +125,7 @@ TEST_F(MenuEndTest, TheFriendsTabSwitchesOnlyOnceTheFriendListIsFresh) {
   EXPECT_EQ(recorder->friendRefreshes, 1);
   EXPECT_TRUE(switches.empty());
   stepFrames(2);
-  EXPECT_LT(main->centreLayer()->x(), 0);
+  EXPECT_EQ(main->centreLayer()->x(), 0);
   recorder->answerFriends(false);
   EXPECT_TRUE(switches.empty());
   EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0}));  // the mark goes back
@@ -138,7 +138,7 @@ TEST_F(MenuEndTest, TheFriendsTabSwitchesOnlyOnceTheFriendListIsFresh) {
   recorder->answerFriends(true);
   EXPECT_EQ(switches, (std::vector<std::string>{"view_friendPanel"}));
   EXPECT_EQ(recorder->friendRefreshes, 2);
-  settle();  // a switch that opens nothing gives the module back too
+  settle();
   EXPECT_EQ(main->centreLayer()->alpha(), 1);
 }
 

@@ -39,9 +39,8 @@ TEST_F(VXStageTest, ModuleSwitchSlidesSwapsAndCleansUpFiveFramesLater) {
   EXPECT_EQ(a->inits, 1);
   EXPECT_EQ(a->activations, 1);
 
-  // Never shown before, it is set up in the frame of the tap, once everyone who hears the switch has heard
-  // it, in its place under the bar but hidden while the old one slides out: its requests leave now, as a
-  // later opening's do.
+  // Never shown before, it is set up when the swap shows it, after everyone who hears the switch has heard
+  // it; nothing of it stands under the one sliding out.
   auto b = screen("modB");
   int initsWhenHeard = -1;
   auto hearer = frame::g::event().addEventBridge(rt::Value(), "场景.切换模块",
@@ -51,12 +50,8 @@ TEST_F(VXStageTest, ModuleSwitchSlidesSwapsAndCleansUpFiveFramesLater) {
   hearer.reset();
   stepFrames(1);
   EXPECT_EQ(main->module(), a);
-  EXPECT_EQ(b->inits, 1);
-  EXPECT_EQ(b->activations, 1);
-  EXPECT_TRUE(b->stagedAtActivation);
-  EXPECT_EQ(b->stageYAtActivation, 210);
-  EXPECT_EQ(b->parent(), main->centreLayer());
-  EXPECT_FALSE(b->visible());
+  EXPECT_EQ(b->inits, 0);
+  EXPECT_EQ(b->parent(), nullptr);
   // Sliding out: the old module stays until the slide-out ends, after 0.2 s.
   stepFrames(1);
   EXPECT_EQ(main->module(), a);
@@ -76,10 +71,12 @@ TEST_F(VXStageTest, ModuleSwitchSlidesSwapsAndCleansUpFiveFramesLater) {
   settle();
   EXPECT_EQ(main->centreLayer()->x(), 0);
   EXPECT_EQ(main->centreLayer()->alpha(), 1);
-  // Shown at the swap, it is neither set up nor activated again.
+  // Set up once, at the swap, standing in its place on the stage.
   EXPECT_TRUE(b->visible());
   EXPECT_EQ(b->inits, 1);
   EXPECT_EQ(b->activations, 1);
+  EXPECT_TRUE(b->stagedAtActivation);
+  EXPECT_EQ(b->stageYAtActivation, 210);
 
   // A later opening is activated at the tap in its place as well, the module shown staying on top.
   switchTo("modA");
