@@ -44,7 +44,6 @@ class EquipChange {
   EquipChange(const InfoModel& info, uint32_t cardId);
 
   uint32_t cardId() const { return cardId_; }
-  const std::vector<uint32_t>& oldList() const { return old_; }
   const std::array<TempEquip, kSlots>& records() const { return records_; }
 
   // What a change did, for the list update: the item put on (0 for a take-off) and the item that lost its

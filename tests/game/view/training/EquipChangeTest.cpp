@@ -104,7 +104,7 @@ class EquipChangeTest : public TrainingFixture {
 TEST_F(EquipChangeTest, MovesOverThreeCardsAndTheirUndo) {
   EquipChange change(view::services().info(), 100);
   auto m = models();
-  EXPECT_EQ(change.oldList(), s(30));
+  EXPECT_TRUE(change.unchanged(view::services().info()));
   // C's item onto E: C's slot empties, E's own item goes free.
   change.change(m, 31, false);
   EXPECT_EQ(slotsOf(100), s(31));
