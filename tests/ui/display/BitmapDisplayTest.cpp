@@ -6,6 +6,7 @@
 #include "engine/display/Graphics.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/filters/GlowFilter.h"
 #include "engine/render/StageRenderer.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
@@ -212,10 +213,27 @@ TEST_F(BitmapDisplayTest, FiltersOnSamplePixels) {
     out->applyFilter(*red, red->rect(), {0, 0}, *shape->filters()[0]);
     EXPECT_EQ(out->getPixel32(0, 0), 0xFF000000u | c.grey << 16 | c.grey << 8 | c.grey);
   }
+  // An outline replaces the filters before it; the black one appended after it comes last.
   auto obj = rt::Sprite::create();
+  EasyFilter::setGrayscale(obj.get(), 50);
   EasyFilter::MiaoBian(obj.get(), 0x286154, 4);
   EasyFilter::MiaoBian(obj.get(), 0, 2, false);
+  EasyFilter::MiaoBian(nullptr, 0, 2, false);
   ASSERT_EQ(obj->filters().size(), 2u);
+  struct Outline { uint32_t colour; double thick; };
+  const Outline want[] = {{0x286154, 4}, {0x000000, 2}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    auto glow = std::dynamic_pointer_cast<rt::GlowFilter>(obj->filters()[i]);
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->color(), want[i].colour);
+    EXPECT_EQ(glow->alpha(), 1);
+    EXPECT_EQ(glow->blurX(), want[i].thick);
+    EXPECT_EQ(glow->blurY(), want[i].thick);
+    EXPECT_EQ(glow->strength(), 10);
+    EXPECT_EQ(glow->quality(), static_cast<int>(want[i].thick));
+    EXPECT_FALSE(glow->inner() || glow->knockout());
+  }
   EasyFilter::cleanFiler(obj.get());
   EXPECT_TRUE(obj->filters().empty());
   EXPECT_EQ(ImagesFilters::grayFilter(*red)->getPixel32(0, 0), 0xFF4D4D4Du);

@@ -146,6 +146,34 @@ TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
   EXPECT_TRUE(logged("点击了FriendComponent对象!"));
 }
 
+// The bands' edges belong to them: 20 to 120 the portrait, 505 to 595 the price of a running cool-down.
+TEST_F(FriendPanelTest, TheTapBandsEndAtTheirEdges) {
+  addFriend({.id = 20001, .status = 0, .blessing = nowSeconds() + 3601});
+  auto panel = open();
+  const struct {
+    double x;
+    std::string_view opens;
+  } cases[] = {{19, "details"}, {20, "line-up"}, {120, "line-up"}, {121, "details"},
+               {504, "details"}, {505, "clearing"}, {595, "clearing"}, {596, "details"}};
+  auto temp = view::services().settings().asTemp();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    temp.setDisplayBigHeroCardId(0);
+    temp.setFriendID(0);
+    tapRow(*panel, 20001, c.x);
+    settle();
+    std::string_view opened = "nothing";
+    if (view::testing::topOf<components::GameAlert>(*stage)) opened = "clearing";
+    else if (temp.DisplayBigHeroCardId() == 1001) opened = "line-up";
+    else if (temp.FriendID() == 20001) opened = "details";
+    EXPECT_EQ(opened, c.opens);
+    panel->closeClearing();
+    frame::g::event().runEventBridge("场景.关闭全部弹窗");
+    settle();
+  }
+  EXPECT_TRUE(sends.empty());
+}
+
 TEST_F(FriendPanelTest, TheGetGoodsButtonGlowsOnlyWhileTheCollectionIsOpen) {
   view::services().info().friendGift().setSwapPropTime(86399);
   auto panel = open();

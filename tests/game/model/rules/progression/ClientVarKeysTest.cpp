@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -35,15 +36,22 @@ constexpr Missing kMissing[] = {
 };
 
 TEST(ClientVarKeysTest, EachNameStandsOnceAndReadsAsTheTablesDefault) {
+  std::map<std::string_view, int64_t> written;
+  for (const auto& m : kMissing) written.emplace(m.name, m.reads);
+  const ClientVarsConfigModel_ArrayLib noRows;
+  const ClientVars vars(noRows);
   std::set<std::string_view> names;
   for (const auto& var : vars::kKnown) {
     SCOPED_TRACE(var.name);
     // A second entry of a name would leave one of its two defaults unread.
     EXPECT_TRUE(names.insert(var.name).second) << "named twice";
-    EXPECT_EQ(integerDefault(var), var.missing);
-    EXPECT_EQ(orDefault(var, std::nullopt), var.missing);
+    const auto line = written.find(var.name);
+    ASSERT_NE(line, written.end()) << "a key without its line above";
+    EXPECT_EQ(var.missing, line->second);
+    EXPECT_EQ(vars.integer(var.name), line->second) << "the reading of a missing row";
+    EXPECT_EQ(orDefault(var.name, std::nullopt), line->second);
   }
-  EXPECT_EQ(names.size(), std::size(kMissing)) << "a key without its line below, or a line without its key";
+  EXPECT_EQ(names.size(), written.size()) << "a line above without its key";
   for (const auto& m : kMissing) {
     SCOPED_TRACE(m.name);
     EXPECT_EQ(integerDefault(m.name), m.reads);
