@@ -648,17 +648,17 @@ TEST_F(ScreenAuditChecks, ABareCornerOfAFaceIsNoPartOfTheButton) {
 }
 
 // A widget whose hit area is larger than what it shows (a glow's frame, empty but for its core) takes the taps
-// aimed at the card whose face shows under that frame, and so does the back arrow's touch rectangle, which its
-// kind of button has by design, over a card just under its face; the same widget apart, its picture drawn over
-// the card, the card standing over it, a veil over the whole stage, or the arrow's rectangle ended above the
-// card takes nothing the player sees elsewhere.
+// aimed at the card whose face shows under that frame; the same widget apart, its picture drawn over the card,
+// the card standing over it, or a veil over the whole stage takes nothing the player sees elsewhere, and the
+// back arrow's touch rectangle, which its kind of button has by design, leaves a card just under its face the
+// card's own taps.
 TEST_F(ScreenAuditChecks, AHitAreaOverAnothersShownFaceIsFound) {
   struct Case {
     const char* where;
     double x, y;
     bool opaque = false, beneath = false, veil = false;
     const char* fires = nullptr;  // the widget whose hit area is over the card
-    bool underArrow = false, keptAbove = false;
+    bool underArrow = false;
   };
   const Case cases[] = {
       {"its empty frame over the card's lower half", 20, 400, false, false, false, "planted/boss"},
@@ -666,8 +666,7 @@ TEST_F(ScreenAuditChecks, AHitAreaOverAnothersShownFaceIsFound) {
       {"its picture opaque over the card", 20, 400, true},
       {"beneath the card", 20, 400, false, true},
       {"a veil over the whole stage", 0, 0, false, false, true},
-      {"the card under the back arrow's touch rectangle", 420, 400, false, false, false, "planted/back", true},
-      {"the arrow's touch rectangle ended above the card", 420, 400, false, false, false, nullptr, true, true},
+      {"the card under the back arrow's touch rectangle", 420, 400, false, false, false, nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
@@ -679,7 +678,6 @@ TEST_F(ScreenAuditChecks, AHitAreaOverAnothersShownFaceIsFound) {
     if (c.underArrow) {  // just under the arrow's face, within its touch rectangle
       cardY = back->background()->getBounds(nullptr).bottom() + 2;
       ASSERT_LT(cardY, back->getBounds(nullptr).bottom() - 10);
-      if (c.keptAbove) back->keepTouchesAbove(cardY);
     }
     tappedPicture("card", c.underArrow ? "art/coin.png" : "art/icon.png", 60, cardY);
     screen->addChild(back);  // a screen adds its way back last, over what it stands by

@@ -122,12 +122,17 @@ inline bool reachedAt(rt::Stage& stage, const rt::DisplayObject& widget, double 
 
 // Whether a finger on `widget`, at its middle and `inset` in from the middle of each edge of where it is drawn,
 // reaches it (or a part of it) rather than a widget standing over part of it.
-inline bool reachedAcross(rt::Stage& stage, const rt::DisplayObject& widget, double inset = 4) {
-  const rt::Rectangle box = widget.getBounds(&stage);
+// With `face`, the points are over that part of the widget (a button's picture, inside its touch square).
+inline bool reachedAcross(rt::Stage& stage, const rt::DisplayObject& widget, const rt::DisplayObject& face,
+                          double inset = 4) {
+  const rt::Rectangle box = face.getBounds(&stage);
   const double midX = box.x + box.width / 2, midY = box.y + box.height / 2;
   const rt::Point points[] = {{midX, midY}, {midX, box.y + inset}, {box.right() - inset, midY},
                               {midX, box.bottom() - inset}, {box.x + inset, midY}};
   return std::all_of(std::begin(points), std::end(points), [&](const rt::Point& p) { return reachedAt(stage, widget, p.x, p.y); });
+}
+inline bool reachedAcross(rt::Stage& stage, const rt::DisplayObject& widget, double inset = 4) {
+  return reachedAcross(stage, widget, widget, inset);
 }
 
 // Whether the top edge of `below`, just under the picture `face` that stands over it (a back arrow's), is

@@ -71,8 +71,7 @@ void AllianceMainPanel::moduleAddStage() {
   // The back arrow stands over the list's top corner: a tap on any of its picture goes back, a tap on the
   // first row beside or under it opens the row.
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                            .onTap = tap(&AllianceMainPanel::doReturn)}))
-      ->keepTouchesAbove(kListY);
+                            .onTap = tap(&AllianceMainPanel::doReturn)}));
 }
 
 void AllianceMainPanel::moduleDelStage() {

@@ -79,8 +79,7 @@ void GuildListPanel::buildList(std::string_view titleId, double listHeight) {
   // The back arrow stands over the search field's corner: a tap on any of its picture goes back, a tap on the
   // field beside or under it types.
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                            .onTap = tap(&GuildListPanel::doReturn)}))
-      ->keepTouchesAbove(kFieldY);
+                            .onTap = tap(&GuildListPanel::doReturn)}));
   drawNormal();
   onBridge(keys::kApplicationsChanged, [this] { drawNormal(); });
 }

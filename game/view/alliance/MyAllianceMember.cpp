@@ -89,8 +89,7 @@ void MyAllianceMember::moduleAddStage() {
   auto tables = services().read();
   rights_ = tables ? pg::rightsRow(tables->bangpaizhiwei(), services().info().alliance().me().post()) : std::nullopt;
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                            .onTap = [] { scene::switchModule(keys::kItemMyGuild); }}))
-      ->keepTouchesAbove(kTabsY);  // the members tab under the arrow takes its own taps
+                            .onTap = [] { scene::switchModule(keys::kItemMyGuild); }}));
   // The tab's id is drawn dark for the lit tab; on the banner's dark plate the title is cream.
   if (auto title = shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextMembersTab,
                                             .centred = true}))) {

@@ -60,8 +60,7 @@ void BangpaiListView::moduleInit() {
 
 void BangpaiListView::moduleAddStage() {
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                            .onTap = [] { scene::switchModule(keys::kItemHub); }}))
-      ->keepTouchesAbove(kFieldY);  // the search field under the arrow takes its own taps
+                            .onTap = [] { scene::switchModule(keys::kItemHub); }}));
   titleOnBanner(shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextTargetsTitle, .centred = true})));
   setContent();
 }

@@ -77,8 +77,7 @@ void WaiwuPanel::moduleAddStage() {
     shown(tabs_[i], tab);
   }
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                            .onTap = [] { scene::switchModule(keys::kItemGuildHub); }}))
-      ->keepTouchesAbove(kTabY);  // the first tab under the arrow takes its own taps
+                            .onTap = [] { scene::switchModule(keys::kItemGuildHub); }}));
   auto temp = services().settings().asTemp();
   if (temp.bangzhanDataInvalid()) {
     handle::BangZhanManager::bangzhanInfo() = nullptr;

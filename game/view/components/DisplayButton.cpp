@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
+#include "engine/display/EventDispatcher.h"
 #include "engine/display/Rectangle.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/text/TextFieldType.h"
 #include "engine/display/text/TextFormat.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
@@ -27,44 +30,59 @@ constexpr double kLabelMargin = 4;
 constexpr std::string_view kTouchArea = "touchArea";
 constexpr uint32_t kOpaqueArt = 0x80;
 
-// With a floor, the button takes touches over the square down to the floor and where its picture is drawn:
-// the bare corners of the picture's box, below the floor, leave the taps to what stands there.
-void touchArea(rt::Sprite& button, const rt::DisplayObject* face, const rt::Rectangle& square) {
-  auto area = std::dynamic_pointer_cast<rt::Sprite>(button.getChildByName(std::string(kTouchArea)));
-  if (!area) {
-    area = rt::Sprite::create();
-    area->setName(std::string(kTouchArea));
-    area->setVisible(false);
-    area->setMouseEnabled(false);
-    button.addChild(area);
+// A touch square larger than its picture: the button takes touches wherever its picture is drawn, and over
+// the rest of the square unless a widget beneath answers taps there (a list's first row, a tab, a field),
+// which then takes its own.
+class TouchArea final : public rt::Sprite {
+ public:
+  static std::shared_ptr<TouchArea> make() { return std::shared_ptr<TouchArea>(new TouchArea()); }
+
+  bool hitsShape(const rt::Point& p, const rt::Point& stagePoint, bool honourVisibility) const override {
+    auto button = std::dynamic_pointer_cast<DisplayButton>(parent());
+    if (button && onPicture(*button, stagePoint)) return true;
+    if (!rt::Sprite::hitsShape(p, stagePoint, honourVisibility)) return false;
+    return !button || !answeredBeneath(*button, stagePoint);
   }
-  auto& g = area->graphics();
-  g.clear();
-  auto fill = [&g](double x, double y, double w, double h) {
-    g.beginFill(0, 0);
-    g.drawRect(x, y, w, h);
-    g.endFill();
-  };
-  fill(square.x, square.y, square.width, square.height);
-  const auto* picture = dynamic_cast<const rt::Bitmap*>(face);
-  const auto art = picture ? picture->bitmapData() : nullptr;
-  if (art && art->valid() && art->width() > 0 && art->height() > 0) {
-    const rt::Rectangle box = face->getBounds(&button);
-    const double sx = box.width / art->width(), sy = box.height / art->height();
-    for (int y = 0; y < art->height(); ++y)
-      for (int x = 0; x < art->width();) {
-        if ((art->getPixel32(x, y) >> 24) < kOpaqueArt) {
-          ++x;
-          continue;
-        }
-        int end = x;
-        while (end < art->width() && (art->getPixel32(end, y) >> 24) >= kOpaqueArt) ++end;
-        fill(box.x + x * sx, box.y + y * sy, (end - x) * sx, sy);
-        x = end;
-      }
+
+ private:
+  TouchArea() = default;
+
+  static bool onPicture(const DisplayButton& button, const rt::Point& stagePoint) {
+    const auto& face = button.background();
+    const auto art = face ? face->bitmapData() : nullptr;
+    if (!art || !art->valid() || !face->parent()) return false;
+    const rt::Point at = face->globalToLocal(stagePoint);
+    const int x = static_cast<int>(std::floor(at.x)), y = static_cast<int>(std::floor(at.y));
+    return x >= 0 && y >= 0 && x < art->width() && y < art->height() && (art->getPixel32(x, y) >> 24) >= kOpaqueArt;
   }
-  button.setHitArea(area);
-}
+
+  // What the touch would reach without the button, and whether it or what holds it (short of what holds the
+  // button too) answers taps.
+  static bool answeredBeneath(DisplayButton& button, const rt::Point& stagePoint) {
+    auto stage = button.stage();
+    if (!stage) return false;
+    button.setMouseEnabled(false);
+    const auto beneath = stage->mouseTargetAt(stagePoint.x, stagePoint.y);
+    button.setMouseEnabled(true);
+    for (rt::DisplayObject* o = beneath.get(); o && !holds(*o, button); o = o->parent().get()) {
+      const auto* field = dynamic_cast<const rt::TextField*>(o);
+      if (field && field->type() == rt::TextFieldType::INPUT) return true;
+      const auto* target = dynamic_cast<const rt::EventDispatcher*>(o);
+      if (target && (target->hasEventListener(rt::MouseEvent::MOUSE_DOWN) ||
+                     target->hasEventListener(rt::MouseEvent::MOUSE_UP) ||
+                     target->hasEventListener(rt::MouseEvent::CLICK)))
+        return true;
+    }
+    return false;
+  }
+
+  static bool holds(const rt::DisplayObject& container, const rt::DisplayObject& object) {
+    for (const rt::DisplayObject* o = &object; o; o = o->parent().get())
+      if (o == &container) return true;
+    return false;
+  }
+};
+
 }  // namespace
 
 DisplayButton::DisplayButton() = default;
@@ -166,22 +184,34 @@ void DisplayButton::hitRect(double x, double y, double width, double height) {
 void DisplayButton::setSkin(int32_t skinType) {
   graphics().clear();
   const ButtonSkin* s = buttonSkin(skinType);
+  touchRect(s);
   if (!s) return;
   if (!s->keepsField && !label_ && field_->parent()) field_->parent()->removeChild(field_);
   setSkinbyPath(std::string(s->up), std::string(s->down), std::string(s->disabled));
-  touchRect(*s);  // after the art, which the touch area follows below a floor
 }
 
-void DisplayButton::touchRect(const ButtonSkin& s) {
-  if (s.hitWidth <= 0) return;
-  const double top = -s.hitHeight / 2, height = std::clamp(touchFloor_ - top, 0.0, s.hitHeight);
-  hitRect(-s.hitWidth / 2, top, s.hitWidth, height);
-  if (std::isfinite(touchFloor_)) touchArea(*this, bgBmp_.get(), {-s.hitWidth / 2, top, s.hitWidth, height});
-}
-
-void DisplayButton::keepTouchesAbove(double y) {
-  touchFloor_ = y - this->y();
-  if (const ButtonSkin* s = buttonSkin(skinId_)) touchRect(*s);
+void DisplayButton::touchRect(const ButtonSkin* s) {
+  auto area = std::dynamic_pointer_cast<rt::Sprite>(getChildByName(std::string(kTouchArea)));
+  if (!s || s->hitWidth <= 0) {
+    if (area) removeChild(area);
+    setHitArea(nullptr);
+    return;
+  }
+  const rt::Rectangle square{-s->hitWidth / 2, -s->hitHeight / 2, s->hitWidth, s->hitHeight};
+  hitRect(square.x, square.y, square.width, square.height);
+  if (!area) {
+    area = TouchArea::make();
+    area->setName(std::string(kTouchArea));
+    area->setVisible(false);
+    area->setMouseEnabled(false);
+    addChild(area);
+  }
+  auto& g = area->graphics();
+  g.clear();
+  g.beginFill(0, 0);
+  g.drawRect(square.x, square.y, square.width, square.height);
+  g.endFill();
+  setHitArea(area);
 }
 
 void DisplayButton::mouseListener(rt::Function click, rt::Function down, rt::Function up) {

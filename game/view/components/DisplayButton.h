@@ -40,9 +40,6 @@ class DisplayButton : public BaseButton {
   const std::shared_ptr<ui::BitmapTextField>& label() const { return label_; }
   const std::shared_ptr<rt::TextField>& labelField() const { return field_; }
   int32_t skinId() const { return skinId_; }
-  // Ends the skin's own touch rectangle at `y` of the parent, from the button's place now: what stands
-  // below (a list's first row, a tab) takes its own taps. The art still takes them wherever it is drawn.
-  void keepTouchesAbove(double y);
   // Whether a tap does anything: a click, press or release callback is set.
   bool answersTaps() const { return static_cast<bool>(click_) || static_cast<bool>(down_) || static_cast<bool>(up_); }
   std::string tipId;
@@ -57,8 +54,9 @@ class DisplayButton : public BaseButton {
   // Draws the label of an id with its one fill-in; an empty id takes the label off.
   void drawLabel(const std::string& languageId, const std::string& arg);
   void hitRect(double x, double y, double width, double height);
-  // The skin's own touch rectangle, when it has one, down to the floor a screen set.
-  void touchRect(const ButtonSkin& s);
+  // The skin's own touch rectangle, when it has one (none for an unknown skin). Over it the button yields a
+  // touch to a widget beneath that answers taps; its picture keeps every touch on it.
+  void touchRect(const ButtonSkin* s);
   // Puts the drawn letters' middle on the art's middle; a label the screen placed itself stays. A button
   // with more on its face than its label lays the whole out here.
   virtual void centreLabel();
@@ -68,7 +66,6 @@ class DisplayButton : public BaseButton {
   rt::Function click_, down_, up_;
   int32_t skinId_ = 10;
   bool labelPlaced_ = false;  // moved by setTextPosition
-  double touchFloor_ = HUGE_VAL;  // the lowest y of the skin's touch rectangle, in the button's own space
 
  private:
   void hideTip();

@@ -85,7 +85,6 @@ void FightingFriends::moduleInit() {
 void FightingFriends::moduleAddStage() {
   shown(back_, kit::button(*this, {.name = "return", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                                    .onTap = tap(&FightingFriends::doReturn)}));
-  back_->keepTouchesAbove(kListY);  // the first friend under the arrow takes its own taps
   shown(skip_, kit::button(*this, {.name = "skip", .x = kSkipX, .y = kSkipY, .text = keys::kTextAssistSkip,
                                    .onTap = tap(&FightingFriends::choose, 0, 0u)}));
   if (list_->parent().get() != this) addChild(list_);

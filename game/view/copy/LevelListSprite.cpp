@@ -97,7 +97,6 @@ void LevelListSprite::moduleAddStage() {
   copyType_ = static_cast<int32_t>(copy.seleteType());
   shown(back_, kit::button(*this, {.name = "return", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                                    .onTap = tap(&LevelListSprite::doReturn)}));
-  back_->keepTouchesAbove(kListY);  // the first stage under the arrow takes its own taps
   buildTabs();
   buildList(static_cast<int32_t>(copy.big()));
   if (auto s = stage()) listen(s, rt::MouseEvent::MOUSE_UP, &LevelListSprite::closeIntro);

@@ -45,7 +45,6 @@ void GetRewardPanel::moduleInit() {
   redrawMidbg(centreHeight() - kPanelLess);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&GetRewardPanel::doReturn)});
-  back_->keepTouchesAbove(kListY);  // the first row under the arrow takes its own taps
   group_ = components::SelectGroup::create();
   cardTab_ = makeTab(kCardTabX, keys::kTextTabCards, 1);
   otherTab_ = makeTab(kOtherTabX, keys::kTextTabOther, 2);

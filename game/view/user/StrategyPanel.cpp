@@ -90,8 +90,7 @@ void StrategyPanel::moduleAddStage() {
   // The back arrow stands over the list's top corner: a tap on any of its picture goes back, a tap on the
   // first row beside or under it opens the row.
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                            .onTap = tap(&StrategyPanel::doReturn)}))
-      ->keepTouchesAbove(kListY);
+                            .onTap = tap(&StrategyPanel::doReturn)}));
   url = services().settings().webMessage().guide_url();
   // An edition without a guide server has nothing to ask.
   if (articles_.empty() && !url.empty()) {

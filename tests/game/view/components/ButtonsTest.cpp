@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "engine/display/MouseEvent.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/text/TextField.h"
+#include "engine/display/text/TextFieldType.h"
 #include "game/view/components/ButtonSkins.h"
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/components/ComponentBar.h"
@@ -156,24 +160,53 @@ TEST_F(ButtonsTest, AHitAreaTakesTouchesOverItsSquareOnly) {
   EXPECT_EQ(clicks, 1);
 }
 
-// A screen ends the touch square above what stands under the button; its picture still takes touches, and a
-// new skin of the same kind keeps the end.
-TEST_F(ButtonsTest, AHitAreaEndedAboveARowTakesNoTouchesBelowIt) {
+// The touch square gives way where a widget beneath answers taps (a row, a field), never on its picture; over
+// a backdrop that answers nothing, or once the row stops answering, the square keeps its touches.
+TEST_F(ButtonsTest, ATouchSquareYieldsToAWidgetBeneathThatAnswersTapsButNotOnItsPicture) {
   art["art/gonggao_close.png"] = {20, 20};
+  auto backdrop = rt::Sprite::create();  // a screen's background: drawn, answering nothing
+  backdrop->graphics().beginFill(0x202020, 1);
+  backdrop->graphics().drawRect(0, 0, 640, 960);
+  backdrop->graphics().endFill();
+  stage->addChild(backdrop);
+  int rowTaps = 0;
+  auto row = rt::Sprite::create();  // the first row of a list, its top under the button's picture
+  row->graphics().beginFill(0x404040, 1);
+  row->graphics().drawRect(200, 480 - 10, 240, 100);
+  row->graphics().endFill();
+  auto onRow = rt::makeFunction([&](rt::Args) { ++rowTaps; });
+  row->addEventListener(rt::MouseEvent::CLICK, onRow);
+  stage->addChild(row);
+  auto field = rt::TextField::create();  // an input field under the square's left part
+  field->setType(rt::TextFieldType::INPUT);
+  field->setX(320 - 54);
+  field->setY(480 - 54);
+  field->setWidth(30);
+  field->setHeight(30);
+  stage->addChild(field);
   auto b = button();
   b->setButtonByType(17, "");
   b->mouseListener(onClick);
-  b->keepTouchesAbove(480 + 30);
-  tapAt(320 + 50, 480 + 25);
-  EXPECT_EQ(clicks, 1);
-  tapAt(320 + 50, 480 + 35);  // inside the square, below the end
-  EXPECT_EQ(clicks, 1);
-  b->keepTouchesAbove(480 - 10);  // above the picture's lower edge: the picture takes its own
-  tapAt(320 + 10, 480 + 15);
-  EXPECT_EQ(clicks, 2);
-  b->setButtonByType(17, "");
-  tapAt(320 + 50, 480 - 5);
-  EXPECT_EQ(clicks, 2);
+  const struct {
+    const char* where;
+    double x, y;
+    bool button;
+  } cases[] = {{"the square over the row", 320 + 50, 480 + 35, false},
+               {"the picture over the row", 320 + 10, 480 + 15, true},
+               {"the square over the backdrop", 320 + 50, 480 - 40, true},
+               {"the square over the field", 320 - 50, 480 - 50, false},
+               {"past the square over the row", 320 + 58, 480 + 58, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const int clicksBefore = clicks, rowBefore = rowTaps;
+    EXPECT_EQ(stage->mouseTargetAt(c.x, c.y) == b, c.button);
+    tapAt(c.x, c.y);
+    EXPECT_EQ(clicks - clicksBefore, c.button ? 1 : 0);
+    EXPECT_EQ(rowTaps - rowBefore, !c.button && c.y > 480 - 10 ? 1 : 0);
+  }
+  row->removeEventListener(rt::MouseEvent::CLICK, onRow);
+  tapAt(320 + 50, 480 + 35);
+  EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(ButtonsTest, AnUnknownSkinKeepsTheArtAndDropsTheHitArea) {

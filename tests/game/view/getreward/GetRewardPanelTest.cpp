@@ -8,6 +8,7 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/system/GuideAnchors.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/getreward/GetItem.h"
 #include "game/view/getreward/GetRewardBtn.h"
 #include "game/view/getreward/GetRewardKeys.h"
@@ -175,7 +176,9 @@ TEST_F(GetRewardPanelTest, TheBackArrowAndTheTabsTakeATapAcrossTheirWholeFaces) 
       SCOPED_TRACE(std::string(name));
       auto widget = named(*p, name);
       ASSERT_TRUE(widget);
-      EXPECT_TRUE(view::testing::reachedAcross(*stage, *widget));
+      // The arrow's face is its picture: the rest of its touch square gives way to the list beneath.
+      const auto arrow = std::dynamic_pointer_cast<view::components::DisplayButton>(widget);
+      EXPECT_TRUE(view::testing::reachedAcross(*stage, *widget, arrow ? *arrow->background() : *widget));
     }
   }
 }
