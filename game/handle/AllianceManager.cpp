@@ -178,19 +178,7 @@ void onFightPage(SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
 }
 
 void onMembers(SC_PACK_MEMBER_GUILD_RS& rs) {
-  auto members = all().info().alliance().members();
-  members.delAll();
-  for (const auto& record : *rs.miMemberList) {
-    model::AllianceMemModel m;
-    m.setId(record->miUserID);
-    m.setName(record->miUserName);
-    m.setLv(record->miUserLV);
-    m.setHeadId(record->miUserHeadID);
-    m.setContribution(record->miUserContribute);
-    m.setPost(record->miUserPost);
-    m.setPower(record->miUserPower);
-    members.addItem(m);
-  }
+  AllianceManager::keepMembers(all().info().alliance(), rs, false);
   runOnce(state().members);
 }
 
@@ -316,6 +304,23 @@ void AllianceManager::getfightBangPaiList(uint32_t page, PageCallback callBack) 
   rq->miType = 2;
   rq->miPag = randomServerPage();
   send(rq, onFightPage, [] { state().page = nullptr; });
+}
+
+void AllianceManager::keepMembers(model::AllianceModel guild, const SC_PACK_MEMBER_GUILD_RS& rs, bool keepCount) {
+  auto members = guild.members();
+  members.delAll();
+  for (const auto& record : *rs.miMemberList) {
+    model::AllianceMemModel m;
+    m.setId(record->miUserID);
+    m.setName(record->miUserName);
+    m.setLv(record->miUserLV);
+    m.setHeadId(record->miUserHeadID);
+    m.setContribution(record->miUserContribute);
+    m.setPost(record->miUserPost);
+    m.setPower(record->miUserPower);
+    members.addItem(m);
+  }
+  if (keepCount) guild.setCount(rs.miMemberCount);
 }
 
 void AllianceManager::getAllianceMember(Callback callBack) {

@@ -20,6 +20,7 @@
 
 namespace game::net {
 class Stru_CL_GUILD_DATA;
+class SC_PACK_MEMBER_GUILD_RS;
 }
 
 namespace handle {
@@ -74,6 +75,9 @@ class AllianceManager {
   static model::AllianceModel guildFromRecord(const game::net::Stru_CL_GUILD_DATA& record, GuildForm form);
   // Fills the fields of the form into an existing model (the own guild is filled in place).
   static void fillGuild(model::AllianceModel& guild, const game::net::Stru_CL_GUILD_DATA& record, GuildForm form);
+  // A member list reply into the guild's `members`, every record in its order (online flag and guild coins
+  // not kept), and its member count into `count` when asked.
+  static void keepMembers(model::AllianceModel guild, const game::net::SC_PACK_MEMBER_GUILD_RS& rs, bool keepCount);
 
   // The random source of the server page: a number from 0 up to, not including, 1.
   static void setRandom(std::function<double()> unit);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/handle/AllianceManager.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/GuildRules.h"
@@ -13,18 +14,6 @@
 
 namespace view::alliance {
 
-model::AllianceMemModel memberFromRecord(const game::net::Stru_CL_MEMBER_GUILD_DATA& record) {
-  model::AllianceMemModel m;
-  m.setId(record.miUserID);
-  m.setName(record.miUserName);
-  m.setLv(record.miUserLV);
-  m.setHeadId(record.miUserHeadID);
-  m.setContribution(record.miUserContribute);
-  m.setPost(record.miUserPost);
-  m.setPower(record.miUserPower);
-  return m;
-}
-
 std::string memberNameLine(const model::AllianceMemModel& m) {
   std::string post;
   if (auto tables = services().read())
@@ -34,11 +23,7 @@ std::string memberNameLine(const model::AllianceMemModel& m) {
 }
 
 void keepMembers(const game::net::SC_PACK_MEMBER_GUILD_RS& rs, bool keepCount) {
-  auto own = services().info().alliance();
-  auto members = own.members();
-  members.delAll();
-  for (const auto& record : *rs.miMemberList) members.addItem(memberFromRecord(*record));
-  if (keepCount) own.setCount(rs.miMemberCount);
+  handle::AllianceManager::keepMembers(services().info().alliance(), rs, keepCount);
 }
 
 void fetchMembers(bool keepCount, std::function<void()> done, handle::FaultHandler fault) {

@@ -12,7 +12,6 @@
 
 namespace view::alliance {
 
-model::AllianceMemModel memberFromRecord(const game::net::Stru_CL_MEMBER_GUILD_DATA& record);
 // A member list reply into `info.alliance.members` (and its count into `count` when asked).
 void keepMembers(const game::net::SC_PACK_MEMBER_GUILD_RS& rs, bool keepCount);
 // Fetches the members into `info.alliance.members` (and the reply's count into `count` when asked), then

@@ -171,8 +171,6 @@ struct Fill {
   // Scrolled back to the first row; otherwise the list stays where the player left it.
   bool fromTop = false;
 };
-// The rows of a list, each filled by `fill` on whatever cell shows it; the list empties first and takes
-// presses on the new cells after.
 // The record of one row: `fill` on whatever cell shows it.
 template <typename Cell, typename Row, typename R, typename P>
 ui::ScrollPaneContent::Row rowRecord(const Row& row, R (Cell::*fill)(P)) {
@@ -187,6 +185,8 @@ ui::ScrollPaneContent::Row rowRecord(const Row& row, R (Cell::*fill)(P)) {
   return record;
 }
 
+// The rows of a list, each filled by `fill` on whatever cell shows it; the list empties first and takes
+// presses on the new cells after.
 template <typename Cell, typename Row, typename R, typename P>
 void fill(const std::shared_ptr<ui::ScrollPaneContent>& list, const std::vector<Row>& rows, R (Cell::*fill)(P),
           const Fill& how = {}) {
