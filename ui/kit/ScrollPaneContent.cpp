@@ -524,12 +524,6 @@ void ScrollPaneContent::editRows(std::vector<size_t> removed, std::vector<std::p
   orderCells();
 }
 
-std::vector<Display> ScrollPaneContent::boundCellsForTesting() const {
-  std::vector<Display> out;
-  for (const Binding& b : fast_DisplayToParameter_) out.push_back(b.cell);
-  return out;
-}
-
 // ---- point grid ----
 
 void ScrollPaneContent::pointVarsSize(int32_t width, int32_t height) {

@@ -133,8 +133,6 @@ class ScrollPaneContent : public ComponentSprite {
   int32_t fast_yNumber() const { return fast_yNumber_; }
   int32_t fast_saveY() const { return fast_saveY_; }
   const std::vector<Display>& fast_DisplayLib() const { return fast_DisplayLib_; }
-  // The cells bound to rows now (shown or not), in binding order.
-  std::vector<Display> boundCellsForTesting() const;
   // The cells on show bound to rows, in row order (top first): what a player reads of the list. Outside
   // grid mode, the displays on show in the order they were added.
   std::vector<Display> shownCells() const;

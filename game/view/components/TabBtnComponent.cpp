@@ -50,7 +50,6 @@ void TabBtnComponent::changeStatus(bool value) {
 
 void TabBtnComponent::showPicture() {
   if (!picture_) return;
-  ++redraws_;
   picture_->setBitmapData(services().picture(selected_ ? selectImg_ : upImg_));
 }
 

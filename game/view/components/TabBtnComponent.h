@@ -43,7 +43,6 @@ class TabBtnComponent : public rt::Sprite, public ISelected {
 
   const std::shared_ptr<frame::FBitmap>& picture() const { return picture_; }
   const std::shared_ptr<ui::BitmapText>& label() const { return label_; }
-  int redraws() const { return redraws_; }
 
  protected:
   TabBtnComponent();
@@ -66,7 +65,6 @@ class TabBtnComponent : public rt::Sprite, public ISelected {
   std::string selectImg_{keys::kPicTabSelected}, upImg_{keys::kPicTabUp};
   std::string selectlanguageID_{keys::kTextTabSelected}, uplanguageID_{keys::kTextTabUp};
   bool selected_ = false;
-  int redraws_ = 0;
 };
 
 }  // namespace view::components

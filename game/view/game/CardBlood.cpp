@@ -177,7 +177,6 @@ void CardBlood::drawBar() {
 void CardBlood::redraw() {
   if (held_) return;
   if (stale_) drawBar();  // a change that draws only the pips finds the bar itself not drawn yet
-  ++redraws_;
   const auto& data = bitmap_->bitmapData();
   if (!data) return;
   const int length = fill(), level = rageLevel(rage_);

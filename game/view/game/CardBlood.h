@@ -45,7 +45,6 @@ class CardBlood {
 
   int fill() const { return bloodFill(width_, hp_, maxHp_); }
   bool pipLit(int i) const { return i <= rageLevel(rage_); }
-  int redraws() const { return redraws_; }
 
  private:
   void drawBar();
@@ -55,7 +54,6 @@ class CardBlood {
   int64_t hp_ = 0;
   int64_t maxHp_ = 0;
   int64_t rage_ = 0;
-  int redraws_ = 0;
   bool held_ = false;  // setAll draws once, at its end
   bool stale_ = false;  // what the bitmap shows is not the values yet (setAll's drawLater)
   std::shared_ptr<rt::Sprite> sprite_;

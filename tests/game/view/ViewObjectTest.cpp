@@ -244,7 +244,7 @@ class ViewObjectListTest : public StageFixture {
   }
   static std::vector<std::shared_ptr<LabelRow>> cellsOf(const ui::ScrollPaneContent& list) {
     std::vector<std::shared_ptr<LabelRow>> out;
-    for (const auto& c : list.boundCellsForTesting()) out.push_back(std::dynamic_pointer_cast<LabelRow>(c));
+    for (const auto& c : list.getAllContent()) out.push_back(std::dynamic_pointer_cast<LabelRow>(c));
     return out;
   }
   ~ViewObjectListTest() override { LabelRow::control.reset(); }

@@ -185,7 +185,7 @@ TEST_F(ScrollPaneGridTest, KeepModeWindowKeepsCellsOfRowsThatLeave) {
   EXPECT_EQ(shownIds(), range(100, 105));
   scrollTo(-230);
   EXPECT_EQ(shownIds(), range(102, 107));
-  EXPECT_EQ(pane->boundCellsForTesting().size(), 8u);  // rows 0 and 1 keep theirs, off the content
+  EXPECT_EQ(pane->getAllContent().size(), 8u);  // rows 0 and 1 keep theirs, off the content
 
   TestCell* row3 = cellOf(103);
   ASSERT_NE(row3, nullptr);
@@ -231,12 +231,12 @@ TEST_F(ScrollPaneGridTest, RecycleModeMovesCellsFromLeavingRowsToEnteringOnes) {
   EXPECT_EQ(top->replays, replays + 1);
   EXPECT_EQ(top->y(), 6 * 115);
   EXPECT_EQ(top->cleanups, 0);  // taken straight over, no trip through the pool
-  EXPECT_EQ(pane->boundCellsForTesting().size(), 6u);
+  EXPECT_EQ(pane->getAllContent().size(), 6u);
 
   // A jump farther than a window replays every row on cells that were already made.
   scrollTo(-1725);
   EXPECT_EQ(shownIds(), range(115, 119));  // five rows left at the end of the list
-  EXPECT_EQ(pane->boundCellsForTesting().size(), 5u);
+  EXPECT_EQ(pane->getAllContent().size(), 5u);
   for (const auto& cell : pane->content()->children())
     EXPECT_NE(std::find(cellsBefore.begin(), cellsBefore.end(), cell), cellsBefore.end());
   // One cell was left over: released to the pool with its clean-up call.
@@ -337,7 +337,7 @@ TEST_F(ScrollPaneGridTest, RemoveAllContentCleansUpEachBoundCellOnce) {
     lib::AdvancedFactory::resetForTesting();
     fill(20, useOld);
     scrollTo(-230);  // keep mode: 8 bound, 6 shown
-    const size_t bound = pane->boundCellsForTesting().size();
+    const size_t bound = pane->getAllContent().size();
     const int passes = skin->configPasses;
     const int stops = skin->dragStops;
     const auto cells = pane->removeAllContent();
@@ -393,7 +393,7 @@ TEST_F(ScrollPaneGridTest, InfoChangeReplaysChangedRecordsOnShownCells) {
   pane->fast_Lib[3]->changeVars("serverId", 703);
   pane->fastInfoChange();
   EXPECT_NE(cellOf(703), nullptr);
-  EXPECT_EQ(pane->boundCellsForTesting().size(), 6u);  // the off-screen cells were released
+  EXPECT_EQ(pane->getAllContent().size(), 6u);  // the off-screen cells were released
 }
 
 TEST_F(ScrollPaneGridTest, PointGridFindsDisplaysByCellOrigin) {

@@ -66,9 +66,9 @@ TEST_F(SelectionTest, WithoutAGroupATapToggles) {
   EXPECT_TRUE(t->selected());
   click(*t);
   EXPECT_FALSE(t->selected());
-  const int redraws = t->redraws();
+  const size_t asked = requested.size();
   t->changeStatus(false);
-  EXPECT_EQ(t->redraws(), redraws);
+  EXPECT_EQ(requested.size(), asked) << "the state it has: no picture fetched again";
 }
 
 TEST_F(SelectionTest, GroupMembership) {

@@ -700,11 +700,12 @@ TEST(CardBlood, FillAndPips) {
   bar.setMaxHp(2000);
   EXPECT_EQ(bar.fill(), 37);
   bar.setRage(35);
-  const int before = bar.redraws();
+  ASSERT_TRUE(bar.bitmap()->bitmapData());
+  const uint64_t before = bar.bitmap()->bitmapData()->revision();
   bar.setRage(39);
-  EXPECT_EQ(bar.redraws(), before);
+  EXPECT_EQ(bar.bitmap()->bitmapData()->revision(), before) << "the same pips: nothing drawn";
   bar.setRage(40);
-  EXPECT_EQ(bar.redraws(), before + 1);
+  EXPECT_GT(bar.bitmap()->bitmapData()->revision(), before);
   EXPECT_TRUE(bar.pipLit(2));
   EXPECT_FALSE(bar.pipLit(3));
 }
@@ -735,9 +736,14 @@ TEST(CardBloodBar, TheValuesAtOnceLeaveTheBarAsTheSettersInTurnDrawnOnce) {
     inTurn.setMaxHp(c.maxHp);
     inTurn.setHp(c.hp);
     inTurn.setRage(c.rage);
-    const int before = atOnce.redraws();
+    const auto dataBefore = atOnce.bitmap()->bitmapData();
+    const uint64_t before = dataBefore->revision();
     atOnce.setAll(c.width, c.maxHp, c.hp, c.rage);
-    EXPECT_EQ(atOnce.redraws(), before + 1);
+    // One drawing: a clear and the bar, or the copy of a bar drawn before (on a new picture for a new width).
+    const auto& data = atOnce.bitmap()->bitmapData();
+    const uint64_t changes = data->revision() - (data == dataBefore ? before : 0);
+    EXPECT_GE(changes, 1u);
+    EXPECT_LE(changes, 2u);
     EXPECT_EQ(atOnce.hp(), inTurn.hp());
     EXPECT_EQ(atOnce.maxHp(), inTurn.maxHp());
     EXPECT_EQ(atOnce.fill(), inTurn.fill());
