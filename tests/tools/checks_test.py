@@ -53,10 +53,21 @@ class CheckLinesTest(unittest.TestCase):
                                            "game/x/Short.cpp": "\n" * 800, "tests/x/HugeTest.cpp": "\n" * 2000,
                                            "game/app/MainFrame.cpp": "\n" * 10})
         self.assertEqual(code, 1)
-        self.assertEqual(out.splitlines()[0], "game/x/Long: 801 lines with its header, over 800: split it along what it does")
+        self.assertEqual(out.splitlines()[0],
+                         "game/x/Long: 801 lines with its header and sources, over 800: split it along what it does")
         self.assertIn("game/app/MainFrame: listed in LONG_KEPT but 10 lines: take it off the list", out)
         self.assertNotIn("Short", out)
         self.assertNotIn("HugeTest", out)
+
+    def test_a_class_counts_its_unheaded_sources_and_a_kept_one_holds_its_length(self):
+        code, out = run("check_lines.py", {"game/x/Split.h": "\n" * 300, "game/x/Split.cpp": "\n" * 300,
+                                           "game/x/SplitMore.cpp": "\n" * 201,
+                                           "game/x/SplitPart.h": "\n" * 400, "game/x/SplitPart.cpp": "\n" * 400,
+                                           "game/app/MainFrame.cpp": "\n" * 1073})
+        self.assertEqual(code, 1)
+        self.assertIn("game/x/Split: 801 lines with its header and sources, over 800", out)
+        self.assertNotIn("SplitPart", out)  # a file with its own header is a class of its own
+        self.assertIn("game/app/MainFrame: 1073 lines, over the 1072 it was kept at", out)
 
 
 if __name__ == "__main__":
