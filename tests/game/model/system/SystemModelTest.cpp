@@ -44,8 +44,9 @@ TEST_F(SystemModelTest, MissingFieldsReadTheirDefaultsAndJoinTheTree) {
 
 // The web record is stored with the settings: what this client keeps is what another client's file holds.
 TEST_F(SystemModelTest, TheWebRecordOfAnotherClientReadsWhole) {
-  EXPECT_EQ(WebMessageModel::keyList(),
-            (std::vector<std::string>{"web_url", "gameid", "cid", "notice_url", "guide_url", "pt", "paypt", "os"}));
+  std::vector<std::string> fields;
+  for (const auto& [name, value] : WebMessageModel::defaultObject()->entries()) fields.emplace_back(name);
+  EXPECT_EQ(fields, (std::vector<std::string>{"web_url", "gameid", "cid", "notice_url", "guide_url", "pt", "paypt", "os"}));
   tree->set("webMessage", rt::Value(rt::Object::create({{"web_url", "http://w/goods"}, {"gameid", 7}, {"cid", 2},
                                                          {"notice_url", "http://w/n/"}, {"guide_url", "http://w/g"},
                                                          {"pt", "apple"}, {"paypt", "apple|card"}, {"os", "ios"}})));
