@@ -1,6 +1,7 @@
 // The join list on the main stage: the batch drawn as guild rows, another batch, the search by id (kept,
 // asked, refused before sending), and the row taps' details fetch and apply checks.
 
+#include "game/view/components/DisplayButton.h"
 #include "game/view/alliance/AllianceJoin.h"
 
 #include <gtest/gtest.h>
@@ -167,7 +168,10 @@ TEST_F(AllianceJoinTest, TheBackArrowTakesATapAcrossItsWholeFace) {
   ASSERT_TRUE(join);
   auto back = named(*join, "back");
   ASSERT_TRUE(back);
-  EXPECT_TRUE(view::testing::reachedAcross(*stage, *back));
+  // Its face is its picture: the rest of its touch square gives way to what answers taps beneath.
+  auto arrow = std::dynamic_pointer_cast<view::components::DisplayButton>(back);
+  ASSERT_TRUE(arrow && arrow->background());
+  EXPECT_TRUE(view::testing::reachedAcross(*stage, *back, *arrow->background()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The guild hub of a player without a guild on the main stage: its four picture rows, the join and ranking
 // entries' requests and the lobby reply rule, the return, and a PNG with pixel probes.
 
+#include "game/view/components/DisplayButton.h"
 #include "game/view/alliance/AllianceMainPanel.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +198,10 @@ TEST_F(AllianceMainPanelTest, TheBackArrowTakesATapAcrossItsWholeFace) {
   ASSERT_TRUE(hub);
   auto back = view::testing::named(*hub, "back");
   ASSERT_TRUE(back);
-  EXPECT_TRUE(view::testing::reachedAcross(*stage, *back));
+  // Its face is its picture: the rest of its touch square gives way to what answers taps beneath.
+  auto arrow = std::dynamic_pointer_cast<view::components::DisplayButton>(back);
+  ASSERT_TRUE(arrow && arrow->background());
+  EXPECT_TRUE(view::testing::reachedAcross(*stage, *back, *arrow->background()));
 }
 
 }  // namespace

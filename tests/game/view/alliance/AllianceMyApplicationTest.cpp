@@ -1,6 +1,7 @@
 // One's applications on the main stage: a row per application with the count, no badges, a details tap that
 // selects the guild from the applications, and the redraw on the applications notice.
 
+#include "game/view/components/DisplayButton.h"
 #include "game/view/alliance/AllianceMyApplication.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,10 @@ TEST_F(AllianceMyApplicationTest, TheBackArrowTakesATapAcrossItsWholeFace) {
   ASSERT_TRUE(mine);
   auto back = view::testing::named(*mine, "back");
   ASSERT_TRUE(back);
-  EXPECT_TRUE(view::testing::reachedAcross(*stage, *back));
+  // Its face is its picture: the rest of its touch square gives way to what answers taps beneath.
+  auto arrow = std::dynamic_pointer_cast<view::components::DisplayButton>(back);
+  ASSERT_TRUE(arrow && arrow->background());
+  EXPECT_TRUE(view::testing::reachedAcross(*stage, *back, *arrow->background()));
 }
 
 }  // namespace
