@@ -245,16 +245,18 @@ Applied applied(const game::net::Stru_AWARD_INFO& award) {
 
 std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award) { return applied(award).gains; }
 
-std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award, const GainsPanel& panel) {
+std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award, const GainsPanel& panel,
+                                       const PrizePlayer& play) {
   auto [gain, gainedAny] = applied(award);
   if (!gainedAny) return gain;
-  playGains(rt::Value(gain), panel);
+  if (play) play(rt::Value(gain), panel);
+  else playPrizeResult(rt::Value(gain), panel);
   frame::g::log().pushLog(frame::LogSource(panel.on.lock().get()), frame::LogType::_UserAction,
                           std::string(keys::kAwardApplied));
   return gain;
 }
 
-void playGains(const rt::Value& gains, const GainsPanel& panel) {
+void playPrizeResult(const rt::Value& gains, const GainsPanel& panel) {
   if (auto toasts = LoginHandlers::current().needs().toasts.lock())
     toasts->playPrizeResult(gains, panel);
   else

@@ -45,6 +45,9 @@ class ProgramScreenServices final : public ScreenServices {
 
   void tips(std::string_view textId, const std::vector<rt::Value>& fill) override { shell_.tips(textId, fill); }
   void tipsInstead(std::string_view textId) override { shell_.tipsInstead(textId); }
+  // The login handlers' tips controller.
+  void playPrizeResult(const rt::Value& gains, const ::game::control::GainsPanel& panel) override;
+  bool getPrizePlaying() override;
   void alert(const app::PromptOptions& dialog) override { app::showPrompt(dialog); }
   bool openAddress(const std::string& url) override;
 

@@ -33,6 +33,7 @@
 #include "frame/log/LogType.h"
 #include "game/model/rules/CardStats.h"
 #include "game/view/ScreenServices.h"
+#include "tests/support/PrizePlay.h"
 #include "lib/file/BitmapDataItem.h"
 #include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapSprite.h"
@@ -65,6 +66,8 @@ class RecordingServices : public view::ScreenServices {
   std::vector<std::string> voiceLines;
   std::vector<std::string> toasts;
   std::vector<std::string> toastsInstead;  // of toasts, those shown in place of the one showing
+  std::vector<game::control::testing::PrizePlay> prizePlays;  // each gains panel asked for
+  bool prizePlaying = false;                                  // what getPrizePlaying answers
   // Whether the system browser opens what it is handed (a desktop without one does not).
   bool browserOpens = true;
   std::vector<std::vector<rt::Value>> toastFills;
@@ -147,6 +150,10 @@ class RecordingServices : public view::ScreenServices {
     toastsInstead.emplace_back(textId);
   }
 
+  void playPrizeResult(const rt::Value& gains, const game::control::GainsPanel& panel) override {
+    prizePlays.push_back({gains, panel});
+  }
+  bool getPrizePlaying() override { return prizePlaying; }
   void alert(const app::PromptOptions& dialog) override { alerts.push_back(dialog); }
   bool openAddress(const std::string& url) override {
     openedAddresses.push_back(url);

@@ -203,7 +203,7 @@ void FriendPanel::redrawFriend(uint32_t friendId) {
 void FriendPanel::showGains(const std::string& text) {
   auto gains = rt::Object::create();
   gains->set("card", text);
-  handle::playGains(rt::Value(gains), gainsPanel());
+  services().playPrizeResult(rt::Value(gains), gainsPanel());
 }
 
 }  // namespace view::friends

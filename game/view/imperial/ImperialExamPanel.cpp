@@ -420,7 +420,7 @@ bool ImperialExamPanel::applySettled(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_R
     onAwardOver();
     return {};
   });
-  handle::applyAward(*award, ending);
+  view::applyAward(*award, ending);
   return true;
 }
 
