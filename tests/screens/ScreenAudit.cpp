@@ -905,13 +905,17 @@ std::vector<Finding> secondOpeningFindings(const std::vector<Look>& first, const
     for (const auto& s : shows) out += (out.empty() ? "" : ", ") + s;
     return out;
   };
-  // Numbers may move with the clock between two openings (a countdown, a round); words, labels and badges not.
+  // Numbers in a text may move with the clock between two openings (a countdown, a round); words, labels and
+  // pictures not: the numbers in a picture's path tell one badge from another (a profession's, a sect's).
   auto words = [](std::vector<std::string> shows) {
     for (auto& s : shows) {
       std::string out;
-      for (char c : s)
-        if (!std::isdigit(static_cast<unsigned char>(c))) out += c;
+      bool quoted = false;
+      for (char c : s) {
+        if (c == '"') quoted = !quoted;
+        if (!quoted || !std::isdigit(static_cast<unsigned char>(c))) out += c;
         else if (out.empty() || out.back() != '#') out += '#';
+      }
       s = std::move(out);
     }
     return shows;
