@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/Bitmap.h"
+#include "ui/display/BitmapSprite.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
@@ -812,8 +813,8 @@ TEST_F(ScreenAuditChecks, LowContrastIsFoundFromThePixels) {
 }
 
 // A screen opened again shows what it showed: a text changed, a badge changed (also one whose picture differs
-// from the first only by its number, as one profession's from another's) and a label whose picture was given back
-// (the button stands blank) are found by their paths; the same screen read twice, or with only a number the clock
+// from the first only by its number, as one profession's from another's, and one flattened into a card's picture)
+// and a label whose picture was given back (the button stands blank) are found by their paths; the same screen read twice, or with only a number the clock
 // moved, gives nothing.
 TEST_F(ScreenAuditChecks, ASecondOpeningShowingOtherwiseIsFound) {
   clean();
@@ -823,6 +824,13 @@ TEST_F(ScreenAuditChecks, ASecondOpeningShowingOtherwiseIsFound) {
   vocation->setX(300);
   vocation->setY(100);
   screen->addChild(vocation);
+  // A card's big picture flattened with its badges into one copy: its pixels are what it shows.
+  auto flattened = ui::BitmapSprite::instance();
+  flattened->setName("card");
+  flattened->setBitmapData(rt::BitmapData::create(80, 100, true, 0xFF806040));
+  flattened->setX(400);
+  flattened->setY(100);
+  screen->addChild(flattened);
   frames(1);
   const audit::Screen shown{.item = "planted", .root = screen, .art = artOf};
   const auto first = audit::looksOf(*stage, shown);
@@ -843,6 +851,9 @@ TEST_F(ScreenAuditChecks, ASecondOpeningShowingOtherwiseIsFound) {
   ASSERT_TRUE(buy && buy->label());
   buy->label()->setBitmapData(rt::BitmapData::create(60, 26, true, 0));
   vocation->setBitmapData(view::services().picture("art/vocation3.png"));
+  auto badged = rt::BitmapData::create(80, 100, true, 0xFF806040);
+  badged->fillRect({50, 60, 30, 30}, 0xFFE070A0);
+  flattened->setBitmapData(badged);
   frames(1);
   const auto changed = audit::secondOpeningFindings(first, audit::looksOf(*stage, shown));
   std::vector<std::string> widgets;
@@ -850,7 +861,8 @@ TEST_F(ScreenAuditChecks, ASecondOpeningShowingOtherwiseIsFound) {
     EXPECT_EQ(f.what, "changes on a second opening");
     widgets.push_back(f.widget);
   }
-  EXPECT_EQ(widgets, (std::vector<std::string>{"planted/caption", "planted/buy", "planted/badge/Bitmap", "planted/vocation"})) << all(changed);
+  EXPECT_EQ(widgets, (std::vector<std::string>{"planted/caption", "planted/buy", "planted/badge/Bitmap", "planted/vocation",
+                                              "planted/card"})) << all(changed);
 }
 
 }  // namespace
