@@ -48,6 +48,7 @@
 #include "lib/device/NetworkMAC.h"
 #include "lib/file/AMFFile.h"
 #include "lib/file/AMFFileListConfig.h"
+#include "lib/file/GBitmapData.h"
 #include "lib/file/GFile.h"
 #include "lib/file/GPackage.h"
 #include "lib/http/HTTPBase.h"
@@ -561,7 +562,13 @@ void MainFrame::loaderLanguage() {
       auto s = weak.lock();
       auto packs = s ? s->dataPacks() : nullptr;
       auto set = packs ? (downloaded ? packs->gfile() : packs->gBase()) : nullptr;
-      return set && set->getPath(path) ? set->getPathObj(path) : rt::Value::null();
+      auto node = set ? set->getPath(path) : nullptr;
+      if (!node) return rt::Value::null();
+      rt::Value found = set->getPathObj(path);
+      // A language image is drawn at once, and may be flattened into a card's picture the same frame: one still
+      // waiting for its decoding is decoded now, as the pack's other pictures are.
+      if (auto* picture = dynamic_cast<lib::GBitmapData*>(node.get())) picture->decodeNow();
+      return found;
     });
   }
   auto& sys = AllData::getInstance().sys();

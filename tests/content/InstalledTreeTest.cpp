@@ -638,6 +638,18 @@ TEST(StandInPictures, CaptionsAreWrittenAcrossPlatesAndEmblems) {
   }
 }
 
+// The gains panel's backdrop covers what it stands over: a screen's texts under it do not show through.
+TEST(StandInPictures, TheGainsBackdropIsOpaque) {
+  auto png = drawStandIn(640, 40, "background", "task_black_bar");
+  ASSERT_TRUE(png.ok());
+  auto image = rt::decodeImage({png.value().data(), png.value().size()});
+  ASSERT_TRUE(image.ok());
+  uint32_t least = 0xFF;
+  for (int y = 0; y < image->height; ++y)
+    for (int x = 0; x < image->width; ++x) least = std::min(least, image->at(x, y) >> 24);
+  EXPECT_EQ(least, 0xFFu);
+}
+
 // A caption given a size keeps it, so the words on button art read as large as the labels drawn on buttons
 // whatever the picture's height; without one it is as large as the plate holds.
 TEST(StandInPictures, ACaptionKeepsTheLetterSizeItIsGiven) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -89,6 +91,30 @@ TEST(SampleWorldTest, EveryPassiveSkillTheSampleCardsHaveIsInItsTable) {
         }
       }
     });
+  }
+}
+
+// The guild upgrade announces the lottery's opening (a level row's `choujiang`) at the level its building
+// opens and at no other, so no upgrade promises a lottery the guild already draws.
+TEST(SampleWorldTest, TheGuildLevelsMarkTheLotteryWhereItsBuildingOpens) {
+  auto rowsOf = [](const rt::Value& table) {
+    return table.asObject() ? table.asObject()->get("rows").asArray() : nullptr;
+  };
+  const rt::Value buildingTable = readJson(kContent / "tables/bangpaijianzhu.json");
+  const rt::Value levelTable = readJson(kContent / "tables/bangpaidengji.json");
+  const rt::Array* buildings = rowsOf(buildingTable);
+  const rt::Array* levels = rowsOf(levelTable);
+  ASSERT_TRUE(buildings && levels);
+  constexpr uint32_t kLotteryBuilding = 1;
+  constexpr size_t kBuildingId = 0, kBuildingLevel = 4, kLevel = 0, kLottery = 16;
+  uint32_t opens = UINT32_MAX;
+  for (size_t i = 0; i < buildings->size(); ++i)
+    if (const rt::Array* row = buildings->get(i).asArray(); row->get(kBuildingId).toUint32() == kLotteryBuilding)
+      opens = std::min(opens, row->get(kBuildingLevel).toUint32());
+  ASSERT_NE(opens, UINT32_MAX);
+  for (size_t i = 0; i < levels->size(); ++i) {
+    const rt::Array* row = levels->get(i).asArray();
+    EXPECT_EQ(row->get(kLottery).toInt32() != 0, row->get(kLevel).toUint32() == opens) << "level " << row->get(kLevel).toUint32();
   }
 }
 

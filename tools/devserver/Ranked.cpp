@@ -73,10 +73,22 @@ std::shared_ptr<net::Stru_PLAYER_PVP_INFO_CL> entryRecord(const rt::Object& row)
   return record;
 }
 
-// The player's own record as the list shows it: the server's id, the seconds since the last lost duel.
+// The card type of the player's captain (the first place of the line-up), or 0 without one.
+uint32_t captainType(const rt::Value& sample) {
+  const rt::Array& team = arrayAt(sample, "team");
+  const uint32_t captain = team.size() > 0 ? team.get(0).toUint32() : 0;
+  const rt::Array& cards = arrayAt(sample, "cards");
+  for (size_t i = 0; captain != 0 && i < cards.size(); ++i)
+    if (at(cards.get(i), "miCardID").toUint32() == captain) return at(cards.get(i), "miCardTypeID").toUint32();
+  return 0;
+}
+
+// The player's own record as the list shows it: the server's id, his captain's face as the line-up has it
+// now, the seconds since the last lost duel.
 rt::Object ownRow(DevServer& server, rt::Object& arena) {
   rt::Object row = selfOf(arena);
   row.set("miUserID", static_cast<double>(server.user()));
+  if (const uint32_t head = captainType(server.sample()); head != 0) row.set("miHeadID", static_cast<double>(head));
   const rt::Value lost = arena.get("lostAt");
   const int64_t since = lost.isNullish() ? kLongAgo : nowSeconds() - wholeNumber(lost);
   row.set("miCD", static_cast<double>(std::clamp<int64_t>(since, 0, kLongAgo)));

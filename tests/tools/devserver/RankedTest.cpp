@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/value/Array.h"
 #include "game/net/arena.h"
+#include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/login.h"
 #include "lib/data/CustomByteArray.h"
@@ -52,6 +54,22 @@ TEST_F(RankedTest, TheLadderCarriesTheOwnRecordTopPlayersAndChallengersWithThePl
   EXPECT_EQ(rs.moTopShowList->size(), 3u);
   ASSERT_FALSE(rs.moDueledList->empty());
   EXPECT_EQ(rs.moDueledList->back()->miUserID, server_.user());
+}
+
+// The own record shows the captain the line-up has now: after a captain change, his card's face.
+TEST_F(RankedTest, TheOwnRecordShowsTheCaptainOfTheLineUpNow) {
+  auto cardType = [&](uint32_t cardId) {
+    const rt::Array& cards = arrayAt(server_.sample(), "cards");
+    for (size_t i = 0; i < cards.size(); ++i)
+      if (at(cards.get(i), "miCardID").toUint32() == cardId) return at(cards.get(i), "miCardTypeID").toUint32();
+    return 0u;
+  };
+  EXPECT_EQ(ladder().moSelfPvpInfo->miHeadID, cardType(50001));
+  net::CS_PACK_PLAYER_SELECT_CAPTAIN_RQ rq;
+  rq.miCardID = 50003;
+  ASSERT_EQ(ask<net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS>(rq).miResult, 0u);
+  ASSERT_NE(cardType(50003), cardType(50001)) << "the sample's captains differ";
+  EXPECT_EQ(ladder().moSelfPvpInfo->miHeadID, cardType(50003));
 }
 
 TEST_F(RankedTest, TheRankRewardIsPaidOnce) {
