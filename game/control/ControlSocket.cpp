@@ -397,21 +397,17 @@ bool ControlSocket::takeMessage() {
   const PackageHead head = reader_.head();
   auto user = info_.user();
   const bool foreignUser = head.id == 6 && head.userId != user.id();
-  // The port token follows every reply the server sends, one that is dropped below included; a reply that
-  // serves another user gives none.
-  if (!foreignUser) takePortToken(head.portToken);
-  const bool awaited = item_ && !item_->ended() && item_->awaitsReply();
-  const bool own = awaited && head.id == item_->replyId();
-  // A message while nothing is awaited, or begun before the request in hand was written, answers something
-  // else; so does another id that an earlier write still awaits (a late answer to a request re-sent or
-  // ended without it) or that repeats a reply taken (a server's copy). Any other id goes to the handler,
-  // whose id check decides.
-  const bool earlier = !awaited || reader_.stale();
-  if ((earlier || !own) && (settleOwed(head.id) || earlier || repeatsTaken(head.id))) {
+  // The header's tokens are the server's word for the connection, whichever request the message answers;
+  // a reply that serves another user gives none.
+  if (!foreignUser) takeHeaderValues(head);
+  if (const Drop drop = dropReason(head.id); drop != Drop::None) {
+    forgetOwed(head.id);
     frame::g::log().pushLog(this, frame::LogType::_Warning,
-                            "Socket 丢弃不属于当前请求的包 : ID : " + num(head.id) + " size:" + num(reader_.body().size()));
+                            "Socket 丢弃不属于当前请求的包 : ID : " + num(head.id) + " size:" +
+                                num(reader_.body().size()) + " " + std::string(dropText(drop)));
     return true;
   }
+  const bool own = head.id == item_->replyId();
   auto body = lib::CustomByteArray::create();
   body->setEndian(rt::Endian::Little);
   body->writeBytes(reader_.body());
@@ -425,13 +421,10 @@ bool ControlSocket::takeMessage() {
     return true;
   }
   body->setPosition(0);
-  settleOwed(static_cast<uint16_t>(item_->replyId()));
-  rememberTaken(head.id);
-  if (own && head.id == 2 && head.addressToken != saveIp_) {
-    frame::g::log().pushLog(this, frame::LogType::_Warning, "包头IP由 " + num(saveIp_) + " 改为:" + num(head.addressToken));
-    saveIp_ = head.addressToken;
-  }
-  if (own && head.id == 4) user.setId(head.userId);
+  forgetOwed(static_cast<uint16_t>(item_->replyId()));
+  // Only a reply taken as its request's answer has copies: a reply of another id may come again, each time
+  // for the handler's id check.
+  if (own) rememberTaken(head.id);
   if (foreignUser) {
     frame::g::log().pushLog(this, frame::LogType::_Warning,
                             "Socket 进入游戏的用户不符 : " + num(head.userId) + " != " + num(user.id()));
@@ -455,34 +448,61 @@ bool ControlSocket::takeMessage() {
   return true;
 }
 
-bool ControlSocket::settleOwed(uint16_t replyId) {
+ControlSocket::Drop ControlSocket::dropReason(uint16_t id) {
+  if (!item_ || item_->ended() || !item_->awaitsReply()) return Drop::NothingAwaited;
+  if (reader_.stale()) return Drop::BeganBeforeWrite;
+  if (id == item_->replyId()) return Drop::None;
   const double since = loop_.now() - kLateReplyMs;
   std::erase_if(owed_, [since](const Owed& o) { return o.at < since; });
+  if (std::any_of(owed_.begin(), owed_.end(), [id](const Owed& o) { return o.replyId == id; })) return Drop::LateAnswer;
+  if (repeatsTaken(id)) return Drop::CopyOfTaken;
+  return Drop::None;
+}
+
+std::string_view ControlSocket::dropText(Drop drop) {
+  switch (drop) {
+    case Drop::None:
+      return "";
+    case Drop::NothingAwaited:
+      return "无请求等待";
+    case Drop::BeganBeforeWrite:
+      return "写入之前开始";
+    case Drop::LateAnswer:
+      return "早先写入的迟到应答";
+    case Drop::CopyOfTaken:
+      return "已收回复的副本";
+  }
+  return "";
+}
+
+void ControlSocket::forgetOwed(uint16_t replyId) {
   auto it = std::find_if(owed_.begin(), owed_.end(), [replyId](const Owed& o) { return o.replyId == replyId; });
-  if (it == owed_.end()) return false;
-  owed_.erase(it);
-  return true;
+  if (it != owed_.end()) owed_.erase(it);
 }
 
 bool ControlSocket::repeatsTaken(uint16_t id) const {
   const auto body = reader_.body();
-  const double since = loop_.now() - kLateReplyMs;
   return std::any_of(taken_.begin(), taken_.end(), [&](const Taken& t) {
-    return t.at >= since && t.id == id && t.size == body.size() && t.hash == hashOf(body);
+    return t.id == id && t.size == body.size() && t.hash == hashOf(body);
   });
 }
 
 void ControlSocket::rememberTaken(uint16_t id) {
   constexpr size_t kKept = 4;
   const auto body = reader_.body();
-  taken_.push_back({id, body.size(), hashOf(body), loop_.now()});
+  taken_.push_back({id, body.size(), hashOf(body)});
   if (taken_.size() > kKept) taken_.pop_front();
 }
 
-void ControlSocket::takePortToken(uint16_t token) {
-  if (token == savePort_) return;
-  frame::g::log().pushLog(this, frame::LogType::_Warning, "端口IP由 " + num(savePort_) + " 改为:" + num(token));
-  savePort_ = token;
+void ControlSocket::takeHeaderValues(const PackageHead& head) {
+  if (head.id == 2 && head.addressToken != saveIp_) {
+    frame::g::log().pushLog(this, frame::LogType::_Warning, "包头IP由 " + num(saveIp_) + " 改为:" + num(head.addressToken));
+    saveIp_ = head.addressToken;
+  }
+  if (head.id == 4) info_.user().setId(head.userId);
+  if (head.portToken == savePort_) return;
+  frame::g::log().pushLog(this, frame::LogType::_Warning, "端口IP由 " + num(savePort_) + " 改为:" + num(head.portToken));
+  savePort_ = head.portToken;
 }
 
 // ---- Failures
