@@ -8,7 +8,7 @@
 // from the old one, a bogus frame or the late reply, would otherwise swallow the new reply.
 //
 // Every request ends exactly once (SocketItem): its reply handler, or its failure handler, and then the
-// queue moves on. A reply of another id than the one awaited goes to the reply handler, whose id check
+// queue moves on; the requests of a player's session that ended end without either (endSession). A reply of another id than the one awaited goes to the reply handler, whose id check
 // decides; the connection drops only what it can tell is no answer to the request in hand (Drop, named in
 // the log line): a message while none is awaited, one that began before the request was written, an answer
 // that an earlier write still awaited (a request re-sent, or ended without its reply), a copy of one of the
@@ -94,6 +94,10 @@ class ControlSocket : public rt::NativeObject {
   void noRunClose();
   // Unregisters the bridges and closes; queued requests fail.
   void destroy();
+  // The player's session has ended (the login screen came up again): every request of it, queued, in hand,
+  // or waiting in the retry alert, ends without calling either handler, and the connection closes, so that
+  // nothing of it is sent, or answered, for the player who comes next.
+  void endSession();
 
   // The request in hand (it stays after it ended until the next one is taken) and the queue behind it.
   const std::shared_ptr<SocketItem>& item() const { return item_; }

@@ -94,7 +94,7 @@ TEST_F(ControlSocketTest, BackToBackRequestsGoOneAfterTheOtherOnOneConnection) {
     seenByFirst = server.received().size();
     EXPECT_EQ(body->position(), 0u);
   };
-  record.onFail = [&] { ++first.failures; };
+  record.onFail = [&](bool) { ++first.failures; };
   record.flags.closeWhenDone = false;
   socket->push(std::move(record));
   push(news(), second, {.closeWhenDone = false});
@@ -199,6 +199,7 @@ TEST_F(ControlSocketTest, FourConnectAttemptsFiveSecondsApartThenFailureAtTwenty
     later(1);
     if (!alert) {
       EXPECT_EQ(out.failures, 1);
+      EXPECT_FALSE(out.written) << "no connection opened";
       EXPECT_FALSE(overlayShown);
     } else {
       EXPECT_EQ(out.failures, 0) << "the player decides first";
@@ -432,6 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
                    f.push(ControlSocketDropTest::recharge(), first, {.closeWhenDone = false});
                    EXPECT_TRUE(f.drive([&] { return f.server.received().size() == 1; }));
                    f.later(15000);
+                   EXPECT_TRUE(first.written) << "its answer was lost, not the request";
                    return rechargeReply(f.server);
                  },
                  "早先写入的迟到应答", net::SC_PACK_NEW_MESSAGE_RS::ID},
@@ -473,6 +475,42 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "无请求等待", 155}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+// The session ends (the login screen came up again) with a request on the wire, one in the retry alert and
+// two queued behind: none of them is heard of again, nothing more of them goes out, and the next session's
+// request goes on a fresh connection.
+TEST_F(ControlSocketTest, AnEndedSessionsRequestsEndUnheardAndNothingOfThemIsSent) {
+  for (bool inAlert : {false, true}) {
+    SCOPED_TRACE(inAlert ? "waiting in the retry alert" : "on the wire");
+    server.silent = true;
+    const size_t before = server.received().size();
+    Outcome &hand = outcome(), &queued1 = outcome(), &queued2 = outcome(), &next = outcome();
+    push(recharge(), hand, {.closeWhenDone = false, .alertOnFailure = inAlert});
+    push(news(), queued1);
+    push(recharge(), queued2);
+    ASSERT_TRUE(drive([&] { return server.received().size() == before + 1; }));
+    if (inAlert) {
+      later(ControlSocket::kReplyTimeoutMs);
+      ASSERT_NE(alertShown(), nullptr);
+    }
+    socket->endSession();
+    EXPECT_EQ(alertShown(), nullptr);
+    EXPECT_FALSE(socket->connected());
+    EXPECT_EQ(socket->queued(), 0u);
+    later(ControlSocket::kReplyTimeoutMs * 4);
+    for (const Outcome* o : {&hand, &queued1, &queued2}) EXPECT_EQ(o->ended(), 0) << "no handler runs";
+    EXPECT_EQ(server.received().size(), before + 1) << "nothing more of the session is sent";
+
+    server.silent = false;
+    answerNews();
+    const int accepted = server.accepted();
+    push(news(), next);
+    ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
+    EXPECT_EQ(next.replies, 1);
+    EXPECT_EQ(server.accepted(), accepted + 1);
+    socket->noRunClose();
+  }
+}
 
 TEST_F(ControlSocketTest, RepeatCountsBoundTheSends) {
   server.silent = true;
@@ -620,6 +658,8 @@ TEST_F(ControlSocketTest, RefusedRequestsFailOnceAndTheQueueMovesOn) {
   ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
   EXPECT_EQ(huge.failures, 1);
   EXPECT_EQ(missing.failures, 1);
+  EXPECT_FALSE(huge.written) << "the failure tells that nothing was sent";
+  EXPECT_FALSE(missing.written);
   EXPECT_EQ(logCount("发送包错误,包内无任何内容!"), 1);
   EXPECT_EQ(next.replies, 1);
   ASSERT_EQ(server.received().size(), 1u) << "nothing of the huge body reached the wire";
@@ -631,6 +671,7 @@ TEST_F(ControlSocketTest, RefusedRequestsFailOnceAndTheQueueMovesOn) {
   Outcome &nowhere = outcome();
   push(recharge(), nowhere);
   EXPECT_EQ(nowhere.failures, 1);
+  EXPECT_FALSE(nowhere.written);
   EXPECT_EQ(logCount("ForeverSocket 配置IP错误"), 1);
 }
 
@@ -655,7 +696,7 @@ TEST_F(ControlSocketTest, BridgesSendTheOneRecordAndClose) {
   // to end and is only logged.
   int failures = 0;
   auto empty = std::make_shared<SocketPacket>(nullptr);
-  empty->onFail = [&] { ++failures; };
+  empty->onFail = [&](bool) { ++failures; };
   frame::g::event().runEventBridge(keys::kSocketSend, rt::Value(empty));
   EXPECT_EQ(logCount("发送包错误,包内无任何内容!"), 1);
   EXPECT_EQ(failures, 1);

@@ -252,6 +252,24 @@ TEST_F(PlayGameTest, AFailedFetchCountsDownAgainAndTheThirdOffersToLeave) {
   EXPECT_FALSE(PlayGame::isPlay);
 }
 
+// The fetcher tells that the next wave's start lost its answer: the wave may have been fought on the server.
+// No countdown sends it again; the player is offered to leave at once.
+TEST_F(PlayGameTest, AStartThatMayHaveBegunIsNotFetchedAgainOnItsOwn) {
+  twoWaves();
+  table("battleMessage", {});
+  start(battle(1, {2001}, 0));
+  stepFrames(1);
+  advanceWithFrames(3200);
+  ASSERT_EQ(fetches, 1);
+  const rt::Value mayHaveBegun[] = {rt::Value(true)};
+  fetchFailed(rt::Args(mayHaveBegun, 1));
+  EXPECT_FALSE(counting());
+  ASSERT_EQ(recorder->alerts.size(), 1u);
+  EXPECT_TRUE(recorder->alerts[0].yes && recorder->alerts[0].no);
+  advanceWithFrames(10000);
+  EXPECT_EQ(fetches, 1) << "not sent again";
+}
+
 TEST_F(PlayGameTest, ARetryAfterTheNextWavesStartCameGoesOnWithThatWave) {
   twoWaves();
   table("battleMessage", {});
