@@ -32,6 +32,8 @@
 #include "game/app/StageLayout.h"
 #include "game/app/StartupControllers.h"
 #include "game/app/StartupWiring.h"
+#include "game/app/HeldController.h"
+#include "game/control/ControlSocket.h"
 #include "game/control/ControlUserLoad.h"
 #include "game/control/Scene.h"
 #include "game/model/ItemNames.h"
@@ -258,6 +260,12 @@ void MainFrame::makeLoginHandlers() {
 }
 
 bool MainFrame::clearUserInfo() {
+  // A player's session ends here: what it still had queued or under way must not go out, with the cleared
+  // player's id, nor answer into the next login. Before any player entered there is no session to end: the
+  // login's own requests go on.
+  if (AllData::getInstance().info().user().id() != 0)
+    if (auto socket = controllerAs<Held<game::control::ControlSocket>>("controlSocket"); socket && socket->held())
+      socket->held()->endSession();
   makeLoginHandlers();
   if (!neighbours_.userLoad) return false;
   neighbours_.userLoad->clearUserInfo();

@@ -89,6 +89,11 @@ FaultHandler bossFault(Slot& slot, std::string_view refusedLine) {
     if (game::control::reactToWrongId(fault, frame::LogSource::ofClass("WorldBossManager"),
                                       std::string(Reply().className()) + " ", [] { all().socketIdError(); }))
       return;
+    if (fault.changeNeverSent()) {
+      all().connectFailed();
+      if (ended.fail) ended.fail();
+      return;
+    }
     if (fault.outcomeUnknown()) {
       // An inspiration that may have been bought: said once, and the screen stands again.
       log(std::string(Reply().className()) + " lost");

@@ -60,6 +60,7 @@ class ProgramScreenServices final : public ScreenServices {
   void socketError(uint32_t result) override { shell_.socketError(result); }
   void socketUnusable() override { shell_.socketUnusable(); }
   void outcomeUnknown() override { shell_.outcomeUnknown(); }
+  void connectFailed() override { shell_.connectFailed(); }
 
   // The armies the arena and the guild war have fetched.
   std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) override;

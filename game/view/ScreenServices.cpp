@@ -105,6 +105,7 @@ class UnwiredServices final : public ScreenServices {
   void socketError(uint32_t result) override { unwired("socketError ", std::to_string(result)); }
   void socketUnusable() override { unwired("socketUnusable"); }
   void outcomeUnknown() override { unwired("outcomeUnknown"); }
+  void connectFailed() override { unwired("connectFailed"); }
   std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t) override {
     unwired("armyOf");
     return nullptr;

@@ -139,6 +139,8 @@ class ScreenServices {
   virtual void socketUnusable() = 0;
   // The one ending of a request that changes state whose answer was lost: its outcome is unknown.
   virtual void outcomeUnknown() = 0;
+  // The ending of a request that changes state of which nothing was sent: the connection failed.
+  virtual void connectFailed() = 0;
 
   // --- The player's look-ups and purchases ---
   // Another player's army as the friend and assist lists cached it, or null.

@@ -80,6 +80,7 @@ class RecordingServices : public view::ScreenServices {
   int socketIdErrors = 0;
   int unusableAlerts = 0;   // socketUnusable
   int outcomesUnknown = 0;  // outcomeUnknown
+  int connectFailures = 0;  // connectFailed
   std::vector<int32_t> cardBagPurchases;
   std::vector<uint32_t> rageAsked;  // the instance ids startRage was asked for
   int friendRefreshes = 0;
@@ -173,6 +174,7 @@ class RecordingServices : public view::ScreenServices {
   void socketError(uint32_t result) override { socketErrors.push_back(result); }
   void socketUnusable() override { ++unusableAlerts; }
   void outcomeUnknown() override { ++outcomesUnknown; }
+  void connectFailed() override { ++connectFailures; }
 
   std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) override {
     if (auto kept = storedArmies.find(userId); kept != storedArmies.end()) return kept->second;
