@@ -143,7 +143,11 @@ double residentMB() {
 
 void keptRows(benchmark::State& state) {
   const auto bytes = rt::amf3Encode(makeMixedTable(0));
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kDecodes = 10;  // the sanitizer build's smoke run keeps to the path, not the figure
+#else
   constexpr int kDecodes = 1000;
+#endif
   for (auto _ : state) {
     const double rssBefore = residentMB();
     const size_t base = heapInUse();
