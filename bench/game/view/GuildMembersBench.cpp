@@ -16,7 +16,6 @@
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
-#include "game/net/guild.h"
 #include "game/view/alliance/MyAllianceMember.h"
 
 namespace {
@@ -37,19 +36,22 @@ struct Guild {
     me.setPost(6);
     me.setName("Me");
     own.setMe(me);
-    scene.show(screen = view::alliance::MyAllianceMember::create());
-    // The screen's fetch answered: the player, a tenth of the members elders, the rest plain members.
-    game::net::SC_PACK_MEMBER_GUILD_RS rs;
+    // The guild as a fetch leaves it: the player, a tenth of the members elders, the rest plain members;
+    // the screen's own fetch goes unanswered and the list is drawn from the models.
+    auto list = own.members();
     for (uint32_t i = 0; i < members; ++i) {
-      auto m = std::make_shared<game::net::Stru_CL_MEMBER_GUILD_DATA>();
-      m->miUserID = i == 0 ? kMe : 100 + i;
-      m->miUserPost = static_cast<uint8_t>(i == 0 ? 6 : i % 10 == 0 ? kElderPost : kMemberPost);
-      m->miUserName = std::to_string(i);
-      rs.miMemberList->push_back(m);
+      model::AllianceMemModel m;
+      m.setId(i == 0 ? kMe : 100 + i);
+      m.setPost(i == 0 ? 6 : i % 10 == 0 ? kElderPost : kMemberPost);
+      m.setName(std::to_string(i));
+      list.addItem(m);
     }
-    rs.miMemberCount = static_cast<uint16_t>(std::min<uint32_t>(members, 65535));
-    scene.answer(rs);
+    own.setCount(members);
+    scene.show(screen = view::alliance::MyAllianceMember::create());
+    frame::g::event().runEventBridge(kMembersChanged);
   }
+  // The members the list is drawn from.
+  static size_t held() { return members().getAll().size(); }
   ~Guild() { scene.hide(screen); }
   static model::AllianceMemModel_ArrayLib members() {
     return app::AllData::getInstance().info().alliance().members();
@@ -65,6 +67,7 @@ template <typename Change, typename Undo>
 void timeChanges(benchmark::State& state, Change change, Undo undo) {
   const auto count = static_cast<uint32_t>(state.range(0));
   Guild guild(count);
+  if (Guild::held() != count) return state.SkipWithError("the guild was not made");
   uint32_t next = count / 2;
   for (auto _ : state) {
     while (next % 10 == 0) next = (next + 1) % count;
