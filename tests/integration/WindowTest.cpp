@@ -38,7 +38,6 @@
 #include "game/net/guild.h"
 #include "game/net/task.h"
 #include "tests/integration/Ledger.h"
-#include "tests/integration/PackedTables.h"
 #include "tests/integration/RoadFixture.h"
 #include "tests/support/RichPlayers.h"
 
@@ -187,7 +186,6 @@ class WindowRun {
     }
     server_.emplace(std::move(player), root_ / "player-state.json", prepare);
     road_testing::install(root_, *server_);
-    road_testing::pointTablesAt(root_, *server_);
     client_.emplace(std::vector<std::string>{ROAD_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
                                              (root_ / "data").string(), "--log-file", (root_ / "client.log").string(),
                                              "--places", (root_ / "places.txt").string(), "--ledger",
