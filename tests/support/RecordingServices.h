@@ -66,7 +66,7 @@ class RecordingServices : public view::ScreenServices {
   std::vector<std::string> voiceLines;
   std::vector<std::string> toasts;
   std::vector<std::string> toastsInstead;  // of toasts, those shown in place of the one showing
-  std::vector<game::control::testing::PrizePlay> prizePlays;  // each gains panel asked for
+  std::vector<::game::control::testing::PrizePlay> prizePlays;  // each gains panel asked for
   bool prizePlaying = false;                                  // what getPrizePlaying answers
   // Whether the system browser opens what it is handed (a desktop without one does not).
   bool browserOpens = true;
@@ -151,7 +151,7 @@ class RecordingServices : public view::ScreenServices {
     toastsInstead.emplace_back(textId);
   }
 
-  void playPrizeResult(const rt::Value& gains, const game::control::GainsPanel& panel) override {
+  void playPrizeResult(const rt::Value& gains, const ::game::control::GainsPanel& panel) override {
     prizePlays.push_back({gains, panel});
   }
   bool getPrizePlaying() override { return prizePlaying; }
