@@ -209,10 +209,13 @@ TEST_F(UserGuidViewTest, TheDialogLeavesTheBoxInSight) {
   advanceWithFrames(1200);
   ASSERT_TRUE(o->boxCorner());
   auto dialog = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(o->getChildByName("dialog"));
-  auto frame = dialog ? view::testing::named(*dialog, "border") : nullptr;
-  ASSERT_TRUE(frame);
+  ASSERT_TRUE(dialog);
   const rt::Rectangle box{o->boxCorner()->x, o->boxCorner()->y, 194, 69};
-  EXPECT_FALSE(frame->getBounds(o.get()).intersects(box));
+  for (const auto& part : dialog->children()) {
+    if (part->visible()) {
+      EXPECT_FALSE(part->getBounds(o.get()).intersects(box)) << part->name();
+    }
+  }
   EXPECT_LT(dialog->y(), 380);
 }
 
