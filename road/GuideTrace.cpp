@@ -1,18 +1,16 @@
 #include "road/GuideTrace.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "client/Startup.h"
-#include "engine/base/RuntimeLog.h"
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
 #include "engine/shell/Shell.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/guide/UserGuidView.h"
 #include "road/StageFinds.h"
+#include "road/WriteWhole.h"
 
 namespace road {
 namespace {
@@ -55,12 +53,7 @@ rt::Subscription guideTrace(client::Program& program, const std::string& file) {
     const auto overlay = findIn<view::guide::UserGuidView>(program.shell().stagePointer());
     const std::string trace = overlay ? traceOf(*overlay) : std::string();
     if (trace == *written) return;
-    // Whole or not at all: the reader may look at any moment.
-    const std::string part = file + ".part";
-    std::ofstream(part, std::ios::binary) << trace;
-    std::error_code failed;
-    std::filesystem::rename(part, file, failed);
-    if (failed) rt::logError("road: {} not written: {}", file, failed.message());
+    writeWhole(file, trace);
     *written = trace;
   });
 }

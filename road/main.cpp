@@ -63,6 +63,7 @@
 #include "road/RandomTaps.h"
 #include "road/Road.h"
 #include "road/ScreenTour.h"
+#include "road/WriteWhole.h"
 
 namespace {
 
@@ -231,12 +232,7 @@ rt::Subscription topPlaces(client::Program& program, const std::string& file) {
     if (!at || st.frames < st.since + kPlacesStillFrames || st.frames % kPlacesEveryFrames != 0) return;
     std::string lines = placesOf(*top);
     if (lines == st.written) return;
-    // Whole or not at all: the reader may look at any moment.
-    const std::string part = file + ".part";
-    std::ofstream(part, std::ios::binary) << lines;
-    std::error_code failed;
-    std::filesystem::rename(part, file, failed);
-    if (failed) rt::logError("road: {} not written: {}", file, failed.message());
+    road::writeWhole(file, lines);
     st.written = std::move(lines);
   });
 }
@@ -268,11 +264,7 @@ rt::Subscription ledger(client::Program& program, const std::string& file) {
     if (!*entered) return;
     std::string lines = ledgerOf();
     if (lines == *written) return;
-    const std::string part = file + ".part";
-    std::ofstream(part, std::ios::binary) << lines;
-    std::error_code failed;
-    std::filesystem::rename(part, file, failed);
-    if (failed) rt::logError("road: {} not written: {}", file, failed.message());
+    road::writeWhole(file, lines);
     *written = std::move(lines);
   });
 }

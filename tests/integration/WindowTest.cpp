@@ -1079,10 +1079,11 @@ TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {
   EXPECT_EQ(run.errorLines(), "");
 }
 
-// The guide's step `key` once it is drawn: its words and box checked against its target, then its box tapped,
-// and what that opens waited for.
+// The guide's step `key` once it is drawn: its words and box checked against its target, then its box tapped
+// where a player would (its middle, or `across` of its width for a box over a row of cards), and what that
+// opens waited for.
 void followGuide(WindowRun& run, const std::map<std::string, std::string>& texts, const std::string& key,
-                 const char* opens, double settles = 2) {
+                 const char* opens, double settles = 2, double across = 0.5) {
   SCOPED_TRACE("guide step " + key + " (pictures and logs in " + run.folder().string() + ")");
   road_testing::GuideTrace shown;
   ASSERT_TRUE(waitFor([&] { return (shown = run.guide()).step == key && shown.box.has_value(); }, 20))
@@ -1090,7 +1091,7 @@ void followGuide(WindowRun& run, const std::map<std::string, std::string>& texts
   run.picture("guide " + key);
   EXPECT_EQ(road_testing::guideFinding(shown, texts), "");
   const size_t before = run.log().size();
-  run.click(shown.box->x + shown.box->width / 2, shown.box->y + shown.box->height / 2);
+  run.click(shown.box->x + shown.box->width * across, shown.box->y + shown.box->height / 2);
   if (!opens) return;
   ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == opens; }, 20))
       << "opened: " << openedSince(run.log(), before);
@@ -1158,7 +1159,8 @@ TEST(WindowTest, ANewcomerFollowsTheTutorialToTheDrawAndTheLineUp) {
   ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == "view_getRewardPanel"; }, 20))
       << "opened: " << openedSince(run.log(), before);
   ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "4_5", "view_index", 3));
-  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "4_6", "view_changeTeam", 3));
+  // The line-up strip's box spans its members: the first of them.
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "4_6", "view_changeTeam", 3, 0.125));
   ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "4_7", nullptr));
   std::this_thread::sleep_for(std::chrono::seconds(2));
   run.picture("the flow's last step played");
