@@ -22,6 +22,8 @@
 //   --places FILE     writes the tap targets of the screen on top, "screen CLASS" then "name x y" a line
 //                     (their centres in stage points), once it has stood still and whenever they change, so a
 //                     driver outside the program taps them by name
+//   --guide FILE      writes what the tutorial overlay points at (road/GuideTrace.h) whenever it changes, so a
+//                     driver outside taps where the guide points and checks its words against its target
 //   --ledger FILE     writes what the player holds as the client shows it, "name value" a line (currencies,
 //                     power, energy, experience, level), "item TYPE COUNT" per item kind and "task ID STATE" per listed
 //                     task, whenever it changes, so a driver outside compares it with the server's stored player
@@ -57,9 +59,11 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/home/Index.h"
 #include "game/view/mainstage/VXStage.h"
+#include "road/GuideTrace.h"
 #include "road/RandomTaps.h"
 #include "road/Road.h"
 #include "road/ScreenTour.h"
+#include "road/WriteWhole.h"
 
 namespace {
 
@@ -97,6 +101,7 @@ struct Arguments {
   // A tap at this stage point once the login window has been up for a moment.
   std::optional<std::pair<double, double>> tapAfterLogin;
   std::string places;
+  std::string guide;
   std::string ledger;
 };
 
@@ -149,6 +154,8 @@ bool parse(int argc, char** argv, Arguments& out) {
       out.startup.screenshot = (std::filesystem::path(out.screenshotDir) / "client.png").string();
     } else if (a == "--places" && hasValue) {
       out.places = argv[++i];
+    } else if (a == "--guide" && hasValue) {
+      out.guide = argv[++i];
     } else if (a == "--ledger" && hasValue) {
       out.ledger = argv[++i];
     } else if (a == "--tap-after-login" && hasValue) {
@@ -225,12 +232,7 @@ rt::Subscription topPlaces(client::Program& program, const std::string& file) {
     if (!at || st.frames < st.since + kPlacesStillFrames || st.frames % kPlacesEveryFrames != 0) return;
     std::string lines = placesOf(*top);
     if (lines == st.written) return;
-    // Whole or not at all: the reader may look at any moment.
-    const std::string part = file + ".part";
-    std::ofstream(part, std::ios::binary) << lines;
-    std::error_code failed;
-    std::filesystem::rename(part, file, failed);
-    if (failed) rt::logError("road: {} not written: {}", file, failed.message());
+    road::writeWhole(file, lines);
     st.written = std::move(lines);
   });
 }
@@ -262,11 +264,7 @@ rt::Subscription ledger(client::Program& program, const std::string& file) {
     if (!*entered) return;
     std::string lines = ledgerOf();
     if (lines == *written) return;
-    const std::string part = file + ".part";
-    std::ofstream(part, std::ios::binary) << lines;
-    std::error_code failed;
-    std::filesystem::rename(part, file, failed);
-    if (failed) rt::logError("road: {} not written: {}", file, failed.message());
+    road::writeWhole(file, lines);
     *written = std::move(lines);
   });
 }
@@ -336,7 +334,7 @@ int main(int argc, char** argv) {
                  "              [--until-login] [--screenshot-dir DIR] [--tap-after-login X,Y] [--road]\n"
                  "              [--road-screens] [--road-arena] [--road-boss] [--road-step-frames N]\n"
                  "              [--screen-tour ROUNDS]\n"
-                 "              [--random-taps TAPS[,SEED[,RATE]]] [--places FILE] [--ledger FILE]\n",
+                 "              [--random-taps TAPS[,SEED[,RATE]]] [--places FILE] [--guide FILE] [--ledger FILE]\n",
                  client::kOptionsUsage);
     return 2;
   }
@@ -354,6 +352,8 @@ int main(int argc, char** argv) {
 
   rt::Subscription places;
   if (!args.places.empty()) places = topPlaces(program, args.places);
+  rt::Subscription guide;
+  if (!args.guide.empty()) guide = road::guideTrace(program, args.guide);
   rt::Subscription held;
   if (!args.ledger.empty()) held = ledger(program, args.ledger);
 

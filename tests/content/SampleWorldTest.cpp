@@ -118,4 +118,36 @@ TEST(SampleWorldTest, TheGuildLevelsMarkTheLotteryWhereItsBuildingOpens) {
   }
 }
 
+// The tutorial's draw (flow 4, step 3) points at a card draw a new role sees: he holds its price, in silver or
+// ingots, so the tutorial ends in a drawn card and not at a top-up prompt.
+TEST(SampleWorldTest, ANewRoleAffordsTheCardDrawsHisTutorialShows) {
+  const rt::Value table = readJson(kContent / "tables/lotteryTypeData.json");
+  const rt::Value role = readJson(kContent / "player/newcomer.json").asObject()->get("newRole");
+  ASSERT_TRUE(role.asObject());
+  const rt::Array* columns = table.asObject()->get("columns").asArray();
+  const rt::Array* list = table.asObject()->get("rows").asArray();
+  ASSERT_TRUE(columns && list);
+  auto column = [&](std::string_view name) {
+    for (size_t i = 0; i < columns->size(); ++i)
+      if (columns->get(i).toString() == name) return i;
+    ADD_FAILURE() << name;
+    return size_t(0);
+  };
+  constexpr uint32_t kCardDraws = 1, kSilver = 4, kIngots = 10;
+  const double level = role.asObject()->get("miLv").toNumber();
+  size_t seen = 0;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const rt::Array& row = *list->get(i).asArray();
+    if (row.get(column("bigtype")).toUint32() != kCardDraws || row.get(column("lv_display")).toNumber() > level ||
+        row.get(column("Prestige_display")).toNumber() > 0)
+      continue;
+    const uint32_t cost = row.get(column("costtype")).toUint32();
+    if (cost != kSilver && cost != kIngots) continue;
+    ++seen;
+    const double held = role.asObject()->get(cost == kSilver ? "miGold" : "miMoney").toNumber();
+    EXPECT_GE(held, row.get(column("costnum")).toNumber()) << "draw kind " << row.get(column("Lottery_typeid")).toNumber();
+  }
+  EXPECT_GE(seen, 2u);
+}
+
 }  // namespace

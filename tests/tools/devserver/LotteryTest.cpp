@@ -119,5 +119,27 @@ TEST_F(LotteryServerTest, TheLotteryTablePricesAndGuildDrawsPayInGuildCoins) {
   EXPECT_EQ(coins(), 99);
 }
 
+// A new role draws the card draw his tutorial points at with what he starts with, and gets a card of it.
+TEST(NewcomerLotteryTest, ANewRoleDrawsTheTutorialsCardDraw) {
+  DevServer newcomer{testing::samplePlayerOf("newcomer.json")};
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok()) << tables.status().toString();
+  newcomer.setTables(tables.value());
+  // The record a role created on this server starts from.
+  const rt::Object* fresh = at(newcomer.sample(), "newRole").asObject();
+  ASSERT_TRUE(fresh);
+  newcomer.sample().asObject()->set("player", rt::Value(fresh->clone()));
+  const double ingots = at(at(newcomer.sample(), "player"), "miMoney").toNumber();
+  net::CS_PACK_PLAYER_LOTTERY_RQ1 rq;
+  rq.miLotteryType = 1;
+  rq.miLotteryTypeID = 2;
+  rq.miLotteryTimes = 1;
+  const auto rs = testing::ask<net::SC_PACK_PLAYER_LOTTERY_RS1>(newcomer, rq);
+  EXPECT_EQ(rs.miResult, 0u);
+  EXPECT_EQ(rs.moAward->moCardList->size(), 1u) << "the first prize of the newcomer's pool is a card";
+  EXPECT_EQ(at(at(newcomer.sample(), "player"), "miMoney").toNumber(), ingots - 280);
+}
+
 }  // namespace
 }  // namespace devserver

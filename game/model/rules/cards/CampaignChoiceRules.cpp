@@ -12,7 +12,7 @@ double activityNextTime(bool accepted, double nowMs, uint32_t nextRefreshSeconds
   return accepted ? nowMs + nextRefreshSeconds * 1000.0 : nowMs + kActivityRetryMs;
 }
 
-ActivityWindow activityWindow(uint32_t id, uint32_t remainStart, uint32_t remainEnd, double nowMs) {
+ActivityWindow activityWindow(uint32_t id, int32_t remainStart, int32_t remainEnd, double nowMs) {
   const double second = std::floor(nowMs / 1000);
   return {id, second + remainStart, second + remainEnd};
 }

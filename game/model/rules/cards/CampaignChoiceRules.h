@@ -25,8 +25,9 @@ struct ActivityWindow {
   uint32_t id = 0;
   double start = 0, end = 0;  // seconds since the epoch
 };
-// One window per listed activity, its remaining seconds counted from the present whole second.
-ActivityWindow activityWindow(uint32_t id, uint32_t remainStart, uint32_t remainEnd, double nowMs);
+// One window per listed activity, its remaining seconds counted from the present whole second. A remaining
+// time below zero lies in the past: an activity begun an hour ago has -3600 to its start.
+ActivityWindow activityWindow(uint32_t id, int32_t remainStart, int32_t remainEnd, double nowMs);
 
 enum class ActivityState { NotStarted, Running, Ended };
 ActivityState activityState(double startSeconds, double endSeconds, double nowMs);
