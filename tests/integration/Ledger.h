@@ -13,6 +13,7 @@
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Value.h"
+#include "game/model/rules/ValueKinds.h"
 #include "game/view/quest/QuestKeys.h"
 #include "tools/devserver/Sample.h"
 
@@ -24,12 +25,16 @@ struct Ledger {
   std::map<uint32_t, bool> claimed;       // whether each task is claimed
 };
 
-// The client's names of the values, with the player record's fields that hold them on the server.
+// The client's names of the values, with the player record's fields that hold them on the server: the
+// player's value kinds, and his level.
 inline const std::vector<std::pair<std::string, std::string>>& ledgerFields() {
-  static const std::vector<std::pair<std::string, std::string>> fields = {
-      {"gold", "miGold"},         {"rmb", "miMoney"},  {"prestige", "miReputation"}, {"honor", "miHonour"},
-      {"friendship", "miFriendPT"}, {"power", "miSpirit"}, {"energy", "miEnergy"},       {"exp", "miExp"},
-      {"level", "miLv"}};
+  static const std::vector<std::pair<std::string, std::string>> fields = [] {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& row : model::rules::kValueKinds)
+      if (row.holder == model::rules::ValueHolder::Player) out.emplace_back(row.shown, row.stored);
+    out.emplace_back("level", "miLv");
+    return out;
+  }();
   return fields;
 }
 

@@ -76,9 +76,8 @@ void answerRanked(DevServer& server);
 std::shared_ptr<game::net::Stru_AWARD_INFO> payAward(DevServer& server, const rt::Value& award, int64_t times = 1);
 // The same for a list of the sample's values ([{"miChgPropertyType", "miTargetValue"}...]).
 std::shared_ptr<game::net::Stru_AWARD_INFO> payValues(DevServer& server, const rt::Array& values);
-// Credits the values of an award built by an answer, or one value (silver 4, ingots 10, prestige 11, honour 12,
-// friendship 14, power 15 and energy 16 up to the client's caps, experience 17; the guild's funds 13, coins 24
-// and contribution 25); other kinds move nothing, as on the client.
+// Credits the values of an award built by an answer, or one value, to the record field the value kinds of the
+// rules library name (model::rules::kValueKinds), by the rule the client applies; other kinds move nothing.
 void creditValues(DevServer& server, const game::net::Stru_AWARD_INFO& award);
 void creditValue(DevServer& server, uint32_t kind, int64_t amount);
 // The rows of gift pack `giftId` of the content's "libao" paid to the sample player, as the award record the
