@@ -11,6 +11,7 @@
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/ItemRules.h"
 #include "game/model/rules/PlayerRecord.h"
+#include "game/model/rules/ValueKinds.h"
 #include "lib/util/Version.h"
 
 namespace model::progression::promotion {
@@ -186,20 +187,10 @@ AwardResult applyActivityAward(model::InfoModel& info, const model::ReadModel& r
   auto user = info.user();
   for (const auto& change : *award.moAwardValueList) {
     const double amount = change->miTargetValue;
-    double* kept = nullptr;
-    switch (change->miChgPropertyType) {
-      case 4: kept = &r.values.gold; break;
-      case 10: kept = &r.values.rmb; break;
-      case 11: kept = &r.values.prestige; break;
-      case 12: kept = &r.values.honor; break;
-      case 14: kept = &r.values.friendship; break;
-      case 15: kept = &r.values.power; break;
-      case 16: kept = &r.values.energy; break;
-      case 17: kept = &r.values.exp; break;
-      default: continue;
-    }
+    const auto* kind = model::rules::valueKind(change->miChgPropertyType);
+    if (!kind || kind->holder != model::rules::ValueHolder::Player) continue;
     model::rules::applyAward(user, change->miChgPropertyType, amount, read);
-    *kept += amount;
+    r.values.byKind[kind->kind] += amount;
   }
 
   auto cards = info.roleCard();
@@ -232,12 +223,13 @@ AwardResult applyActivityAward(model::InfoModel& info, const model::ReadModel& r
 std::string awardSummary(const AwardValues& v, const std::string& gains) {
   if (!v.any() && gains.empty()) return {};
   std::string out = "\n";
-  const std::pair<std::string_view, double> parts[] = {
-      {kSumExp, v.exp},   {kSumPrestige, v.prestige},     {kSumRmb, v.rmb},
-      {kSumGold, v.gold}, {kSumHonor, v.honor},           {kSumFriendship, v.friendship},
-      {kSumPower, v.power}, {kSumEnergy, v.energy}};
-  for (const auto& [label, value] : parts)
-    if (value != 0) out += std::string(label) + number(value);
+  using model::rules::GoodsType;
+  const std::pair<std::string_view, int32_t> parts[] = {
+      {kSumExp, GoodsType::EXP},       {kSumPrestige, GoodsType::SHENGWANG},     {kSumRmb, GoodsType::YUANBAO},
+      {kSumGold, GoodsType::YINLIANG}, {kSumHonor, GoodsType::RONGYU},           {kSumFriendship, GoodsType::YOUQING_DIAN},
+      {kSumPower, GoodsType::TILI},    {kSumEnergy, GoodsType::HUOLI}};
+  for (const auto& [label, kind] : parts)
+    if (const double value = v.of(kind); value != 0) out += std::string(label) + number(value);
   return out + " " + gains;
 }
 
