@@ -27,9 +27,9 @@ namespace net = game::net;
 
 // Experience past the level's need carries the player up, as the client carries what it shows: the levels
 // the user-experience table's needs reach, the rest kept; a new level refills its energy up to its cap.
-void levelUp(DevServer& server, rt::Object& player) {
+void levelUp(rt::Value& sample, const rt::Value& tables, uint32_t user, rt::Object& player) {
   auto tree = rt::Object::create();
-  tree->set("userExp", rt::Value(rowObjects(at(server.tables(), "userExp"))));
+  tree->set("userExp", rt::Value(rowObjects(at(tables, "userExp"))));
   const model::ReadModel read(tree);
   const int64_t level = wholeNumber(player.get("miLv"));
   const auto carry = model::rules::carryExperience(static_cast<int32_t>(level),
@@ -41,30 +41,34 @@ void levelUp(DevServer& server, rt::Object& player) {
     player.set("miEnergy", static_cast<double>(model::rules::addUpToCap(wholeNumber(player.get("miEnergy")),
                                                                         row->up_energy(), row->energy())));
   // The role list shows the level too.
-  if (rt::Array* roles = server.sample().asObject() ? server.sample().asObject()->get("roles").asArray() : nullptr)
+  if (rt::Array* roles = sample.asObject() ? sample.asObject()->get("roles").asArray() : nullptr)
     for (size_t i = 0; i < roles->size(); ++i)
-      if (rt::Object* role = roles->get(i).asObject(); role && role->get("miUserID").toUint32() == server.user())
+      if (rt::Object* role = roles->get(i).asObject(); role && role->get("miUserID").toUint32() == user)
         role->set("miUserLv", static_cast<double>(carry.level));
 }
 
 }  // namespace
 
 void creditValue(DevServer& server, uint32_t kind, int64_t amount) {
+  creditValue(server.sample(), server.tables(), kind, amount, server.user());
+}
+
+void creditValue(rt::Value& sample, const rt::Value& tables, uint32_t kind, int64_t amount, uint32_t user) {
   namespace rules = model::rules;
   const rules::ValueKind* row = rules::valueKind(kind);
   if (!row) return;
-  rt::Object* holder = row->holder == rules::ValueHolder::Player ? at(server.sample(), "player").asObject()
-                       : at(at(server.sample(), "guild"), row->holder == rules::ValueHolder::Member ? "member" : "guild")
+  rt::Object* holder = row->holder == rules::ValueHolder::Player ? at(sample, "player").asObject()
+                       : at(at(sample, "guild"), row->holder == rules::ValueHolder::Member ? "member" : "guild")
                              .asObject();
   if (!holder) return;
   std::optional<int64_t> cap;
   if (row->cap) {
-    const model::ClientVarsConfigModel_ArrayLib table(rowObjects(at(server.tables(), "clientVarsConfig")));
+    const model::ClientVarsConfigModel_ArrayLib table(rowObjects(at(tables, "clientVarsConfig")));
     cap = model::progression::ClientVars(table).integer(*row->cap);
   }
   const int64_t now = wholeNumber(holder->get(row->stored));
   holder->set(std::string(row->stored), static_cast<double>(rules::creditedValue(*row, now, amount, cap)));
-  if (row->kind == rules::GoodsType::EXP) levelUp(server, *holder);
+  if (row->kind == rules::GoodsType::EXP) levelUp(sample, tables, user, *holder);
 }
 
 void creditValues(DevServer& server, const net::Stru_AWARD_INFO& award) {

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "game/model/read_progress.h"
+#include "game/model/rules/GoodsKinds.h"
 #include "game/model/rules/progression/TableRules.h"
 #include "game/net/card.h"
 #include "game/net/task.h"
@@ -128,8 +130,8 @@ double price(const rt::Value& sample, uint32_t type, double factor) {
   return v.isNullish() ? 0 : v.toNumber() * factor;
 }
 
-void credit(rt::Value& sample, double silver) {
-  if (rt::Object* player = at(sample, "player").asObject()) player->set("miGold", player->get("miGold").toNumber() + silver);
+void credit(DevServer& server, double silver) {
+  creditValue(server, model::rules::GoodsType::YINLIANG, rt::clampedWholeNumber<int64_t>(silver));
 }
 
 // Joins the sample's starting fragment stacks to the bag, once per sample.
@@ -343,7 +345,7 @@ void answerBag(DevServer& server) {
       // Its equipment stays in the bag, worn by nobody.
       cards->removeObject(c);
     }
-    credit(sample, silver);
+    credit(server, silver);
     rs.miGold = static_cast<uint32_t>(silver);
   });
 
@@ -375,7 +377,7 @@ void answerBag(DevServer& server) {
       silver += price(sample, p->get("miPropsTypeID").toUint32(), 10 + p->get("miPropsLv").toNumber());
       props->removeObject(p);
     }
-    credit(sample, silver);
+    credit(server, silver);
     rs.miGold = static_cast<uint32_t>(silver);
   });
 
@@ -398,7 +400,7 @@ void answerBag(DevServer& server) {
           silver += price(sample, p->get("miPropsTypeID").toUint32(), p->get("miCount").toNumber());
           props->removeObject(p);
         }
-        credit(sample, silver);
+        credit(server, silver);
       });
 
   server.answer<net::CS_PACK_PLAYER_BOUGHT_RQ, net::SC_PACK_PLAYER_BOUGHT_RS>([&server](const auto& rq, auto& rs) {

@@ -80,6 +80,9 @@ std::shared_ptr<game::net::Stru_AWARD_INFO> payValues(DevServer& server, const r
 // rules library name (model::rules::kValueKinds), by the rule the client applies; other kinds move nothing.
 void creditValues(DevServer& server, const game::net::Stru_AWARD_INFO& award);
 void creditValue(DevServer& server, uint32_t kind, int64_t amount);
+// The same on a sample and its tables outside a request (the web side's top-ups): `user` is the role whose
+// level the role list shows.
+void creditValue(rt::Value& sample, const rt::Value& tables, uint32_t kind, int64_t amount, uint32_t user = 0);
 // The rows of gift pack `giftId` of the content's "libao" paid to the sample player, as the award record the
 // client applies: values as payAward credits them, cards and goods added to his cards and stacks (Gifts.cpp).
 std::shared_ptr<game::net::Stru_AWARD_INFO> payGift(DevServer& server, int64_t giftId);

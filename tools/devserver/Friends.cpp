@@ -10,6 +10,7 @@
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/rules/GoodsKinds.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/friend.h"
@@ -257,8 +258,8 @@ void answerFriends(DevServer& server) {
           return;
         }
         gifts.push(rt::Value(static_cast<double>(rq.miFriendID)));
-        player->set("miReputation", static_cast<double>(player->get("miReputation").toUint32() + kGiftPrestige));
-        player->set("miFriendPT", static_cast<double>(player->get("miFriendPT").toUint32() + kGiftPoints));
+        creditValue(*s, model::rules::GoodsType::SHENGWANG, kGiftPrestige);
+        creditValue(*s, model::rules::GoodsType::YOUQING_DIAN, kGiftPoints);
       });
 
   server.answer<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ, net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS>(
