@@ -42,7 +42,7 @@ constexpr uint8_t kClearedQuality = 3;
 // A wave won with more to come.
 constexpr uint8_t kWaveWon = 0;
 // Strength of a card or monster the tables do not know.
-constexpr int64_t kDefaultHp = 500, kDefaultAttack = 60;
+constexpr int64_t kDefaultAttack = 60;
 constexpr int32_t kDefaultSilver = 100, kDefaultExp = 20;
 constexpr uint8_t kAwardSilver = 4, kAwardExp = 17;
 // A sweep of a stage not cleared with three stars, past its daily clears, or without the spirit for it.
@@ -57,25 +57,6 @@ rt::Array& arrayIn(rt::Value& object, std::string_view key) {
   rt::Object* o = object.asObject();
   if (o && !o->get(key).asArray()) o->set(key, rt::Value(rt::Array::create()));
   return *o->get(key).asArray();
-}
-
-std::vector<Fighter> lineUp(const rt::Value& data, const rt::Value& tables, const std::vector<uint32_t>& places) {
-  std::vector<Fighter> out;
-  const rt::Array& cards = arrayAt(data, "cards");
-  for (size_t slot = 0; slot < places.size() && slot < kBattlePlaces; ++slot) {
-    if (places[slot] == 0) continue;
-    for (size_t i = 0; i < cards.size(); ++i) {
-      const rt::Value card = cards.get(i);
-      if (at(card, "miCardID").toUint32() != places[slot]) continue;
-      const rt::Value row = tableRow(at(tables, "cardRole"), "card_id", at(card, "miCardTypeID").toNumber());
-      // A tenth more strength per level above the first.
-      const double growth = 1 + 0.1 * std::max(0.0, number(card, "miCardLv", 1) - 1);
-      out.push_back({.slot = static_cast<uint8_t>(slot),
-                     .hp = static_cast<int64_t>(number(row, "Chp", kDefaultHp) * growth),
-                     .attack = static_cast<int64_t>(number(row, "Catt", kDefaultAttack) * growth)});
-    }
-  }
-  return out;
 }
 
 // The enemies of wave `wave` (from 0) of `stage`, one row per enemy place (miCardTypeID 0: empty): the monsters
@@ -296,12 +277,7 @@ void answerBattle(DevServer& server) {
           rs.miResult = refused;
           return;
         }
-        std::vector<uint32_t> places(rq.moPosSet->begin(), rq.moPosSet->end());
-        if (std::all_of(places.begin(), places.end(), [](uint32_t id) { return id == 0; })) {
-          places.clear();
-          const rt::Array& team = arrayAt(data, "team");
-          for (size_t i = 0; i < team.size(); ++i) places.push_back(team.get(i).toUint32());
-        }
+        const std::vector<uint32_t> places = fightingPlaces({rq.moPosSet->begin(), rq.moPosSet->end()}, data);
         const rt::Value& tables = server.tables();
         // The wave's own enemies, as the stage's tables stand them.
         const auto foes = waveEnemies(data, tables, rq.miInstID, rq.miCombatIdx);
@@ -311,7 +287,7 @@ void answerBattle(DevServer& server) {
         // A stage may end sooner than the resolver's cap (the sample's "maxRounds").
         const int64_t cap = wholeNumber(at(battle, "maxRounds"), static_cast<int64_t>(kMaxRounds));
         const size_t maxRounds = static_cast<size_t>(std::clamp<int64_t>(cap, 1, static_cast<int64_t>(kMaxRounds)));
-        Fight fight = resolveFight(lineUp(data, tables, places), enemies(*foes), seed, maxRounds);
+        Fight fight = resolveFight(lineUpFighters(data, tables, places), enemies(*foes), seed, maxRounds);
         rs.miResult = 0;
         rs.miCombatResult = fight.result;
         rs.miTotalRoundCount = static_cast<uint8_t>(fight.rounds.size());

@@ -74,11 +74,12 @@ TEST_F(StageEnemiesTest, AStageTooStrongForTheLineUpIsLostAndPaysNothing) {
   EXPECT_EQ(fight(101, std::vector<uint32_t>(9, 0)).miCombatResult, kFightVictory);
 }
 
-// The places the rounds of a reply act from.
+// The player's places the rounds of a reply act from.
 std::set<uint32_t> actors(const net::List<std::shared_ptr<net::Stru_COMBAT_ROUND>>& rounds) {
   std::set<uint32_t> out;
   for (const auto& round : *rounds)
-    for (const auto& action : *round->moActions) out.insert(action->miActionPos);
+    for (const auto& action : *round->moActions)
+      if (action->miActionPos < kFirstEnemySlot) out.insert(action->miActionPos);
   return out;
 }
 
@@ -105,7 +106,7 @@ TEST_F(StageEnemiesTest, ScriptedFightsStrikeFromTheCardsOfTheLineUpSent) {
          declare.miDuelGuildID = 102;
          testing::ask<net::SC_PACK_START_GUILD_COMBAT_RS>(s, declare);
          net::CS_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RQ rq;
-         rq.miAttackIdx = 1;
+         rq.miAttackIdx = 0;
          rq.miPosCount = 9;
          *rq.moPosSet = sent;
          return testing::ask<net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(s, rq).moRound;
@@ -129,10 +130,10 @@ TEST_F(StageEnemiesTest, ScriptedFightsStrikeFromTheCardsOfTheLineUpSent) {
     EXPECT_TRUE(acting.count(1)) << "the first card sent leads";
     for (uint32_t place : acting) EXPECT_TRUE(held.count(place)) << "a strike from place " << place;
   }
-  // A line-up sent empty fights with the player's own team, which holds its leader in place 0.
+  // A line-up sent empty fights with the player's own team, which holds its cards in places 0 to 4.
   net::CS_PACK_PLAYER_PVP_DUEL_RQ rq;
   rq.miDueledUserID = 30011;
-  EXPECT_EQ(actors(ask<net::SC_PACK_PLAYER_PVP_DUEL_RS>(rq).moRound), std::set<uint32_t>{0});
+  EXPECT_EQ(actors(ask<net::SC_PACK_PLAYER_PVP_DUEL_RS>(rq).moRound), (std::set<uint32_t>{0, 1, 2, 3, 4}));
 }
 
 }  // namespace
