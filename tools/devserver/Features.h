@@ -86,6 +86,9 @@ void creditValue(rt::Value& sample, const rt::Value& tables, uint32_t kind, int6
 // The rows of gift pack `giftId` of the content's "libao" paid to the sample player, as the award record the
 // client applies: values as payAward credits them, cards and goods added to his cards and stacks (Gifts.cpp).
 std::shared_ptr<game::net::Stru_AWARD_INFO> payGift(DevServer& server, int64_t giftId);
+// `count` goods of a kind and type added to the player's stacks, as the client stacks them: a stackable kind
+// he holds grows that stack, anything else is a new record; `award` names the stack with what it brought.
+void giveGoods(rt::Value& sample, uint32_t kind, uint32_t type, uint32_t count, game::net::Stru_AWARD_INFO& award);
 // The world boss: its state and damage ranking, the encourage steps and the fights (WorldBoss.cpp).
 void answerWorldBoss(DevServer& server);
 // The imperial exam: the ranking, the day's progress, the quiz and its award (Exam.cpp).
