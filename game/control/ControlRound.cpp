@@ -147,7 +147,7 @@ bool ControlRound::blessFriend(uint32_t friendId) {
   if (!friendRow) return false;
   int64_t hours = 0;
   if (const ::model::ReadModel* tables = read())
-    hours = ::model::progression::ClientVars(tables->clientVarsConfig()).integer("friendBlessing");
+    hours = ::model::progression::ClientVars(tables->clientVarsConfig()).integer(::model::progression::vars::kFriendBlessing);
   const double nowSeconds = std::floor(loop_.wallClockMs() / 1000.0);
   friendRow->setFriendBlessing(static_cast<uint32_t>(std::max(0.0, nowSeconds + static_cast<double>(hours) * 3600)));
   return true;

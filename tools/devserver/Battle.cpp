@@ -22,6 +22,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/rules/GoodsKinds.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "tools/devserver/DevServer.h"
@@ -283,6 +284,9 @@ void answerBattle(DevServer& server) {
         const auto foes = waveEnemies(data, tables, rq.miInstID, rq.miCombatIdx);
         rs.moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(*foes);
         rs.miOppositeCount = static_cast<uint8_t>(rs.moOpposites->size());
+        // A friend's assist is taken with the first wave; one still resting is refused.
+        if (rq.miCombatIdx == 0 && rq.miAssitID != 0 && !takeFriendAssist(server, rq.miAssitID))
+          rs.miAssitPlayerInvalid = 1;
         const uint64_t seed = fightSeed(rq.miInstID, rq.miCombatIdx, places) ^ at(battle, "seed").toUint32();
         // A stage may end sooner than the resolver's cap (the sample's "maxRounds").
         const int64_t cap = wholeNumber(at(battle, "maxRounds"), static_cast<int64_t>(kMaxRounds));
@@ -298,7 +302,10 @@ void answerBattle(DevServer& server) {
         // won stage's reply only, so a lost stage costs none there either. A won wave before the last goes on.
         const int64_t waves = wavesOf(tables, rq.miInstID);
         rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(number(at(data, "player"), "miSpirit", 0));
-        if (fight.result != kFightVictory) return;
+        if (fight.result != kFightVictory) {
+          endFriendAssist(server, rq.miAssitID, false);
+          return;
+        }
         if (rq.miCombatIdx + 1 < waves) {
           rs.miCombatResult = kWaveWon;
           return;
@@ -306,6 +313,15 @@ void answerBattle(DevServer& server) {
         rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(spendSpirit(data, gate));
         rs.miCurInstQuality = kClearedQuality;
         credit(server, rq.miInstID, rs);
+        // The friendship points the assisting friend's row promised.
+        if (const int32_t points = endFriendAssist(server, rq.miAssitID, true); points > 0) {
+          auto paid = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+          paid->miChgPropertyType = model::rules::GoodsType::YOUQING_DIAN;
+          paid->miTargetValue = points;
+          rs.moAward->moAwardValueList->push_back(paid);
+          rs.moAward->miAwardValueCount = static_cast<uint8_t>(rs.moAward->moAwardValueList->size());
+          creditValue(server, paid->miChgPropertyType, points);
+        }
         markDrops(server.campaignRounds()[rq.miCombatIdx], *rs.moAward);
       });
   server.answer<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(

@@ -40,6 +40,13 @@ void answerFriends(DevServer& server);
 // back on it for players it does not hold.
 void answerFriendDetail(DevServer& server, const game::net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ& rq,
                         game::net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs);
+// A friend's assist in the first wave of a campaign fight (Friends.cpp): he rests from now for the client
+// variable "friendBlessing" hours, as the client counts it, and is marked as assisting; false while he still
+// rests (the assist is refused). Anyone not on the friend list assists freely, as the assist list's players do.
+bool takeFriendAssist(DevServer& server, uint32_t friendId);
+// The end of a fight he assisted: the friendship points his assist row promised when the stage is won (0 for
+// anyone not assisting), the mark gone either way.
+int32_t endFriendAssist(DevServer& server, uint32_t friendId, bool won);
 // Card training: attribute points added and washed, blessing cool-downs cleared, the batched equipment
 // change and formation skills (Training.cpp).
 void answerTraining(DevServer& server);
