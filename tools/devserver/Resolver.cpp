@@ -154,7 +154,8 @@ rt::Result<rt::Value> readFightTables(const std::string& folder) {
   for (const char* name :
        {"cardRole", "monsterAttribute", "copySmall", "bangpaidengji", "questInfo", "questCondition", "kejutiku",
         "lotteryTypeData", "clientVarsConfig", "vipLevel", "chuanchengduiying", "cardExp", "copyToBattle", "cardEquip",
-        "userExp", "decompose", "wushentanjiangli", "libao", "skillPassive", "skillRelation", "battleMessage"}) {
+        "userExp", "decompose", "wushentanjiangli", "libao", "skillPassive", "skillRelation", "battleMessage",
+        "cardRoleEvolution", "skillActive"}) {
     const std::string path = folder + "/" + name + ".json";
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

@@ -63,8 +63,8 @@ std::shared_ptr<rt::Array> rowObjects(const rt::Value& table);
 // prices; vipLevel and chuanchengduiying, the prices of bag room, refills and an inheritance; userExp, a level's
 // power and energy; cardExp and clientVarsConfig, the strengthening's experience; copyToBattle, a stage's waves;
 // cardEquip, a piece's cap and price; wushentanjiangli and libao, the arena's rank rewards; skillPassive and
-// skillRelation, with cardRole and cardEquip a line-up's power; battleMessage, a wave's monsters) from `folder`,
-// by name.
+// skillRelation, with cardRole and cardEquip a line-up's power; battleMessage, a wave's monsters;
+// cardRoleEvolution and skillActive, what an inheritance makes of its main card) from `folder`, by name.
 rt::Result<rt::Value> readFightTables(const std::string& folder);
 
 // The line-up a fight sends (card ids by place), or the sample's "team" when every place is empty.
