@@ -173,7 +173,7 @@ bool takeFriendAssist(DevServer& server, uint32_t friendId) {
   const int64_t now = nowSeconds();
   if (friendRecord(*row)->miFriendBlessing > 0) return false;
   const model::ClientVarsConfigModel_ArrayLib table(rowObjects(at(server.tables(), "clientVarsConfig")));
-  const int64_t hours = model::progression::ClientVars(table).integer(model::progression::vars::kFriendBlessing);
+  const int64_t hours = model::progression::ClientVars(table).integer(model::cards::kFriendBlessing);
   row->set("restsUntil", static_cast<double>(now + hours * 3600));
   row->set("assisting", true);
   return true;

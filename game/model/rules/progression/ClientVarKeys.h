@@ -52,7 +52,6 @@ inline constexpr Integer kFriendListSpace{"getFriendListSpace", 0};  // seconds 
 inline constexpr Integer kSwapGoodCount{"swapGoodCount", 5};
 inline constexpr Integer kGiftPrestige{"sendGiftRewardPrestige", 40};
 inline constexpr Integer kGiftFriendPoints{"sendGiftRewardFrdPoint", 100};
-inline constexpr Integer kFriendBlessing{"friendBlessing", 0};  // hours a friend rests after assisting
 
 // Point washing and card upgrades.
 inline constexpr Integer kWashCostNormal{"washponitcostnormal", 5};
@@ -95,7 +94,7 @@ inline constexpr Integer kKnown[] = {
     kMainBtOpen0, kMainBtOpen1, kEndBtOpen3, kOtherBtOpen1, kOtherBtOpen3, kOtherBtOpen4, kSectOpenLevel,
     kImperialOpenLevel, kAddPointLevel, kBattleHintLevel, kInvitationShown, kBillboardDelay, kTurnTable, kPowerMax,
     kEnergyMax, kRenameCost, kClearCdPoint, kClearCdGold, kFriendListSpace, kSwapGoodCount, kGiftPrestige,
-    kGiftFriendPoints, kFriendBlessing, kWashCostNormal, kWashCostSpecial, kWashMax, kUpgradeFactorW, kUpgradeFactorG,
+    kGiftFriendPoints, kWashCostNormal, kWashCostSpecial, kWashMax, kUpgradeFactorW, kUpgradeFactorG,
     kUpgradeFactorB, kUpgradeFactorP, kUpgradeFactorO, kAllianceCreateLevel, kAllianceCreateSilver,
     kAllianceCreateGold, kAllianceGoldReward, kAllianceJoinCd, kAllianceDismissTime, kAllianceSendGoldCd,
     kAllianceFightRecover, kAllianceFightMax, kBlessRobotCost, kPkFailCD, kSectCount, kImperialFree, kImperialRmb,

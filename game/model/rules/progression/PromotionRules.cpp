@@ -181,6 +181,21 @@ std::vector<std::string> staleBanners(std::string_view base, const std::vector<A
   return out;
 }
 
+namespace {
+
+// The amount kept of a player value kind, by its gain field (ValueKinds.h); null for a kind the claim's prompt
+// does not name.
+double* keptAmount(AwardValues& v, std::string_view gain) {
+  const std::pair<std::string_view, double*> fields[] = {
+      {"gold", &v.gold},         {"rmb", &v.rmb},     {"prestige", &v.prestige}, {"honor", &v.honor},
+      {"friendship", &v.friendship}, {"power", &v.power}, {"energy", &v.energy},     {"exp", &v.exp}};
+  for (const auto& [name, field] : fields)
+    if (name == gain) return field;
+  return nullptr;
+}
+
+}  // namespace
+
 AwardResult applyActivityAward(model::InfoModel& info, const model::ReadModel& read,
                                const game::net::Stru_AWARD_INFO& award, const LangLookup& lang) {
   AwardResult r;
@@ -188,9 +203,10 @@ AwardResult applyActivityAward(model::InfoModel& info, const model::ReadModel& r
   for (const auto& change : *award.moAwardValueList) {
     const double amount = change->miTargetValue;
     const auto* kind = model::rules::valueKind(change->miChgPropertyType);
-    if (!kind || kind->holder != model::rules::ValueHolder::Player) continue;
+    double* kept = kind ? keptAmount(r.values, kind->gain) : nullptr;
+    if (!kept) continue;
     model::rules::applyAward(user, change->miChgPropertyType, amount, read);
-    r.values.byKind[kind->kind] += amount;
+    *kept += amount;
   }
 
   auto cards = info.roleCard();
@@ -223,13 +239,12 @@ AwardResult applyActivityAward(model::InfoModel& info, const model::ReadModel& r
 std::string awardSummary(const AwardValues& v, const std::string& gains) {
   if (!v.any() && gains.empty()) return {};
   std::string out = "\n";
-  using model::rules::GoodsType;
-  const std::pair<std::string_view, int32_t> parts[] = {
-      {kSumExp, GoodsType::EXP},       {kSumPrestige, GoodsType::SHENGWANG},     {kSumRmb, GoodsType::YUANBAO},
-      {kSumGold, GoodsType::YINLIANG}, {kSumHonor, GoodsType::RONGYU},           {kSumFriendship, GoodsType::YOUQING_DIAN},
-      {kSumPower, GoodsType::TILI},    {kSumEnergy, GoodsType::HUOLI}};
-  for (const auto& [label, kind] : parts)
-    if (const double value = v.of(kind); value != 0) out += std::string(label) + number(value);
+  const std::pair<std::string_view, double> parts[] = {
+      {kSumExp, v.exp},   {kSumPrestige, v.prestige},     {kSumRmb, v.rmb},
+      {kSumGold, v.gold}, {kSumHonor, v.honor},           {kSumFriendship, v.friendship},
+      {kSumPower, v.power}, {kSumEnergy, v.energy}};
+  for (const auto& [label, value] : parts)
+    if (value != 0) out += std::string(label) + number(value);
   return out + " " + gains;
 }
 

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -118,18 +117,9 @@ std::vector<std::string> staleBanners(std::string_view base, const std::vector<A
 std::optional<std::string> bannerFolder(std::string_view base, const std::vector<Activity>& list);
 
 // --- The award of a claim ---
-// The amounts of the player's value kinds (ValueKinds.h), by kind.
 struct AwardValues {
-  std::map<int32_t, double> byKind;
-  double of(int32_t kind) const {
-    auto it = byKind.find(kind);
-    return it == byKind.end() ? 0 : it->second;
-  }
-  bool any() const {
-    for (const auto& [kind, amount] : byKind)
-      if (amount != 0) return true;
-    return false;
-  }
+  double exp = 0, prestige = 0, rmb = 0, gold = 0, honor = 0, friendship = 0, power = 0, energy = 0;
+  bool any() const { return exp || prestige || rmb || gold || honor || friendship || power || energy; }
 };
 struct AwardResult {
   AwardValues values;      // as received, not as capped

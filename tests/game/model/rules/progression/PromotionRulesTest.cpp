@@ -253,7 +253,7 @@ TEST_F(PromotionAwardTest, AnAwardOfNothingGivesNoSummary) {
   value(award, 4, 0);
   value(award, 15, 0);
   EXPECT_EQ(apply(award).summary, "");
-  EXPECT_EQ(awardSummary({.byKind = {{12, 3}}}, ""), "\n 荣誉 3 ");
+  EXPECT_EQ(awardSummary({.honor = 3}, ""), "\n 荣誉 3 ");
 }
 
 }  // namespace
