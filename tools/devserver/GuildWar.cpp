@@ -41,7 +41,8 @@ constexpr uint32_t kNoPremium = 0x80004E96;
 constexpr uint32_t kStrongholdTaken = 0x80004E97;  // captured already in this war
 constexpr uint32_t kNoAttackEnergy = 0x80004E98;
 constexpr int64_t kWarSeconds = 600;
-constexpr uint8_t kVictory = 3, kNoBattle = 4;
+constexpr uint8_t kVictory = 3;
+constexpr int64_t kGarrisonAttack = 60;
 constexpr int32_t kAttackEnergy = 2;
 constexpr uint8_t kWarTicketPurchase = 4;
 constexpr uint8_t kGuildTaskPurchase = 5;  // answered by the quests
@@ -49,6 +50,20 @@ constexpr uint32_t kWarWon = 103, kWarLost = 104, kWarDeclared = 101;
 constexpr uint8_t kGuildFunds = 13;
 constexpr size_t kRing = 7;
 constexpr int32_t kRobotCost = 5;
+
+// The enemy side of an undefended stronghold: the sample's "battle" enemies that stand (an attack of 60 each).
+EnemySide garrison(const rt::Value& sample) {
+  EnemySide out{.fighters = {}, .opposites = rt::Array::create()};
+  const rt::Array& rows = arrayAt(at(sample, "battle"), "enemies");
+  for (size_t i = 0; i < rows.size() && out.fighters.size() < kFightPlaces; ++i) {
+    if (at(rows.get(i), "miCardTypeID").toUint32() == 0 || wholeNumber(at(rows.get(i), "miHP")) <= 0) continue;
+    out.fighters.push_back({.slot = static_cast<uint8_t>(kFirstEnemySlot + out.fighters.size()),
+                            .hp = wholeNumber(at(rows.get(i), "miHP")),
+                            .attack = kGarrisonAttack});
+    out.opposites->push(rows.get(i));
+  }
+  return out;
+}
 
 int64_t nowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -395,7 +410,9 @@ void answerGuildWar(DevServer& server) {
         rs.miTargetUserID = at(defender, "miUserID").toUint32();
         // The attack is fought out between the line-up sent and the defender's own.
         if (const rt::Object* row = defender.asObject()) armyOf(*row, *rs.moDetailArmy);
-        const auto theirs = armySide(s->tables(), *rs.moDetailArmy);
+        auto theirs = armySide(s->tables(), *rs.moDetailArmy);
+        // Nobody defends it: its garrison, the sample's "battle" enemies, holds it.
+        if (theirs.fighters.empty()) theirs = garrison(s->sample());
         rs.moDetailArmy->moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(*theirs.opposites);
         rs.moDetailArmy->miOppositeCount = static_cast<uint8_t>(rs.moDetailArmy->moOpposites->size());
         const std::vector<uint32_t> places = fightingPlaces({rq.moPosSet->begin(), rq.moPosSet->end()}, s->sample());
@@ -411,13 +428,11 @@ void answerGuildWar(DevServer& server) {
           rs.miCombatResult = kFightDefeat;
           return;
         }
-        // Nobody defends it: taken without a battle to replay.
-        if (theirs.fighters.empty()) rs.miCombatResult = kNoBattle;
         const Membership me = membership(*s);
         captures.set(rq.miAttackIdx, rt::Value(rt::Object::create({{"miUserID", static_cast<double>(s->user())},
                                                                    {"miPost", static_cast<double>(me.post)},
                                                                    {"miName", me.name}})));
-        if (rs.miCombatResult != kNoBattle) rs.miCombatResult = kVictory;
+        rs.miCombatResult = kVictory;
         rs.miCurInstQuality = 3;
         rs.moAward = payAward(*s, war->get("attackAward"));
       });

@@ -74,12 +74,12 @@ TEST_F(GuildWarAnswersTest, AWarIsDeclaredAttackedAndEndedWithItsResult) {
   EXPECT_EQ(fight.miCombatResult, 3u);
   EXPECT_FALSE(fight.moRound->empty());
   EXPECT_EQ((*state().miHitAttackDefensiveList)[0]->miUserID, server_.user());
-  // Nobody defends the second: it is taken with no battle to replay.
+  // Nobody defends the second: its garrison, the sample's battle enemies, holds it.
   attack.miAttackIdx = 1;
   fight = ask<net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(attack);
   EXPECT_EQ(fight.miResult, 0u);
-  EXPECT_EQ(fight.miCombatResult, 4u);
-  EXPECT_TRUE(fight.moRound->empty());
+  EXPECT_EQ(fight.miCombatResult, 3u);
+  EXPECT_FALSE(fight.moRound->empty());
   EXPECT_FALSE(fight.moAward->moAwardValueList->empty());
   EXPECT_EQ((*state().miHitAttackDefensiveList)[1]->miUserID, server_.user());
   attack.miAttackIdx = 9;
