@@ -47,6 +47,7 @@
 
 #include "client/Startup.h"
 #include "engine/app/ProcessMemory.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/InteractiveObject.h"
@@ -56,6 +57,7 @@
 #include "game/app/SplashIndex.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/ValueKinds.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/home/Index.h"
 #include "game/view/mainstage/VXStage.h"
@@ -242,10 +244,10 @@ std::string ledgerOf() {
   const auto info = view::services().info();
   const auto user = info.user();
   std::ostringstream out;
-  out << "gold " << static_cast<int64_t>(user.gold()) << "\nrmb " << static_cast<int64_t>(user.rmb()) << "\nprestige "
-      << user.prestige() << "\nhonor " << user.honor() << "\nfriendship " << static_cast<int64_t>(user.friendship())
-      << "\npower " << user.power() << "\nenergy " << user.energy() << "\nexp " << user.exp() << "\nlevel "
-      << user.level() << "\n";
+  for (const auto& row : model::rules::kValueKinds)
+    if (row.holder == model::rules::ValueHolder::Player)
+      out << row.shown << " " << rt::clampedWholeNumber<int64_t>(user.get(row.shown).toNumber()) << "\n";
+  out << "level " << user.level() << "\n";
   std::map<uint32_t, uint64_t> items;
   for (const auto& item : info.props().getAll()) items[item.planId()] += item.count();
   for (const auto& [type, count] : items) out << "item " << type << " " << count << "\n";
