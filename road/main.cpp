@@ -22,6 +22,8 @@
 //   --places FILE     writes the tap targets of the screen on top, "screen CLASS" then "name x y" a line
 //                     (their centres in stage points), once it has stood still and whenever they change, so a
 //                     driver outside the program taps them by name
+//   --guide FILE      writes what the tutorial overlay points at (road/GuideTrace.h) whenever it changes, so a
+//                     driver outside taps where the guide points and checks its words against its target
 //   --ledger FILE     writes what the player holds as the client shows it, "name value" a line (currencies,
 //                     power, energy, experience, level), "item TYPE COUNT" per item kind and "task ID STATE" per listed
 //                     task, whenever it changes, so a driver outside compares it with the server's stored player
@@ -45,6 +47,7 @@
 
 #include "client/Startup.h"
 #include "engine/app/ProcessMemory.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/InteractiveObject.h"
@@ -54,12 +57,15 @@
 #include "game/app/SplashIndex.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/ValueKinds.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/home/Index.h"
 #include "game/view/mainstage/VXStage.h"
+#include "road/GuideTrace.h"
 #include "road/RandomTaps.h"
 #include "road/Road.h"
 #include "road/ScreenTour.h"
+#include "road/WriteWhole.h"
 
 namespace {
 
@@ -97,6 +103,7 @@ struct Arguments {
   // A tap at this stage point once the login window has been up for a moment.
   std::optional<std::pair<double, double>> tapAfterLogin;
   std::string places;
+  std::string guide;
   std::string ledger;
 };
 
@@ -149,6 +156,8 @@ bool parse(int argc, char** argv, Arguments& out) {
       out.startup.screenshot = (std::filesystem::path(out.screenshotDir) / "client.png").string();
     } else if (a == "--places" && hasValue) {
       out.places = argv[++i];
+    } else if (a == "--guide" && hasValue) {
+      out.guide = argv[++i];
     } else if (a == "--ledger" && hasValue) {
       out.ledger = argv[++i];
     } else if (a == "--tap-after-login" && hasValue) {
@@ -225,12 +234,7 @@ rt::Subscription topPlaces(client::Program& program, const std::string& file) {
     if (!at || st.frames < st.since + kPlacesStillFrames || st.frames % kPlacesEveryFrames != 0) return;
     std::string lines = placesOf(*top);
     if (lines == st.written) return;
-    // Whole or not at all: the reader may look at any moment.
-    const std::string part = file + ".part";
-    std::ofstream(part, std::ios::binary) << lines;
-    std::error_code failed;
-    std::filesystem::rename(part, file, failed);
-    if (failed) rt::logError("road: {} not written: {}", file, failed.message());
+    road::writeWhole(file, lines);
     st.written = std::move(lines);
   });
 }
@@ -240,10 +244,10 @@ std::string ledgerOf() {
   const auto info = view::services().info();
   const auto user = info.user();
   std::ostringstream out;
-  out << "gold " << static_cast<int64_t>(user.gold()) << "\nrmb " << static_cast<int64_t>(user.rmb()) << "\nprestige "
-      << user.prestige() << "\nhonor " << user.honor() << "\nfriendship " << static_cast<int64_t>(user.friendship())
-      << "\npower " << user.power() << "\nenergy " << user.energy() << "\nexp " << user.exp() << "\nlevel "
-      << user.level() << "\n";
+  for (const auto& row : model::rules::kValueKinds)
+    if (row.holder == model::rules::ValueHolder::Player)
+      out << row.shown << " " << rt::clampedWholeNumber<int64_t>(user.get(row.shown).toNumber()) << "\n";
+  out << "level " << user.level() << "\n";
   std::map<uint32_t, uint64_t> items;
   for (const auto& item : info.props().getAll()) items[item.planId()] += item.count();
   for (const auto& [type, count] : items) out << "item " << type << " " << count << "\n";
@@ -262,11 +266,7 @@ rt::Subscription ledger(client::Program& program, const std::string& file) {
     if (!*entered) return;
     std::string lines = ledgerOf();
     if (lines == *written) return;
-    const std::string part = file + ".part";
-    std::ofstream(part, std::ios::binary) << lines;
-    std::error_code failed;
-    std::filesystem::rename(part, file, failed);
-    if (failed) rt::logError("road: {} not written: {}", file, failed.message());
+    road::writeWhole(file, lines);
     *written = std::move(lines);
   });
 }
@@ -336,7 +336,7 @@ int main(int argc, char** argv) {
                  "              [--until-login] [--screenshot-dir DIR] [--tap-after-login X,Y] [--road]\n"
                  "              [--road-screens] [--road-arena] [--road-boss] [--road-step-frames N]\n"
                  "              [--screen-tour ROUNDS]\n"
-                 "              [--random-taps TAPS[,SEED[,RATE]]] [--places FILE] [--ledger FILE]\n",
+                 "              [--random-taps TAPS[,SEED[,RATE]]] [--places FILE] [--guide FILE] [--ledger FILE]\n",
                  client::kOptionsUsage);
     return 2;
   }
@@ -354,6 +354,8 @@ int main(int argc, char** argv) {
 
   rt::Subscription places;
   if (!args.places.empty()) places = topPlaces(program, args.places);
+  rt::Subscription guide;
+  if (!args.guide.empty()) guide = road::guideTrace(program, args.guide);
   rt::Subscription held;
   if (!args.ledger.empty()) held = ledger(program, args.ledger);
 

@@ -201,6 +201,42 @@ void road(benchmark::State& state, bool manualClock, Route route = Route::Fight)
   fs::remove_all(root);
 }
 
+// The start to the login window on the real clock, with a fresh data folder (a new player's first start:
+// the settings made, the opening video played) or with the folder the run before left.
+void toLoginWindow(benchmark::State& state, bool fresh) {
+  const fs::path root = fs::temp_directory_path() / ("road_login_bench_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root);
+  road_testing::Server server(road_testing::samplePlayer(), root / "player-state.json");
+  road_testing::install(root, server);
+  const char* client = std::getenv("ROAD_CLIENT");
+  const std::string command = std::string(client ? client : ROAD_BINARY) + " --headless --until-login --frames 8000" +
+                              " --install-dir " + (root / "install").string() + " --data-dir " +
+                              (root / "data").string() + " --log-file " + (root / "client.log").string() + " > " +
+                              (root / "client.out").string() + " 2>&1";
+  if (!fresh && std::system(command.c_str()) != 0) state.SkipWithError("the start did not reach the login window");
+  for (auto _ : state) {
+    if (fresh) {
+      state.PauseTiming();
+      fs::remove_all(root / "data");
+      state.ResumeTiming();
+    }
+    const int status = std::system(command.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the start did not reach the login window");
+      break;
+    }
+  }
+  if (std::getenv("ROAD_BENCH_KEEP"))
+    copyIfThere(root / "client.log", fs::temp_directory_path() / (fresh ? "road-first-start.log" : "road-later-start.log"));
+  server.stop();
+  fs::remove_all(root);
+}
+void BM_FirstStartToLoginWindow(benchmark::State& state) { toLoginWindow(state, true); }
+BENCHMARK(BM_FirstStartToLoginWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_LaterStartToLoginWindow(benchmark::State& state) { toLoginWindow(state, false); }
+BENCHMARK(BM_LaterStartToLoginWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_RoadFromStartThroughTheFightAndHome(benchmark::State& state) { road(state, true); }
 BENCHMARK(BM_RoadFromStartThroughTheFightAndHome)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -5,12 +5,21 @@
 // time stamps in milliseconds (above the 29-bit integer range, so they travel as doubles), repeating and
 // unique ASCII and Chinese texts, a boolean and a small nested object. With AMF3_TABLE_OUT naming a file,
 // its bytes are written there for bench/value/amf3_reference.py, the script decoder it is compared with.
+//
+// `keptRows` keeps one row of each of 1,000 decodes of the mixed table: `kept_MB` is the heap those rows
+// hold then, `own_MB` what copies of the same rows made outside a decode hold (every block the heap's),
+// and `rss_after_MB` the resident memory once everything is let go (against `rss_before_MB`).
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/ProcessMemory.h"
 #include "engine/value/Amf3.h"
@@ -120,6 +129,53 @@ void table(benchmark::State& state) {
   decodeBytes(state, bytes);
 }
 
+size_t heapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+double residentMB() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+void keptRows(benchmark::State& state) {
+  const auto bytes = rt::amf3Encode(makeMixedTable(0));
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kDecodes = 10;  // the sanitizer build's smoke run keeps to the path, not the figure
+#else
+  constexpr int kDecodes = 1000;
+#endif
+  for (auto _ : state) {
+    const double rssBefore = residentMB();
+    const size_t base = heapInUse();
+    std::vector<rt::Value> kept;
+    kept.reserve(kDecodes);
+    for (int i = 0; i < kDecodes; ++i) {
+      auto table = rt::amf3Decode(bytes);
+      if (!table.ok()) return state.SkipWithError(table.status().toString().c_str());
+      kept.push_back(table->asArray()->items()[static_cast<size_t>(i * 7 % kRows)]);
+    }
+    const size_t keptHeap = heapInUse() - base;
+    // The same rows, each made anew from its own bytes: a small input takes the heap alone.
+    const size_t beforeCopies = heapInUse();
+    std::vector<rt::Value> copies;
+    copies.reserve(kDecodes);
+    for (const auto& row : kept) copies.push_back(*rt::amf3Decode(rt::amf3Encode(row)));
+    const size_t ownHeap = heapInUse() - beforeCopies;
+    kept.clear();
+    copies.clear();
+    kept.shrink_to_fit();
+    copies.shrink_to_fit();
+    state.counters["kept_MB"] = static_cast<double>(keptHeap) / 1e6;
+    state.counters["own_MB"] = static_cast<double>(ownHeap) / 1e6;
+    state.counters["rss_before_MB"] = rssBefore;
+    state.counters["rss_after_MB"] = residentMB();
+  }
+}
+
 }  // namespace
 
 // Argument 0: anonymous rows (dynamic traits); 1: typed rows (sealed traits); 2: anonymous rows with two
@@ -127,3 +183,4 @@ void table(benchmark::State& state) {
 BENCHMARK(encode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(decode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(table)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(keptRows)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -203,6 +203,7 @@ Result<Value> Amf3Reader::read() {
   strings_.reserve(std::min<size_t>((data_.size() - pos_) / 32, size_t{1} << 16));
   depth_ = 0;
   copied_ = 0;
+  rowDepth_ = SIZE_MAX;
   const size_t start = pos_;
   std::optional<internal::SlabScope> slabs;
   if (data_.size() - pos_ >= kSlabbedInput) slabs.emplace();
@@ -417,9 +418,22 @@ Value Amf3Reader::readArray() {
   checkCount(dense, 1, "array");
   auto& items = array->items();
   items.reserve(dense);
-  for (uint32_t i = 0; i < dense; ++i)
-    if (!readScalarInto(items)) items.push_back(readValue());
+  if (startsRows()) {
+    for (uint32_t i = 0; i < dense; ++i) {
+      internal::beginSlabUnit();
+      if (!readScalarInto(items)) items.push_back(readValue());
+    }
+  } else {
+    for (uint32_t i = 0; i < dense; ++i)
+      if (!readScalarInto(items)) items.push_back(readValue());
+  }
   return array;
+}
+
+bool Amf3Reader::startsRows() {
+  if (!internal::cuttingSlabs()) return false;
+  rowDepth_ = std::min(rowDepth_, depth_);
+  return depth_ <= rowDepth_;
 }
 
 Value Amf3Reader::readObject() {
@@ -618,8 +632,11 @@ Value Amf3Reader::readVector(uint8_t marker) {
       array->setVector(Array::VectorKind::Object, fixed, readString());
       checkCount(count, 1, "object vector");
       items.reserve(count);
-      for (uint32_t i = 0; i < count; ++i)
+      const bool rows = startsRows();
+      for (uint32_t i = 0; i < count; ++i) {
+        if (rows) internal::beginSlabUnit();
         if (!readScalarInto(items)) items.push_back(readValue());
+      }
       break;
     }
   }

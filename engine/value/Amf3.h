@@ -142,6 +142,10 @@ class Amf3Reader {
   size_t pos_ = 0;
   size_t depth_ = 0;
   size_t copied_ = 0;
+  // In a slabbed read, the depth of the shallowest array met so far: each element of an array no deeper is
+  // a row, cut from slabs of its own.
+  size_t rowDepth_ = SIZE_MAX;
+  bool startsRows();
   size_t copyBudget_;
   std::vector<std::string_view> strings_;
   // The object table. A container the graph holds is entered by address only, so the table costs no

@@ -1,5 +1,6 @@
 #include "engine/value/Slabs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <new>
@@ -10,19 +11,19 @@ namespace {
 constexpr size_t kAlign = alignof(std::max_align_t);
 constexpr size_t rounded(size_t bytes) { return (bytes + kAlign - 1) & ~(kAlign - 1); }
 
-std::atomic<size_t> held{0};
+std::atomic<size_t> heldBytes{0};
 
 struct Slab {
-  static constexpr size_t kBytes = size_t{64} << 10;
   // Its blocks, and one while it is its thread's slab to cut from.
-  std::atomic<uint32_t> live{1};
+  uint32_t live = 1;
+  size_t bytes = 0;
   char* next = nullptr;
   char* end = nullptr;
   void release() noexcept {
-    if (live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    if (--live == 0) {
+      heldBytes.fetch_sub(bytes, std::memory_order_relaxed);
       this->~Slab();
       ::operator delete(this);
-      held.fetch_sub(1, std::memory_order_relaxed);
     }
   }
 };
@@ -30,14 +31,22 @@ struct Slab {
 // A block starts with the slab it was cut from, null for the heap's.
 constexpr size_t kHeader = rounded(sizeof(Slab*));
 constexpr size_t kMaxCut = 2048;
+constexpr size_t kSlabHead = rounded(sizeof(Slab));
+// Bounds of a slab: a unit's first is its row's room (the last row's bytes and a quarter more for rows a
+// little larger); one that runs out is followed by one twice as large, up to the largest.
+constexpr size_t kFirstSlab = size_t{4} << 10, kSmallestSlab = 512, kLargestSlab = size_t{64} << 10;
 
 struct Cutter {
   Slab* slab = nullptr;
   int scopes = 0;
-  ~Cutter() {
+  size_t unitBytes = 0;  // cut since the unit began
+  size_t nextSlab = kFirstSlab;
+  size_t unitSlab = kFirstSlab;
+  void drop() noexcept {
     if (slab) slab->release();
     slab = nullptr;
   }
+  ~Cutter() { drop(); }
 };
 thread_local Cutter cutter;
 
@@ -45,9 +54,23 @@ thread_local Cutter cutter;
 
 SlabScope::SlabScope() { ++cutter.scopes; }
 
-SlabScope::~SlabScope() { --cutter.scopes; }
+SlabScope::~SlabScope() {
+  if (--cutter.scopes > 0) return;
+  cutter.drop();
+  cutter.unitBytes = 0;
+  cutter.nextSlab = cutter.unitSlab = kFirstSlab;
+}
 
 bool cuttingSlabs() { return cutter.scopes > 0; }
+
+void beginSlabUnit() {
+  if (cutter.unitBytes == 0) return;  // nothing cut since the last: the slab is still this unit's
+  cutter.unitSlab =
+      std::clamp(rounded(kSlabHead + cutter.unitBytes + cutter.unitBytes / 4), kSmallestSlab, kLargestSlab);
+  cutter.nextSlab = cutter.unitSlab;
+  cutter.unitBytes = 0;
+  cutter.drop();
+}
 
 void* cutSlabBlock(size_t bytes) {
   bytes = kHeader + rounded(bytes);
@@ -58,16 +81,20 @@ void* cutSlabBlock(size_t bytes) {
   }
   Slab*& slab = cutter.slab;
   if (!slab || static_cast<size_t>(slab->end - slab->next) < bytes) {
-    if (slab) slab->release();
-    auto* raw = static_cast<char*>(::operator new(Slab::kBytes));
+    cutter.drop();
+    const size_t size = std::max(cutter.nextSlab, kSlabHead + bytes);
+    cutter.nextSlab = std::min(cutter.nextSlab * 2, kLargestSlab);
+    auto* raw = static_cast<char*>(::operator new(size));
     slab = new (raw) Slab();
-    held.fetch_add(1, std::memory_order_relaxed);
-    slab->next = raw + rounded(sizeof(Slab));
-    slab->end = raw + Slab::kBytes;
+    slab->bytes = size;
+    heldBytes.fetch_add(size, std::memory_order_relaxed);
+    slab->next = raw + kSlabHead;
+    slab->end = raw + size;
   }
   char* block = slab->next;
   slab->next += bytes;
-  slab->live.fetch_add(1, std::memory_order_relaxed);
+  ++slab->live;
+  cutter.unitBytes += bytes;
   *reinterpret_cast<Slab**>(block) = slab;
   return block + kHeader;
 }
@@ -78,6 +105,6 @@ void releaseSlabBlock(void* block) noexcept {
   else ::operator delete(start);
 }
 
-size_t slabsHeld() { return held.load(std::memory_order_relaxed); }
+size_t slabBytesHeld() { return heldBytes.load(std::memory_order_relaxed); }
 
 }  // namespace rt::internal

@@ -3,8 +3,14 @@
 // A table's rows are made together and mostly go together: a cut costs a pointer's move where the
 // allocator would sort and merge free blocks. A slab goes back to the heap when its last block does.
 //
-// Blocks are cut only on a thread inside a SlabScope, and may be let go on any thread. The thread keeps its
-// last slab from one scope to the next, so that many small reads of one large input share slabs.
+// Each row of a table (a unit) is cut from slabs of its own, sized by the row before it, so that a row
+// kept from a table pins about its own size, not its neighbours'. Nothing outlives the scope: once the
+// outermost SlabScope of a thread ends, the slabs are held by their blocks alone, and a table let go
+// hands all of them back (the allocator may then give its top back to the system).
+//
+// Blocks are cut only on a thread inside a SlabScope. A slab's count is no more thread-safe than the
+// value graph its blocks belong to: let a graph go on one thread at a time (another than the one that cut
+// it once that one is done with it, a thread joined).
 
 #include <cstddef>
 
@@ -20,12 +26,15 @@ class SlabScope {
 
 // True inside a SlabScope on this thread.
 bool cuttingSlabs();
+// The blocks cut from here on are the next unit's (a table's next row); only while cuttingSlabs().
+void beginSlabUnit();
 // A block of `bytes`, aligned as the heap's; only while cuttingSlabs(). One above 2 KiB is the heap's (a
 // few of them would leave much of a slab's end unused), let go of the same way.
 void* cutSlabBlock(size_t bytes);
 // Lets go of a block cutSlabBlock gave.
 void releaseSlabBlock(void* block) noexcept;
-// Slabs alive on every thread: each thread's one to cut from, and those some block still holds.
-size_t slabsHeld();
+// Bytes of the slabs alive on every thread: those some block still holds, and each thread's one to cut
+// from.
+size_t slabBytesHeld();
 
 }  // namespace rt::internal

@@ -69,6 +69,16 @@ void loginLost(const std::string& content) {
   showPrompt(dialog);
 }
 
+// A prompt of language texts whose one button only closes it.
+void plainPrompt(const std::string& title, const std::string& content, const std::string& button) {
+  PromptOptions dialog;
+  dialog.title = lang(title);
+  dialog.content = lang(content);
+  dialog.canClose = true;
+  dialog.yes = PromptButton{lang(button), nullptr};
+  showPrompt(dialog);
+}
+
 }  // namespace
 
 RT_CLASS_WIDE_STATE(forgetInstance);
@@ -392,12 +402,13 @@ void AllData::socketUnusable() {
 }
 
 void AllData::outcomeUnknown() {
-  PromptOptions dialog;
-  dialog.title = lang(game::control::keys::kOutcomeUnknownTitle);
-  dialog.content = lang(game::control::keys::kOutcomeUnknownContent);
-  dialog.canClose = true;
-  dialog.yes = PromptButton{lang(game::control::keys::kOutcomeUnknownOk), nullptr};
-  showPrompt(dialog);
+  namespace keys = game::control::keys;
+  plainPrompt(keys::kOutcomeUnknownTitle, keys::kOutcomeUnknownContent, keys::kOutcomeUnknownOk);
+}
+
+void AllData::connectFailed() {
+  namespace keys = game::control::keys;
+  plainPrompt(keys::kConnectFailTitle, keys::kConnectFailContent, keys::kConnectFailExit);
 }
 
 void AllData::openStory(int32_t storyId, int32_t battle, const rt::Value& callback, const rt::Value& arguments) {

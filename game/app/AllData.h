@@ -127,6 +127,9 @@ class AllData {
   // The one ending of a request that changes state whose answer was lost: it may have gone through, and the
   // next login shows what it did.
   void outcomeUnknown();
+  // The ending of a request that changes state of which nothing was sent: the connection's failure, in
+  // the words of its connect alert.
+  void connectFailed();
   // Opens the story pop-up with its four arguments.
   void openStory(int32_t storyId, int32_t battle, const rt::Value& callback = rt::Value(),
                  const rt::Value& arguments = rt::Value());

@@ -29,6 +29,7 @@ game::control::FetchHooks fetchHooks() {
   hooks.read = tables;
   hooks.unusableReplyAlert = [] { AllData::getInstance().socketUnusable(); };
   hooks.outcomeUnknown = [] { AllData::getInstance().outcomeUnknown(); };
+  hooks.connectFailed = [] { AllData::getInstance().connectFailed(); };
   return hooks;
 }
 

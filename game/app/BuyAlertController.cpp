@@ -36,6 +36,7 @@ std::shared_ptr<Controller> makeControlBuyAlert(MainFrame& frame, ControllerStar
   hooks.socketError = [](uint32_t code) { AllData::getInstance().socketError(code); };
   hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
   hooks.outcomeUnknown = [] { AllData::getInstance().outcomeUnknown(); };
+  hooks.connectFailed = [] { AllData::getInstance().connectFailed(); };
   return std::make_shared<HeldBuyAlert>(game::control::ControlBuyAlert::create(all.info(), all.sys(), std::move(hooks)));
 }
 

@@ -32,6 +32,8 @@
 #include "game/app/StageLayout.h"
 #include "game/app/StartupControllers.h"
 #include "game/app/StartupWiring.h"
+#include "game/app/HeldController.h"
+#include "game/control/ControlSocket.h"
 #include "game/control/ControlUserLoad.h"
 #include "game/control/Scene.h"
 #include "game/model/ItemNames.h"
@@ -48,6 +50,7 @@
 #include "lib/device/NetworkMAC.h"
 #include "lib/file/AMFFile.h"
 #include "lib/file/AMFFileListConfig.h"
+#include "lib/file/GBitmapData.h"
 #include "lib/file/GFile.h"
 #include "lib/file/GPackage.h"
 #include "lib/http/HTTPBase.h"
@@ -257,6 +260,12 @@ void MainFrame::makeLoginHandlers() {
 }
 
 bool MainFrame::clearUserInfo() {
+  // A player's session ends here: what it still had queued or under way must not go out, with the cleared
+  // player's id, nor answer into the next login. Before any player entered there is no session to end: the
+  // login's own requests go on.
+  if (AllData::getInstance().info().user().id() != 0)
+    if (auto socket = controllerAs<Held<game::control::ControlSocket>>("controlSocket"); socket && socket->held())
+      socket->held()->endSession();
   makeLoginHandlers();
   if (!neighbours_.userLoad) return false;
   neighbours_.userLoad->clearUserInfo();
@@ -561,7 +570,13 @@ void MainFrame::loaderLanguage() {
       auto s = weak.lock();
       auto packs = s ? s->dataPacks() : nullptr;
       auto set = packs ? (downloaded ? packs->gfile() : packs->gBase()) : nullptr;
-      return set && set->getPath(path) ? set->getPathObj(path) : rt::Value::null();
+      auto node = set ? set->getPath(path) : nullptr;
+      if (!node) return rt::Value::null();
+      rt::Value found = set->getPathObj(path);
+      // A language image is drawn at once, and may be flattened into a card's picture the same frame: one still
+      // waiting for its decoding is decoded now, as the pack's other pictures are.
+      if (auto* picture = dynamic_cast<lib::GBitmapData*>(node.get())) picture->decodeNow();
+      return found;
     });
   }
   auto& sys = AllData::getInstance().sys();

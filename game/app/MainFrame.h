@@ -101,8 +101,9 @@ class MainFrame : public rt::Sprite {
   // The typed neighbours of the controllers and the handlers of the login in progress.
   ShellNeighbours& neighbours() { return neighbours_; }
   const ShellNeighbours& neighbours() const { return neighbours_; }
-  // Clears the previous player's data for the next login: his handlers are dropped and made anew, then
-  // the day-change controller wipes the player's state. False when that controller was not made.
+  // Clears the previous player's data for the next login: the requests of his session end unheard, his
+  // handlers are dropped and made anew, then the day-change controller wipes the player's state. False when
+  // that controller was not made.
   bool clearUserInfo();
 
   // A controller by its field name, or null (not created, or not landed yet).

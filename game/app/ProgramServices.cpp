@@ -230,6 +230,10 @@ void ProgramServices::outcomeUnknown() {
   if (auto* all = root()) all->outcomeUnknown();
 }
 
+void ProgramServices::connectFailed() {
+  if (auto* all = root()) all->connectFailed();
+}
+
 void ProgramServices::buyCardBag(int32_t price) {
   auto frame = frameOfRoot();
   auto held = frame ? frame->controllerAs<HeldBuyAlert>("controlBuyAlert") : nullptr;

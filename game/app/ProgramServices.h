@@ -86,6 +86,7 @@ class ProgramServices {
   void socketError(uint32_t result);
   void socketUnusable();
   void outcomeUnknown();
+  void connectFailed();
 
   // The prompt catalogue's card-bag purchase at the price the screen showed; logged when there is no
   // catalogue yet.

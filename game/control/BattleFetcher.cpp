@@ -50,12 +50,13 @@ void BattleFetcher::complete() {
   closeConnection();
 }
 
-void BattleFetcher::failed() {
+void BattleFetcher::failed(bool mayHaveBegun) {
   // No battle follows: nothing may go on waiting for its end (the daily reset, the polls).
   info_.game().setInGame(false);
   rt::Function fail = failed_;
   if (callbacksOnce_) done_ = failed_ = rt::Function();
-  if (fail) fail();
+  const rt::Value said[] = {rt::Value(mayHaveBegun)};
+  if (fail) fail(rt::Args(said, 1));
 }
 
 void BattleFetcher::socketError(uint32_t code) {
@@ -77,7 +78,8 @@ void BattleFetcher::unusableReply() {
 void BattleFetcher::fetchFault(const RequestFault& fault, std::string_view wrongIdLine, std::string_view replyName,
                                const std::function<void(uint32_t)>& onRefused) {
   if (reactToWrongId(fault, this, wrongIdLine, hooks_.socketIdError)) {
-    failed();
+    // The session has ended under the login window: nothing of the fight may follow, not even a retry.
+    info_.game().setInGame(false);
   } else if (fault.refused()) {
     if (onRefused) {
       onRefused(fault.result);
@@ -89,6 +91,9 @@ void BattleFetcher::fetchFault(const RequestFault& fault, std::string_view wrong
     if (fault.why == RequestFailure::ShortBody)
       frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "战斗回复不完整: " + std::string(replyName));
     if (hooks_.outcomeUnknown) hooks_.outcomeUnknown();
+    failed(true);
+  } else if (fault.changeNeverSent()) {
+    if (hooks_.connectFailed) hooks_.connectFailed();
     failed();
   } else if (fault.why == RequestFailure::ShortBody) {
     frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "战斗回复不完整: " + std::string(replyName));

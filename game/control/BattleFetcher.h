@@ -2,8 +2,8 @@
 // BattleFetcher: the life of a battle fetch that its four kinds (campaign, duel, stronghold, world boss)
 // share: the bridge key it registers, the caller's completion and failure callbacks, and the endings.
 // Every run ends in exactly one of its callbacks, or, where the game shows something else instead (a
-// stronghold taken without a fight), with the in-battle flag cleared: nothing waits for a battle that never
-// comes. Every failure says so in one alert, the caller's screen stays as it was.
+// stronghold taken without a fight, the login window after a reply of another id), with the in-battle flag
+// cleared: nothing waits for a battle that never comes. Every failure says so in one alert, the caller's screen stays as it was.
 //
 // EXAMPLE (a kind):
 //   class ControlWorldBoss : public BattleFetcher {
@@ -45,6 +45,8 @@ struct FetchHooks {
   std::function<void()> unusableReplyAlert;
   // A fight's start whose answer was lost: the fight may have begun on the server (AllData.outcomeUnknown).
   std::function<void()> outcomeUnknown;
+  // A fight's start of which nothing was sent: the connection failed (AllData.connectFailed).
+  std::function<void()> connectFailed;
 };
 
 class BattleFetcher : public rt::NativeObject {
@@ -68,8 +70,10 @@ class BattleFetcher : public rt::NativeObject {
 
   // The completion callback, then the connection asked to close.
   void complete();
-  // The failure path: the in-battle flag cleared, then the failure callback.
-  void failed();
+  // The failure path: the in-battle flag cleared, then the failure callback, with one argument: true when
+  // the fight may have begun on the server (a start whose answer was lost), which a caller that would
+  // fetch again on its own must not do.
+  void failed(bool mayHaveBegun = false);
   // The result-code alert.
   void socketError(uint32_t code);
   // The refusal of a fight's start: the result-code alert, then the failure path.
@@ -79,7 +83,8 @@ class BattleFetcher : public rt::NativeObject {
 
   // Sends one request of the fetch; the accepted reply goes to `onAccepted`. A refusal goes to `onRefused`
   // with the server's code; a reply of another id logs `wrongIdLine` with both ids and reopens the login
-  // window; a short body is logged and alerted; each of those and a lost request end in the failure path.
+  // window, and no callback runs; a short body is logged and alerted; each of the others and a lost request
+  // end in the failure path.
   // Nothing reaches a fetcher that has gone. A reply `isCopy` tells as a copy of one taken before is dropped
   // and the request waits on for its own.
   template <typename Rq>

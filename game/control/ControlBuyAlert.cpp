@@ -281,8 +281,12 @@ void ControlBuyAlert::successAlert(std::string_view field, std::string_view titl
   present(field, title, text(content), true, {{"GZD00009", {}}});
 }
 
-void ControlBuyAlert::purchaseLost() {
-  if (hooks_.outcomeUnknown) hooks_.outcomeUnknown();
+void ControlBuyAlert::purchaseLost(const RequestFault& fault) {
+  if (fault.changeNeverSent()) {
+    if (hooks_.connectFailed) hooks_.connectFailed();
+  } else if (hooks_.outcomeUnknown) {
+    hooks_.outcomeUnknown();
+  }
 }
 
 void ControlBuyAlert::failureAlert() { present("buyFailed", "GZD00017", text("GZD00019"), true, {{"GZD00009", {}}}); }

@@ -75,6 +75,8 @@ class ControlBuyAlert : public rt::NativeObject {
     std::function<void()> socketIdError;
     // A purchase whose answer was lost: it may have gone through (AllData.outcomeUnknown).
     std::function<void()> outcomeUnknown;
+    // A purchase of which nothing was sent: the connection failed (AllData.connectFailed).
+    std::function<void()> connectFailed;
     // A language text with its values; by default the language pack.
     std::function<std::string(std::string_view id, const std::vector<rt::Value>& values)> text;
   };
@@ -166,7 +168,7 @@ class ControlBuyAlert : public rt::NativeObject {
   void successAlert(std::string_view field, std::string_view title, std::string_view content);
   void failureAlert();
   // A purchase whose answer was lost: its outcome is unknown.
-  void purchaseLost();
+  void purchaseLost(const RequestFault& fault);
   void closeRefusals();
   // Sends a purchase through the request road; the endings reach this catalogue while it lives.
   template <typename Rq>

@@ -74,7 +74,7 @@ void ControlBuyAlert::onStockFault(const Stock& s, const RequestFault& fault) {
   } else {
     errorLine(fault.why == RequestFailure::ShortBody ? std::string(s.failLog) + " (回复不完整)" : std::string(s.failLog));
     // The server may have made the sale: never "failed".
-    purchaseLost();
+    purchaseLost(fault);
   }
 }
 
@@ -122,7 +122,7 @@ void ControlBuyAlert::onCardBagFault(const RequestFault& fault) {
   if (reactToWrongId(fault, this, "购买卡牌上限个数服务器返回错误，包ID没有对应上", hooks_.socketIdError)) return;
   if (fault.lost()) {
     errorLine(fault.why == RequestFailure::ShortBody ? "购买卡牌上限个数的回复不完整" : "购买卡牌上限个数没有回复");
-    purchaseLost();
+    purchaseLost(fault);
     return;
   }
   successAlert(keys::kPromptBuyBag, "GZS00012", "GZS00013");
@@ -177,7 +177,7 @@ void ControlBuyAlert::onGuildWarFault(const RequestFault& fault) {
     if (hooks_.socketError) hooks_.socketError(fault.result);
   } else {
     errorLine(fault.why == RequestFailure::ShortBody ? "购买帮派战的回复不完整" : "购买帮派战错误，请重试！");
-    purchaseLost();
+    purchaseLost(fault);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "frame/time/TimeObj.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_root.h"
+#include "game/model/rules/cards/CampaignChoiceRules.h"
 #include "game/model/rules/cards/CampaignRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -157,13 +158,15 @@ void ControlCopy::getServerInfo(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS
     }
   }
   copy.activityServerInfo().delAll();
-  const double now = nowSeconds();
+  const double now = frame::g::time().getTime();
   for (const auto& activity : *reply.moActivityList) {
     if (!activity) continue;
+    const auto w = model::cards::activityWindow(activity->miActivityID, activity->miRemainStartTime,
+                                                activity->miRemainEndTime, now);
     auto window = model::ActivityServerModel::fromRow(rt::Object::create());
-    window.setActivityID(activity->miActivityID);
-    window.setActivityStartTime(now + activity->miRemainStartTime);
-    window.setActivityEndTime(now + activity->miRemainEndTime);
+    window.setActivityID(w.id);
+    window.setActivityStartTime(w.start);
+    window.setActivityEndTime(w.end);
     copy.activityServerInfo().addItem(window);
   }
 }

@@ -12,6 +12,7 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/ArenaRules.h"
 #include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/rules/progression/ClientVars.h"
 #include "game/model/system_temp.h"
@@ -65,7 +66,7 @@ void ControlPK::onDuelReply(net::SC_PACK_PLAYER_PVP_DUEL_RS& rs, bool paid) {
   publishBattle(battle);
   auto user = info_.user();
   user.setEnergy(static_cast<int32_t>(rs.miCurEnergy));
-  if (paid) user.setRmb(std::max(0.0, user.rmb() - kPaidDuelPrice));
+  if (paid) user.setRmb(std::max(0.0, user.rmb() - static_cast<double>(::model::rules::kPaidDuelIngots)));
   auto pvp = info_.userPVPData();
   const double now = loop_.wallClockMs();
   if (battle->combatResult == 1 || battle->combatResult == 2) {

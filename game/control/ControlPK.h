@@ -37,8 +37,6 @@ class ControlPK : public BattleFetcher {
   RT_CLASS(ControlPK, BattleFetcher, "system.ControlPK")
 
  public:
-  static constexpr double kPaidDuelPrice = 10;
-
   struct Hooks {
     FetchHooks fetch;
     StoreOpponentArmy storeOpponentArmy;

@@ -13,6 +13,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/cards/CampaignChoiceRules.h"
 #include "game/model/rules/cards/CampaignRules.h"
 #include "game/model/rules/progression/ClientVars.h"
 #include "game/net/combat.h"
@@ -147,7 +148,7 @@ bool ControlRound::blessFriend(uint32_t friendId) {
   if (!friendRow) return false;
   int64_t hours = 0;
   if (const ::model::ReadModel* tables = read())
-    hours = ::model::progression::ClientVars(tables->clientVarsConfig()).integer("friendBlessing");
+    hours = ::model::progression::ClientVars(tables->clientVarsConfig()).integer(::model::cards::kFriendBlessing);
   const double nowSeconds = std::floor(loop_.wallClockMs() / 1000.0);
   friendRow->setFriendBlessing(static_cast<uint32_t>(std::max(0.0, nowSeconds + static_cast<double>(hours) * 3600)));
   return true;

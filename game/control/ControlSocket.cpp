@@ -30,10 +30,6 @@ constexpr const char* kTimeTemplate = "2000年01月01日 下午 11:59 星期一 
 
 std::string num(uint64_t v) { return std::to_string(v); }
 
-size_t hashOf(std::span<const uint8_t> bytes) {
-  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
 }  // namespace
 
 std::shared_ptr<ControlSocket> ControlSocket::create(rt::FrameLoop& loop, model::InfoModel info,
@@ -94,7 +90,7 @@ void ControlSocket::push(SocketPacket record) {
   if (!record.request || destroyed_) {
     frame::g::log().pushLog(this, frame::LogType::_Warning, "发送包错误,包内无任何内容!");
     // The caller still hears of it: nothing else will ever answer.
-    if (record.onFail) record.onFail();
+    if (record.onFail) record.onFail(false);
     return;
   }
   queue_.push_back(std::make_shared<SocketItem>(std::move(record)));
@@ -116,6 +112,23 @@ void ControlSocket::destroy() {
   close();
   if (item) item->fail("connection destroyed");
   for (const auto& d : dropped) d->fail("connection destroyed");
+}
+
+void ControlSocket::endSession() {
+  if (destroyed_) return;
+  std::deque<std::shared_ptr<SocketItem>> dropped;
+  dropped.swap(queue_);
+  auto item = item_;
+  const bool pending = item && !item->ended();
+  if (!pending && dropped.empty()) return;
+  frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
+                          "Socket 会话结束,放弃请求 : " + num(dropped.size() + (pending ? 1 : 0)));
+  dismissAlert();
+  close();
+  // The writes it owed are answered on no connection of the next session.
+  owed_.clear();
+  if (pending) item->drop("session ended");
+  for (const auto& d : dropped) d->drop("session ended");
 }
 
 bool ControlSocket::connected() const { return socket_ && socket_->connected(); }
@@ -321,6 +334,7 @@ void ControlSocket::pushThisItem() {
     failItem("body too large");
     return;
   }
+  item_->markWritten();
   try {
     const auto head = encodePackageHead(bytes.size(), static_cast<uint16_t>(id), saveIp_, savePort_, info_.user().id());
     socket_->socket().writeBytes(std::span<const uint8_t>(head));
@@ -360,129 +374,6 @@ void ControlSocket::replyTimedOut() {
   const bool resend = item_->failures < item_->flags().repeat;
   if (item_->flags().closeWhenDone || resend || reader_.buffered() > 0) close();
   failed(FailKind::Timeout);
-}
-
-// ---- Receiving
-
-void ControlSocket::dataHandler() {
-  doTime_ = loop_.now();
-  if (!socket_ || socket_->bytesAvailable() == 0) return;
-  auto keep = sharedAs(this);
-  scratch_.clear();
-  socket_->readBytes(scratch_, 0, 0);
-  reader_.append(scratch_.data());
-  // A handler may close or replace the connection; then the rest of the bytes are gone with it.
-  const lib::SocketBata* current = socket_.get();
-  while (socket_ && socket_.get() == current && takeMessage()) {
-  }
-}
-
-bool ControlSocket::takeMessage() {
-  const auto status = reader_.next();
-  if (status == PackageReader::Status::NeedMore) {
-    if (reader_.buffered() > 0)
-      frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
-                              "↓↓↓ ID : 0 " + addressText() + " size:" + num(reader_.buffered()) + "/" +
-                                  num(reader_.declared()));
-    return false;
-  }
-  if (status == PackageReader::Status::Corrupt) {
-    frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
-                            "Socket 包头长度错误 : " + num(reader_.declared()) + " " + addressText());
-    const bool inFlight = item_ && !item_->ended() && !alert_ && item_->awaitsReply();
-    close();
-    if (inFlight) failed(FailKind::Io);
-    return false;
-  }
-  const PackageHead head = reader_.head();
-  auto user = info_.user();
-  const bool foreignUser = head.id == 6 && head.userId != user.id();
-  // The port token follows every reply the server sends, one that is dropped below included; a reply that
-  // serves another user gives none.
-  if (!foreignUser) takePortToken(head.portToken);
-  const bool awaited = item_ && !item_->ended() && item_->awaitsReply();
-  const bool own = awaited && head.id == item_->replyId();
-  // A message while nothing is awaited, or begun before the request in hand was written, answers something
-  // else; so does another id that an earlier write still awaits (a late answer to a request re-sent or
-  // ended without it) or that repeats a reply taken (a server's copy). Any other id goes to the handler,
-  // whose id check decides.
-  const bool earlier = !awaited || reader_.stale();
-  if ((earlier || !own) && (settleOwed(head.id) || earlier || repeatsTaken(head.id))) {
-    frame::g::log().pushLog(this, frame::LogType::_Warning,
-                            "Socket 丢弃不属于当前请求的包 : ID : " + num(head.id) + " size:" + num(reader_.body().size()));
-    return true;
-  }
-  auto body = lib::CustomByteArray::create();
-  body->setEndian(rt::Endian::Little);
-  body->writeBytes(reader_.body());
-  body->setPosition(0);
-  const ReplyCopy copy = item_->isCopy(head.id, *body);
-  // A repeat with no reply behind it is the request's own: a genuine reply may match an earlier one.
-  if (copy == ReplyCopy::Stale || (copy == ReplyCopy::Repeat && reader_.nextWholeId() == head.id)) {
-    // Its own reply is still to come: the reply timer keeps running for it.
-    frame::g::log().pushLog(this, frame::LogType::_Warning,
-                            "Socket 丢弃重复的回复 : ID : " + num(head.id) + " size:" + num(body->length()));
-    return true;
-  }
-  body->setPosition(0);
-  settleOwed(static_cast<uint16_t>(item_->replyId()));
-  rememberTaken(head.id);
-  if (own && head.id == 2 && head.addressToken != saveIp_) {
-    frame::g::log().pushLog(this, frame::LogType::_Warning, "包头IP由 " + num(saveIp_) + " 改为:" + num(head.addressToken));
-    saveIp_ = head.addressToken;
-  }
-  if (own && head.id == 4) user.setId(head.userId);
-  if (foreignUser) {
-    frame::g::log().pushLog(this, frame::LogType::_Warning,
-                            "Socket 进入游戏的用户不符 : " + num(head.userId) + " != " + num(user.id()));
-    auto item = item_;
-    close();  // this connection serves another user
-    if (hooks_.socketIdError) hooks_.socketIdError();
-    item->fail("another user");
-    run();
-    return false;
-  }
-  inFlight_ = false;
-  replyTimer_.reset();
-  closeWaiting();
-  if (frame::g::log().isLog)
-    frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
-                            "↓ ID : " + num(head.id) + " " + addressText() + " size:" + num(body->length()));
-  dismissAlert();
-  auto item = item_;
-  item->reply(head.id, std::move(body));
-  run();
-  return true;
-}
-
-bool ControlSocket::settleOwed(uint16_t replyId) {
-  const double since = loop_.now() - kLateReplyMs;
-  std::erase_if(owed_, [since](const Owed& o) { return o.at < since; });
-  auto it = std::find_if(owed_.begin(), owed_.end(), [replyId](const Owed& o) { return o.replyId == replyId; });
-  if (it == owed_.end()) return false;
-  owed_.erase(it);
-  return true;
-}
-
-bool ControlSocket::repeatsTaken(uint16_t id) const {
-  const auto body = reader_.body();
-  const double since = loop_.now() - kLateReplyMs;
-  return std::any_of(taken_.begin(), taken_.end(), [&](const Taken& t) {
-    return t.at >= since && t.id == id && t.size == body.size() && t.hash == hashOf(body);
-  });
-}
-
-void ControlSocket::rememberTaken(uint16_t id) {
-  constexpr size_t kKept = 4;
-  const auto body = reader_.body();
-  taken_.push_back({id, body.size(), hashOf(body), loop_.now()});
-  if (taken_.size() > kKept) taken_.pop_front();
-}
-
-void ControlSocket::takePortToken(uint16_t token) {
-  if (token == savePort_) return;
-  frame::g::log().pushLog(this, frame::LogType::_Warning, "端口IP由 " + num(savePort_) + " 改为:" + num(token));
-  savePort_ = token;
 }
 
 // ---- Failures

@@ -8,11 +8,11 @@
 // from the old one, a bogus frame or the late reply, would otherwise swallow the new reply.
 //
 // Every request ends exactly once (SocketItem): its reply handler, or its failure handler, and then the
-// queue moves on. A reply of another id than the one awaited goes to the reply handler, whose id check
-// decides; the connection drops only what it can tell is no answer to the request in hand: a message while
-// none is awaited, one that began before the request was written, an answer that an earlier write still
-// awaited (a request re-sent, or ended without its reply), a copy of a reply taken in the last minute, and
-// a copy the request's owner tells (isCopy). A request that asked for the failure alert waits for the player's choice there: Yes
+// queue moves on; the requests of a player's session that ended end without either (endSession). A reply of another id than the one awaited goes to the reply handler, whose id check
+// decides; the connection drops only what it can tell is no answer to the request in hand (Drop, named in
+// the log line): a message while none is awaited, one that began before the request was written, an answer
+// that an earlier write still awaited (a request re-sent, or ended without its reply), a copy of one of the
+// last replies taken as an answer, and a copy the request's owner tells (isCopy). A request that asked for the failure alert waits for the player's choice there: Yes
 // sends it again, Exit gives up, which fails it and every request still queued.
 //
 // EXAMPLE:
@@ -64,8 +64,8 @@ class ControlSocket : public rt::NativeObject {
   static constexpr int kConnectRetries = 3;
   static constexpr double kReplyTimeoutMs = 15000;
   static constexpr double kIdleMs = 60000;
-  // How long a written request's answer, and a copy of a reply taken, are looked out for after their
-  // request has moved on.
+  // How long a written request's answer is looked out for after its request has moved on. A copy of a
+  // reply taken is told however late it comes: the last four taken are kept.
   static constexpr double kLateReplyMs = 60000;
 
   // What the shell provides beyond the models; every member has a working default.
@@ -94,6 +94,10 @@ class ControlSocket : public rt::NativeObject {
   void noRunClose();
   // Unregisters the bridges and closes; queued requests fail.
   void destroy();
+  // The player's session has ended (the login screen came up again): every request of it, queued, in hand,
+  // or waiting in the retry alert, ends without calling either handler, and the connection closes, so that
+  // nothing of it is sent, or answered, for the player who comes next.
+  void endSession();
 
   // The request in hand (it stays after it ended until the next one is taken) and the queue behind it.
   const std::shared_ptr<SocketItem>& item() const { return item_; }
@@ -112,6 +116,14 @@ class ControlSocket : public rt::NativeObject {
 
  private:
   enum class FailKind : uint8_t { Io, Timeout };
+  // Why a message is dropped instead of handed to the request in hand.
+  enum class Drop : uint8_t {
+    None,
+    NothingAwaited,    ///< no request in hand awaits a reply
+    BeganBeforeWrite,  ///< its first bytes came before the request in hand was written
+    LateAnswer,        ///< an earlier write, re-sent or ended without it, still awaited this id
+    CopyOfTaken,       ///< id and body of a reply already taken as its request's answer
+  };
 
   void registerBridges();
   void onSendBridge(rt::Args args);
@@ -127,10 +139,15 @@ class ControlSocket : public rt::NativeObject {
   void dataHandler();
   // False when the stream is unusable and the connection was closed.
   bool takeMessage();
-  void takePortToken(uint16_t token);
-  // Whether a write within kLateReplyMs still awaits an answer of `replyId`; forgets that one write.
-  bool settleOwed(uint16_t replyId);
-  // Whether the message just read repeats, id and body, a reply taken within kLateReplyMs.
+  // Why the message just read, of id `id`, answers something else than the request in hand; None when
+  // it goes to the request's reply handler. Forgets the writes whose answers are no longer looked out for.
+  Drop dropReason(uint16_t id);
+  static std::string_view dropText(Drop drop);
+  // The address token of reply 2, the user id of reply 4 and the port token of every message.
+  void takeHeaderValues(const PackageHead& head);
+  // One write awaiting an answer of `replyId` has its answer.
+  void forgetOwed(uint16_t replyId);
+  // Whether the message just read repeats, id and body, one of the last replies taken as an answer.
   bool repeatsTaken(uint16_t id) const;
   void rememberTaken(uint16_t id);
   void closeHandler();
@@ -178,7 +195,6 @@ class ControlSocket : public rt::NativeObject {
     uint16_t id;
     size_t size;
     size_t hash;  // of the body
-    double at;
   };
   std::deque<Taken> taken_;  // the last replies handed over, newest last
   bool inFlight_ = false;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
@@ -18,6 +19,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/DailyRecords.h"
+#include "game/model/rules/ValueKinds.h"
 #include "game/model/rules/progression/QuestClaim.h"
 #include "game/net/combat.h"
 #include "game/net/player.h"
@@ -335,14 +337,6 @@ PlayerFacts ControlTask::factsFor(int32_t type) const {
       };
       if (type == 7) p.handInHeld = handInHeld;
       break;
-    case 4: p.silver = rt::toInt32(user.gold()); break;
-    case 10: p.premium = rt::toInt32(user.rmb()); break;
-    case 11: p.prestige = user.prestige(); break;
-    case 12: p.honour = user.honor(); break;
-    case 14: p.friendship = rt::toInt32(user.friendship()); break;
-    case 15: p.power = user.power(); break;
-    case 16: p.energy = user.energy(); break;
-    case 17: p.exp = user.exp(); break;
     case 61: p.boughtPremium = user.buyedRmb(); break;
     case 62: p.loginDays = user.wholeLoginDays(); break;
     case 63: p.loginStreak = user.keepOnLoginDays(); break;
@@ -364,7 +358,10 @@ PlayerFacts ControlTask::factsFor(int32_t type) const {
         return entry ? static_cast<int32_t>(entry->model()) : -1;
       };
       break;
-    default: break;
+    default:
+      if (const auto* row = model::rules::valueKind(type); row && row->holder == model::rules::ValueHolder::Player)
+        p.held[type] = rt::clampedWholeNumber<int64_t>(user.get(row->shown).toNumber());
+      break;
   }
   return p;
 }

@@ -9,19 +9,19 @@
 namespace game::control {
 
 void sendThroughConnection(std::shared_ptr<net::SocketRequest> request, RawReplyHandler onReply,
-                           std::function<void()> onFail, SendFlags flags, RawCopyCheck isCopy) {
+                           FailureHandler onFail, SendFlags flags, RawCopyCheck isCopy) {
   auto packet = std::make_shared<SocketPacket>(std::move(request));
   packet->onReply = [onReply](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
     if (!body) body = lib::CustomByteArray::create();
     if (onReply) onReply(id, *body);
   };
-  packet->onFail = [onFail] {
-    if (onFail) onFail();
+  packet->onFail = [onFail](bool written) {
+    if (onFail) onFail(written);
   };
   packet->flags = flags;
   packet->isCopy = std::move(isCopy);
   const auto answers = frame::g::event().runEventBridge(keys::kSocketSend, rt::Value(std::move(packet)));
-  if (answers.empty() && onFail) onFail();
+  if (answers.empty() && onFail) onFail(false);
 }
 
 bool reactToWrongId(const RequestFault& fault, const frame::LogSource& source, std::string_view line,

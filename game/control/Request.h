@@ -73,12 +73,17 @@ struct RequestFault {
   // whether it changes state.
   bool alertAsked = false;
   bool changesState = false;
+  // For NoReply: whether any of the request may have reached the server (SocketItem::written).
+  bool written = true;
 
   bool refused() const { return why == RequestFailure::Refused; }
   // No reply that could be used came: a body cut off before its last field, or no reply at all.
   bool lost() const { return why == RequestFailure::ShortBody || why == RequestFailure::NoReply; }
   // A request that changes state lost its answer: it may have gone through, and only the server knows.
-  bool outcomeUnknown() const { return changesState && lost(); }
+  bool outcomeUnknown() const { return changesState && lost() && !changeNeverSent(); }
+  // A request that changes state failed before any of it was written: nothing happened on the server, the
+  // connection failed.
+  bool changeNeverSent() const { return changesState && why == RequestFailure::NoReply && !written; }
   // The refusing reply as its class; null for another ending, another class or a refusal cut short.
   template <typename Reply>
   const Reply* refusedReply() const {
@@ -145,7 +150,7 @@ using RawCopyCheck = std::function<ReplyCopy(uint32_t id, lib::CustomByteArray& 
 // Queues the request on the connection's bridge. Without a connection answering it, `onFail` runs at once,
 // so the caller always hears one ending. The step under request(); nothing else calls it.
 void sendThroughConnection(std::shared_ptr<net::SocketRequest> request, RawReplyHandler onReply,
-                           std::function<void()> onFail, SendFlags flags, RawCopyCheck isCopy = {});
+                           FailureHandler onFail, SendFlags flags, RawCopyCheck isCopy = {});
 
 template <typename Rq>
 using AcceptedHandler = std::function<void(typename Rq::Reply& reply)>;
@@ -181,11 +186,12 @@ void request(std::shared_ptr<Rq> rq, RequestOptions options, RequestOwner owner,
         }
         if (onAccepted) onAccepted(reply);
       },
-      [owner, onRefusedOrFailed, alertAsked, changesState] {
+      [owner, onRefusedOrFailed, alertAsked, changesState](bool written) {
         if (owner.gone() || !onRefusedOrFailed) return;
         RequestFault fault{RequestFailure::NoReply, 0, 0, Reply::ID};
         fault.alertAsked = alertAsked;
         fault.changesState = changesState;
+        fault.written = written;
         onRefusedOrFailed(fault);
       },
       options.flags(), std::move(rawCheck));

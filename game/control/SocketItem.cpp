@@ -42,11 +42,18 @@ bool SocketItem::sent() {
   return true;
 }
 
+bool SocketItem::drop(std::string_view why) {
+  if (!end(SocketOutcome::Dropped, why)) return false;
+  record_.onReply = {};
+  record_.onFail = {};
+  return true;
+}
+
 bool SocketItem::fail(std::string_view why) {
   if (!end(SocketOutcome::Failed, why)) return false;
   FailureHandler failed = std::move(record_.onFail);
   record_.onReply = {};
-  if (failed) failed();
+  if (failed) failed(written_);
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // SocketItem: one request of the connection's queue with its handlers and re-send settings. A request ends
-// exactly once: with its reply (the reply handler runs), after its write when no reply is awaited, or with
-// a failure (the failure handler runs). The item remembers that it has ended; a second ending is logged
+// exactly once: with its reply (the reply handler runs), after its write when no reply is awaited, with
+// a failure (the failure handler runs), or dropped with the player's session (neither runs). The item remembers that it has ended; a second ending is logged
 // and ignored, so no path of the connection can run a handler twice or both handlers.
 //
 // SocketPacket is what goes to the connection over the bridge "Socket.发送", its one argument: the request
@@ -23,7 +23,9 @@ namespace game::control {
 
 // Called with the reply's message id and a new little-endian buffer holding the body, positioned at 0.
 using ReplyHandler = std::function<void(uint32_t id, std::shared_ptr<lib::CustomByteArray> body)>;
-using FailureHandler = std::function<void()>;
+// Called once a request has failed. `written`: some of it may have reached the server; false when nothing
+// was (no connection opened, or its body was never built), which the connection knows for sure.
+using FailureHandler = std::function<void(bool written)>;
 // Whether a reply is a copy of one the request's owner has taken before; see SocketItem::isCopy.
 enum class ReplyCopy : uint8_t {
   No,      ///< a reply of its own
@@ -46,6 +48,7 @@ enum class SocketOutcome : uint8_t {
   Replied,  ///< The reply handler ran.
   Sent,     ///< Written; no reply was awaited.
   Failed,   ///< The failure handler ran (or would have, had there been one).
+  Dropped,  ///< Ended with the player's session: neither handler ran.
 };
 
 class SocketPacket : public rt::NativeObject {
@@ -89,12 +92,16 @@ class SocketItem : public rt::NativeObject {
   // is untouched.
   ReplyCopy isCopy(uint32_t id, const lib::CustomByteArray& body) const;
   SocketOutcome outcome() const { return outcome_; }
+  // Set before its bytes go to the wire: a write cut off may still have reached the server.
+  void markWritten() { written_ = true; }
+  bool written() const { return written_; }
   bool ended() const { return outcome_ != SocketOutcome::Pending; }
 
   // Each ends the request and returns true, or, once it has ended, logs and returns false.
   bool reply(uint32_t id, std::shared_ptr<lib::CustomByteArray> body);
   bool sent();
   bool fail(std::string_view why);
+  bool drop(std::string_view why);
 
   std::string nameForLog() const override;
 
@@ -103,6 +110,7 @@ class SocketItem : public rt::NativeObject {
 
   SocketPacket record_;
   SocketOutcome outcome_ = SocketOutcome::Pending;
+  bool written_ = false;
 };
 
 }  // namespace game::control

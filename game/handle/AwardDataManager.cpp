@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Numbers.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/text/HtmlText.h"
 #include "frame/event/EventManage.h"
@@ -21,6 +22,7 @@
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/ItemRules.h"
 #include "game/model/rules/PlayerRecord.h"
+#include "game/model/rules/ValueKinds.h"
 #include "game/net/card.h"
 #include "ui/language/LanguageManage.h"
 
@@ -40,50 +42,19 @@ std::string line(int32_t quality, const std::string& name, std::optional<uint32_
   return out + "<br>";
 }
 
-// The gain field of a value kind; empty for kinds that are skipped.
-std::string_view gainField(uint32_t kind) {
-  switch (kind) {
-    case 4: return "gold";
-    case 10: return "rmb";
-    case 11: return "prestige";
-    case 12: return "honor";
-    case 14: return "friendship";
-    case 15: return "power";
-    case 16: return "energy";
-    case 17: return "exp";
-    case 24: return "bp_jingbi";
-    case 25: return "bp_gongxian";
-    case 13: return "bp_zijin";
-    default: return {};
-  }
-}
-
-// A guild counter moved by a signed amount, kept within its unsigned range.
-uint32_t moved(uint32_t value, int32_t amount) {
-  const int64_t next = static_cast<int64_t>(value) + amount;
-  return next < 0 ? 0u : next > 0xFFFFFFFFll ? 0xFFFFFFFFu : static_cast<uint32_t>(next);
-}
-
-void applyValue(model::InfoModel& info, const model::ReadModel& read, uint32_t kind, int32_t amount) {
-  switch (kind) {
-    case 24: {
-      auto me = info.alliance().me();
-      me.setMoney(moved(me.money(), amount));
-      break;
-    }
-    case 25: {
-      auto me = info.alliance().me();
-      me.setContribution(moved(me.contribution(), amount));
-      break;
-    }
-    case 13: {
-      auto guild = info.alliance();
-      guild.setGold(moved(guild.gold(), amount));
-      break;
-    }
-    default: {
+// A value kind's change on the record that holds it: the player's, his member record or his guild's.
+void applyValue(model::InfoModel& info, const model::ReadModel& read, const model::rules::ValueKind& row,
+                int32_t amount) {
+  auto move = [&](model::BoundView&& holder) {
+    const int64_t now = rt::clampedWholeNumber<int64_t>(holder.get(row.shown).toNumber());
+    holder.set(row.shown, rt::Value(static_cast<double>(model::rules::creditedValue(row, now, amount, {}))));
+  };
+  switch (row.holder) {
+    case model::rules::ValueHolder::Member: move(info.alliance().me()); break;
+    case model::rules::ValueHolder::Guild: move(info.alliance()); break;
+    case model::rules::ValueHolder::Player: {
       auto user = info.user();
-      model::rules::applyAward(user, kind, amount, read);
+      model::rules::applyAward(user, static_cast<uint32_t>(row.kind), amount, read);
     }
   }
 }
@@ -189,11 +160,11 @@ Applied applied(const game::net::Stru_AWARD_INFO& award) {
 
   std::map<std::string, double> sums;
   for (const auto& change : *award.moAwardValueList) {
-    const std::string_view field = gainField(change->miChgPropertyType);
-    if (field.empty()) continue;
-    applyValue(info, read, change->miChgPropertyType, change->miTargetValue);
-    const double sum = (sums[std::string(field)] += change->miTargetValue);
-    gain->set(std::string(field), sum);
+    const model::rules::ValueKind* row = model::rules::valueKind(change->miChgPropertyType);
+    if (!row) continue;
+    applyValue(info, read, *row, change->miTargetValue);
+    const double sum = (sums[std::string(row->gain)] += change->miTargetValue);
+    gain->set(std::string(row->gain), sum);
   }
 
   Groups cardGroups;
@@ -245,16 +216,18 @@ Applied applied(const game::net::Stru_AWARD_INFO& award) {
 
 std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award) { return applied(award).gains; }
 
-std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award, const GainsPanel& panel) {
+std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award, const GainsPanel& panel,
+                                       const PrizePlayer& play) {
   auto [gain, gainedAny] = applied(award);
   if (!gainedAny) return gain;
-  playGains(rt::Value(gain), panel);
+  if (play) play(rt::Value(gain), panel);
+  else playPrizeResult(rt::Value(gain), panel);
   frame::g::log().pushLog(frame::LogSource(panel.on.lock().get()), frame::LogType::_UserAction,
                           std::string(keys::kAwardApplied));
   return gain;
 }
 
-void playGains(const rt::Value& gains, const GainsPanel& panel) {
+void playPrizeResult(const rt::Value& gains, const GainsPanel& panel) {
   if (auto toasts = LoginHandlers::current().needs().toasts.lock())
     toasts->playPrizeResult(gains, panel);
   else

@@ -2,11 +2,13 @@
 // The one road from a reply's reward record to what the player sees: applyAward puts it in the local player
 // state, so the client shows the new values before the next full refresh (value changes to the player and
 // guild records, new cards and items to the player's lists, with their count notices), makes a coloured
-// summary of the cards and items, and plays the gains panel where the caller names one. A screen names its
-// panel with gainsPanel() (ViewSprite.h); a gains record a screen makes itself plays through playGains.
+// summary of the cards and items, and plays the gains panel where the caller names one: through the login
+// handlers' tips controller (playPrizeResult) unless the caller names who plays it. The game's
+// `AwardDataManager.getAwardData` is applyAward with a panel. Screens apply and play through their services
+// (view::applyAward, ScreenServices.h), so a screen test sees the panel.
 //
-// EXAMPLE:
-//   .apply = [panel = gainsPanel({.on = own_})](Rs& rs) { if (rs.moAward) handle::applyAward(*rs.moAward, panel); }
+// EXAMPLE (a handler):
+//   handle::applyAward(*rs.moAward, GainsPanel{.on = container});
 //
 // The gain object has one field per value kind the record names (gold, rmb, prestige, honor, friendship,
 // power, energy, exp, bp_jingbi, bp_gongxian, bp_zijin; present even at 0, repeated kinds summed) and
@@ -14,6 +16,7 @@
 // escaped before they go into the markup.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,11 +33,15 @@ using GainsPanel = game::control::GainsPanel;
 
 // Applies the award to the player's state and returns its gains record; the panel plays nothing.
 std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award);
-// Applies the award and, when it gains anything, plays its gains panel as `panel` says (on its container
-// while that stands: a reply that comes after the screen has gone is applied all the same).
-std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award, const GainsPanel& panel);
-// Plays a gains record the caller made (one field per value kind, `card` the summary markup).
-void playGains(const rt::Value& gains, const GainsPanel& panel);
+// Who plays a gains panel; empty, the login handlers' tips controller (playPrizeResult below).
+using PrizePlayer = std::function<void(const rt::Value& gains, const GainsPanel& panel)>;
+// Applies the award and, when it gains anything, has `play` play its gains panel as `panel` says (on its
+// container while that stands: a reply that comes after the screen has gone is applied all the same).
+std::shared_ptr<rt::Object> applyAward(const game::net::Stru_AWARD_INFO& award, const GainsPanel& panel,
+                                       const PrizePlayer& play = {});
+// Plays a gains record (one field per value kind, `card` the summary markup) on the login handlers' tips
+// controller.
+void playPrizeResult(const rt::Value& gains, const GainsPanel& panel);
 
 class AwardDataManager {
  public:

@@ -29,6 +29,9 @@ void showFault(const RequestFault& fault, const FaultShell& shell, FaultLines li
 void showLost(const RequestFault& fault, const FaultShell& shell) {
   if (fault.outcomeUnknown()) {
     if (shell.outcomeUnknown) shell.outcomeUnknown();
+  } else if (fault.changeNeverSent()) {
+    // Its options kept the connection's alert away, for a lost answer's sake: said here instead.
+    if (shell.connectFailed) shell.connectFailed();
   } else if (fault.why == RequestFailure::ShortBody && fault.alertAsked) {
     // The connection took the reply as an answer and alerted nothing: the alert it gives a lost one.
     if (shell.unusable) shell.unusable();
@@ -39,7 +42,8 @@ FaultShell rootShell() {
   return {.refused = [](uint32_t result) { app::AllData::getInstance().socketError(result); },
           .wrongId = [] { app::AllData::getInstance().socketIdError(); },
           .unusable = [] { app::AllData::getInstance().socketUnusable(); },
-          .outcomeUnknown = [] { app::AllData::getInstance().outcomeUnknown(); }};
+          .outcomeUnknown = [] { app::AllData::getInstance().outcomeUnknown(); },
+          .connectFailed = [] { app::AllData::getInstance().connectFailed(); }};
 }
 
 void showFault(const RequestFault& fault, FaultLines lines) { showFault(fault, rootShell(), lines); }

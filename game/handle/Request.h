@@ -33,6 +33,7 @@ struct FaultShell {
   std::function<void()> wrongId;                 ///< the login window again (socketIdError)
   std::function<void()> unusable;                ///< a reply cut off, in the connection's words (socketUnusable)
   std::function<void()> outcomeUnknown;          ///< a state change whose answer was lost (outcomeUnknown)
+  std::function<void()> connectFailed;           ///< a state change of which nothing was sent (connectFailed)
 };
 
 // The error lines the default reaction logs: a reply of another id always, as `wrongId` followed by the two
@@ -44,7 +45,7 @@ struct FaultLines {
 
 // The default reaction, one alert for every ending: a refusal shows the server's error text, a reply of
 // another id reopens the login window. A request that changes state and lost its answer (cut off, or none
-// came) says that its outcome is unknown. Otherwise a reply cut off shows the connection's alert when the
+// came) says that its outcome is unknown; one of which nothing was sent says the connection failed. Otherwise a reply cut off shows the connection's alert when the
 // request asked for it; for no reply at all the connection has shown it already.
 void showFault(const RequestFault& fault, const FaultShell& shell, FaultLines lines = {});
 // The same on the global root.

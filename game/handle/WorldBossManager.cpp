@@ -16,6 +16,7 @@
 #include "game/handle/Request.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_root.h"
+#include "game/model/rules/cards/CampaignChoiceRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/combat.h"
@@ -89,6 +90,11 @@ FaultHandler bossFault(Slot& slot, std::string_view refusedLine) {
     if (game::control::reactToWrongId(fault, frame::LogSource::ofClass("WorldBossManager"),
                                       std::string(Reply().className()) + " ", [] { all().socketIdError(); }))
       return;
+    if (fault.changeNeverSent()) {
+      all().connectFailed();
+      if (ended.fail) ended.fail();
+      return;
+    }
     if (fault.outcomeUnknown()) {
       // An inspiration that may have been bought: said once, and the screen stands again.
       log(std::string(Reply().className()) + " lost");
@@ -139,14 +145,14 @@ void onActivitiesNotAccepted(const RequestFault& fault) {
 void onActivities(SC_PACK_PLAYER_ACTIVITY_LIST_RS& rs) {
   const double at = now();
   all().sys().asTemp().setGetActiveInfoNextTime(at + static_cast<double>(rs.miNextRefreshTime) * 1000);
-  const double seconds = std::trunc(at / 1000);
   auto list = all().info().copy().activityServerInfo();
   list.delAll();
   for (const auto& record : *rs.moActivityList) {
+    const auto w = model::cards::activityWindow(record->miActivityID, record->miRemainStartTime, record->miRemainEndTime, at);
     model::ActivityServerModel activity;
-    activity.setActivityID(record->miActivityID);
-    activity.setActivityStartTime(seconds + record->miRemainStartTime);
-    activity.setActivityEndTime(seconds + record->miRemainEndTime);
+    activity.setActivityID(w.id);
+    activity.setActivityStartTime(w.start);
+    activity.setActivityEndTime(w.end);
     list.addItem(activity);
   }
   runOk(state().activity);

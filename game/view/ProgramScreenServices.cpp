@@ -12,6 +12,7 @@
 #include "game/app/MainFrame.h"
 #include "game/view/Lang.h"
 #include "lib/file/GFileBase.h"
+#include "game/handle/AwardDataManager.h"
 #include "game/handle/GetFriendListCout.h"
 #include "game/handle/PVPDataManager.h"
 #include "game/handle/RoleCardCount.h"
@@ -78,6 +79,12 @@ void ProgramScreenServices::storeArmy(uint32_t userId, const std::string& name,
   entry->army = std::move(army);
   handle::PVPDataManager::addArmyData(std::move(entry));
 }
+
+void ProgramScreenServices::playPrizeResult(const rt::Value& gains, const ::game::control::GainsPanel& panel) {
+  handle::playPrizeResult(gains, panel);
+}
+
+bool ProgramScreenServices::getPrizePlaying() { return app::AllData::getInstance().getPrizePlaying(); }
 
 void ProgramScreenServices::refreshFriends(std::function<void()> done, std::function<void()> failed) {
   handle::GetFriendListCout::friendList(std::move(done), std::move(failed));

@@ -45,6 +45,9 @@ class ProgramScreenServices final : public ScreenServices {
 
   void tips(std::string_view textId, const std::vector<rt::Value>& fill) override { shell_.tips(textId, fill); }
   void tipsInstead(std::string_view textId) override { shell_.tipsInstead(textId); }
+  // The login handlers' tips controller.
+  void playPrizeResult(const rt::Value& gains, const ::game::control::GainsPanel& panel) override;
+  bool getPrizePlaying() override;
   void alert(const app::PromptOptions& dialog) override { app::showPrompt(dialog); }
   bool openAddress(const std::string& url) override;
 
@@ -57,6 +60,7 @@ class ProgramScreenServices final : public ScreenServices {
   void socketError(uint32_t result) override { shell_.socketError(result); }
   void socketUnusable() override { shell_.socketUnusable(); }
   void outcomeUnknown() override { shell_.outcomeUnknown(); }
+  void connectFailed() override { shell_.connectFailed(); }
 
   // The armies the arena and the guild war have fetched.
   std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) override;

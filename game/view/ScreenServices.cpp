@@ -14,6 +14,7 @@
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
+#include "game/handle/AwardDataManager.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/progression/ClientVars.h"
 #include "game/model/rules/progression/TableRules.h"
@@ -81,6 +82,8 @@ class UnwiredServices final : public ScreenServices {
   std::string voiceLine() override { return {}; }
   void tips(std::string_view textId, const std::vector<rt::Value>&) override { unwired("tips ", textId); }
   void tipsInstead(std::string_view textId) override { unwired("tips ", textId); }
+  void playPrizeResult(const rt::Value&, const ::game::control::GainsPanel&) override { unwired("playPrizeResult"); }
+  bool getPrizePlaying() override { return false; }
   void alert(const app::PromptOptions& dialog) override { unwired("alert ", dialog.content); }
   bool openAddress(const std::string& url) override {
     unwired("openAddress ", url);
@@ -102,6 +105,7 @@ class UnwiredServices final : public ScreenServices {
   void socketError(uint32_t result) override { unwired("socketError ", std::to_string(result)); }
   void socketUnusable() override { unwired("socketUnusable"); }
   void outcomeUnknown() override { unwired("outcomeUnknown"); }
+  void connectFailed() override { unwired("connectFailed"); }
   std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t) override {
     unwired("armyOf");
     return nullptr;
@@ -149,6 +153,13 @@ ServicesHolder& holder() {
 }
 
 }  // namespace
+
+std::shared_ptr<rt::Object> applyAward(const ::game::net::Stru_AWARD_INFO& award,
+                                       const ::game::control::GainsPanel& panel) {
+  return handle::applyAward(award, panel, [](const rt::Value& gains, const ::game::control::GainsPanel& on) {
+    services().playPrizeResult(gains, on);
+  });
+}
 
 ScreenServices& services() {
   auto& h = holder();

@@ -27,6 +27,7 @@
 
 #include "engine/value/Value.h"
 #include "game/app/Prompts.h"
+#include "game/control/ITips.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -47,6 +48,7 @@ class BitmapSprite;
 }
 
 namespace game::net {
+class Stru_AWARD_INFO;
 class Stru_PLAYER_DETAIL_ARMY;
 }
 
@@ -110,6 +112,10 @@ class ScreenServices {
   virtual void tips(std::string_view textId, const std::vector<rt::Value>& fill = {}) = 0;
   // The default toast in place of the one showing: a notice that is a tap's only outcome is never swallowed.
   virtual void tipsInstead(std::string_view textId) = 0;
+  // The gains panel of a gains record (one field per value kind, `card` the summary markup), and whether
+  // one is playing.
+  virtual void playPrizeResult(const rt::Value& gains, const ::game::control::GainsPanel& panel) = 0;
+  virtual bool getPrizePlaying() = 0;
   // The shell's prompt, texts already looked up.
   virtual void alert(const app::PromptOptions& dialog) = 0;
   // Opens an http or https address (checked by the caller) outside the program; false when it did not start.
@@ -133,6 +139,8 @@ class ScreenServices {
   virtual void socketUnusable() = 0;
   // The one ending of a request that changes state whose answer was lost: its outcome is unknown.
   virtual void outcomeUnknown() = 0;
+  // The ending of a request that changes state of which nothing was sent: the connection failed.
+  virtual void connectFailed() = 0;
 
   // --- The player's look-ups and purchases ---
   // Another player's army as the friend and assist lists cached it, or null.
@@ -177,6 +185,10 @@ class ScreenServices {
 
 // The services in use: the installed ones, else the stand-in that logs each call.
 ScreenServices& services();
+// Applies an award to the player's state (handle::applyAward) and, when it gains anything, plays its gains
+// panel through the services; returns the gains record.
+std::shared_ptr<rt::Object> applyAward(const ::game::net::Stru_AWARD_INFO& award,
+                                       const ::game::control::GainsPanel& panel);
 // Hands the program's (or a test's) services to the screens; null takes them back. The facade's reset between
 // runs drops them too.
 void installServices(std::shared_ptr<ScreenServices> services);

@@ -202,10 +202,10 @@ class ViewObject {
   }
 
   // --- Gains ---
-  // The gains panel of an award a request of this object brings (handle::applyAward, handle::playGains): on
-  // `panel.on`, this object itself unless given, held weakly, so a reply after it has gone is applied and
-  // plays nothing.
-  //   .apply = [panel = gainsPanel({.top = 0})](Rs& rs) { handle::applyAward(*rs.moAward, panel); }
+  // The gains panel of an award a request of this object brings (view::applyAward, or
+  // services().playPrizeResult for a gains record made here): on `panel.on`, this object itself unless
+  // given, held weakly, so a reply after it has gone is applied and plays nothing.
+  //   .apply = [panel = gainsPanel({.top = 0})](Rs& rs) { view::applyAward(*rs.moAward, panel); }
   ::game::control::GainsPanel gainsPanel(::game::control::GainsPanel panel = {});
 
   // --- Widgets made per showing ---

@@ -71,7 +71,8 @@ handle::FaultHandler ViewSprite::faults(std::string_view logText, std::string_vi
                       {.refused = [](uint32_t result) { services().socketError(result); },
                        .wrongId = [] { services().socketIdError(); },
                        .unusable = [] { services().socketUnusable(); },
-                       .outcomeUnknown = [] { services().outcomeUnknown(); }},
+                       .outcomeUnknown = [] { services().outcomeUnknown(); },
+                       .connectFailed = [] { services().connectFailed(); }},
                       {.wrongId = text, .lost = lost});
   };
 }

@@ -29,6 +29,8 @@
 #include "game/model/read/ReadModel.h"
 #include "game/view/ViewTypes.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/guide/UserGuideData.h"
+#include "game/model/read_shop.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/read_card.h"
 #include "game/model/rules/cards/CampaignRules.h"
@@ -207,6 +209,27 @@ TEST_F(InstalledTreeTest, TheRegistryFindsEveryTableNonEmpty) {
   EXPECT_EQ(cards.getAll().size(), 41u);  // with the evolution sample's ready type
   EXPECT_EQ(qualities, (std::set<int32_t>{1, 2, 3, 4, 5, 6}));
   EXPECT_TRUE(read->clientVarsConfig().getItem("name", "mainBtOpen0"));
+}
+
+// Every step of every tutorial flow has its words: a step without its row would show none.
+TEST_F(InstalledTreeTest, EveryTutorialStepHasItsText) {
+  auto read = registry();
+  ASSERT_NE(read, nullptr);
+  auto table =
+      LanguageTable::parse(rt::jsonParse(readText(testing::sourceRoot() / "content/language/texts.json")).value());
+  ASSERT_TRUE(table.ok());
+  const auto ids = table.value().ids();
+  std::set<int32_t> texts;
+  for (const auto& flow : view::guide::UserGuideData::allGuideData()) {
+    for (const auto& step : flow.arr) {
+      SCOPED_TRACE(std::to_string(flow.id) + "_" + std::to_string(step.index));
+      auto row = read->xinshou().getItemArr({"function_id", "order_id"}, {flow.id, step.index}, {"==", "=="}, {true, true});
+      ASSERT_TRUE(row);
+      EXPECT_NE(std::find(ids.begin(), ids.end(), std::to_string(row->content_id())), ids.end());
+      texts.insert(row->content_id());
+    }
+  }
+  EXPECT_GT(texts.size(), 20u);
 }
 
 TEST_F(InstalledTreeTest, EveryLanguagePackLoadsWithEveryText) {
@@ -638,6 +661,18 @@ TEST(StandInPictures, CaptionsAreWrittenAcrossPlatesAndEmblems) {
   }
 }
 
+// The gains panel's backdrop covers what it stands over: a screen's texts under it do not show through.
+TEST(StandInPictures, TheGainsBackdropIsOpaque) {
+  auto png = drawStandIn(640, 40, "background", "task_black_bar");
+  ASSERT_TRUE(png.ok());
+  auto image = rt::decodeImage({png.value().data(), png.value().size()});
+  ASSERT_TRUE(image.ok());
+  uint32_t least = 0xFF;
+  for (int y = 0; y < image->height; ++y)
+    for (int x = 0; x < image->width; ++x) least = std::min(least, image->at(x, y) >> 24);
+  EXPECT_EQ(least, 0xFFu);
+}
+
 // A caption given a size keeps it, so the words on button art read as large as the labels drawn on buttons
 // whatever the picture's height; without one it is as large as the plate holds.
 TEST(StandInPictures, ACaptionKeepsTheLetterSizeItIsGiven) {
@@ -721,6 +756,19 @@ TEST(StandInPictures, ShapesAndColoursFollowTheName) {
     const uint32_t p = image.value().at(50, 50);
     const int rgb[3] = {static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF), static_cast<int>(p & 0xFF)};
     EXPECT_EQ(std::max_element(rgb, rgb + 3) - rgb, c.channel);
+  }
+  // A disabled button is grey, its live face coloured.
+  auto greyness = [](const char* name) {
+    auto image = rt::decodeImage(drawStandIn(80, 30, "bar", name).value());
+    const uint32_t p = image.value().at(40, 20);
+    const int rgb[3] = {static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF), static_cast<int>(p & 0xFF)};
+    return *std::max_element(rgb, rgb + 3) - *std::min_element(rgb, rgb + 3);
+  };
+  for (const char* name : {"btn_c_1", "btn_c_2", "btn_c_3", "btn_c_4"}) {
+    EXPECT_LT(greyness(name), 8) << name;
+  }
+  for (const char* name : {"btn_a_2", "btn_a_3"}) {
+    EXPECT_GT(greyness(name), 40) << name;
   }
   // Blue and purple qualities differ in their frames' rims too.
   auto rim = [](const char* name) {

@@ -262,8 +262,8 @@ TEST_F(RunningRanked, ArenaDuelAfterACampaignFightReplaysTheDuelAlone) {
   ASSERT_TRUE(result);
   const auto battle = game::control::publishedBattle();
   ASSERT_TRUE(battle);
-  const uint32_t duelRounds = std::max<uint32_t>(1, devserver::at(devserver::at(server_->sample(), "battle"), "rounds").toUint32());
-  EXPECT_EQ(battle->round.size(), duelRounds) << "the duel's own rounds";
+  ASSERT_TRUE(server_->wholeFightRounds().has_value());
+  EXPECT_EQ(battle->round.size(), *server_->wholeFightRounds()) << "the duel's own rounds";
   EXPECT_EQ(errors(), "");
 }
 

@@ -125,6 +125,11 @@ TEST_F(RunningInheritTest, ACardInheritedFromTheEvolutionScreenTakesTheMaterials
   EXPECT_EQ(panel->price(), 1000u);
   EXPECT_EQ(panel->preview().level, 11u);
   EXPECT_EQ(panel->afterTexts(), 4u);
+  // The previewed level reads as large as the level it replaces, in the changed colour.
+  auto before = std::dynamic_pointer_cast<ui::BitmapText>(named("levelBefore"));
+  auto after = std::dynamic_pointer_cast<ui::BitmapText>(named("levelAfter"));
+  ASSERT_TRUE(before && after);
+  EXPECT_NEAR(after->height(), before->height(), 2) << "the after column's level is " << after->height() << " high";
 
   const double gold = info().user().gold();
   auto inherit = view::testing::named<view::components::DisplayIcoButton>(*panel, "inherit");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -90,6 +92,62 @@ TEST(SampleWorldTest, EveryPassiveSkillTheSampleCardsHaveIsInItsTable) {
       }
     });
   }
+}
+
+// The guild upgrade announces the lottery's opening (a level row's `choujiang`) at the level its building
+// opens and at no other, so no upgrade promises a lottery the guild already draws.
+TEST(SampleWorldTest, TheGuildLevelsMarkTheLotteryWhereItsBuildingOpens) {
+  auto rowsOf = [](const rt::Value& table) {
+    return table.asObject() ? table.asObject()->get("rows").asArray() : nullptr;
+  };
+  const rt::Value buildingTable = readJson(kContent / "tables/bangpaijianzhu.json");
+  const rt::Value levelTable = readJson(kContent / "tables/bangpaidengji.json");
+  const rt::Array* buildings = rowsOf(buildingTable);
+  const rt::Array* levels = rowsOf(levelTable);
+  ASSERT_TRUE(buildings && levels);
+  constexpr uint32_t kLotteryBuilding = 1;
+  constexpr size_t kBuildingId = 0, kBuildingLevel = 4, kLevel = 0, kLottery = 16;
+  uint32_t opens = UINT32_MAX;
+  for (size_t i = 0; i < buildings->size(); ++i)
+    if (const rt::Array* row = buildings->get(i).asArray(); row->get(kBuildingId).toUint32() == kLotteryBuilding)
+      opens = std::min(opens, row->get(kBuildingLevel).toUint32());
+  ASSERT_NE(opens, UINT32_MAX);
+  for (size_t i = 0; i < levels->size(); ++i) {
+    const rt::Array* row = levels->get(i).asArray();
+    EXPECT_EQ(row->get(kLottery).toInt32() != 0, row->get(kLevel).toUint32() == opens) << "level " << row->get(kLevel).toUint32();
+  }
+}
+
+// The tutorial's draw (flow 4, step 3) points at a card draw a new role sees: he holds its price, in silver or
+// ingots, so the tutorial ends in a drawn card and not at a top-up prompt.
+TEST(SampleWorldTest, ANewRoleAffordsTheCardDrawsHisTutorialShows) {
+  const rt::Value table = readJson(kContent / "tables/lotteryTypeData.json");
+  const rt::Value role = readJson(kContent / "player/newcomer.json").asObject()->get("newRole");
+  ASSERT_TRUE(role.asObject());
+  const rt::Array* columns = table.asObject()->get("columns").asArray();
+  const rt::Array* list = table.asObject()->get("rows").asArray();
+  ASSERT_TRUE(columns && list);
+  auto column = [&](std::string_view name) {
+    for (size_t i = 0; i < columns->size(); ++i)
+      if (columns->get(i).toString() == name) return i;
+    ADD_FAILURE() << name;
+    return size_t(0);
+  };
+  constexpr uint32_t kCardDraws = 1, kSilver = 4, kIngots = 10;
+  const double level = role.asObject()->get("miLv").toNumber();
+  size_t seen = 0;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const rt::Array& row = *list->get(i).asArray();
+    if (row.get(column("bigtype")).toUint32() != kCardDraws || row.get(column("lv_display")).toNumber() > level ||
+        row.get(column("Prestige_display")).toNumber() > 0)
+      continue;
+    const uint32_t cost = row.get(column("costtype")).toUint32();
+    if (cost != kSilver && cost != kIngots) continue;
+    ++seen;
+    const double held = role.asObject()->get(cost == kSilver ? "miGold" : "miMoney").toNumber();
+    EXPECT_GE(held, row.get(column("costnum")).toNumber()) << "draw kind " << row.get(column("Lottery_typeid")).toNumber();
+  }
+  EXPECT_GE(seen, 2u);
 }
 
 }  // namespace

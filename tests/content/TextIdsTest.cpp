@@ -247,6 +247,33 @@ TEST(TextIdsTest, TheGuildsCoinsAndItsContributionAreNamedApart) {
   }
 }
 
+// An attribute goes by one word: the card's details name the four trained attributes as the attribute
+// points screen does, in every language.
+TEST(TextIdsTest, TheCardsDetailsNameTheAttributesAsTheirTraining) {
+  const rt::Value texts = packTexts();
+  ASSERT_TRUE(texts.asObject());
+  const std::pair<const char*, const char*> pairs[] = {
+      {"GWD004010", "GHX00004"}, {"GWD004014", "GHX00005"}, {"GWD004018", "GHX00006"}, {"GWD004022", "GHX00007"}};
+  for (const auto& [details, training] : pairs) {
+    SCOPED_TRACE(details);
+    const rt::Array* shown = textsOf(texts, details);
+    const rt::Array* trained = textsOf(texts, training);
+    ASSERT_TRUE(shown && trained);
+    ASSERT_EQ(shown->size(), trained->size());
+    for (size_t i = 0; i < shown->size(); ++i) EXPECT_EQ(shown->get(i).toString(), trained->get(i).toString()) << i;
+  }
+}
+
+// The energy offer says what it gives besides its price: a bar of energy, as much as the energy's maximum,
+// which is what a purchase adds.
+TEST(TextIdsTest, TheEnergyOfferNamesTheEnergyItGives) {
+  const rt::Value texts = packTexts();
+  const rt::Array* offer = textsOf(texts, "GZA00172");
+  ASSERT_TRUE(offer && offer->size() >= 2);
+  EXPECT_NE(offer->get(0).toString().find("活力上限"), std::string::npos) << offer->get(0).toString();
+  EXPECT_NE(offer->get(1).toString().find("活力上限"), std::string::npos) << offer->get(1).toString();
+}
+
 TEST(TextIdsTest, TheTableRefusesAMissingOrEmptyText) {
   struct Case {
     const char* json;

@@ -2,7 +2,8 @@
 // The ledger of the window tours: what the client shows the player holds (the road program's --ledger file:
 // currencies, power, energy, experience and level, items by kind, the listed tasks' states) against what the development
 // server stored of him (player-state.json). After every action of a tour the two agree, and no claim the tour
-// makes is refused.
+// makes is refused. And what an action promised (an assist row's points, a draw's items, a duel's price)
+// against what the server stored of it.
 
 #include <cstdint>
 #include <map>
@@ -13,6 +14,7 @@
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Value.h"
+#include "game/model/rules/ValueKinds.h"
 #include "game/view/quest/QuestKeys.h"
 #include "tools/devserver/Sample.h"
 
@@ -24,12 +26,16 @@ struct Ledger {
   std::map<uint32_t, bool> claimed;       // whether each task is claimed
 };
 
-// The client's names of the values, with the player record's fields that hold them on the server.
+// The client's names of the values, with the player record's fields that hold them on the server: the
+// player's value kinds, and his level.
 inline const std::vector<std::pair<std::string, std::string>>& ledgerFields() {
-  static const std::vector<std::pair<std::string, std::string>> fields = {
-      {"gold", "miGold"},         {"rmb", "miMoney"},  {"prestige", "miReputation"}, {"honor", "miHonour"},
-      {"friendship", "miFriendPT"}, {"power", "miSpirit"}, {"energy", "miEnergy"},       {"exp", "miExp"},
-      {"level", "miLv"}};
+  static const std::vector<std::pair<std::string, std::string>> fields = [] {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& row : model::rules::kValueKinds)
+      if (row.holder == model::rules::ValueHolder::Player) out.emplace_back(row.shown, row.stored);
+    out.emplace_back("level", "miLv");
+    return out;
+  }();
   return fields;
 }
 
@@ -89,6 +95,34 @@ inline std::string ledgerDifferences(const Ledger& shown, const Ledger& stored) 
     const bool kept = stored.claimed.count(task) && stored.claimed.at(task);
     if (claimed != kept) out << "task " << task << ": " << (claimed ? "shown claimed, not so stored" : "stored claimed, not so shown") << "\n";
   }
+  return out.str();
+}
+
+// What the player was shown he would get or pay, by the client's names of the values and by item kind: an
+// assist row's friendship points, a draw's items, a paid duel's ingots (a price counts negative).
+struct Promise {
+  std::map<std::string, int64_t> values;
+  std::map<uint32_t, int64_t> items;
+};
+
+// Each promise the server's stored player does not keep between `before` and `after`, a line each; empty when
+// every promised change is there. Only what was promised counts: the same action may move other values.
+inline std::string unkeptPromises(const Ledger& before, const Ledger& after, const Promise& promised) {
+  auto valueOf = [](const Ledger& l, const std::string& name) {
+    auto it = l.values.find(name);
+    return it == l.values.end() ? int64_t{0} : it->second;
+  };
+  auto itemOf = [](const Ledger& l, uint32_t kind) {
+    auto it = l.items.find(kind);
+    return it == l.items.end() ? int64_t{0} : it->second;
+  };
+  std::ostringstream out;
+  for (const auto& [name, change] : promised.values)
+    if (const int64_t kept = valueOf(after, name) - valueOf(before, name); kept != change)
+      out << name << ": promised " << change << ", stored " << kept << "\n";
+  for (const auto& [kind, change] : promised.items)
+    if (const int64_t kept = itemOf(after, kind) - itemOf(before, kind); kept != change)
+      out << "item " << kind << ": promised " << change << ", stored " << kept << "\n";
   return out.str();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// What the road's tests share: the development server on a thread of its own (with its notice address),
-// an installation pointed at it, and file reading.
+// What the road's tests and benchmarks share: the development server on a thread of its own (with its
+// notice address), an installation pointed at it, and file reading.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -95,7 +97,36 @@ class Server {
 };
 
 
-// The packed content copied to `root`/install, its configuration naming `server`'s ports.
+// The data pack of the installation in `root` packed again with the client variables' web addresses (the
+// log upload, the activities, the guides) on `server`'s web port: the content names them at the development
+// server's usual port, which another program on the machine may serve. The packer's log goes to pack.out.
+inline void pointTablesAt(const fs::path& root, const Server& server) {
+  const fs::path stage = root / "pack";
+  fs::remove_all(stage);
+  fs::copy(CONTENT_STAGE, stage, fs::copy_options::recursive);
+  std::string vars = read(fs::path(CONTENT_SOURCE) / "tables/clientVarsConfig.json");
+  const std::string old = "127.0.0.1:3080/", now = "127.0.0.1:" + std::to_string(server.httpPort()) + "/";
+  for (size_t at; (at = vars.find(old)) != std::string::npos;) vars.replace(at, old.size(), now);
+  std::ofstream(root / "clientVarsConfig.json", std::ios::binary) << vars;
+  std::vector<std::string> entries;
+  for (const auto& e : fs::recursive_directory_iterator(stage))
+    if (e.is_regular_file()) entries.push_back(fs::relative(e.path(), stage).generic_string());
+  std::sort(entries.begin(), entries.end());
+  const std::string packer = CONTENTPACK_BINARY, log = " >>" + (root / "pack.out").string() + " 2>&1";
+  std::string store = packer + " store " + (root / "install/assets/head.gf").string() + " " +
+                      (root / "install/assets/body.gf").string() + " " + stage.string();
+  for (const auto& e : entries) store += " " + e;
+  const bool packed =
+      std::system((packer + " body " + (root / "clientVarsConfig.json").string() + " " +
+                   (stage / "config/plan/config/clientVarsConfig.amf").string() + log).c_str()) == 0 &&
+      std::system((store + log).c_str()) == 0;
+  if (!packed) std::fprintf(stderr, "road: packing the data pack again failed:\n%s", read(root / "pack.out").c_str());
+  fs::remove_all(stage);
+}
+
+// The packed content copied to `root`/install, every address it names pointed at `server`: the game
+// server's port and the notice addresses of config.xml, the web host of the built-in endpoints, and the
+// client variables' web addresses.
 inline void install(const fs::path& root, const Server& server) {
   if (!fs::exists(root / "install")) fs::copy(CONTENT_TREE, root / "install", fs::copy_options::recursive);
   std::string config = read(fs::path(CONTENT_TREE) / "config/config.xml");
@@ -108,6 +139,7 @@ inline void install(const fs::path& root, const Server& server) {
   // The built-in web endpoints (the goods list, the order) stand on the installation's web host.
   std::ofstream(root / "install/config/edition_settings.json", std::ios::binary)
       << "{\"web.host\": \"http://127.0.0.1:" << server.httpPort() << "\"}";
+  pointTablesAt(root, server);
 }
 
 // The content's sample player.

@@ -29,7 +29,6 @@
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
 #include "game/net/combat.h"
-#include "tests/integration/PackedTables.h"
 #include "tests/integration/RoadFixture.h"
 #include "tools/devserver/Sample.h"
 
@@ -90,7 +89,6 @@ class RoadTest : public ::testing::Test {
   // The installation names the server's ports; each run's server has its own.
   void pointAt(const Server& server) {
     road_testing::install(root_, server);
-    road_testing::pointTablesAt(root_, server);
   }
 
   // One run of the client along the road, on a data folder of its own; its exit code.

@@ -37,8 +37,8 @@
 #include "game/net/friend.h"
 #include "game/net/guild.h"
 #include "game/net/task.h"
+#include "tests/integration/GuideCheck.h"
 #include "tests/integration/Ledger.h"
-#include "tests/integration/PackedTables.h"
 #include "tests/integration/RoadFixture.h"
 #include "tests/support/RichPlayers.h"
 
@@ -187,10 +187,10 @@ class WindowRun {
     }
     server_.emplace(std::move(player), root_ / "player-state.json", prepare);
     road_testing::install(root_, *server_);
-    road_testing::pointTablesAt(root_, *server_);
     client_.emplace(std::vector<std::string>{ROAD_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
                                              (root_ / "data").string(), "--log-file", (root_ / "client.log").string(),
-                                             "--places", (root_ / "places.txt").string(), "--ledger",
+                                             "--places", (root_ / "places.txt").string(), "--guide",
+                                             (root_ / "guide.txt").string(), "--ledger",
                                              (root_ / "ledger.txt").string()},
                     std::vector<std::string>{"DISPLAY=" + display}, root_ / "client.out");
   }
@@ -305,6 +305,8 @@ class WindowRun {
     return std::find(all.begin(), all.end(), id) != all.end();
   }
   std::string log() const { return read(root_ / "client.log"); }
+  // What the tutorial overlay points at now, as the road program last wrote it.
+  road_testing::GuideTrace guide() const { return road_testing::parseGuide(read(root_ / "guide.txt")); }
   // The log's error lines: a player's normal session logs none.
   std::string errorLines() const {
     std::string out;
@@ -801,6 +803,50 @@ TEST(WindowTest, TheWorldBossFightWaitsForALateActivityList) {
   EXPECT_EQ(run.errorLines(), "");
 }
 
+// The activity list fetched by the campaign's activity tab before the world boss is opened: the boss the server
+// began an hour ago runs there too, its fight alive and leading to the formation, with no opening time.
+TEST(WindowTest, TheWorldBossAfterTheCampaignsActivityListRuns) {
+  WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()));
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  SCOPED_TRACE("pictures and logs in " + run.folder().string());
+  ASSERT_NO_FATAL_FAILURE(run.findWindow());
+  ASSERT_NO_FATAL_FAILURE(run.logIn());
+  const int list = int(net::CS_PACK_PLAYER_ACTIVITY_LIST_RQ::ID), listed = int(net::SC_PACK_PLAYER_ACTIVITY_LIST_RS::ID);
+  size_t before = run.log().size();
+  run.click(157, 1085);
+  ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == "view_CopyModule"; }, 10))
+      << "opened: " << openedSince(run.log(), before);
+  const auto [tabX, tabY] = run.placeOf("CopySpriteStart/tab3");
+  before = run.log().size();
+  run.click(tabX, tabY);
+  ASSERT_TRUE(waitFor([&] { return answeredSince(run.log(), before, list, listed); }, 10)) << run.log().substr(before);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  run.picture("campaign activities");
+  before = run.log().size();
+  run.click(kHomeTabX, kHomeTabY);
+  ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == "view_index"; }, 10))
+      << "opened: " << openedSince(run.log(), before);
+  const auto [bossX, bossY] = run.placeOf("Index/worldBoss");
+  before = run.log().size();
+  run.click(bossX, bossY);
+  ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == "view_worldboss"; }, 10))
+      << "opened: " << openedSince(run.log(), before);
+  ASSERT_TRUE(waitFor([&] {
+    return answeredSince(run.log(), before, int(net::CS_PACK_PLAYER_BOSS_INST_INFO_RQ::ID),
+                         int(net::SC_PACK_PLAYER_BOSS_INST_INFO_RS::ID));
+  }, 20)) << run.log().substr(before);
+  EXPECT_FALSE(answeredSince(run.log(), before, list, listed)) << "the list fetched on the campaign is fresh";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  run.picture("boss after the campaign's list");
+  constexpr double kFightX = 540, kFightY = 646;
+  before = run.log().size();
+  run.click(kFightX, kFightY);
+  ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == "view_gameFormation"; }, 10))
+      << "the fight of a running boss; opened: " << openedSince(run.log(), before);
+  EXPECT_TRUE(run.running()) << run.out();
+  EXPECT_EQ(run.errorLines(), "");
+}
+
 // The inheritance as a player plays it from the evolution screen's list: its button before a material card
 // says what it waits for; the material picker's confirm says so too, the bottom bar it hides taking nothing;
 // a row picks the material, and the button inherits it once asked.
@@ -960,13 +1006,8 @@ TEST(WindowTest, ARichPlayerClaimsTheRankRewardAndRaisesHisGuildALevel) {
   });
 }
 
-// A new account: its character picked and the role created, then the tutorial's road through the first campaign
-// fight (no assist for a newcomer) to its victory and back home, each tap where the guide points.
-TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {
-  auto newcomer = devserver::DevServer::Player::fromJson(read(fs::path(CONTENT_SOURCE) / "player/newcomer.json"));
-  ASSERT_TRUE(newcomer.ok());
-  WindowRun run(std::move(newcomer).value());
-  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+// A new account's role created as a player does: the notice closed, the zone entered, a character picked.
+void createRole(WindowRun& run) {
   ASSERT_NO_FATAL_FAILURE(run.findWindow());
   ASSERT_TRUE(waitFor([&] { return run.log().find("获取了") != std::string::npos; }, 60)) << run.log();
   std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -983,24 +1024,20 @@ TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {
   ASSERT_TRUE(waitFor([&] { return run.requested("61"); }, 60)) << "the home screen's mail poll never came";
   std::this_thread::sleep_for(std::chrono::seconds(3));
   run.picture("home");
+}
 
-  struct Step {
-    const char* what;
-    double x, y;
-    const char* opens;
-    double seconds = 10;
-    // How long what it opened stands before its picture and the next tap (a victory's tally runs first).
-    double settles = 2;
-  };
-  const Step road[] = {
-      {"campaign", 157, 1085, "view_CopyModule"},
-      {"chapter", 320, 340, "view_LevelListSprite"},
-      {"stage", 320, 340, "view_gameFormation"},
-      {"fight", 320, 758, "view_gameOverWin", 90, 6},
-      {"exit", 320, 956, "view_LevelListSprite"},
-      {"home again", kHomeTabX, kHomeTabY, "view_index"},
-  };
-  for (const Step& step : road) {
+struct RoadStep {
+  const char* what;
+  double x, y;
+  const char* opens;
+  double seconds = 10;
+  // How long what it opened stands before its picture and the next tap (a victory's tally runs first).
+  double settles = 2;
+};
+
+// Each step tapped, what it opens waited for and pictured, the ledger checked after it.
+void playRoad(WindowRun& run, const std::vector<RoadStep>& road) {
+  for (const RoadStep& step : road) {
     SCOPED_TRACE(std::string(step.what) + " (pictures and logs in " + run.folder().string() + ")");
     const size_t before = run.log().size();
     run.click(step.x, step.y);
@@ -1014,6 +1051,117 @@ TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {
     run.picture(step.what);
     expectLedger(run, "after the step");
   }
+}
+
+// The first campaign fight of a newcomer: no assist, the guide pointing at each step.
+const std::vector<RoadStep> kFirstFight = {
+    {"campaign", 157, 1085, "view_CopyModule"},
+    {"chapter", 320, 340, "view_LevelListSprite"},
+    {"stage", 320, 340, "view_gameFormation"},
+    {"fight", 320, 758, "view_gameOverWin", 90, 6},
+    {"exit", 320, 956, "view_LevelListSprite"},
+};
+
+// A new account: its character picked and the role created, then the tutorial's road through the first campaign
+// fight (no assist for a newcomer) to its victory and back home, each tap where the guide points.
+TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {
+  auto newcomer = devserver::DevServer::Player::fromJson(read(fs::path(CONTENT_SOURCE) / "player/newcomer.json"));
+  ASSERT_TRUE(newcomer.ok());
+  WindowRun run(std::move(newcomer).value());
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  ASSERT_NO_FATAL_FAILURE(createRole(run));
+  auto road = kFirstFight;
+  road.push_back({"home again", kHomeTabX, kHomeTabY, "view_index"});
+  ASSERT_NO_FATAL_FAILURE(playRoad(run, road));
+  EXPECT_TRUE(run.running()) << run.out();
+  EXPECT_EQ(run.errorLines(), "");
+}
+
+// The guide's step `key` once it is drawn: its words and box checked against its target, then its box tapped
+// where a player would (its middle, or `across` of its width for a box over a row of cards), and what that
+// opens waited for.
+void followGuide(WindowRun& run, const std::map<std::string, std::string>& texts, const std::string& key,
+                 const char* opens, double settles = 2, double across = 0.5) {
+  SCOPED_TRACE("guide step " + key + " (pictures and logs in " + run.folder().string() + ")");
+  road_testing::GuideTrace shown;
+  ASSERT_TRUE(waitFor([&] { return (shown = run.guide()).step == key && shown.box.has_value(); }, 20))
+      << "the guide stands on " << shown.step << (shown.box ? " with" : " without") << " a box";
+  run.picture("guide " + key);
+  EXPECT_EQ(road_testing::guideFinding(shown, texts), "");
+  const size_t before = run.log().size();
+  run.click(shown.box->x + shown.box->width * across, shown.box->y + shown.box->height / 2);
+  if (!opens) return;
+  ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == opens; }, 20))
+      << "opened: " << openedSince(run.log(), before);
+  std::this_thread::sleep_for(std::chrono::duration<double>(settles));
+}
+
+// The guide's check, on planted traces: a step's words are its own, its box stands on its target, and a step
+// not drawn yet is not judged.
+TEST(GuideCheck, AStepsWordsAndBoxStandForItsTarget) {
+  const std::map<std::string, std::string> texts{{"1_5", "点开始，进入战斗！"}, {"4_1", "点商城，去招募新的侠客。"}};
+  const std::string onShop = "step 4_1\nbox 424 1036 106 100\ntarget tab4 424 1036 106 100\n";
+  struct Case {
+    const char* what;
+    std::string trace;
+    const char* finding;  // a part of what is said, empty for none
+  } cases[] = {
+      {"its own words on its target", onShop + "says 点商城，去招募新的侠客。\n", ""},
+      {"the last flow's words", onShop + "says 点开始，进入战斗！\n", "its own words are"},
+      {"no words", onShop, "says nothing"},
+      {"a step without text of its own", "step 9_9\nbox 0 0 10 10\ntarget a 0 0 10 10\nsays 点开始，进入战斗！\n", "no text of its own"},
+      {"its box beside its target", "step 4_1\nbox 0 600 523 179\ntarget banner 0 300 523 179\nsays 点商城，去招募新的侠客。\n",
+       "off its target"},
+      {"its target gone", "step 4_1\nbox 0 600 10 10\nsays 点商城，去招募新的侠客。\n", "points at nothing"},
+      {"its box under the dialog",
+       "step 4_1\nbox 0 531 523 179\ntarget banner 0 531 523 179\ndialog 0 532 640 160\nsays 点商城，去招募新的侠客。\n",
+       "under its dialog"},
+      {"the dialog above its box",
+       "step 4_1\nbox 0 531 523 179\ntarget banner 0 531 523 179\ndialog 0 363 640 160\nsays 点商城，去招募新的侠客。\n", ""},
+      {"nothing drawn yet", "step 4_1\nsays 点开始，进入战斗！\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string finding = road_testing::guideFinding(road_testing::parseGuide(c.trace), texts);
+    if (*c.finding == '\0') {
+      EXPECT_EQ(finding, "");
+    } else {
+      EXPECT_NE(finding.find(c.finding), std::string::npos) << finding;
+    }
+  }
+}
+
+// A newcomer plays the tutorial past his first fight as it leads him: the next stage from its list, the second
+// fight, the draw it points at (which he can pay) and the drawn card into his line-up, each step's words its own
+// and its box on its target.
+TEST(WindowTest, ANewcomerFollowsTheTutorialToTheDrawAndTheLineUp) {
+  auto newcomer = devserver::DevServer::Player::fromJson(read(fs::path(CONTENT_SOURCE) / "player/newcomer.json"));
+  ASSERT_TRUE(newcomer.ok());
+  WindowRun run(std::move(newcomer).value());
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  const auto texts = road_testing::tutorialTexts(fs::path(CONTENT_SOURCE));
+  ASSERT_NO_FATAL_FAILURE(createRole(run));
+  ASSERT_NO_FATAL_FAILURE(playRoad(run, kFirstFight));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "16_1", "view_gameFormation"));
+  ASSERT_NO_FATAL_FAILURE(playRoad(run, {{"second fight", 320, 758, "view_gameOverWin", 90, 6},
+                                         {"second exit", 320, 956, "view_LevelListSprite"}}));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "4_1", "view_myShopPanel"));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "4_2", "view_getRewardPanel"));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "4_3", "view_showOneRewardPanel", 6));
+  run.picture("drawn");
+  EXPECT_EQ(run.log().find("元宝不足"), std::string::npos) << "the tutorial's draw asked for a top-up";
+  // The drawn card shown, the result's way back leads on to the flow's next step.
+  const auto [backX, backY] = run.placeOf("ShowOneRewardPanel/back");
+  const size_t before = run.log().size();
+  run.click(backX, backY);
+  ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == "view_getRewardPanel"; }, 20))
+      << "opened: " << openedSince(run.log(), before);
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "4_5", "view_index", 3));
+  // The line-up strip's box spans its members: the first of them.
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "4_6", "view_changeTeam", 3, 0.125));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "4_7", nullptr));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  run.picture("the flow's last step played");
   EXPECT_TRUE(run.running()) << run.out();
   EXPECT_EQ(run.errorLines(), "");
 }

@@ -29,6 +29,7 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/GameAlert.h"
+#include "ui/display/BitmapSprite.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/ScrollBarSkin.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -855,6 +856,18 @@ std::vector<Finding> blankButtonFindings(rt::Stage& stage, const Screen& screen)
   return out;
 }
 
+namespace {
+// The size and a digest of a bitmap's pixels: two drawings alike give the same.
+std::string fingerprint(const rt::BitmapData& data) {
+  uint64_t digest = 14695981039346656037ull;
+  for (uint32_t px : data.getVector({0, 0, double(data.width()), double(data.height())})) {
+    digest ^= px;
+    digest *= 1099511628211ull;
+  }
+  return std::to_string(data.width()) + "x" + std::to_string(data.height()) + ":" + std::to_string(digest);
+}
+}  // namespace
+
 std::vector<Look> looksOf(const rt::Stage& stage, const Screen& screen) {
   std::vector<Look> out;
   if (!screen.root) return out;
@@ -883,8 +896,15 @@ std::vector<Look> looksOf(const rt::Stage& stage, const Screen& screen) {
       out.push_back({path, "\"" + *t + "\""});
       return;
     }
-    if (auto* b = dynamic_cast<const rt::Bitmap*>(&o); b && isPicture(o) && screen.art)
-      if (const Art* art = screen.art(*b->bitmapData()); art && art->says()) out.push_back({path, "picture " + art->path});
+    if (auto* b = dynamic_cast<const rt::Bitmap*>(&o); b && isPicture(o) && screen.art) {
+      if (const Art* art = screen.art(*b->bitmapData())) {
+        if (art->says()) out.push_back({path, "picture " + art->path});
+      } else if (dynamic_cast<const ui::BitmapSprite*>(&o)) {
+        // A flattened copy of a drawing (a card's big picture with its profession and sect badges) is read by its
+        // pixels: its badges are in them.
+        out.push_back({path, "flattened picture " + fingerprint(*b->bitmapData())});
+      }
+    }
   });
   return out;
 }
@@ -905,13 +925,17 @@ std::vector<Finding> secondOpeningFindings(const std::vector<Look>& first, const
     for (const auto& s : shows) out += (out.empty() ? "" : ", ") + s;
     return out;
   };
-  // Numbers may move with the clock between two openings (a countdown, a round); words, labels and badges not.
+  // Numbers in a text may move with the clock between two openings (a countdown, a round); words, labels and
+  // pictures not: the numbers in a picture's path tell one badge from another (a profession's, a sect's).
   auto words = [](std::vector<std::string> shows) {
     for (auto& s : shows) {
       std::string out;
-      for (char c : s)
-        if (!std::isdigit(static_cast<unsigned char>(c))) out += c;
+      bool quoted = false;
+      for (char c : s) {
+        if (c == '"') quoted = !quoted;
+        if (!quoted || !std::isdigit(static_cast<unsigned char>(c))) out += c;
         else if (out.empty() || out.back() != '#') out += '#';
+      }
       s = std::move(out);
     }
     return shows;

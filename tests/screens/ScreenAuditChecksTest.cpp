@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/Bitmap.h"
+#include "ui/display/BitmapSprite.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
@@ -177,6 +178,8 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
     art["art/worded.png"] = {120, 36, 0xFFC03020};
     art["art/icon.png"] = {120, 40, 0xFF3040C0};
     art["art/coin.png"] = {32, 32, 0xFFE0C040};
+    art["art/vocation1.png"] = {40, 40, 0xFF40B040};
+    art["art/vocation3.png"] = {40, 40, 0xFFE070A0};
     text("caption", 40, 40, "云中剑");
     drawn("level", "FLOOR", 40, 80);
     button("back", 80, 900, "", true, Skin::RETURN_BUTTON);
@@ -226,7 +229,9 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
                                                    "arrow assets/movie/x.as3Movie 60 40 right 4\n"
                                                    "pack art/bare.png 120 40 bar\n"
                                                    "pack art/worded.png 120 36 bar 当前阵法 24\n"
-                                                   "pack art/icon.png 120 40 icon\n"),
+                                                   "pack art/icon.png 120 40 icon\n"
+                                                   "pack art/vocation1.png 40 40 icon\n"
+                                                   "pack art/vocation3.png 40 40 icon\n"),
                                     [](std::string_view path) { return view::services().picture(path); });
   std::vector<std::string> rows_;
   bool hasEntries = true, distinctRows = true;
@@ -805,12 +810,25 @@ TEST_F(ScreenAuditChecks, LowContrastIsFoundFromThePixels) {
   EXPECT_TRUE(audit::contrastFindings(texts, drawn(0xFFF4E8C8), bare, kW, kH).empty());
 }
 
-// A screen opened again shows what it showed: a text changed, a badge changed and a label whose picture was given
-// back (the button stands blank) are found by their paths; the same screen read twice, or with only a number the
-// clock moved, gives nothing.
+// A screen opened again shows what it showed: a text changed, a badge changed (also one whose picture differs
+// from the first only by its number, as one profession's from another's, and one flattened into a card's picture)
+// and a label whose picture was given back (the button stands blank) are found by their paths; the same screen read twice, or with only a number the clock
+// moved, gives nothing.
 TEST_F(ScreenAuditChecks, ASecondOpeningShowingOtherwiseIsFound) {
   clean();
   auto badge = tappedPicture("badge", "art/icon.png", 300, 40);
+  auto vocation = rt::Bitmap::create(view::services().picture("art/vocation1.png"));
+  vocation->setName("vocation");
+  vocation->setX(300);
+  vocation->setY(100);
+  screen->addChild(vocation);
+  // A card's big picture flattened with its badges into one copy: its pixels are what it shows.
+  auto flattened = ui::BitmapSprite::instance();
+  flattened->setName("card");
+  flattened->setBitmapData(rt::BitmapData::create(80, 100, true, 0xFF806040));
+  flattened->setX(400);
+  flattened->setY(100);
+  screen->addChild(flattened);
   frames(1);
   const audit::Screen shown{.item = "planted", .root = screen, .art = artOf};
   const auto first = audit::looksOf(*stage, shown);
@@ -830,6 +848,10 @@ TEST_F(ScreenAuditChecks, ASecondOpeningShowingOtherwiseIsFound) {
   auto buy = view::testing::named<view::components::DisplayButton>(*screen, "buy");
   ASSERT_TRUE(buy && buy->label());
   buy->label()->setBitmapData(rt::BitmapData::create(60, 26, true, 0));
+  vocation->setBitmapData(view::services().picture("art/vocation3.png"));
+  auto badged = rt::BitmapData::create(80, 100, true, 0xFF806040);
+  badged->fillRect({50, 60, 30, 30}, 0xFFE070A0);
+  flattened->setBitmapData(badged);
   frames(1);
   const auto changed = audit::secondOpeningFindings(first, audit::looksOf(*stage, shown));
   std::vector<std::string> widgets;
@@ -837,7 +859,8 @@ TEST_F(ScreenAuditChecks, ASecondOpeningShowingOtherwiseIsFound) {
     EXPECT_EQ(f.what, "changes on a second opening");
     widgets.push_back(f.widget);
   }
-  EXPECT_EQ(widgets, (std::vector<std::string>{"planted/caption", "planted/buy", "planted/badge/Bitmap"})) << all(changed);
+  EXPECT_EQ(widgets, (std::vector<std::string>{"planted/caption", "planted/buy", "planted/badge/Bitmap", "planted/vocation",
+                                              "planted/card"})) << all(changed);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "frame/log/LogType.h"
 #include "game/model/rules/CardStats.h"
 #include "game/view/ScreenServices.h"
+#include "tests/support/PrizePlay.h"
 #include "lib/file/BitmapDataItem.h"
 #include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapSprite.h"
@@ -65,6 +66,8 @@ class RecordingServices : public view::ScreenServices {
   std::vector<std::string> voiceLines;
   std::vector<std::string> toasts;
   std::vector<std::string> toastsInstead;  // of toasts, those shown in place of the one showing
+  std::vector<::game::control::testing::PrizePlay> prizePlays;  // each gains panel asked for
+  bool prizePlaying = false;                                  // what getPrizePlaying answers
   // Whether the system browser opens what it is handed (a desktop without one does not).
   bool browserOpens = true;
   std::vector<std::vector<rt::Value>> toastFills;
@@ -77,6 +80,7 @@ class RecordingServices : public view::ScreenServices {
   int socketIdErrors = 0;
   int unusableAlerts = 0;   // socketUnusable
   int outcomesUnknown = 0;  // outcomeUnknown
+  int connectFailures = 0;  // connectFailed
   std::vector<int32_t> cardBagPurchases;
   std::vector<uint32_t> rageAsked;  // the instance ids startRage was asked for
   int friendRefreshes = 0;
@@ -147,6 +151,10 @@ class RecordingServices : public view::ScreenServices {
     toastsInstead.emplace_back(textId);
   }
 
+  void playPrizeResult(const rt::Value& gains, const ::game::control::GainsPanel& panel) override {
+    prizePlays.push_back({gains, panel});
+  }
+  bool getPrizePlaying() override { return prizePlaying; }
   void alert(const app::PromptOptions& dialog) override { alerts.push_back(dialog); }
   bool openAddress(const std::string& url) override {
     openedAddresses.push_back(url);
@@ -166,6 +174,7 @@ class RecordingServices : public view::ScreenServices {
   void socketError(uint32_t result) override { socketErrors.push_back(result); }
   void socketUnusable() override { ++unusableAlerts; }
   void outcomeUnknown() override { ++outcomesUnknown; }
+  void connectFailed() override { ++connectFailures; }
 
   std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) override {
     if (auto kept = storedArmies.find(userId); kept != storedArmies.end()) return kept->second;

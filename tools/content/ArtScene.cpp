@@ -141,8 +141,9 @@ void panel(cairo_t* cr, const Subject& s, const std::string& n, uint64_t hash) {
   const double w = s.width, h = s.height, side = std::min(w, h);
   if (has(n, "wuding")) return roof(cr, w, h);
   if (has(n, "black")) {
+    // Opaque: the gains panel stands on it over a screen's own texts, which must not show through.
     cairo_rectangle(cr, 0, 0, w, h);
-    Gradient::linear(0, 0, 0, h).stop(0, {0, 0, 0}, 0.5).stop(0.5, {0, 0, 0}, 0.8).stop(1, {0, 0, 0}, 0.5).use(cr);
+    Gradient::linear(0, 0, 0, h).stop(0, {0.10, 0.08, 0.06}).stop(0.5, {0.02, 0.02, 0.02}).stop(1, {0.10, 0.08, 0.06}).use(cr);
     cairo_fill(cr);
     return;
   }

@@ -26,7 +26,8 @@ Rgb qualityColour(int quality) {
 
 // Button colours of the kit, picked by what the name says, else by its hash.
 Rgb buttonColour(const std::string& n, uint64_t hash) {
-  if (has(n, "gray")) return {0.46, 0.46, 0.46};
+  // The kit's disabled buttons (btn_c_*) are grey as their art is: a greyed button must not read as live.
+  if (has(n, "gray") || n.starts_with("btn_c_")) return {0.46, 0.46, 0.46};
   if (has(n, "red")) return {0.74, 0.16, 0.12};
   if (has(n, "orange") || has(n, "gold")) return {0.88, 0.52, 0.10};
   if (hasAny(n, {"blue", "facebook"})) return {0.20, 0.40, 0.74};

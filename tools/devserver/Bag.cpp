@@ -12,9 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/read/ReadModel.h"
 #include "game/model/read_progress.h"
+#include "game/model/rules/BagRules.h"
+#include "game/model/rules/GoodsKinds.h"
 #include "game/model/rules/progression/TableRules.h"
 #include "game/net/card.h"
 #include "game/net/task.h"
@@ -128,8 +132,8 @@ double price(const rt::Value& sample, uint32_t type, double factor) {
   return v.isNullish() ? 0 : v.toNumber() * factor;
 }
 
-void credit(rt::Value& sample, double silver) {
-  if (rt::Object* player = at(sample, "player").asObject()) player->set("miGold", player->get("miGold").toNumber() + silver);
+void credit(DevServer& server, double silver) {
+  creditValue(server, model::rules::GoodsType::YINLIANG, rt::clampedWholeNumber<int64_t>(silver));
 }
 
 // Joins the sample's starting fragment stacks to the bag, once per sample.
@@ -183,6 +187,41 @@ std::optional<double> tierOf(const DevServer& server, uint32_t type) {
   const rt::Value row = tableRow(at(server.tables(), "cardRole"), "card_id", type);
   if (!row.isObject()) return std::nullopt;
   return at(row, "Cjie1234").toNumber();
+}
+
+// The main card as the client's preview of an inheritance shows it (the rules library's inheritPreview): the
+// stage reached, by the card types of its evolution chain, the level and active-skill level; false without
+// the tables it reads.
+bool inheritAsPreviewed(const DevServer& server, rt::Object& main, const rt::Object& material) {
+  const rt::Value& tables = server.tables();
+  auto tree = rt::Object::create();
+  for (const char* name : {"cardRole", "chuanchengduiying", "cardRoleEvolution", "skillActive"}) {
+    if (!at(tables, name).isObject()) return false;
+    tree->set(name, rt::Value(rowObjects(at(tables, name))));
+  }
+  const model::ReadModel read(tree);
+  const uint32_t mainType = main.get("miCardTypeID").toUint32();
+  const auto mt = read.cardRole().getItem("card_id", static_cast<double>(mainType));
+  const auto tt = read.cardRole().getItem("card_id", material.get("miCardTypeID").toNumber());
+  if (!mt || !tt) return false;
+  auto card = [](const rt::Object& o) {
+    return model::rules::InheritCard{.planId = o.get("miCardTypeID").toUint32(),
+                                     .level = o.get("miCardLv").toUint32(),
+                                     .skillLevel = o.get("miAdvSkillLv").toUint32()};
+  };
+  const auto p = model::rules::inheritPreview(
+      read, {.mainType = &*mt, .materialType = &*tt, .main = card(main), .material = card(material)});
+  if (!p.ruled) return false;
+  uint32_t type = mainType;
+  for (int32_t step = static_cast<int32_t>(mt->CtupoLV()); step < p.stage; ++step) {
+    const auto recipe = read.cardRoleEvolution().getItem("card_ID", static_cast<double>(type));
+    if (!recipe) break;
+    type = static_cast<uint32_t>(recipe->target_card_ID());
+  }
+  main.set("miCardTypeID", static_cast<double>(type));
+  main.set("miCardLv", static_cast<double>(p.level));
+  if (p.skillKnown) main.set("miAdvSkillLv", static_cast<double>(p.skillLevel));
+  return true;
 }
 
 // The silver an inheritance of `material` into `main` costs: the last rule of the main card's tier that
@@ -343,7 +382,7 @@ void answerBag(DevServer& server) {
       // Its equipment stays in the bag, worn by nobody.
       cards->removeObject(c);
     }
-    credit(sample, silver);
+    credit(server, silver);
     rs.miGold = static_cast<uint32_t>(silver);
   });
 
@@ -375,7 +414,7 @@ void answerBag(DevServer& server) {
       silver += price(sample, p->get("miPropsTypeID").toUint32(), 10 + p->get("miPropsLv").toNumber());
       props->removeObject(p);
     }
-    credit(sample, silver);
+    credit(server, silver);
     rs.miGold = static_cast<uint32_t>(silver);
   });
 
@@ -398,7 +437,7 @@ void answerBag(DevServer& server) {
           silver += price(sample, p->get("miPropsTypeID").toUint32(), p->get("miCount").toNumber());
           props->removeObject(p);
         }
-        credit(sample, silver);
+        credit(server, silver);
       });
 
   server.answer<net::CS_PACK_PLAYER_BOUGHT_RQ, net::SC_PACK_PLAYER_BOUGHT_RS>([&server](const auto& rq, auto& rs) {
@@ -447,10 +486,13 @@ void answerBag(DevServer& server) {
       rs.miResult = kNoSilver;
       return;
     }
-    // The main card keeps its type; it takes the higher level and active-skill level, and by the kind asked
-    // the material card's passive skills (1), its formation skill (2) or both (3).
-    for (std::string_view key : {"miCardLv", "miAdvSkillLv"})
-      main->set(key, std::max(main->get(key).toNumber(), material->get(key).toNumber()));
+    // The main card becomes what the inheritance screen's preview promised: its stage, level and active-skill
+    // level; without the content's tables it takes the higher level and active-skill level. It keeps its own
+    // equipment; by the kind asked it takes the material card's passive skills (1), its formation skill (2) or
+    // both (3).
+    if (!inheritAsPreviewed(server, *main, *material))
+      for (std::string_view key : {"miCardLv", "miAdvSkillLv"})
+        main->set(key, std::max(main->get(key).toNumber(), material->get(key).toNumber()));
     if (rq.miInheritanceType & 1) {
       const rt::Array& skills = arrayAt(rt::Value(material->shared_from_this()), "moSkillIDList");
       auto copy = rt::Array::create();

@@ -22,6 +22,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/rules/GoodsKinds.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "tools/devserver/DevServer.h"
@@ -42,7 +43,7 @@ constexpr uint8_t kClearedQuality = 3;
 // A wave won with more to come.
 constexpr uint8_t kWaveWon = 0;
 // Strength of a card or monster the tables do not know.
-constexpr int64_t kDefaultHp = 500, kDefaultAttack = 60;
+constexpr int64_t kDefaultAttack = 60;
 constexpr int32_t kDefaultSilver = 100, kDefaultExp = 20;
 constexpr uint8_t kAwardSilver = 4, kAwardExp = 17;
 // A sweep of a stage not cleared with three stars, past its daily clears, or without the spirit for it.
@@ -57,25 +58,6 @@ rt::Array& arrayIn(rt::Value& object, std::string_view key) {
   rt::Object* o = object.asObject();
   if (o && !o->get(key).asArray()) o->set(key, rt::Value(rt::Array::create()));
   return *o->get(key).asArray();
-}
-
-std::vector<Fighter> lineUp(const rt::Value& data, const rt::Value& tables, const std::vector<uint32_t>& places) {
-  std::vector<Fighter> out;
-  const rt::Array& cards = arrayAt(data, "cards");
-  for (size_t slot = 0; slot < places.size() && slot < kBattlePlaces; ++slot) {
-    if (places[slot] == 0) continue;
-    for (size_t i = 0; i < cards.size(); ++i) {
-      const rt::Value card = cards.get(i);
-      if (at(card, "miCardID").toUint32() != places[slot]) continue;
-      const rt::Value row = tableRow(at(tables, "cardRole"), "card_id", at(card, "miCardTypeID").toNumber());
-      // A tenth more strength per level above the first.
-      const double growth = 1 + 0.1 * std::max(0.0, number(card, "miCardLv", 1) - 1);
-      out.push_back({.slot = static_cast<uint8_t>(slot),
-                     .hp = static_cast<int64_t>(number(row, "Chp", kDefaultHp) * growth),
-                     .attack = static_cast<int64_t>(number(row, "Catt", kDefaultAttack) * growth)});
-    }
-  }
-  return out;
 }
 
 // The enemies of wave `wave` (from 0) of `stage`, one row per enemy place (miCardTypeID 0: empty): the monsters
@@ -296,22 +278,20 @@ void answerBattle(DevServer& server) {
           rs.miResult = refused;
           return;
         }
-        std::vector<uint32_t> places(rq.moPosSet->begin(), rq.moPosSet->end());
-        if (std::all_of(places.begin(), places.end(), [](uint32_t id) { return id == 0; })) {
-          places.clear();
-          const rt::Array& team = arrayAt(data, "team");
-          for (size_t i = 0; i < team.size(); ++i) places.push_back(team.get(i).toUint32());
-        }
+        const std::vector<uint32_t> places = fightingPlaces({rq.moPosSet->begin(), rq.moPosSet->end()}, data);
         const rt::Value& tables = server.tables();
         // The wave's own enemies, as the stage's tables stand them.
         const auto foes = waveEnemies(data, tables, rq.miInstID, rq.miCombatIdx);
         rs.moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(*foes);
         rs.miOppositeCount = static_cast<uint8_t>(rs.moOpposites->size());
+        // A friend's assist is taken with the first wave; one still resting is refused.
+        if (rq.miCombatIdx == 0 && rq.miAssitID != 0 && !takeFriendAssist(server, rq.miAssitID))
+          rs.miAssitPlayerInvalid = 1;
         const uint64_t seed = fightSeed(rq.miInstID, rq.miCombatIdx, places) ^ at(battle, "seed").toUint32();
         // A stage may end sooner than the resolver's cap (the sample's "maxRounds").
         const int64_t cap = wholeNumber(at(battle, "maxRounds"), static_cast<int64_t>(kMaxRounds));
         const size_t maxRounds = static_cast<size_t>(std::clamp<int64_t>(cap, 1, static_cast<int64_t>(kMaxRounds)));
-        Fight fight = resolveFight(lineUp(data, tables, places), enemies(*foes), seed, maxRounds);
+        Fight fight = resolveFight(lineUpFighters(data, tables, places), enemies(*foes), seed, maxRounds);
         rs.miResult = 0;
         rs.miCombatResult = fight.result;
         rs.miTotalRoundCount = static_cast<uint8_t>(fight.rounds.size());
@@ -322,7 +302,10 @@ void answerBattle(DevServer& server) {
         // won stage's reply only, so a lost stage costs none there either. A won wave before the last goes on.
         const int64_t waves = wavesOf(tables, rq.miInstID);
         rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(number(at(data, "player"), "miSpirit", 0));
-        if (fight.result != kFightVictory) return;
+        if (fight.result != kFightVictory) {
+          endFriendAssist(server, rq.miAssitID, false);
+          return;
+        }
         if (rq.miCombatIdx + 1 < waves) {
           rs.miCombatResult = kWaveWon;
           return;
@@ -330,6 +313,15 @@ void answerBattle(DevServer& server) {
         rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(spendSpirit(data, gate));
         rs.miCurInstQuality = kClearedQuality;
         credit(server, rq.miInstID, rs);
+        // The friendship points the assisting friend's row promised.
+        if (const int32_t points = endFriendAssist(server, rq.miAssitID, true); points > 0) {
+          auto paid = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+          paid->miChgPropertyType = model::rules::GoodsType::YOUQING_DIAN;
+          paid->miTargetValue = points;
+          rs.moAward->moAwardValueList->push_back(paid);
+          rs.moAward->miAwardValueCount = static_cast<uint8_t>(rs.moAward->moAwardValueList->size());
+          creditValue(server, paid->miChgPropertyType, points);
+        }
         markDrops(server.campaignRounds()[rq.miCombatIdx], *rs.moAward);
       });
   server.answer<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(

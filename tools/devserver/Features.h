@@ -40,6 +40,13 @@ void answerFriends(DevServer& server);
 // back on it for players it does not hold.
 void answerFriendDetail(DevServer& server, const game::net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ& rq,
                         game::net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs);
+// A friend's assist in the first wave of a campaign fight (Friends.cpp): he rests from now for the client
+// variable "friendBlessing" hours, as the client counts it, and is marked as assisting; false while he still
+// rests (the assist is refused). Anyone not on the friend list assists freely, as the assist list's players do.
+bool takeFriendAssist(DevServer& server, uint32_t friendId);
+// The end of a fight he assisted: the friendship points his assist row promised when the stage is won (0 for
+// anyone not assisting), the mark gone either way.
+int32_t endFriendAssist(DevServer& server, uint32_t friendId, bool won);
 // Card training: attribute points added and washed, blessing cool-downs cleared, the batched equipment
 // change and formation skills (Training.cpp).
 void answerTraining(DevServer& server);
@@ -76,14 +83,19 @@ void answerRanked(DevServer& server);
 std::shared_ptr<game::net::Stru_AWARD_INFO> payAward(DevServer& server, const rt::Value& award, int64_t times = 1);
 // The same for a list of the sample's values ([{"miChgPropertyType", "miTargetValue"}...]).
 std::shared_ptr<game::net::Stru_AWARD_INFO> payValues(DevServer& server, const rt::Array& values);
-// Credits the values of an award built by an answer, or one value (silver 4, ingots 10, prestige 11, honour 12,
-// friendship 14, power 15 and energy 16 up to the client's caps, experience 17; the guild's funds 13, coins 24
-// and contribution 25); other kinds move nothing, as on the client.
+// Credits the values of an award built by an answer, or one value, to the record field the value kinds of the
+// rules library name (model::rules::kValueKinds), by the rule the client applies; other kinds move nothing.
 void creditValues(DevServer& server, const game::net::Stru_AWARD_INFO& award);
 void creditValue(DevServer& server, uint32_t kind, int64_t amount);
+// The same on a sample and its tables outside a request (the web side's top-ups): `user` is the role whose
+// level the role list shows.
+void creditValue(rt::Value& sample, const rt::Value& tables, uint32_t kind, int64_t amount, uint32_t user = 0);
 // The rows of gift pack `giftId` of the content's "libao" paid to the sample player, as the award record the
 // client applies: values as payAward credits them, cards and goods added to his cards and stacks (Gifts.cpp).
 std::shared_ptr<game::net::Stru_AWARD_INFO> payGift(DevServer& server, int64_t giftId);
+// `count` goods of a kind and type added to the player's stacks, as the client stacks them: a stackable kind
+// he holds grows that stack, anything else is a new record; `award` names the stack with what it brought.
+void giveGoods(rt::Value& sample, uint32_t kind, uint32_t type, uint32_t count, game::net::Stru_AWARD_INFO& award);
 // The world boss: its state and damage ranking, the encourage steps and the fights (WorldBoss.cpp).
 void answerWorldBoss(DevServer& server);
 // The imperial exam: the ranking, the day's progress, the quiz and its award (Exam.cpp).

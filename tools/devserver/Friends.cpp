@@ -10,12 +10,17 @@
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/cards/CampaignChoiceRules.h"
+#include "game/model/rules/progression/ClientVars.h"
+#include "game/model/rules/GoodsKinds.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/friend.h"
 #include "game/net/login.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -67,6 +72,9 @@ std::shared_ptr<net::Stru_FRIEND_INFO> friendRecord(const rt::Object& row) {
     o->set("miSwapPropsCount", static_cast<int32_t>(goods ? goods->size() : 0));
   }
   record->readObject(copy);
+  // A friend resting after an assist: the seconds left, as the list shows them.
+  if (const rt::Value until = row.get("restsUntil"); !until.isNullish())
+    record->miFriendBlessing = static_cast<uint32_t>(std::clamp<int64_t>(wholeNumber(until) - nowSeconds(), 0, UINT32_MAX));
   return record;
 }
 
@@ -158,6 +166,27 @@ void answerFriendDetail(DevServer& server, const net::CS_PACK_PLAYER_DETAIL_DISP
   rs.moDetailArmy->miCaptainID = 1;
 }
 
+bool takeFriendAssist(DevServer& server, uint32_t friendId) {
+  rt::Object* friends = friendsOf(server);
+  rt::Object* row = friends ? rowOf(arrayIn(*friends, "list"), friendId) : nullptr;
+  if (!row) return true;
+  const int64_t now = nowSeconds();
+  if (friendRecord(*row)->miFriendBlessing > 0) return false;
+  const model::ClientVarsConfigModel_ArrayLib table(rowObjects(at(server.tables(), "clientVarsConfig")));
+  const int64_t hours = model::progression::ClientVars(table).integer(model::cards::kFriendBlessing);
+  row->set("restsUntil", static_cast<double>(now + hours * 3600));
+  row->set("assisting", true);
+  return true;
+}
+
+int32_t endFriendAssist(DevServer& server, uint32_t friendId, bool won) {
+  rt::Object* friends = friendsOf(server);
+  rt::Object* row = friends ? rowOf(arrayIn(*friends, "list"), friendId) : nullptr;
+  if (!row || !row->get("assisting").toBoolean()) return 0;
+  row->set("assisting", false);
+  return won ? model::cards::assistPoints(row->get("miRelation").toUint32()) : 0;
+}
+
 void answerFriends(DevServer& server) {
   DevServer* s = &server;
 
@@ -212,6 +241,7 @@ void answerFriends(DevServer& server) {
     }
     player->set(balanceKey, static_cast<double>(balance - price));
     row->set("miFriendBlessing", 0);
+    row->set("restsUntil", rt::Value::null());
   });
 
   server.answer<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ, net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS>(
@@ -257,8 +287,8 @@ void answerFriends(DevServer& server) {
           return;
         }
         gifts.push(rt::Value(static_cast<double>(rq.miFriendID)));
-        player->set("miReputation", static_cast<double>(player->get("miReputation").toUint32() + kGiftPrestige));
-        player->set("miFriendPT", static_cast<double>(player->get("miFriendPT").toUint32() + kGiftPoints));
+        creditValue(*s, model::rules::GoodsType::SHENGWANG, kGiftPrestige);
+        creditValue(*s, model::rules::GoodsType::YOUQING_DIAN, kGiftPoints);
       });
 
   server.answer<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ, net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS>(

@@ -8,6 +8,7 @@
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/rules/ItemRules.h"
 #include "game/net/card.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
@@ -52,10 +53,12 @@ void giveCards(rt::Value& sample, uint32_t type, uint32_t count, net::Stru_AWARD
   }
 }
 
+}  // namespace
+
 void giveGoods(rt::Value& sample, uint32_t kind, uint32_t type, uint32_t count, net::Stru_AWARD_INFO& award) {
   rt::Array& props = listIn(sample, "props");
   rt::Object* stack = nullptr;
-  for (size_t i = 0; kind != kEquipment && i < props.size(); ++i)
+  for (size_t i = 0; model::rules::stacksItems(kind) && i < props.size(); ++i)
     if (rt::Object* o = props.get(i).asObject();
         o && o->get("miPropsType").toUint32() == kind && o->get("miPropsTypeID").toUint32() == type)
       stack = o;
@@ -74,8 +77,6 @@ void giveGoods(rt::Value& sample, uint32_t kind, uint32_t type, uint32_t count, 
   record->miCount = count;  // what this gift brought, not the stack
   award.moPropsList->push_back(record);
 }
-
-}  // namespace
 
 std::shared_ptr<net::Stru_AWARD_INFO> payGift(DevServer& server, int64_t giftId) {
   rt::Value& sample = server.sample();

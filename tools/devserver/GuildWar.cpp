@@ -38,8 +38,11 @@ constexpr uint32_t kNoStronghold = 0x80004E93;
 constexpr uint32_t kNotLeader = 0x80004E94;
 constexpr uint32_t kAlreadyPrayed = 0x80004E95;
 constexpr uint32_t kNoPremium = 0x80004E96;
+constexpr uint32_t kStrongholdTaken = 0x80004E97;  // captured already in this war
+constexpr uint32_t kNoAttackEnergy = 0x80004E98;
 constexpr int64_t kWarSeconds = 600;
 constexpr uint8_t kVictory = 3;
+constexpr int64_t kGarrisonAttack = 60;
 constexpr int32_t kAttackEnergy = 2;
 constexpr uint8_t kWarTicketPurchase = 4;
 constexpr uint8_t kGuildTaskPurchase = 5;  // answered by the quests
@@ -47,6 +50,20 @@ constexpr uint32_t kWarWon = 103, kWarLost = 104, kWarDeclared = 101;
 constexpr uint8_t kGuildFunds = 13;
 constexpr size_t kRing = 7;
 constexpr int32_t kRobotCost = 5;
+
+// The enemy side of an undefended stronghold: the sample's "battle" enemies that stand (an attack of 60 each).
+EnemySide garrison(const rt::Value& sample) {
+  EnemySide out{.fighters = {}, .opposites = rt::Array::create()};
+  const rt::Array& rows = arrayAt(at(sample, "battle"), "enemies");
+  for (size_t i = 0; i < rows.size() && out.fighters.size() < kFightPlaces; ++i) {
+    if (at(rows.get(i), "miCardTypeID").toUint32() == 0 || wholeNumber(at(rows.get(i), "miHP")) <= 0) continue;
+    out.fighters.push_back({.slot = static_cast<uint8_t>(kFirstEnemySlot + out.fighters.size()),
+                            .hp = wholeNumber(at(rows.get(i), "miHP")),
+                            .attack = kGarrisonAttack});
+    out.opposites->push(rows.get(i));
+  }
+  return out;
+}
 
 int64_t nowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -379,31 +396,45 @@ void answerGuildWar(DevServer& server) {
         }
         rt::Array& captures = arrayIn(*running, "captures");
         while (captures.size() < enemy.size()) captures.push(rt::Value(rt::Object::create()));
+        rt::Object* player = at(s->sample(), "player").asObject();
+        // A stronghold taken in this war, or an attack without its energy, is refused and pays nothing.
+        if (at(captures.get(rq.miAttackIdx), "miUserID").toUint32() != 0) {
+          rs.miResult = kStrongholdTaken;
+          return;
+        }
+        if (!player || wholeNumber(player->get("miEnergy")) < kAttackEnergy) {
+          rs.miResult = kNoAttackEnergy;
+          return;
+        }
+        const rt::Value defender = enemy.get(rq.miAttackIdx);
+        rs.miTargetUserID = at(defender, "miUserID").toUint32();
+        // The attack is fought out between the line-up sent and the defender's own.
+        if (const rt::Object* row = defender.asObject()) armyOf(*row, *rs.moDetailArmy);
+        auto theirs = armySide(s->tables(), *rs.moDetailArmy);
+        // Nobody defends it: its garrison, the sample's "battle" enemies, holds it.
+        if (theirs.fighters.empty()) theirs = garrison(s->sample());
+        rs.moDetailArmy->moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(*theirs.opposites);
+        rs.moDetailArmy->miOppositeCount = static_cast<uint8_t>(rs.moDetailArmy->moOpposites->size());
+        const std::vector<uint32_t> places = fightingPlaces({rq.moPosSet->begin(), rq.moPosSet->end()}, s->sample());
+        Fight fight = resolveFight(lineUpFighters(s->sample(), s->tables(), places), theirs.fighters,
+                                   fightSeed(rs.miTargetUserID, rq.miAttackIdx, places));
+        for (auto& round : fight.rounds) rs.moRound->push_back(std::move(round));
+        rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
+        s->wholeFightRounds() = rs.miRoundCount;
+        const int64_t energy = wholeNumber(player->get("miEnergy")) - kAttackEnergy;
+        player->set("miEnergy", static_cast<double>(energy));
+        rs.miCurEnergy = static_cast<uint8_t>(std::min<int64_t>(energy, 255));
+        if (fight.result != kFightVictory) {
+          rs.miCombatResult = kFightDefeat;
+          return;
+        }
         const Membership me = membership(*s);
         captures.set(rq.miAttackIdx, rt::Value(rt::Object::create({{"miUserID", static_cast<double>(s->user())},
                                                                    {"miPost", static_cast<double>(me.post)},
                                                                    {"miName", me.name}})));
         rs.miCombatResult = kVictory;
-        rs.miTargetUserID = at(enemy.get(rq.miAttackIdx), "miUserID").toUint32();
-        const rt::Value battle = at(s->sample(), "battle");
-        rs.moDetailArmy->moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(arrayAt(battle, "enemies"));
-        rs.moDetailArmy->miOppositeCount = static_cast<uint8_t>(rs.moDetailArmy->moOpposites->size());
-        const uint32_t rounds = std::max<uint32_t>(1, at(battle, "rounds").toUint32());
-        const uint32_t enemyHp = rs.moDetailArmy->moOpposites->empty() ? 0 : (*rs.moDetailArmy->moOpposites)[0]->miHP;
-        // The rounds act from the cards of the line-up sent, in turn.
-        const std::vector<uint8_t> places = holdingPlaces({rq.moPosSet->begin(), rq.moPosSet->end()}, s->sample());
-        for (uint32_t i = 0; i < rounds; ++i)
-          rs.moRound->push_back(strikeRound(places.empty() ? 0 : places[i % places.size()], kFirstEnemySlot,
-                                            static_cast<int32_t>((enemyHp + rounds - 1) / rounds)));
-        rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
-        s->wholeFightRounds() = rs.miRoundCount;
         rs.miCurInstQuality = 3;
         rs.moAward = payAward(*s, war->get("attackAward"));
-        if (rt::Object* player = at(s->sample(), "player").asObject()) {
-          const int32_t energy = std::max(0, player->get("miEnergy").toInt32() - kAttackEnergy);
-          player->set("miEnergy", energy);
-          rs.miCurEnergy = static_cast<uint8_t>(std::min(energy, 255));
-        }
       });
 
   server.answer<net::CS_PACK_END_GUILD_COMBAT_RQ, net::SC_PACK_END_GUILD_COMBAT_RS>([s](const auto&, auto& rs) {

@@ -2,7 +2,7 @@
 // (else by the sample's "draws" key), and the prize wheel's spin. The draw is deterministic: each drawn thing
 // is the next entry of the sample's prize pool, round and round, so a run and its replay win the same. The
 // sample player keeps the change: the price is charged (silver, ingots, friendship points, or guild coins
-// from the player's share of his guild's gold), won cards join the card list and won items the item list,
+// from the player's share of his guild's gold), won cards join the card list and won items his stacks,
 // and a wheel spin adds its currency and lowers the spins left.
 
 #include <algorithm>
@@ -66,7 +66,6 @@ void drawFromPool(rt::Value& sample, rt::Object& draws, uint32_t times, net::Str
   const rt::Array& pool = arrayAt(rt::Value(draws.shared_from_this()), "pool");
   if (pool.size() == 0) return;
   rt::Array* cards = at(sample, "cards").asArray();
-  rt::Array* props = at(sample, "props").asArray();
   for (uint32_t i = 0; i < times; ++i) {
     const uint32_t n = draws.get("drawn").toUint32();
     draws.set("drawn", n + 1);
@@ -85,17 +84,8 @@ void drawFromPool(rt::Value& sample, rt::Object& draws, uint32_t times, net::Str
       record->readObject(rt::Value(row));
       award.moCardList->push_back(record);
     } else {
-      row->set("miPropsID", nextId(draws, "nextPropsID", 91001));
-      row->set("miPropsLv", 1);
-      row->set("miPropsType", type);
-      row->set("miPropsTypeID", id);
-      row->set("miPropsExp", 0);
-      row->set("miCount", at(prize, "count").isNullish() ? 1u : at(prize, "count").toUint32());
-      row->set("miProtect", 0);
-      if (props) props->push(rt::Value(row));
-      auto record = std::make_shared<net::Stru_PROPS_INST_INFO>();
-      record->readObject(rt::Value(row));
-      award.moPropsList->push_back(record);
+      // An item joins the stack of it the player holds, on the client as here.
+      giveGoods(sample, type, id, at(prize, "count").isNullish() ? 1u : at(prize, "count").toUint32(), award);
     }
   }
 }

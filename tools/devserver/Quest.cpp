@@ -23,6 +23,7 @@
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/ValueKinds.h"
 #include "game/model/rules/progression/QuestRules.h"
 #include "game/net/card.h"
 #include "game/net/guild.h"
@@ -121,14 +122,8 @@ model::progression::PlayerFacts factsOf(DevServer& server) {
   const rt::Value& sample = server.sample();
   const rt::Value player = at(sample, "player");
   model::progression::PlayerFacts p;
-  p.silver = wholeNumber(at(player, "miGold"));
-  p.premium = wholeNumber(at(player, "miMoney"));
-  p.prestige = wholeNumber(at(player, "miReputation"));
-  p.honour = wholeNumber(at(player, "miHonour"));
-  p.friendship = wholeNumber(at(player, "miFriendPT"));
-  p.power = wholeNumber(at(player, "miSpirit"));
-  p.energy = wholeNumber(at(player, "miEnergy"));
-  p.exp = wholeNumber(at(player, "miExp"));
+  for (const auto& row : model::rules::kValueKinds)
+    if (row.holder == model::rules::ValueHolder::Player) p.held[row.kind] = wholeNumber(at(player, row.stored));
   p.level = wholeNumber(at(player, "miLv"));
   p.loginDays = wholeNumber(at(player, "miLoginDaysSum"));
   p.loginStreak = wholeNumber(at(player, "miContinuedLoginDaysSum"));

@@ -1,7 +1,7 @@
 // The development server's arena: the ladder list, the rank reward and the duels. The sample's "ranked" holds
 // the player's own arena record, the top players, the challengers, the rank reward (paid when the content's
-// rank rewards name none for his rank) and the awards of a won and a lost duel; a challenger marked "strong"
-// wins. The server keeps the ranks, the streak, the moment of the last lost duel, the reward taken, the awards
+// rank rewards name none for his rank) and the awards of a won and a lost duel. A duel is fought out between
+// the line-up sent and the challenger's own ("cards", else his captain at his level). The server keeps the ranks, the streak, the moment of the last lost duel, the reward taken, the awards
 // paid and the energy spent for the run.
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/ArenaRules.h"
 #include "game/model/rules/progression/PackRules.h"
 #include "game/model/rules/progression/TableRules.h"
 #include "game/net/arena.h"
@@ -40,7 +41,6 @@ constexpr uint32_t kNoSuchOpponent = 0x80002731;
 constexpr uint32_t kCoolDownRunning = 2147543665u;
 constexpr uint8_t kVictory = 3, kDefeat = 1;
 constexpr int32_t kDuelEnergy = 2;
-constexpr int64_t kPaidDuelIngots = 10;
 // Seconds since the last lost duel when the player never lost one: past any cool-down.
 constexpr uint32_t kLongAgo = 86400;
 
@@ -73,10 +73,22 @@ std::shared_ptr<net::Stru_PLAYER_PVP_INFO_CL> entryRecord(const rt::Object& row)
   return record;
 }
 
-// The player's own record as the list shows it: the server's id, the seconds since the last lost duel.
+// The card type of the player's captain (the first place of the line-up), or 0 without one.
+uint32_t captainType(const rt::Value& sample) {
+  const rt::Array& team = arrayAt(sample, "team");
+  const uint32_t captain = team.size() > 0 ? team.get(0).toUint32() : 0;
+  const rt::Array& cards = arrayAt(sample, "cards");
+  for (size_t i = 0; captain != 0 && i < cards.size(); ++i)
+    if (at(cards.get(i), "miCardID").toUint32() == captain) return at(cards.get(i), "miCardTypeID").toUint32();
+  return 0;
+}
+
+// The player's own record as the list shows it: the server's id, his captain's face as the line-up has it
+// now, the seconds since the last lost duel.
 rt::Object ownRow(DevServer& server, rt::Object& arena) {
   rt::Object row = selfOf(arena);
   row.set("miUserID", static_cast<double>(server.user()));
+  if (const uint32_t head = captainType(server.sample()); head != 0) row.set("miHeadID", static_cast<double>(head));
   const rt::Value lost = arena.get("lostAt");
   const int64_t since = lost.isNullish() ? kLongAgo : nowSeconds() - wholeNumber(lost);
   row.set("miCD", static_cast<double>(std::clamp<int64_t>(since, 0, kLongAgo)));
@@ -99,24 +111,6 @@ int64_t rankGift(DevServer& server, const rt::Object& self) {
   const auto gift = model::progression::arenaRewardPack(read.wushentanjiangli(), self.get("miGroupID").toInt32(),
                                                          model::progression::tableRank(shown));
   return gift ? *gift : -1;
-}
-
-// A ladder player's army: the sample's "cards" of his row, else his portrait's card at his level alone.
-void armyOf(const rt::Object& row, net::Stru_PLAYER_DETAIL_ARMY& army) {
-  const rt::Array* cards = row.get("cards").asArray();
-  if (cards && cards->size() > 0) {
-    army.moCards = recordsOf<net::Stru_CARD_DISPLAY_INFO>(*cards);
-  } else {
-    auto captain = std::make_shared<net::Stru_CARD_DISPLAY_INFO>();
-    captain->miCardTypeID = row.get("miHeadID").toUint32();
-    captain->miCardID = 1;
-    captain->miCardLv = row.get("miLv").toUint32();
-    army.moCards->push_back(captain);
-  }
-  army.miCardCount = static_cast<uint8_t>(army.moCards->size());
-  for (const auto& card : *army.moCards) army.moCombatCards->push_back(card->miCardID);
-  army.miCombatCardCount = static_cast<uint8_t>(army.moCombatCards->size());
-  if (!army.moCombatCards->empty()) army.miCaptainID = (*army.moCombatCards)[0];
 }
 
 }  // namespace
@@ -192,8 +186,17 @@ void answerRanked(DevServer& server) {
     rt::Object* player = at(server.sample(), "player").asObject();
     // The paid duel's ingots, as the client takes them.
     if (rq.miDuelType == 1 && player)
-      player->set("miMoney", static_cast<double>(std::max<int64_t>(0, wholeNumber(player->get("miMoney")) - kPaidDuelIngots)));
-    const bool won = !opponent->get("strong").toBoolean();
+      player->set("miMoney", static_cast<double>(std::max<int64_t>(
+                                 0, wholeNumber(player->get("miMoney")) - model::rules::kPaidDuelIngots)));
+    // The duel is fought out between the line-up sent and the opponent's own.
+    armyOf(*opponent, *rs.moDetailArmy);
+    const auto theirs = armySide(server.tables(), *rs.moDetailArmy);
+    rs.moDetailArmy->moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(*theirs.opposites);
+    rs.moDetailArmy->miOppositeCount = static_cast<uint8_t>(rs.moDetailArmy->moOpposites->size());
+    const std::vector<uint32_t> places = fightingPlaces({rq.moPosSet->begin(), rq.moPosSet->end()}, server.sample());
+    Fight fight = resolveFight(lineUpFighters(server.sample(), server.tables(), places), theirs.fighters,
+                               fightSeed(rq.miDueledUserID, 0, places));
+    const bool won = fight.result == kFightVictory;
     rs.miCombatResult = won ? kVictory : kDefeat;
     if (won) {
       // A won duel against a better-ranked player takes that player's rank.
@@ -210,20 +213,7 @@ void answerRanked(DevServer& server) {
       arena->set("lostAt", static_cast<double>(nowSeconds()));
     }
     rs.moAward = payAward(server, arena->get(won ? "winAward" : "lossAward"));
-    const rt::Value battle = at(server.sample(), "battle");
-    // The opponent's army, which the client caches for the comparison, with the sample's fighters.
-    armyOf(*opponent, *rs.moDetailArmy);
-    rs.moDetailArmy->moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(arrayAt(battle, "enemies"));
-    rs.moDetailArmy->miOppositeCount = static_cast<uint8_t>(rs.moDetailArmy->moOpposites->size());
-    const uint32_t rounds = std::max<uint32_t>(1, at(battle, "rounds").toUint32());
-    const uint32_t enemyHp = rs.moDetailArmy->moOpposites->empty() ? 0 : (*rs.moDetailArmy->moOpposites)[0]->miHP;
-    const int32_t damage = static_cast<int32_t>((enemyHp + rounds - 1) / rounds);
-    // A lost duel leaves the opponent a tenth of his hit points.
-    const int32_t dealt = won ? damage : static_cast<int32_t>(enemyHp * 9 / 10 / rounds);
-    // The rounds act from the cards of the line-up sent, in turn.
-    const std::vector<uint8_t> places = holdingPlaces({rq.moPosSet->begin(), rq.moPosSet->end()}, server.sample());
-    for (uint32_t i = 0; i < rounds; ++i)
-      rs.moRound->push_back(strikeRound(places.empty() ? 0 : places[i % places.size()], kFirstEnemySlot, dealt));
+    for (auto& round : fight.rounds) rs.moRound->push_back(std::move(round));
     rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
     server.wholeFightRounds() = rs.miRoundCount;
     rs.miCurInstQuality = won ? 3 : 0;

@@ -53,6 +53,14 @@ std::shared_ptr<net::Stru_COMBAT_ACTION> strike(uint8_t from, uint8_t to, int32_
   return action;
 }
 
+// Strength of a card the tables do not know.
+constexpr double kDefaultHp = 500, kDefaultAttack = 60;
+
+double number(const rt::Value& row, std::string_view key, double fallback) {
+  const rt::Value v = at(row, key);
+  return v.isUndefined() ? fallback : v.toNumber();
+}
+
 bool standing(const std::vector<Fighter>& side) {
   return std::any_of(side.begin(), side.end(), [](const Fighter& f) { return f.hp > 0; });
 }
@@ -146,7 +154,8 @@ rt::Result<rt::Value> readFightTables(const std::string& folder) {
   for (const char* name :
        {"cardRole", "monsterAttribute", "copySmall", "bangpaidengji", "questInfo", "questCondition", "kejutiku",
         "lotteryTypeData", "clientVarsConfig", "vipLevel", "chuanchengduiying", "cardExp", "copyToBattle", "cardEquip",
-        "userExp", "decompose", "wushentanjiangli", "libao", "skillPassive", "skillRelation", "battleMessage"}) {
+        "userExp", "decompose", "wushentanjiangli", "libao", "skillPassive", "skillRelation", "battleMessage",
+        "cardRoleEvolution", "skillActive"}) {
     const std::string path = folder + "/" + name + ".json";
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -189,6 +198,73 @@ uint64_t fightSeed(uint32_t stage, uint32_t combatIndex, const std::vector<uint3
   mix(combatIndex);
   for (uint32_t id : places) mix(id);
   return h;
+}
+
+std::vector<uint32_t> fightingPlaces(const std::vector<uint32_t>& sent, const rt::Value& sample) {
+  if (std::any_of(sent.begin(), sent.end(), [](uint32_t id) { return id != 0; })) return sent;
+  std::vector<uint32_t> places;
+  const rt::Array& team = arrayAt(sample, "team");
+  for (size_t i = 0; i < team.size(); ++i) places.push_back(team.get(i).toUint32());
+  return places;
+}
+
+Fighter cardFighter(const rt::Value& tables, uint32_t cardType, double level, uint8_t slot) {
+  const rt::Value row = tableRow(at(tables, "cardRole"), "card_id", cardType);
+  const double growth = 1 + 0.1 * std::max(0.0, level - 1);
+  return {.slot = slot,
+          .hp = static_cast<int64_t>(number(row, "Chp", kDefaultHp) * growth),
+          .attack = static_cast<int64_t>(number(row, "Catt", kDefaultAttack) * growth)};
+}
+
+std::vector<Fighter> lineUpFighters(const rt::Value& sample, const rt::Value& tables, const std::vector<uint32_t>& places) {
+  std::vector<Fighter> out;
+  const rt::Array& cards = arrayAt(sample, "cards");
+  for (size_t slot = 0; slot < places.size() && slot < kFightPlaces; ++slot) {
+    if (places[slot] == 0) continue;
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const rt::Value card = cards.get(i);
+      if (at(card, "miCardID").toUint32() != places[slot]) continue;
+      out.push_back(cardFighter(tables, at(card, "miCardTypeID").toUint32(), number(card, "miCardLv", 1),
+                                static_cast<uint8_t>(slot)));
+    }
+  }
+  return out;
+}
+
+void armyOf(const rt::Object& row, net::Stru_PLAYER_DETAIL_ARMY& army) {
+  const rt::Array* cards = row.get("cards").asArray();
+  if (cards && cards->size() > 0) {
+    army.moCards = recordsOf<net::Stru_CARD_DISPLAY_INFO>(*cards);
+  } else if (const uint32_t head = row.get("miHeadID").toUint32(); head != 0) {
+    auto captain = std::make_shared<net::Stru_CARD_DISPLAY_INFO>();
+    captain->miCardTypeID = head;
+    captain->miCardID = 1;
+    captain->miCardLv = row.get("miLv").toUint32();
+    army.moCards->push_back(captain);
+  }
+  army.miCardCount = static_cast<uint8_t>(army.moCards->size());
+  for (const auto& card : *army.moCards) army.moCombatCards->push_back(card->miCardID);
+  army.miCombatCardCount = static_cast<uint8_t>(army.moCombatCards->size());
+  if (!army.moCombatCards->empty()) army.miCaptainID = (*army.moCombatCards)[0];
+}
+
+EnemySide armySide(const rt::Value& tables, const net::Stru_PLAYER_DETAIL_ARMY& army) {
+  EnemySide out{.fighters = {}, .opposites = rt::Array::create()};
+  for (const uint32_t id : *army.moCombatCards) {
+    if (out.fighters.size() >= kFightPlaces) break;
+    for (const auto& card : *army.moCards) {
+      if (!card || card->miCardID != id || card->miCardTypeID == 0) continue;
+      const Fighter f = cardFighter(tables, card->miCardTypeID, card->miCardLv,
+                                    static_cast<uint8_t>(kFirstEnemySlot + out.fighters.size()));
+      out.fighters.push_back(f);
+      out.opposites->push(rt::Value(rt::Object::create({{"miCardTypeID", static_cast<double>(card->miCardTypeID)},
+                                                        {"miStatus", 0},
+                                                        {"miHP", static_cast<double>(f.hp)},
+                                                        {"miRage", 0}})));
+      break;
+    }
+  }
+  return out;
 }
 
 }  // namespace devserver

@@ -63,9 +63,26 @@ std::shared_ptr<rt::Array> rowObjects(const rt::Value& table);
 // prices; vipLevel and chuanchengduiying, the prices of bag room, refills and an inheritance; userExp, a level's
 // power and energy; cardExp and clientVarsConfig, the strengthening's experience; copyToBattle, a stage's waves;
 // cardEquip, a piece's cap and price; wushentanjiangli and libao, the arena's rank rewards; skillPassive and
-// skillRelation, with cardRole and cardEquip a line-up's power; battleMessage, a wave's monsters) from `folder`,
-// by name.
+// skillRelation, with cardRole and cardEquip a line-up's power; battleMessage, a wave's monsters;
+// cardRoleEvolution and skillActive, what an inheritance makes of its main card) from `folder`, by name.
 rt::Result<rt::Value> readFightTables(const std::string& folder);
+
+// The line-up a fight sends (card ids by place), or the sample's "team" when every place is empty.
+std::vector<uint32_t> fightingPlaces(const std::vector<uint32_t>& sent, const rt::Value& sample);
+// A card's strength by its cardRole row (hit points Chp, attack Catt), a tenth more per level above the first.
+Fighter cardFighter(const rt::Value& tables, uint32_t cardType, double level, uint8_t slot);
+// The player's fighters of the line-up `places`: the sample's cards at the first six places.
+std::vector<Fighter> lineUpFighters(const rt::Value& sample, const rt::Value& tables, const std::vector<uint32_t>& places);
+// Another player's army as his row of the sample holds it: its "cards" (card type, id and level), else his
+// portrait's card (miHeadID) at his level (miLv) alone; every card fights.
+void armyOf(const rt::Object& row, game::net::Stru_PLAYER_DETAIL_ARMY& army);
+// Another player's line-up as the enemy side: his army's fighting cards, in order, at the enemy places, and
+// what the client shows of them before the fight (Stru_OPPOSITE_DISPLAY_INFO rows).
+struct EnemySide {
+  std::vector<Fighter> fighters;
+  std::shared_ptr<rt::Array> opposites;
+};
+EnemySide armySide(const rt::Value& tables, const game::net::Stru_PLAYER_DETAIL_ARMY& army);
 
 // One round of a scripted fight (a duel, a stronghold attack, a boss fight): the card at place `from` strikes
 // the enemy place `to` for `damage`.

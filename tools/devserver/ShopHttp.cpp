@@ -2,6 +2,8 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/value/Object.h"
+#include "game/model/rules/GoodsKinds.h"
+#include "tools/devserver/Features.h"
 #include "tools/devserver/NoticeHttp.h"
 #include "tools/devserver/Sample.h"
 
@@ -64,7 +66,7 @@ bool bookTopUp(rt::Value& sample, std::string_view goodsId) {
   rt::Object* shop = at(sample, "shop").asObject();
   if (goods.isNullish() || !player || !shop) return false;
   const double ingots = at(goods, "gameMoney").toNumber() + at(goods, "extraGameMoney").toNumber();
-  player->set("miMoney", player->get("miMoney").toNumber() + ingots);
+  creditValue(sample, rt::Value(), model::rules::GoodsType::YUANBAO, rt::clampedWholeNumber<int64_t>(ingots));
   player->set("miRechargeValue", player->get("miRechargeValue").toNumber() + at(goods, "gameMoney").toNumber());
   if (at(goods, "goodsType").toString() == "30") shop->set("monthCardDays", 30);
   shop->set("orders", static_cast<double>(rt::wholeNumberOr<int64_t>(shop->get("orders").toNumber(), 0) + 1));

@@ -1,5 +1,7 @@
-// The friend list over 100, 1,000 and 10,000 friends: opening it, and one friend added (the model appended
-// to, "AddFriends_event" run, the row in place).
+// The friend list over 100, 1,000 and 10,000 friends: opening it, one friend added (the model appended
+// to, "AddFriends_event" run, the row in place) and one taken out (the model's entry deleted,
+// "DeleteFriends_event" run). Each change should cost what one row costs at any size of the list (the aim:
+// the same at 1,000 and 10,000 within x2).
 
 #include <benchmark/benchmark.h>
 
@@ -61,5 +63,24 @@ void BM_FriendAdded(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FriendAdded)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
+
+// A friend from the middle of the list taken out, a different one each time; it comes back untimed.
+void BM_FriendRemoved(benchmark::State& state) {
+  const auto count = static_cast<uint32_t>(state.range(0));
+  Friends friends(count);
+  friends.open();
+  uint32_t next = count / 2;
+  for (auto _ : state) {
+    const uint32_t id = 20000 + next;
+    app::AllData::getInstance().info().friendList().delItem("id", static_cast<double>(id));
+    frame::g::event().runEventBridge("DeleteFriends_event");
+    state.PauseTiming();
+    Friends::add(id, next % 2, next / 2 % 2);
+    frame::g::event().runEventBridge("AddFriends_event");
+    next = (next + 1) % count;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FriendRemoved)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

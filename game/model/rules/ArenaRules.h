@@ -10,6 +10,9 @@
 
 namespace model::rules {
 
+// A paid duel's price in ingots, taken off down to 0.
+inline constexpr int64_t kPaidDuelIngots = 10;
+
 // Row kinds of the arena list.
 inline constexpr uint32_t kArenaSelf = 0;
 inline constexpr uint32_t kArenaTop = 1;

@@ -9,6 +9,7 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
+#include "game/model/rules/ValueKinds.h"
 #include "game/model/rules/progression/ClientVars.h"
 
 namespace model::rules {
@@ -83,23 +84,14 @@ ExperienceCarry carryExperience(int32_t level, int32_t exp, const ReadModel& rea
 }
 
 bool applyAward(UserModel& user, uint32_t kind, double amount, const ReadModel& read) {
-  // An award's amount is the server's: a sum past an int32 field holds at its end.
-  auto plus = [amount](int32_t current) { return rt::clampedWholeNumber<int32_t>(static_cast<double>(current) + amount); };
-  auto upToCap = [amount](int32_t current, int64_t cap) {
-    return rt::clampedWholeNumber<int32_t>(
-        static_cast<double>(addUpToCap(current, rt::clampedWholeNumber<int32_t>(amount), cap)));
-  };
-  switch (kind) {
-    case 4: user.setGold(user.gold() + amount); return true;
-    case 10: user.setRmb(user.rmb() + amount); return true;
-    case 11: user.setPrestige(plus(user.prestige())); return true;
-    case 12: user.setHonor(plus(user.honor())); return true;
-    case 14: user.setFriendship(user.friendship() + amount); return true;
-    case 15: user.setPower(upToCap(user.power(), var(read, "powerMax"))); return true;
-    case 16: user.setEnergy(upToCap(user.energy(), var(read, "energyMax"))); return true;
-    case 17: user.setExp(plus(user.exp())); return true;
-    default: return false;
-  }
+  const ValueKind* row = valueKind(kind);
+  if (!row || row->holder != ValueHolder::Player) return false;
+  std::optional<int64_t> cap;
+  if (row->cap) cap = progression::ClientVars(read.clientVarsConfig()).integer(*row->cap);
+  const int64_t now = rt::clampedWholeNumber<int64_t>(user.get(row->shown).toNumber());
+  user.set(row->shown, rt::Value(static_cast<double>(
+                           creditedValue(*row, now, rt::clampedWholeNumber<int64_t>(amount), cap))));
+  return true;
 }
 
 uint32_t vipReached(const VipLevelModel_ArrayLib& vip, uint32_t current, double bought) {

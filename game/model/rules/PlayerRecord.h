@@ -33,8 +33,8 @@ struct ExperienceCarry {
 };
 ExperienceCarry carryExperience(int32_t level, int32_t exp, const ReadModel& read);
 
-// Applies an award of goods kind `kind`: 4 gold, 10 rmb, 11 prestige, 12 honor, 14 friendship, 15 power up
-// to the variable "powerMax" (240), 16 energy up to "energyMax" (40), 17 exp. False for other kinds.
+// Applies an award of goods kind `kind` to the player field the value kinds (ValueKinds.h) name, power and
+// energy up to their client variables, never below 0 nor past the field's end. False for other kinds.
 bool applyAward(UserModel& user, uint32_t kind, double amount, const ReadModel& read);
 // The largest vip_lv above `current` whose money the top-up total `bought` reaches; `current` when none.
 uint32_t vipReached(const VipLevelModel_ArrayLib& vip, uint32_t current, double bought);

@@ -31,6 +31,22 @@ BossPhase bossPhase(const BossActivity& activity, double nowMs) {
   return nowMs > activity.startSeconds * 1000 ? BossPhase::Running : BossPhase::NotBegun;
 }
 
+std::vector<BossActivity> bossCandidates(const ActivityMessageModel_ArrayLib& table, const ActivityServerModel_ArrayLib& listed) {
+  std::vector<BossActivity> out;
+  for (const auto& row : table.getAll()) {
+    if (row.play_id() != kBossPlayId) continue;
+    if (auto a = listed.getItem("activityID", rt::Value(static_cast<double>(row.chapter_id()))))
+      out.push_back({a->activityID(), a->activityStartTime(), a->activityEndTime()});
+  }
+  return out;
+}
+
+std::optional<BossPhase> knownBossPhase(const std::vector<BossActivity>& candidates, double nowMs) {
+  if (candidates.empty()) return std::nullopt;
+  const auto chosen = chooseBossActivity(candidates, nowMs);
+  return chosen ? bossPhase(candidates[*chosen], nowMs) : BossPhase::Over;
+}
+
 int64_t bossDamageDone(int64_t total, int64_t current) { return std::clamp<int64_t>(total - current, 0, std::max<int64_t>(0, total)); }
 
 int64_t bossPercent(int64_t done, int64_t total) { return total <= 0 ? 0 : done * 100 / total; }
@@ -49,7 +65,7 @@ EncourageStep encourageStep(const EncourageFacts& facts, const EncourageVars& va
   EncourageStep step;
   step.bonus = static_cast<int64_t>(facts.steps) * encourageStepPercent(vars);
   if (!facts.running || !facts.bossAlive) {
-    step.text = "WBS00026";
+    step.text = kTextNotNow;
     return step;
   }
   auto noMore = [&step] {

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/model/info_copy.h"
+#include "game/model/read_copy.h"
+
 namespace model::rules {
 
 // One boss activity the server knows, in the order of the activity table's boss rows; times in seconds
@@ -26,6 +29,14 @@ BossPhase bossPhase(const BossActivity& activity, double nowMs);
 inline bool bossRunning(const BossActivity& activity, double nowMs) {
   return bossPhase(activity, nowMs) == BossPhase::Running;
 }
+
+// The activity table's rows of the boss have this play id.
+inline constexpr int32_t kBossPlayId = 4;
+// The boss activities the server listed, in the order of the activity table's boss rows.
+std::vector<BossActivity> bossCandidates(const ActivityMessageModel_ArrayLib& table, const ActivityServerModel_ArrayLib& listed);
+// What is known of the boss at `nowMs`: the phase of the activity the boss screen shows, Over when every
+// listed one is long over, nothing when the server lists none.
+std::optional<BossPhase> knownBossPhase(const std::vector<BossActivity>& candidates, double nowMs);
 
 // The damage done to a boss: total − current, never below 0 nor above the total.
 int64_t bossDamageDone(int64_t total, int64_t current);
@@ -61,6 +72,9 @@ struct EncourageFacts {
   bool bossAlive = false;   // the boss data holds hit points above 0
   int64_t honour = 0, vip = 0;
 };
+
+// Said when the boss cannot be encouraged or fought now: the activity does not run, or the boss is dead.
+inline constexpr std::string_view kTextNotNow = "WBS00026";
 
 enum class EncourageOffer {
   NotNow,         // the activity does not run or the boss is dead: "WBS00026"

@@ -51,7 +51,6 @@ inline constexpr int kQuestAddPoint = 49;
 
 // Client variables.
 inline constexpr std::string_view kVarCostRmb = "addPointCostRmb";
-inline constexpr std::string_view kVarBlessingHours = "friendBlessing";
 
 // Log lines.
 inline constexpr std::string_view kLogMissingCard = "没有找到卡牌：planId=";

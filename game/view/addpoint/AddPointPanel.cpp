@@ -9,6 +9,7 @@
 #include "game/handle/Request.h"
 #include "game/handle/TweenManager.h"
 #include "game/model/rules/Training.h"
+#include "game/model/rules/cards/CampaignChoiceRules.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
@@ -105,7 +106,7 @@ void AddPointPanel::moduleInit() {
   // A price the client cannot read would be charged by the server unseen: no premium blessing then.
   costRmb_ = services().clientVarIfSet(keys::kVarCostRmb);
   if (!costRmb_) frame::g::mlog(std::string(keys::kLogNoCostRmb));
-  blessingHours_ = services().clientVarIfSet(keys::kVarBlessingHours);
+  blessingHours_ = services().clientVarIfSet(::model::cards::kFriendBlessing);
   if (!blessingHours_) frame::g::mlog(std::string(keys::kLogNoBlessingHours));
 }
 

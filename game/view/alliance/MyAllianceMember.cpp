@@ -23,6 +23,7 @@
 #include "game/view/alliance/MyAllianceKeys.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/RowEdit.h"
 #include "game/view/user/InputField.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -109,6 +110,7 @@ void MyAllianceMember::moduleAddStage() {
   const double height = listHeight(kMemListY, kMemListBelow);
   shown(list_, kit::list<AllianceMemberBar>(*this, {.name = "members", .rect = {kListX, kMemListY, AllianceMemberBar::kWidth, height},
                                                     .rowHeight = AllianceMemberBar::kHeight, .onRow = tap(&MyAllianceMember::onRow)}));
+  shows_ = Shows::Nothing;
   onBridge(keys::kAppsChanged, &MyAllianceMember::resetContent);
   onBridge(keys::kMembersChanged, &MyAllianceMember::resetContent);
   group_->selectObj(membersTab_);
@@ -161,9 +163,7 @@ void MyAllianceMember::setMemContent() {
   std::vector<rt::Value> shownRows{rt::Value(me.getObject())};
   for (const auto& m : pg::byPost(own.members().getAll()))
     if (m.id() != me.id()) shownRows.emplace_back(m.getObject());
-  kit::turnTo<AllianceMemberBar>(list_, {.rect = {.w = AllianceMemberBar::kWidth}, .rowHeight = AllianceMemberBar::kHeight});
-  rows_ = std::move(shownRows);
-  kit::fill(list_, rows_, &AllianceMemberBar::setInfo);
+  showRows<AllianceMemberBar>(Shows::Members, std::move(shownRows));
   auto tables = services().read();
   const int32_t max = tables ? pg::memberMax(tables->bangpaidengji(), own.level()) : 0;
   shown(count_, kit::label(*this, {.name = "count", .y = list_->y() + listHeight_ + 10, .text = keys::kTextMemberCount,
@@ -175,10 +175,26 @@ void MyAllianceMember::setAppContent() {
   if (!list_) return;
   showSearch(false);
   shown(count_, nullptr);
-  kit::turnTo<AllianceApplyBar>(list_, {.rect = {.w = AllianceApplyBar::kWidth}, .rowHeight = AllianceApplyBar::kHeight});
-  rows_.clear();
-  for (const auto& a : services().info().alliance().applys().getAll()) rows_.emplace_back(a.getObject());
-  kit::fill(list_, rows_, &AllianceApplyBar::setInfo);
+  std::vector<rt::Value> apps;
+  for (const auto& a : services().info().alliance().applys().getAll()) apps.emplace_back(a.getObject());
+  showRows<AllianceApplyBar>(Shows::Applications, std::move(apps));
+}
+
+template <typename Bar>
+void MyAllianceMember::showRows(Shows kind, std::vector<rt::Value> rows) {
+  if (shows_ != kind) {
+    kit::turnTo<Bar>(list_, {.rect = {.w = Bar::kWidth}, .rowHeight = Bar::kHeight});
+    rows_ = std::move(rows);
+    kit::fill(list_, rows_, &Bar::setInfo);
+    shows_ = kind;
+    return;
+  }
+  // The same rows, a few changed (a member promoted or gone, an application decided): the rows in view
+  // are filled again, as a post shown may have changed without a move.
+  auto edit = kit::rowEdit(rows_, rows, [](const rt::Value& row) { return row.asObject(); });
+  rows_ = std::move(rows);
+  if (edit.removed.empty() && edit.inserted.empty()) return kit::redraw(list_);
+  kit::edit(list_, std::move(edit.removed), edit.inserted, &Bar::setInfo);
 }
 
 void MyAllianceMember::doSearch() {
@@ -190,12 +206,13 @@ void MyAllianceMember::doSearch() {
 }
 
 void MyAllianceMember::setSearchMem(std::optional<uint32_t> id) {
-  kit::turnTo<AllianceMemberBar>(list_, {.rect = {.w = AllianceMemberBar::kWidth}, .rowHeight = AllianceMemberBar::kHeight});
-  rows_.clear();
+  std::vector<rt::Value> found;
   if (id)
     if (auto m = services().info().alliance().members().getItem("id", rt::Value(static_cast<double>(*id))))
-      rows_.emplace_back(m->getObject());
-  kit::fill(list_, rows_, &AllianceMemberBar::setInfo);
+      found.emplace_back(m->getObject());
+  // A search shows its rows afresh, from the top.
+  shows_ = Shows::Nothing;
+  showRows<AllianceMemberBar>(Shows::Found, std::move(found));
 }
 
 void MyAllianceMember::onRow(const kit::RowTap& tapped) {

@@ -64,6 +64,12 @@ class MyAllianceMember : public BgViewSprite {
   std::shared_ptr<ui::ScrollPaneContent> list_;
   std::shared_ptr<ui::BitmapText> count_;
   std::vector<rt::Value> rows_;
+  // What the list's rows are: a list that shows the members (or the applications) takes a change of a few
+  // of them as an edit of those rows.
+  enum class Shows { Nothing, Members, Applications, Found };
+  Shows shows_ = Shows::Nothing;
+  template <typename Bar>
+  void showRows(Shows kind, std::vector<rt::Value> rows);
   rt::Value quitAlert_;
 };
 

@@ -83,7 +83,7 @@ void ZhandouView::purchased(const rt::Value& award) {
     drawLines(state->miFightingCount, state->miFightingWinCount, state->miFightingLoseCount);
   auto record = std::make_shared<::game::net::Stru_AWARD_INFO>();
   if (award.asObject()) record->readObject(award);
-  handle::applyAward(*record, gainsPanel());
+  view::applyAward(*record, gainsPanel());
 }
 
 void ZhandouView::startPressed() {

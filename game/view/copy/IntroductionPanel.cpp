@@ -14,7 +14,7 @@ namespace view::copy {
 namespace {
 constexpr double kLeft = 24, kTop = 20;
 constexpr double kRuleGap = 8, kRuleLength = 410, kRuleWidth = 2;
-constexpr double kCostGap = 25, kLineGap = 10, kGridRight = 35;
+constexpr double kCostGap = 25, kLineGap = 10, kGridRight = 35, kCostSpacing = 16;
 constexpr double kCellX = 119, kCellY = 142;
 constexpr double kDropsBottom = 40, kNoDropsBottom = 20;
 constexpr double kCorner = 10, kInset = 4, kArrowW = 21, kArrowH = 40, kArrowX = -20;
@@ -70,6 +70,8 @@ void IntroductionPanel::setInfo(const model::CopySmallModel& stage) {
   double x = kLeft;
   for (int n : {3, 4, 5, 6})
     if (auto& t = slot(n)) {
+      // The tael's label leads with spaces that a drawn text trims away: the gap stands here instead.
+      if (n == 5) x += kCostSpacing;
       t->setX(x);
       t->setY(costY);
       x = right(t);

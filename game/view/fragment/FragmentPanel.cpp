@@ -431,7 +431,7 @@ void FragmentPanel::sendCardFragmentRq() {
        {.apply =
             [panel, stackId, shares](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS1& rs) {
               frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestCompose);
-              handle::applyAward(*rs.moAward, panel);
+              view::applyAward(*rs.moAward, panel);
               auto info = services().info();
               takeFromStack(info, info.props().getItem("serverId", id(stackId)), shares.own);
               std::optional<model::PropsModel> universal;
@@ -517,7 +517,7 @@ void FragmentPanel::sendDecompose() {
   send(rq, {.changesState = true},
        {.apply =
             [panel, cardId](game::net::SC_PACK_PLAYER_RESOLVE_RS& rs) {
-              handle::applyAward(*rs.moAward, panel);
+              view::applyAward(*rs.moAward, panel);
               services().info().roleCard().delItem("serverId", id(cardId));
               frame::g::event().runEventBridge(keys::kRoleCardChanged);
             },

@@ -94,22 +94,30 @@ void FriendFlow::build() {
   keys.reserve(friends.size());
   for (const auto& f : friends) keys.push_back(model::rules::friendKey(f));
   const auto order = model::rules::friendOrder(keys);
-  std::vector<uint32_t> ids;
-  ids.reserve(order.size());
   shown_ = {};
   shown_.keys.reserve(order.size());
+  shown_.ids.reserve(order.size());
   for (size_t i : order) {
-    ids.push_back(friends[i].id());
+    shown_.ids.push_back(friends[i].id());
     shown_.keys.push_back(keys[i]);
   }
   if (const auto& array = list.getArray()) {
     shown_.list = array;
-    shown_.version = array->version();
-    shown_.rowWrites = rt::Object::watchedWrites();
-    shown_.count = array->size();
+    shown_.entries = std::as_const(*array).items();
+    keepVersion(array);
   }
-  s->showFriends(ids);
-  showCountAndCollection(ids.size());
+  s->showFriends(shown_.ids);
+  showCountAndCollection(shown_.ids.size());
+}
+
+bool FriendFlow::unchangedRows(const std::shared_ptr<rt::Array>& array) const {
+  return array && shown_.list.lock() == array && shown_.rowWrites == rt::Object::watchedWrites();
+}
+
+void FriendFlow::keepVersion(const std::shared_ptr<rt::Array>& array) {
+  shown_.version = array->version();
+  shown_.rowWrites = rt::Object::watchedWrites();
+  shown_.count = array->size();
 }
 
 void FriendFlow::added() {
@@ -117,8 +125,7 @@ void FriendFlow::added() {
   if (!s) return;
   const auto array = services().info().friendList().getArray();
   // Rows appended alone leave the version; any other change of the list or of a row builds anew.
-  const bool grown = array && shown_.list.lock() == array && shown_.version == array->version() &&
-                     shown_.rowWrites == rt::Object::watchedWrites() && array->size() >= shown_.count;
+  const bool grown = unchangedRows(array) && shown_.version == array->version() && array->size() >= shown_.count;
   if (!grown) return build();
   const auto& rows = std::as_const(*array).items();
   for (size_t i = shown_.count; i < rows.size(); ++i) {
@@ -126,9 +133,47 @@ void FriendFlow::added() {
     const auto key = model::rules::friendKey(f);
     const size_t at = model::rules::friendPlace(shown_.keys, key);
     shown_.keys.insert(shown_.keys.begin() + static_cast<std::ptrdiff_t>(at), key);
+    shown_.ids.insert(shown_.ids.begin() + static_cast<std::ptrdiff_t>(at), f.id());
+    shown_.entries.push_back(rows[i]);
     s->insertFriend(at, f.id());
   }
   shown_.count = rows.size();
+  showCountAndCollection(rows.size());
+}
+
+void FriendFlow::removed() {
+  auto s = screens();
+  if (!s) return;
+  const auto array = services().info().friendList().getArray();
+  if (!unchangedRows(array) || array->size() > shown_.count) return build();
+  // The entries left must be those shown, in their order, with some left out: the ids of those go.
+  const auto& rows = std::as_const(*array).items();
+  std::vector<uint32_t> gone;
+  std::vector<rt::Value> kept;
+  kept.reserve(rows.size());
+  size_t next = 0;
+  for (const auto& entry : shown_.entries) {
+    if (next < rows.size() && rows[next].asObject() == entry.asObject()) {
+      kept.push_back(entry);
+      ++next;
+    } else if (entry.asObject()) {
+      gone.push_back(model::FriendModel::fromRow(entry.objectRef()).id());
+    }
+  }
+  if (next != rows.size()) return build();
+  std::vector<size_t> at;
+  for (size_t i = 0; i < shown_.ids.size() && !gone.empty(); ++i)
+    if (auto it = std::find(gone.begin(), gone.end(), shown_.ids[i]); it != gone.end()) {
+      at.push_back(i);
+      gone.erase(it);  // one row for each entry gone
+    }
+  for (size_t i = at.size(); i-- > 0;) {
+    shown_.ids.erase(shown_.ids.begin() + static_cast<std::ptrdiff_t>(at[i]));
+    shown_.keys.erase(shown_.keys.begin() + static_cast<std::ptrdiff_t>(at[i]));
+  }
+  shown_.entries = std::move(kept);
+  keepVersion(array);
+  if (!at.empty()) s->removeFriends(at);
   showCountAndCollection(rows.size());
 }
 

@@ -38,6 +38,8 @@ class FriendScreens {
   virtual void showFriends(const std::vector<uint32_t>& ids) = 0;
   // One friend's row put in at that place, the rows from there on moving down one.
   virtual void insertFriend(size_t at, uint32_t id) = 0;
+  // The rows at those places (ascending) taken out, the rows after them moving up.
+  virtual void removeFriends(const std::vector<size_t>& at) = 0;
   virtual void showCount(size_t friends, int64_t limit) = 0;
   // Seconds until the next collection; 0 opens it.
   virtual void showCollection(uint32_t secondsLeft) = 0;
@@ -59,6 +61,9 @@ class FriendFlow : public std::enable_shared_from_this<FriendFlow> {
   // The same after friends were added: when the list only grew since the rows were shown, the new friends'
   // rows are put in place; otherwise the rows are built anew.
   void added();
+  // The same after friends were taken out: when the list only lost rows since they were shown, only their
+  // rows go; otherwise the rows are built anew.
+  void removed();
   // The friend limit: the VIP level's friend_limit plus the level's friend_max (a missing row counts 0).
   int64_t limit() const;
 
@@ -102,13 +107,19 @@ class FriendFlow : public std::enable_shared_from_this<FriendFlow> {
   static void tell(const std::weak_ptr<FriendScreens>& screens, const std::function<void(FriendScreens&)>& what);
 
   // What the rows show: the list they were built from, whose version, row count and the count of writes
-  // to watched rows then tell that it has only grown since, and the rows' keys in row order.
+  // to watched rows then tell that it has only grown since, the rows' keys and ids in row order, and the
+  // list's entries in list order (held, so that an entry taken out is told from one made later).
   struct Shown {
     std::weak_ptr<rt::Array> list;
     uint64_t version = 0, rowWrites = 0;
     size_t count = 0;
     std::vector<model::rules::FriendKey> keys;
+    std::vector<uint32_t> ids;
+    std::vector<rt::Value> entries;
   };
+  // Whether the list is the one shown and no row was written since.
+  bool unchangedRows(const std::shared_ptr<rt::Array>& array) const;
+  void keepVersion(const std::shared_ptr<rt::Array>& array);
   void showCountAndCollection(size_t friends);
 
   std::weak_ptr<FriendScreens> screens_;

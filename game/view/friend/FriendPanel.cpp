@@ -61,7 +61,7 @@ void FriendPanel::moduleAddStage() {
                             .text = keys::kTextAddFriend, .skin = kit::Skin::YELLOW_2,
                             .onTap = [] { scene::openWindow(keys::kItemAddFriends); }}));
   onBridge(keys::kAddFriendsEvent, &FriendPanel::added);
-  onBridge(keys::kDeleteFriendsEvent, &FriendPanel::rebuild);
+  onBridge(keys::kDeleteFriendsEvent, &FriendPanel::removed);
   shown(list_, kit::list<FriendComponent>(*this, {.name = "friends",
                                                   .rect = {kListX, kListY, FriendComponent::kWidth,
                                                            centreHeight() - kListHeightLess},
@@ -77,7 +77,7 @@ void FriendPanel::collect() { flow_->collect(); }
 
 void FriendPanel::added() { flow_->added(); }
 
-void FriendPanel::rebuild() { flow_->build(); }
+void FriendPanel::removed() { flow_->removed(); }
 
 void FriendPanel::showFriends(const std::vector<uint32_t>& ids) {
   if (!list_) return;
@@ -89,7 +89,14 @@ void FriendPanel::insertFriend(size_t at, uint32_t friendId) {
   if (!list_) return;
   at = std::min(at, rows_.size());
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), friendId);
-  fill();
+  kit::edit(list_, {}, std::vector<std::pair<size_t, uint32_t>>{{at, friendId}}, &FriendComponent::setFriendId, false);
+}
+
+void FriendPanel::removeFriends(const std::vector<size_t>& at) {
+  if (!list_) return;
+  for (size_t i = at.size(); i-- > 0;)
+    if (at[i] < rows_.size()) rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(at[i]));
+  kit::remove(list_, at);
 }
 
 // The list stays where the player left it; the pass after the fill sees the new cells, so the pane takes
@@ -203,7 +210,7 @@ void FriendPanel::redrawFriend(uint32_t friendId) {
 void FriendPanel::showGains(const std::string& text) {
   auto gains = rt::Object::create();
   gains->set("card", text);
-  handle::playGains(rt::Value(gains), gainsPanel());
+  services().playPrizeResult(rt::Value(gains), gainsPanel());
 }
 
 }  // namespace view::friends

@@ -5,9 +5,10 @@
 // running cool-down clears it, anywhere else opens the friend's details. The decisions are FriendFlow's; the
 // panel draws them and hands the taps over.
 //
-// One object serves the run (the item is held by the loader): each activation builds the widgets anew and
-// rebuilds the list on "DeleteFriends_event"; on "AddFriends_event" a list that only grew takes the new
-// friends' rows in place. Each departure drops the widgets. The glow stays over the button until the
+// One object serves the run (the item is held by the loader): each activation builds the widgets anew. On
+// "AddFriends_event" a list that only grew takes the new friends' rows in place, and on "DeleteFriends_event"
+// one that only lost friends gives up their rows alone; any other change rebuilds the list. Each departure
+// drops the widgets. The glow stays over the button until the
 // collection closes.
 
 #include <memory>
@@ -42,6 +43,7 @@ class FriendPanel : public BgViewSprite, public FriendScreens {
 
   void showFriends(const std::vector<uint32_t>& ids) override;
   void insertFriend(size_t at, uint32_t friendId) override;
+  void removeFriends(const std::vector<size_t>& at) override;
   void showCount(size_t friends, int64_t limit) override;
   void showCollection(uint32_t secondsLeft) override;
   void askClearing(model::rules::ClearingKind kind, int64_t price) override;
@@ -59,7 +61,7 @@ class FriendPanel : public BgViewSprite, public FriendScreens {
  private:
   void collect();
   void added();
-  void rebuild();
+  void removed();
   void fill();
   void onRow(const kit::RowTap& tapped);
   void answerClearing(bool confirm);

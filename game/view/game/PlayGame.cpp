@@ -353,13 +353,15 @@ void PlayGame::contentServer() {
   if (fetchFailures_ == 0 || !published || published == GameStage::serverInfo)
     frame::g::bridge().delObjByName(keys::kPlayGameInfo);
   auto ready = bound([this] { nextWaveReady(); });
-  auto failed = bound([this] { fetchFailed(); });
+  auto failed = bound([this] { fetchFailed(false); });
+  auto mayHaveBegun = bound([this] { fetchFailed(true); });
   auto readyFn = rt::makeFunction([ready](rt::Args) {
     ready();
     return rt::Value();
   });
-  auto failedFn = rt::makeFunction([failed](rt::Args) {
-    failed();
+  auto failedFn = rt::makeFunction([failed, mayHaveBegun](rt::Args args) {
+    if (!args.empty() && args[0].toBoolean()) mayHaveBegun();
+    else failed();
     return rt::Value();
   });
   frame::g::event().runEventBridge(key.toString(), rt::Value(readyFn), rt::Value(failedFn));
@@ -403,10 +405,12 @@ void PlayGame::playStory(int32_t gate, int32_t field, std::function<void()> done
                                         })));
 }
 
-void PlayGame::fetchFailed() {
+void PlayGame::fetchFailed(bool mayHaveBegun) {
   frame::g::mlog(keys::kCountdownAgainLog);
   ++fetchFailures_;
-  if (fetchFailures_ >= kFetchTries) {
+  // A start whose answer was lost may have fought the wave on the server, as the fetcher has told: it is
+  // not sent again on its own. The stage list the player may leave to starts it again on his word.
+  if (mayHaveBegun || fetchFailures_ >= kFetchTries) {
     offerLeaving();
     return;
   }

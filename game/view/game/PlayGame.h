@@ -90,7 +90,7 @@ class PlayGame : public rt::NativeObject {
   void startCountdown();
   void contentServer();
   void nextWaveReady();
-  void fetchFailed();
+  void fetchFailed(bool mayHaveBegun);
   void offerLeaving();
   void leaveTo(bool home);
   // Stops effects, tweens and the speed, clears isPlay and the round; the watchdog's stop.

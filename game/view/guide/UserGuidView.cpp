@@ -4,11 +4,13 @@
 
 #include "engine/app/FrameLoop.h"
 #include "engine/display/Point.h"
+#include "engine/display/Rectangle.h"
 #include "engine/display/text/TextFormat.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/view/Lang.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/guide/GuideArrow.h"
 #include "game/view/guide/GuideKeys.h"
@@ -32,6 +34,8 @@ constexpr double kNameSize = 22, kSaySize = 24;
 constexpr double kBoxLine = 4;
 constexpr uint32_t kBoxColour = 0xFFFF1E;
 constexpr double kBoxCorner = 10;
+// Between the box and a dialog moved off it.
+constexpr double kDialogGap = 8;
 constexpr double kStillMs = 100;
 constexpr int kStillChecks = 3;
 constexpr double kAdvanceCheckMs = 500;
@@ -172,12 +176,15 @@ void UserGuidView::check() {
   if (flow_ == 0 || step_ == 0) return;
   auto anchor = model::GuideAnchors::the().find(static_cast<uint32_t>(flow_), static_cast<uint32_t>(step_));
   if (!anchor) return;
-  addChild(dialog_);
-  if (auto read = services().read()) {
-    auto row = read->xinshou().getItemArr({"function_id", "order_id"}, {flow_, step_}, {"==", "=="}, {true, true});
-    if (row) {
-      say_->setText(lang(keys::kTextSay, {rt::Value(lang(std::to_string(row->content_id())))}));
-    }
+  auto read = services().read();
+  const auto row = read ? read->xinshou().getItemArr({"function_id", "order_id"}, {flow_, step_}, {"==", "=="}, {true, true})
+                        : std::nullopt;
+  // A step without its text shows no dialog: the last step's words would stand beside another target.
+  if (row) {
+    say_->setText(lang(keys::kTextSay, {rt::Value(lang(std::to_string(row->content_id())))}));
+    addChild(dialog_);
+  } else if (dialog_->parent()) {
+    removeChild(dialog_);
   }
   auto disp = anchor->disp.lock();
   // A target gone, off the stage or hidden (its screen has left, a fight has taken the stage) is pointed at
@@ -200,10 +207,7 @@ void UserGuidView::check() {
   }
   if (!voicePlayed_) {
     voicePlayed_ = true;
-    if (auto read = services().read()) {
-      auto row = read->xinshou().getItemArr({"function_id", "order_id"}, {flow_, step_}, {"==", "=="}, {true, true});
-      if (row && !row->dub().empty()) services().playUrlSound(row->dub());
-    }
+    if (row && !row->dub().empty()) services().playUrlSound(row->dub());
   }
   const double scale = services().settings().stageScale();
   const rt::Point global{p.x + std::trunc(anchor->x * (scale == 0 ? 1 : scale)),
@@ -211,7 +215,31 @@ void UserGuidView::check() {
   draw(*anchor, globalToLocal(global));
 }
 
+void UserGuidView::keepDialogOffBox(const rt::Rectangle& box) {
+  // The dialog's frame and figure as they stand now, in the overlay's coordinates.
+  const auto covers = [this, &box] {
+    for (const auto& part : dialog_->children())
+      if (part->visible() && part->getBounds(this).intersects(box)) return true;
+    return false;
+  };
+  if (!covers()) return;
+  // The step's own height would hide its target on a stage taller or shorter than the design: the dialog
+  // stands clear above the box, else below it.
+  const rt::Rectangle whole = dialog_->getBounds(dialog_.get());
+  const double above = box.y - kDialogGap - (whole.y + whole.height);
+  const double below = box.y + box.height + kDialogGap - whole.y;
+  const double stageHeight = services().settings().stageHeight();
+  const double keep = dialog_->y();
+  for (const double y : {above, below}) {
+    if (y + whole.y < 0 || y + whole.y + whole.height > stageHeight) continue;
+    dialog_->setY(y);
+    if (!covers()) return;
+  }
+  dialog_->setY(keep);
+}
+
 void UserGuidView::draw(const model::GuideAnchor& anchor, rt::Point corner) {
+  if (dialog_->parent()) keepDialogOffBox({corner.x, corner.y, anchor.width, anchor.height});
   auto& g = box_->graphics();
   g.clear();
   g.lineStyle(kBoxLine, kBoxColour);

@@ -21,6 +21,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Rectangle.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
@@ -57,6 +58,8 @@ class UserGuidView : public ViewSprite {
   void viewChanged(const std::string& item);
   void checkLater(double ms);
   void draw(const model::GuideAnchor& anchor, rt::Point corner);
+  // Moves the dialog above or below `box` when it would lie over it.
+  void keepDialogOffBox(const rt::Rectangle& box);
   // The box and the arrow go; the remembered place stays.
   void clearDrawing();
   // The drawing goes and the target must stand still again before it is drawn.

@@ -29,6 +29,8 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/model/read_card.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/WorldBossRules.h"
 #include "game/model/rules/progression/ClientVarKeys.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_temp.h"
@@ -36,7 +38,6 @@
 #include "game/view/components/ITipNumber.h"
 #include "game/view/components/NineRects.h"
 #include "game/view/home/HomeKeys.h"
-#include "game/view/worldboss/WorldBossPanel.h"
 #include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
@@ -571,7 +572,11 @@ void Index::addWorldBoss() {
     }
   worldBoss_->setX(kBossLeft);
   worldBoss_->setY(kBossTop);
-  const auto phase = worldboss::WorldBossPanel::knownPhase();
+  auto read = services().read();
+  const auto phase = read ? model::rules::knownBossPhase(model::rules::bossCandidates(read->activityMessage(),
+                                                                                      services().info().copy().activityServerInfo()),
+                                                         services().nowMs())
+                          : std::nullopt;
   const auto running = phase ? std::optional<bool>(*phase == model::rules::BossPhase::Running) : std::nullopt;
   txtWorldbossTime_ = ui::language().getBitmapField(std::string(rules::worldBossText(localHour(services().nowMs()), running)));
   if (txtWorldbossTime_) {

@@ -6,6 +6,7 @@
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Rectangle.h"
 #include "engine/display/text/TextFormat.h"
+#include "engine/tween/TweenManager.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -28,6 +29,7 @@
 #include "game/view/imperial/ImperialKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+#include "ui/tween/TweenSubscription.h"
 
 namespace view::imperial {
 namespace {
@@ -37,12 +39,18 @@ namespace rules = model::rules;
 
 constexpr double kMiddleLess = 143, kBackX = 50, kBackY = 130, kTitleY = 88;
 constexpr double kHeaderY = 160, kNumberX = 40, kTimeX = 230, kRightIconX = 420, kWrongIconX = 510, kCountDx = 34;
-constexpr double kBoxX = 26, kBoxY = 200, kBoxW = 588, kBoxH = 150, kQuestionX = 30, kQuestionY = 215, kQuestionW = 580;
-constexpr double kQuestionH = 130, kQuestionSize = 22, kRowW = 400, kRowH = 50, kAnswerDx = 40, kAnswerDy = 12;
+constexpr double kBoxX = 26, kBoxY = 200, kBoxW = 588, kBoxH = 150;
+// The question stands inside the box's ring, which takes the box's outer 20 pixels on every side.
+constexpr double kBoxInset = 20, kQuestionX = kBoxX + kBoxInset, kQuestionY = kBoxY + kBoxInset;
+constexpr double kQuestionH = kBoxH - 2 * kBoxInset, kQuestionSize = 22, kRowW = 400, kRowH = 50, kAnswerDx = 40, kAnswerDy = 12;
 constexpr double kButtonsY = 660, kCommitX = 220, kSureX = 420, kCentreX = 320, kSurePriceDx = -40, kSurePriceDy = 40;
 constexpr double kFeedbackY = 300, kSecondDy = -80;
+// Each count-down picture grows from almost nothing past its size and settles back to it.
+constexpr double kCountFrom = 0.01, kCountPeak = 2, kGrowSeconds = 0.5, kSettleSeconds = 0.3;
+// The right pictures rise 30 pixels each, the wrong ones rise 30 and then sink 20.
+constexpr double kRise = 30, kSink = 20, kFirstMoveSeconds = 0.2, kRightSecondSeconds = 1, kWrongSecondSeconds = 0.5;
 constexpr uint32_t kFinishTaskType = 60;
-constexpr double kCountStepMs = 800, kGrowMs = 500;
+constexpr double kCountStepMs = 800;
 constexpr double kRightFirstMs = 200, kRightAllMs = 1200, kWrongFirstMs = 200, kWrongAllMs = 700;
 constexpr int kFlagOrdinary = 0, kFlagSure = 1;
 
@@ -55,6 +63,36 @@ std::shared_ptr<rt::Bitmap> centredPicture(rt::DisplayObjectContainer& parent, s
   auto p = kit::picture(parent, {.y = y, .art = art});
   if (p) p->setX((services().settings().stageWidth() - p->width()) / 2);
   return p;
+}
+
+// A picture in a holder placed at the picture's centre, so that scaling the holder keeps it centred.
+std::shared_ptr<rt::Sprite> scalablePicture(rt::DisplayObjectContainer& parent, std::string_view art, double y) {
+  auto holder = rt::Sprite::create();
+  holder->setName(std::string(art));
+  parent.addChild(holder);
+  auto p = kit::picture(*holder, {.art = art});
+  if (!p) return holder;
+  p->setX(-p->width() / 2);
+  p->setY(-p->height() / 2);
+  holder->setX(services().settings().stageWidth() / 2);
+  holder->setY(y + p->height() / 2);
+  return holder;
+}
+
+std::shared_ptr<rt::Tween> scaleTo(const std::shared_ptr<rt::Sprite>& target, double scale, double seconds, rt::Ease ease,
+                                   rt::TweenCallback then = {}) {
+  rt::TweenVars vars;
+  vars.set("scaleX", scale).set("scaleY", scale);
+  vars.ease = ease;
+  vars.onComplete = std::move(then);
+  return frame::g::tweens().to(target, seconds, std::move(vars));
+}
+
+std::shared_ptr<rt::Tween> moveBy(const std::shared_ptr<rt::Bitmap>& target, double dy, double seconds) {
+  if (!target) return nullptr;
+  rt::TweenVars vars;
+  vars.set("y", target->y() + dy);
+  return frame::g::tweens().to(target, seconds, std::move(vars));
 }
 
 }  // namespace
@@ -107,7 +145,8 @@ void ImperialExamPanel::moduleInit() {
   }
   rightIcon_ = kit::picture(*this, {.name = "rightIcon", .x = kRightIconX, .y = kHeaderY, .art = keys::kPicRightIcon});
   wrongIcon_ = kit::picture(*this, {.name = "wrongIcon", .x = kWrongIconX, .y = kHeaderY, .art = keys::kPicWrongIcon});
-  question_ = kit::field(*this, {.name = "question", .x = kQuestionX, .y = kQuestionY, .w = kQuestionW, .h = kQuestionH, .wrap = true});
+  question_ = kit::field(*this, {.name = "question", .x = kQuestionX, .y = kQuestionY,
+                                 .w = (box_ ? box_->width() : kBoxW) - 2 * kBoxInset, .h = kQuestionH, .wrap = true});
   if (question_) {
     question_->setMultiline(true);
     question_->setWordWrap(true);
@@ -164,7 +203,16 @@ void ImperialExamPanel::setButtons(bool on) {
     if (*b) (*b)->setEnabled(on);
 }
 
+// A count-down picture at its largest: its sound, then it settles back to its size.
+void ImperialExamPanel::countGrown(size_t step) {
+  if (!shownCount_) return;
+  services().playSound(step + 1 < std::size(keys::kPicCount) ? keys::kSoundCount : keys::kSoundGo, keys::kSoundGroup);
+  motion_ = ui::tweenSubscription(scaleTo(shownCount_, 1, kSettleSeconds, rt::Ease::quadOut()));
+}
+
 void ImperialExamPanel::clearTransient() {
+  motion_ = {};
+  shownCount_.reset();
   if (transient_ && transient_->parent()) transient_->parent()->removeChild(transient_);
   transient_.reset();
 }
@@ -226,11 +274,11 @@ void ImperialExamPanel::playNumber() {
     after(at, [this, i, activation] {
       if (activation != activation_ || !transient_) return;
       transient_->removeChildren();
-      if (auto p = centredPicture(*transient_, keys::kPicCount[i], kFeedbackY)) p->setName(std::string(keys::kPicCount[i]));
-    });
-    after(at + kGrowMs, [this, i, activation] {
-      if (activation != activation_) return;
-      services().playSound(i + 1 < std::size(keys::kPicCount) ? keys::kSoundCount : keys::kSoundGo, keys::kSoundGroup);
+      shownCount_ = scalablePicture(*transient_, keys::kPicCount[i], kFeedbackY);
+      shownCount_->setScaleX(kCountFrom);
+      shownCount_->setScaleY(kCountFrom);
+      motion_ = ui::tweenSubscription(scaleTo(shownCount_, kCountPeak, kGrowSeconds, rt::Ease::quintIn(),
+                                              rt::TweenCallback(tap(&ImperialExamPanel::countGrown, i))));
     });
   }
   after(kCountDownMs, [this, activation] {
@@ -361,11 +409,14 @@ void ImperialExamPanel::playFeedback(bool right) {
   transient_ = rt::Sprite::create();
   transient_->setName(right ? "right" : "wrong");
   addChild(transient_);
-  centredPicture(*transient_, right ? keys::kPicRight1 : keys::kPicWrong1, kFeedbackY);
+  auto first = centredPicture(*transient_, right ? keys::kPicRight1 : keys::kPicWrong1, kFeedbackY);
+  motion_ = ui::tweenSubscription(moveBy(first, -kRise, kFirstMoveSeconds));
   const uint32_t activation = activation_;
   after(right ? kRightFirstMs : kWrongFirstMs, [this, right, activation] {
     if (activation != activation_ || !transient_) return;
-    centredPicture(*transient_, right ? keys::kPicRight2 : keys::kPicWrong2, kFeedbackY + kSecondDy);
+    auto second = centredPicture(*transient_, right ? keys::kPicRight2 : keys::kPicWrong2, kFeedbackY + kSecondDy);
+    motion_ = right ? ui::tweenSubscription(moveBy(second, -kRise, kRightSecondSeconds))
+                    : ui::tweenSubscription(moveBy(second, kSink, kWrongSecondSeconds));
   });
   after(right ? kRightAllMs : kWrongAllMs, [this, activation] {
     if (activation != activation_) return;
@@ -420,7 +471,7 @@ bool ImperialExamPanel::applySettled(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_R
     onAwardOver();
     return {};
   });
-  handle::applyAward(*award, ending);
+  view::applyAward(*award, ending);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
@@ -65,6 +66,7 @@ class ImperialExamPanel : public BgViewSprite {
   void reqExam();
   void onStart(game::net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs);
   void playNumber();
+  void countGrown(size_t step);
   void startExam();
   void updateView();
   void select(size_t row);
@@ -117,6 +119,8 @@ class ImperialExamPanel : public BgViewSprite {
   std::shared_ptr<rt::TextField> question_;
   std::shared_ptr<ui::BitmapText> title_, number_, time_, rightText_, wrongText_, surePrice_;
   std::shared_ptr<rt::Sprite> transient_;
+  std::shared_ptr<rt::Sprite> shownCount_;  // the count-down picture's holder now growing or settling
+  rt::Subscription motion_;                 // the count-down's or the feedback's running tween
 };
 
 }  // namespace view::imperial

@@ -337,7 +337,7 @@ void ImperialPanel::claim() {
               socketLog("科举答题领奖回应, 结果码:" + std::to_string(rs.miResult));
               services().info().exam().setIsGettedPrize(true);
               services().info().user().setExamRewarded(false);
-              if (rs.moAward) handle::applyAward(*rs.moAward, panel);
+              if (rs.moAward) view::applyAward(*rs.moAward, panel);
             },
         .show = &ImperialPanel::onClaimed,
         .fault =

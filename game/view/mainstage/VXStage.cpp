@@ -146,6 +146,13 @@ void VXStage::showBar(const std::shared_ptr<rt::DisplayObject>& bar, double rest
     tw.killTweensOf(bar, rt::KillMode::Stop);
     rt::TweenVars vars;
     vars.set("y", restY).set("alpha", 1);
+    // The bottom bar's tabs take no tap until it rests: a finger meant for the window it comes back from (a
+    // picker's confirm where the bar's middle tab rises) would open a tab the player has not seen.
+    if (bar == end_) {
+      const bool slides = bar->y() != restY || bar->alpha() != 1;
+      endBarTouchable(!slides);
+      if (slides) vars.onComplete = tap(&VXStage::endBarTouchable, true);
+    }
     tw.to(bar == top_ ? rt::TweenTarget(top_) : rt::TweenTarget(bar), kSlideSeconds, std::move(vars));
   } else if (bar->parent().get() == this) {
     tw.killTweensOf(bar, rt::KillMode::Stop);
@@ -154,6 +161,12 @@ void VXStage::showBar(const std::shared_ptr<rt::DisplayObject>& bar, double rest
     vars.onComplete = tap(&VXStage::takeOffBar, bar);
     tw.to(bar == top_ ? rt::TweenTarget(top_) : rt::TweenTarget(bar), kSlideSeconds, std::move(vars));
   }
+}
+
+void VXStage::endBarTouchable(bool on) {
+  if (!end_) return;
+  end_->setMouseEnabled(on);
+  end_->setMouseChildren(on);
 }
 
 void VXStage::setBars(const std::shared_ptr<rt::DisplayObject>& screen) {

@@ -80,6 +80,7 @@ class VXStage : public rt::Sprite, public ViewObject {
   // Applies the screen's bar flags; nothing for an object that is not a display object.
   void speedSet(const std::shared_ptr<rt::DisplayObject>& screen);
   void setBars(const std::shared_ptr<rt::DisplayObject>& screen);
+  void endBarTouchable(bool on);
   void stackLayers(const std::shared_ptr<rt::DisplayObject>& screen, bool centre);
   // The switch the slide away waited for: the module comes in once the old one is out.
   void arriveAfterAway(const std::shared_ptr<rt::DisplayObject>& screen, bool topMask);

@@ -67,7 +67,7 @@ void PvpPanel::claim() {
        {.apply =
             [panel](net::SC_PACK_PVP_RANK_AWARD_RS& rs) {
               WuShenTan::applyAward();
-              if (rs.moAward) handle::applyAward(*rs.moAward, panel);
+              if (rs.moAward) view::applyAward(*rs.moAward, panel);
             },
         .show = &PvpPanel::onClaimed,
         .fault = faults(keys::kLogAwardWrongId),

@@ -292,7 +292,7 @@ void PrizeFlow::applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLET
                            const handle::GainsPanel& panel) {
   const QuestLists& lists = claim.lists;
   log(frame::LogType::_SocketInfo, std::string(keys::kLogResult) + std::to_string(rs.miResult));
-  if (rs.moAward) handle::applyAward(*rs.moAward, panel);
+  if (rs.moAward) view::applyAward(*rs.moAward, panel);
   const std::vector<int32_t> refused = toIds(*rs.miCompleteFailTaskIDList);
   if (!refused.empty()) {
     lists.blackList->clear();

@@ -231,12 +231,11 @@ void SectTaskPanel::showOutcome(const ChainOutcome& outcome) {
 
 void SectTaskPanel::playGains(const std::shared_ptr<rt::Object>& gains, uint32_t nextId) {
   if (!gains || !gainsShow(*gains)) return nextStep(nextId);
-  auto& all = app::AllData::getInstance();
   awaitingGains_ = true;
   nextAfterGains_ = nextId;
-  handle::playGains(rt::Value(gains), gainsPanel({.top = 0, .onOver = tap(&SectTaskPanel::gainsDone)}));
+  services().playPrizeResult(rt::Value(gains), gainsPanel({.top = 0, .onOver = tap(&SectTaskPanel::gainsDone)}));
   // Without a gain panel to wait for, the chain goes on at once.
-  if (awaitingGains_ && !all.getPrizePlaying()) gainsDone();
+  if (awaitingGains_ && !services().getPrizePlaying()) gainsDone();
 }
 
 void SectTaskPanel::gainsDone() {
@@ -547,7 +546,7 @@ void SectTaskPanel::pick(int answer) {
     markers_[i]->setBitmapData(services().picture(static_cast<int>(i) + 1 == answer ? keys::kPicChosen : keys::kPicNotChosen));
 }
 
-bool SectTaskPanel::busy() const { return isPlaying_ || app::AllData::getInstance().getPrizePlaying(); }
+bool SectTaskPanel::busy() const { return isPlaying_ || services().getPrizePlaying(); }
 
 void SectTaskPanel::setAnswer() {
   if (busy()) return;

@@ -101,7 +101,7 @@ void applyTasksBought(const net::SC_PACK_GUILD_BUY_TASK_RS& rs, const std::optio
   info.indexTemp().setMax_alliance_task_num(rs.miMaxCount);
   info.indexTemp().setAlliance_already_buy(rs.miBuyCount);
   services().tips(keys::kTextBought);
-  if (rs.moAward) handle::applyAward(*rs.moAward, panel);
+  if (rs.moAward) view::applyAward(*rs.moAward, panel);
   if (!price) return;
   auto user = info.user();
   if (price->type() == model::progression::kPriceSilver) user.setGold(user.gold() + price->price1());

@@ -27,7 +27,7 @@ void applyFinished(model::MessageModel& message, game::net::SC_PACK_PLAYER_FINIS
   message.setFinshState(1);
   const auto look = lookOf(message.message_type());
   if (!look || !look->award || !rs.moAward) return;
-  handle::applyAward(*rs.moAward, panel);
+  view::applyAward(*rs.moAward, panel);
 }
 
 void applyFriendAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {

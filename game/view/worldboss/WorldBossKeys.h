@@ -5,6 +5,7 @@
 
 #include "game/handle/HandleKeys.h"
 #include "game/model/ItemNames.h"
+#include "game/model/rules/WorldBossRules.h"
 #include "game/view/TextIds.h"
 #include "game/view/components/Looks.h"
 #include "game/view/components/ComponentKeys.h"
@@ -16,7 +17,7 @@ inline constexpr std::string_view kItemIndex = ::items::kIndex;
 inline constexpr std::string_view kItemFormation = ::items::kGameFormation;
 
 // The activity table's play kind of the boss activities.
-inline constexpr int32_t kBossPlayId = 4;
+inline constexpr int32_t kBossPlayId = model::rules::kBossPlayId;
 
 inline constexpr std::string_view kVarPercent = "encouragepercent";
 inline constexpr std::string_view kVarHonourCost = "encouragecost";

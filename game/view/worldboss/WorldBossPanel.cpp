@@ -74,12 +74,10 @@ rules::BossActivity activityOf(const model::ActivityServerModel& a) {
   return {a.activityID(), a.activityStartTime(), a.activityEndTime()};
 }
 
-// The boss activities the server listed, in the order of the table's boss rows.
 std::vector<rules::BossActivity> bossCandidates() {
-  std::vector<rules::BossActivity> out;
-  for (const auto& row : bossRows())
-    if (auto a = serverActivity(static_cast<uint32_t>(row.chapter_id()))) out.push_back(activityOf(*a));
-  return out;
+  auto read = services().read();
+  if (!read) return {};
+  return rules::bossCandidates(read->activityMessage(), services().info().copy().activityServerInfo());
 }
 
 rt::Value hpValue(int64_t n) {
@@ -138,6 +136,10 @@ void WorldBossPanel::moduleAddStage() {
                                .onTap = tap(&WorldBossPanel::onFight)}));
   // Greyed until the boss data tells whether the fight runs: a tap before then would be lost without a word.
   if (fight_) fight_->setEnabled(false);
+  closedText_ = {};
+  closedValues_.clear();
+  // The button itself takes no tap while greyed: the screen tells why it is closed.
+  if (fight_) listen(fight_, rt::MouseEvent::CLICK, &WorldBossPanel::onFightClosed);
   shown(rankTitleBg_, kit::picture(*this, {.name = "rankTitleBg", .x = kListX, .y = kRankTitleY, .art = keys::kPicRankTitle}));
   if (rankTitleBg_) rankTitleBg_->setWidth(kListWidth);
   shown(rankTitle_, kit::label(*this, {.name = "rankTitle", .x = kListX + kListWidth / 2, .y = kRankTitleTextY,
@@ -199,15 +201,6 @@ void WorldBossPanel::showGate(uint32_t gate) {
                               .values = {number(row->need_power())}}));
 }
 
-std::optional<rules::BossPhase> WorldBossPanel::knownPhase() {
-  const auto candidates = bossCandidates();
-  if (candidates.empty()) return std::nullopt;
-  const double now = services().nowMs();
-  const auto chosen = rules::chooseBossActivity(candidates, now);
-  // Nothing to show: every one is long over.
-  return chosen ? rules::bossPhase(candidates[*chosen], now) : rules::BossPhase::Over;
-}
-
 void WorldBossPanel::chooseActivity() {
   const auto candidates = bossCandidates();
   // No boss activity known to the server: home, once this activation has ended.
@@ -242,14 +235,18 @@ void WorldBossPanel::showBoss() {
   showGate(gate_);
   if (const auto activity = chosenActivity()) {
     const double now = services().nowMs();
+    closedText_ = rules::kTextNotNow;
+    closedValues_.clear();
     switch (rules::bossPhase(*activity, now)) {
-      case rules::BossPhase::NotBegun:
-        shown(time_, kit::label(*this, {.name = "opensIn", .x = kTextX, .y = kTimeY, .text = keys::kTextOpensIn,
-                                   .values = {rt::Value(lib::TimeToString::NumberToFromNow(
-                                       activity->startSeconds * 1000 - now, lang(keys::kTextDays), lang(keys::kTextHours),
-                                       lang(keys::kTextMinutes)))}}));
+      case rules::BossPhase::NotBegun: {
+        const rt::Value opensIn(lib::TimeToString::NumberToFromNow(activity->startSeconds * 1000 - now, lang(keys::kTextDays),
+                                                                   lang(keys::kTextHours), lang(keys::kTextMinutes)));
+        shown(time_, kit::label(*this, {.name = "opensIn", .x = kTextX, .y = kTimeY, .text = keys::kTextOpensIn, .values = {opensIn}}));
+        closedText_ = keys::kTextOpensIn;
+        closedValues_ = {opensIn};
         if (fight_) fight_->setEnabled(false);
         break;
+      }
       case rules::BossPhase::Running:
         if (boss->miBosCurHP <= 0) {
           if (fight_) fight_->setEnabled(false);
@@ -326,6 +323,11 @@ void WorldBossPanel::onFight() {
          .content = lang(keys::kTextSkip, {number(rules::kBossSkipPrice)}),
          .yes = app::PromptButton{lang(keys::kTextOk), tap(&WorldBossPanel::skipCoolDown)},
          .no = app::PromptButton{lang(keys::kTextCancel), {}}});
+}
+
+void WorldBossPanel::onFightClosed() {
+  if (!fight_ || fight_->enabled() || closedText_.empty()) return;
+  services().tips(closedText_, closedValues_);
 }
 
 void WorldBossPanel::skipCoolDown() {

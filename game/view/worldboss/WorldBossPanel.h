@@ -11,9 +11,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "engine/value/Value.h"
 #include "game/model/rules/WorldBossRules.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
@@ -40,9 +43,6 @@ class WorldBossPanel : public BgViewSprite {
   uint32_t chapter() const { return chapter_; }
   uint32_t gate() const { return gate_; }
   bool coolDownRunning() const { return coolLeft_ > 0; }
-  // The phase of the boss activity the screen shows now, by the server's list; none while the list holds no
-  // boss activity.
-  static std::optional<model::rules::BossPhase> knownPhase();
 
  protected:
   WorldBossPanel();
@@ -58,6 +58,7 @@ class WorldBossPanel : public BgViewSprite {
   void startCoolDown(uint32_t seconds);
   void tickCoolDown(uint32_t generation);
   void onFight();
+  void onFightClosed();
   void skipCoolDown();
   void goFight();
   void onEncourage();
@@ -69,6 +70,9 @@ class WorldBossPanel : public BgViewSprite {
 
   uint32_t chapter_ = 0, gate_ = 0, place_ = 0;
   uint32_t coolLeft_ = 0, coolGeneration_ = 0;
+  // Why the greyed fight button is closed, told on a tap; empty while the boss is not known yet.
+  std::string_view closedText_;
+  std::vector<rt::Value> closedValues_;
   std::shared_ptr<rt::DisplayObject> bossIcon_;
   std::shared_ptr<components::DisplayButton> back_, encourage_, fight_;
   std::shared_ptr<ui::ScrollPaneContent> list_;

@@ -1,5 +1,6 @@
-// A large decode's rows and long texts are cut from slabs: they must outlive the input and the table, go on
-// any thread, and give every slab back once the last of them goes.
+// A large decode's rows and long texts are cut from slabs: they must outlive the input and the table, pin
+// about their own size when kept, go on another thread once the decoding one is done, and give every slab
+// back once the last of them goes.
 #include "engine/value/Slabs.h"
 
 #include <gtest/gtest.h>
@@ -38,31 +39,43 @@ void expectRow(const Value& row, int i) {
   EXPECT_EQ(row.asObject()->get("extra").asObject()->get("slot").toString(), std::to_string(i % 5));
 }
 
-TEST(Slabs, RowsKeptFromALargeTableOutliveItAndTheirSlabsGoWithTheLast) {
-  const size_t before = internal::slabsHeld();
-  Value kept, wide;
-  {
-    std::vector<uint8_t> bytes = largeTable(3000, 1234);
-    ASSERT_GT(bytes.size(), size_t{64} << 10);
-    auto table = amf3Decode(bytes);
-    ASSERT_TRUE(table.ok()) << table.status().toString();
-    EXPECT_GT(internal::slabsHeld(), before + 1);  // cut from slabs, not the heap
-    kept = table->asArray()->items()[2999];
-    wide = table->asArray()->items()[1234];
-    bytes.assign(bytes.size(), 0xFF);  // nothing views the input
-  }
-  expectRow(kept, 2999);
-  expectRow(wide, 1234);
-  EXPECT_EQ(wide.asObject()->get("m199").toString(), "199");
-  EXPECT_LE(internal::slabsHeld(), before + 3);  // this thread's, and the two the kept rows hold
-  kept = Value();
-  wide = Value();
-  EXPECT_LE(internal::slabsHeld(), before + 1);
+// Runs `body` on a thread of its own: no slab from an earlier read on this thread counts in what it sees.
+template <typename Body>
+void onItsOwnThread(Body body) {
+  std::thread(body).join();
+}
+
+TEST(Slabs, RowsKeptFromALargeTableOutliveItAndPinAboutTheirOwnSize) {
+  onItsOwnThread([] {
+    const size_t before = internal::slabBytesHeld();
+    Value kept, wide;
+    {
+      std::vector<uint8_t> bytes = largeTable(3000, 1234);
+      ASSERT_GT(bytes.size(), size_t{64} << 10);
+      auto table = amf3Decode(bytes);
+      ASSERT_TRUE(table.ok()) << table.status().toString();
+      EXPECT_GT(internal::slabBytesHeld(), before + (size_t{64} << 10));  // cut from slabs, not the heap
+      kept = table->asArray()->items()[2999];
+      wide = table->asArray()->items()[1234];
+      bytes.assign(bytes.size(), 0xFF);  // nothing views the input
+    }
+    expectRow(kept, 2999);
+    expectRow(wide, 1234);
+    EXPECT_EQ(wide.asObject()->get("m199").toString(), "199");
+    // A row of some 200 bytes holds a slab of about that; the wide one outgrew its room into slabs of its
+    // own, not into its neighbours'.
+    const size_t pinned = internal::slabBytesHeld() - before;
+    EXPECT_LE(pinned, size_t{16} << 10);
+    wide = Value();
+    EXPECT_LE(internal::slabBytesHeld() - before, size_t{1} << 10);
+    kept = Value();
+    EXPECT_EQ(internal::slabBytesHeld(), before);  // none kept for the next read: the heap's top may go
+  });
 }
 
 TEST(Slabs, RowsDecodedOnAThreadThatEndedGoOnAnother) {
   const std::vector<uint8_t> bytes = largeTable(3000);
-  const size_t before = internal::slabsHeld();
+  const size_t before = internal::slabBytesHeld();
   Value table;
   std::thread([&] { table = *amf3Decode(bytes); }).join();
   const auto& rows = table.asArray()->items();
@@ -70,19 +83,21 @@ TEST(Slabs, RowsDecodedOnAThreadThatEndedGoOnAnother) {
   expectRow(rows[0], 0);
   expectRow(rows[2999], 2999);
   table = Value();
-  EXPECT_EQ(internal::slabsHeld(), before);
+  EXPECT_EQ(internal::slabBytesHeld(), before);
 }
 
 TEST(Slabs, SmallInputsAndObjectsMadeOutsideADecodeTakeTheHeap) {
-  const size_t before = internal::slabsHeld();
-  auto small = amf3Decode(largeTable(20));
-  ASSERT_TRUE(small.ok());
-  auto made = Object::create({{"story", "a text longer than sixteen bytes"}});
-  EXPECT_EQ(internal::slabsHeld(), before);
-  internal::SlabScope scope;
-  auto cut = Object::create({{"story", "a text longer than sixteen bytes"}});
-  EXPECT_EQ(cut->get("story").toString(), "a text longer than sixteen bytes");
-  EXPECT_LE(internal::slabsHeld(), before + 1);
+  onItsOwnThread([] {
+    const size_t before = internal::slabBytesHeld();
+    auto small = amf3Decode(largeTable(20));
+    ASSERT_TRUE(small.ok());
+    auto made = Object::create({{"story", "a text longer than sixteen bytes"}});
+    EXPECT_EQ(internal::slabBytesHeld(), before);
+    internal::SlabScope scope;
+    auto cut = Object::create({{"story", "a text longer than sixteen bytes"}});
+    EXPECT_EQ(cut->get("story").toString(), "a text longer than sixteen bytes");
+    EXPECT_GT(internal::slabBytesHeld(), before);
+  });
 }
 
 }  // namespace

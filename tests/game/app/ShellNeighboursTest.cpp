@@ -11,7 +11,13 @@
 #include "frame/event/EventManage.h"
 #include "game/control/ControlCopy.h"
 #include "game/control/HandlerSlots.h"
+#include "game/control/Request.h"
+#include "game/model/info_user.h"
+#include "game/net/card.h"
+#include "game/net/combat.h"
+#include "game/net/login.h"
 #include "game/net/player.h"
+#include "game/net/task.h"
 #include "tests/game/app/AppFixture.h"
 
 namespace app {
@@ -92,6 +98,57 @@ TEST_F(ShellNeighboursTest, ClearingThePlayerRunsTheDayControllerOverNewHandlers
   EXPECT_TRUE(made[0].expired());
   playerRecordArrives();
   EXPECT_EQ(made[1].lock()->power, 1);
+}
+
+// The login's chain answered with another id at the lottery cool-downs (186), the card list and the
+// progress queued behind them: the login window that comes up clears the player, and with him his session.
+// Neither queued request goes out with the cleared player's id, no handler of the session runs, and the
+// next login's request goes out as usual.
+TEST_F(ShellNeighboursTest, ClearingThePlayerEndsHisSessionsRequestsUnsent) {
+  namespace net = game::net;
+  startCounting();
+  AllData::getInstance().info().user().setId(77);
+  mainServer_.onRaw(net::CS_PACK_PLAYER_LOTTERY_DATA_RQ::ID,
+                    [this](const auto&) { return mainServer_.frameOf(155, {0, 0, 0, 0}); });
+  mainServer_.on<net::CS_PACK_PLAYER_CARD_LIST_RQ, net::SC_PACK_PLAYER_CARD_LIST_RS>([](const auto&, auto&) {});
+  mainServer_.on<net::CS_PACK_ZONE_GROUP_LIST_RQ, net::SC_PACK_ZONE_GROUP_LIST_RS>([](const auto&, auto&) {});
+  int wrongIds = 0, heard = 0, zonesHeard = 0;
+  const game::control::RequestOptions chain{.repeat = 2, .keepConnection = true};
+  game::control::request(
+      std::make_shared<net::CS_PACK_PLAYER_LOTTERY_DATA_RQ>(), chain, nullptr,
+      [&](net::SC_PACK_PLAYER_LOTTERY_DATA_RS&) { ++heard; },
+      [&](const game::control::RequestFault& fault) {
+        wrongIds += fault.why == game::control::RequestFailure::WrongId ? 1 : 0;
+        mainFrame_->clearUserInfo();  // as the login window does when it comes up
+      });
+  game::control::request(
+      std::make_shared<net::CS_PACK_PLAYER_CARD_LIST_RQ>(), chain, nullptr,
+      [&](net::SC_PACK_PLAYER_CARD_LIST_RS&) { ++heard; }, [&](const game::control::RequestFault&) { ++heard; });
+  game::control::request(
+      std::make_shared<net::CS_PACK_PLAYER_PROGRESS_DATA_RQ1>(), chain, nullptr,
+      [&](net::SC_PACK_PLAYER_PROGRESS_DATA_RS1&) { ++heard; }, [&](const game::control::RequestFault&) { ++heard; });
+  const auto turns = [this](int n) {
+    for (int i = 0; i < n; ++i) {
+      stepFrames(1);
+      mainServer_.pump(i < 20 ? 0 : 1);
+    }
+  };
+  turns(200);
+  advance(60000);
+  turns(20);
+  EXPECT_EQ(wrongIds, 1);
+  EXPECT_EQ(heard, 0) << "no handler of the ended session runs";
+  EXPECT_EQ(AllData::getInstance().info().user().id(), 0u);
+  for (const auto& frame : mainServer_.received()) {
+    EXPECT_NE(frame.id, net::CS_PACK_PLAYER_CARD_LIST_RQ::ID) << "sent with user id " << frame.userId;
+    EXPECT_NE(frame.id, net::CS_PACK_PLAYER_PROGRESS_DATA_RQ1::ID) << "sent with user id " << frame.userId;
+  }
+
+  game::control::request(
+      std::make_shared<net::CS_PACK_ZONE_GROUP_LIST_RQ>(), {}, nullptr,
+      [&](net::SC_PACK_ZONE_GROUP_LIST_RS&) { ++zonesHeard; }, [&](const game::control::RequestFault&) {});
+  turns(200);
+  EXPECT_EQ(zonesHeard, 1);
 }
 
 TEST_F(ShellNeighboursTest, WithoutAMakerStandInsSayWhatTheySkip) {

@@ -84,6 +84,7 @@ class BattleFixture : public testing::SocketFixture {
     h.read = [this] { return &tables.read(); };
     h.unusableReplyAlert = [this] { ++unusableAlerts; };
     h.outcomeUnknown = [this] { ++outcomesUnknown; };
+    h.connectFailed = [this] { ++connectFailures; };
     return h;
   }
   template <typename T>
@@ -98,7 +99,10 @@ class BattleFixture : public testing::SocketFixture {
   // Runs a fetcher's bridge with callbacks that count, and drives until one of them ran once more.
   void fetch(const char* key, bool withFailure = true) {
     auto done = rt::makeFunction([this] { ++completions; });
-    auto fail = rt::makeFunction([this] { ++failures; });
+    auto fail = rt::makeFunction([this](rt::Args a) {
+      ++failures;
+      mayHaveBegun = !a.empty() && a[0].toBoolean();
+    });
     if (withFailure) {
       frame::g::event().runEventBridge(key, rt::Value(done), rt::Value(fail));
     } else {
@@ -121,8 +125,10 @@ class BattleFixture : public testing::SocketFixture {
   std::vector<uint32_t> opened;
   int completions = 0;
   int failures = 0;
+  bool mayHaveBegun = false;  // as the last failure callback was told
   int unusableAlerts = 0;
   int outcomesUnknown = 0;
+  int connectFailures = 0;
 };
 
 }  // namespace game::control::testing

@@ -554,7 +554,7 @@ TEST_F(ControlBuyAlertTest, FailedRepliesChangeNothing) {
   // No answer, or one cut off: the sale may have been made, so the player hears that its outcome is
   // unknown, never that it failed; nothing is taken here, the next login's record says what was bought.
   const size_t alertsBefore = shown.size();
-  buy().onFail();
+  buy().onFail(true);
   EXPECT_EQ(outcomesUnknown, 1);
   EXPECT_TRUE(logged("购买体力错误，请重试！"));
   rs.miResult = 0;
@@ -616,12 +616,15 @@ TEST_F(ControlBuyAlertTest, APurchaseGoesThroughTheConnectionsBridgeOnce) {
   hooks.read = [this] { return std::make_shared<model::ReadModel>(rows.read()); };
   hooks.text = [](std::string_view id, const std::vector<rt::Value>&) { return std::string(id); };
   hooks.outcomeUnknown = [this] { ++outcomesUnknown; };
+  int connectFailures = 0;
+  hooks.connectFailed = [&connectFailures] { ++connectFailures; };
   auto direct = ControlBuyAlert::create(info, sys, std::move(hooks));
-  // Nobody answers "Socket.发送" yet: the purchase ends once, as one without an answer.
+  // Nobody answers "Socket.发送" yet: the purchase ends once, as one never sent, whose outcome is known.
   frame::g::event().removeEventBridge(rt::Value(), "Socket.发送");
   direct->show("buyPowerAlert", {});
   last().press(0);
-  EXPECT_EQ(outcomesUnknown, 1);
+  EXPECT_EQ(connectFailures, 1);
+  EXPECT_EQ(outcomesUnknown, 0);
 
   std::vector<rt::Value> args;
   frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&args](rt::Args a) {

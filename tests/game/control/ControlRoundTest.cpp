@@ -410,17 +410,19 @@ TEST_F(ControlRoundTest, RunningTheKeyWhileAFightIsPublishedContinuesItsDownload
 }
 
 // The failure table of a fight's fetch: a refusal, a reply of another id, a reply cut off, a download that
-// goes no further, a connection closed under a round request. Each ends in the failure callback (the
-// formation stands again) and in one alert: the code's, the login window's, the unusable reply's or the
+// goes no further, a connection closed under a round request. Each ends in one alert, and each but the reply
+// of another id, whose login window ends the session with no callback, in the failure callback (the
+// formation stands again): the code's, the login window's, the unusable reply's or the
 // connection's (whose give-up runs the callback). A start that lost its answer may have begun the fight on
-// the server: it ends saying that its outcome is unknown, and that alone.
+// the server: it ends saying that its outcome is unknown, and that alone; one that never left says the
+// connection failed.
 TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClearsTheBattleFlag) {
   expectErrorLine("战斗回复不完整");
   expectErrorLine("[通知:后端]获取战斗错误，包ID没有对应上30!=219");
   expectErrorLine("解二进制包readByte出错");
   expectErrorLine("获取战斗小包没有新的回合");
   round();
-  enum class Alert { Code, Login, Unusable, Connection, Unknown };
+  enum class Alert { Code, Login, Unusable, Connection, Unknown, NotSent };
   struct Case {
     const char* name;
     std::function<void()> script;
@@ -458,6 +460,7 @@ TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClear
        },
        Alert::Login},
       {"a start never answered", [&] { server.silent = true; }, Alert::Unknown, {}, 1},
+      {"a start whose connection is refused", [&] { sys.setServerPort(1); }, Alert::NotSent},
       {"a start reply that stops short", [&] { cutOff(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID, 219); },
        Alert::Unknown, {}, 1},
       {"a round reply that stops short",
@@ -491,28 +494,133 @@ TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClear
     server.forget(net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID);
     server.silent = false;
     socketErrors.clear();
-    idErrors = completions = failures = unusableAlerts = outcomesUnknown = 0;
+    idErrors = completions = failures = unusableAlerts = outcomesUnknown = connectFailures = 0;
+    mayHaveBegun = false;
+    sys.setServerPort(port);
     c.script();
     info.game().setInGame(true);
     fetch(keys::kRoundKey);
     // The connection asks again, each time after its reply time-out, before its alert offers to retry.
-    for (int step = 0; step < 60 && failures == 0 && !alertShown(); ++step) later(5000);
+    for (int step = 0; step < 60 && failures + idErrors == 0 && !alertShown(); ++step) later(5000);
     const bool connectionAlert = alertShown() != nullptr;
     if (connectionAlert) press(false);  // the player gives up
     settle();
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(failures, c.alert == Alert::Login ? 0 : 1);
+    EXPECT_EQ(mayHaveBegun, c.alert == Alert::Unknown) << "the one ending a retry must not follow";
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(socketErrors, c.errors);
     EXPECT_EQ(outcomesUnknown, c.unknown);
     EXPECT_EQ(static_cast<int>(socketErrors.size()) + idErrors + unusableAlerts + (connectionAlert ? 1 : 0) +
-                  (c.alert == Alert::Unknown ? outcomesUnknown : 0),
+                  (c.alert == Alert::Unknown ? outcomesUnknown : 0) + connectFailures,
               1)
         << "one alert";
     EXPECT_EQ(idErrors, c.alert == Alert::Login ? 1 : 0);
     EXPECT_EQ(unusableAlerts, c.alert == Alert::Unusable ? 1 : 0);
+    EXPECT_EQ(connectFailures, c.alert == Alert::NotSent ? 1 : 0);
     EXPECT_EQ(connectionAlert, c.alert == Alert::Connection);
     EXPECT_FALSE(info.game().inGame());
   }
+}
+
+// Faults of a server that answers badly, over the real connection. The connection cut after the second
+// wave's start was read: the wave may have been fought on the server, so the fetch says once that its
+// outcome is unknown and tells its caller so, and nothing sends the start again. A reply of another id to
+// the fight's round request: the login window, and nothing of the fight after it, neither a callback nor a
+// request.
+TEST_F(ControlRoundTest, AStartCutAfterItsRequestIsNotSentAgainAndAnotherIdEndsTheFight) {
+  round();
+  int starts = 0;
+  server.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>([&](const auto& rq, auto& rs) {
+    ++starts;
+    rs.miCombatIdx = rq.miCombatIdx;
+    rs.moRound = rounds(2);
+    rs.miTotalRoundCount = 2;
+  });
+  info.game().setInGame(true);
+  fetch(keys::kRoundKey);
+  ASSERT_EQ(completions, 1);
+
+  server.forget(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID);
+  server.onRaw(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID, [&](const auto&) {
+    ++starts;
+    server.closeClient();
+    return std::vector<uint8_t>();
+  });
+  frame::g::bridge().delObjByName(keys::kPlayGameInfo);
+  fetch(keys::kRoundKey);
+  for (int step = 0; step < 12; ++step) later(5000);
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(mayHaveBegun);
+  EXPECT_EQ(outcomesUnknown, 1);
+  EXPECT_EQ(alertShown(), nullptr) << "no retry offered without saying so";
+  EXPECT_FALSE(info.game().inGame());
+
+  // The next wave's rounds answered with another id.
+  server.forget(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID);
+  server.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>([](const auto& rq, auto& rs) {
+    rs.miCombatIdx = rq.miCombatIdx;
+    rs.moRound = rounds(1);
+    rs.miTotalRoundCount = 3;
+  });
+  int roundAsks = 0;
+  server.onRaw(net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID, [&](const auto&) {
+    ++roundAsks;
+    return server.frameOf(155, {0, 0, 0, 0});
+  });
+  expectErrorLine("获取战斗小包，包ID没有对应上155!=30");
+  info.game().setInGame(true);
+  frame::g::bridge().delObjByName(keys::kPlayGameInfo);
+  const int completionsBefore = completions, failuresBefore = failures;
+  frame::g::event().runEventBridge(keys::kRoundKey, rt::Value(rt::makeFunction([this] { ++completions; })),
+                                   rt::Value(rt::makeFunction([this] { ++failures; })));
+  ASSERT_TRUE(drive([&] { return idErrors > 0; }));
+  for (int step = 0; step < 12; ++step) later(5000);
+  EXPECT_EQ(idErrors, 1);
+  EXPECT_EQ(roundAsks, 1);
+  EXPECT_EQ(completions, completionsBefore) << "no victory plays";
+  EXPECT_EQ(failures, failuresBefore) << "no retry follows";
+  EXPECT_FALSE(info.game().inGame());
+}
+
+// A server that sends the bytes of a round reply again 75 s later, ahead of the next wave's start reply: a
+// copy of a reply taken, however late, is dropped, and the wave starts.
+TEST_F(ControlRoundTest, TheSameReplyBytesLongAfterAreDroppedAndTheNextWaveStarts) {
+  round();
+  std::vector<uint8_t> roundReply;
+  server.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>([](const auto& rq, auto& rs) {
+    rs.miCombatIdx = rq.miCombatIdx;
+    rs.moRound = rounds(1);
+    rs.miTotalRoundCount = 2;
+  });
+  server.onRaw(net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID, [&](const auto&) {
+    roundReply = server.replyOf<net::SC_PACK_PLAYER_COMBAT_ROUND_RS>([](auto& rs) {
+      rs.miTotalRoundCount = 2;
+      rs.moRound = rounds(1);
+    });
+    return roundReply;
+  });
+  fetch(keys::kRoundKey);
+  ASSERT_EQ(completions, 1);
+  later(75000);
+
+  server.forget(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID);
+  server.onRaw(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID, [&](const auto&) {
+    auto out = roundReply;
+    const auto own = server.replyOf<net::SC_PACK_PLAYER_START_COMBAT_RS1>([](auto& rs) {
+      rs.miCombatIdx = 1;
+      rs.moRound = rounds(2);
+      rs.miTotalRoundCount = 2;
+    });
+    out.insert(out.end(), own.begin(), own.end());
+    return out;
+  });
+  frame::g::bridge().delObjByName(keys::kPlayGameInfo);
+  fetch(keys::kRoundKey);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(idErrors, 0) << "no login window";
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(info.game().field(), 2);
 }
 
 }  // namespace

@@ -50,13 +50,16 @@ TEST_F(ControlSocketTest, HeaderCarriesTheTokensOfEarlierRepliesAndTheUserId) {
   EXPECT_EQ(sent, want);
 }
 
-// The port token follows every reply the server sends: the first, of another id, is the reply; those after
-// it, dropped as nothing awaits them, give it as much, and the next request carries the last one that came.
-TEST_F(ControlSocketTest, ThePortTokenComesFromEveryReplyTakenOrDropped) {
+// The header's tokens come from every message of their id: the first, a reply 2 to another request, is
+// taken as that request's reply; those after it are dropped as nothing awaits them, and give theirs as
+// much: the user id of a reply 4, the port token of each. The next request carries what came last.
+TEST_F(ControlSocketTest, TheHeaderTokensComeFromEveryMessageTakenOrDropped) {
   server.onRaw(net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ::ID, [this](const auto&) {
     std::vector<uint8_t> out;
-    for (auto [id, token] : {std::pair<uint16_t, uint16_t>{77, 5}, {100, 6}, {78, 7}}) {
+    for (auto [id, token] : {std::pair<uint16_t, uint16_t>{2, 5}, {4, 6}, {78, 7}}) {
       server.portToken = token;
+      server.addressToken = id == 2 ? 0xA1B2C3D4 : 0x0BADF00D;
+      server.userId = id == 4 ? 42 : 7;
       auto frame = server.frameOf(id, std::vector<uint8_t>(4, 0));
       out.insert(out.end(), frame.begin(), frame.end());
     }
@@ -68,11 +71,15 @@ TEST_F(ControlSocketTest, ThePortTokenComesFromEveryReplyTakenOrDropped) {
   ASSERT_TRUE(drive([&] { return first.ended() > 0; }));
   settle();
   EXPECT_EQ(first.replies, 1);
-  EXPECT_EQ(first.id, 77u);
-  EXPECT_EQ(socket->savePort(), 7) << "from the message dropped after the reply";
+  EXPECT_EQ(first.id, 2u);
+  EXPECT_EQ(socket->saveIp(), 0xA1B2C3D4u) << "from reply 2 alone";
+  EXPECT_EQ(info.user().id(), 42u) << "from the reply 4 dropped";
+  EXPECT_EQ(socket->savePort(), 7) << "from the message dropped last";
   push(news(), second);
   ASSERT_TRUE(drive([&] { return server.received().size() == 2; }));
   EXPECT_EQ(server.received()[1].portToken, 7);
+  EXPECT_EQ(server.received()[1].addressToken, 0xA1B2C3D4u);
+  EXPECT_EQ(server.received()[1].userId, 42u);
 }
 
 TEST_F(ControlSocketTest, BackToBackRequestsGoOneAfterTheOtherOnOneConnection) {
@@ -87,7 +94,7 @@ TEST_F(ControlSocketTest, BackToBackRequestsGoOneAfterTheOtherOnOneConnection) {
     seenByFirst = server.received().size();
     EXPECT_EQ(body->position(), 0u);
   };
-  record.onFail = [&] { ++first.failures; };
+  record.onFail = [&](bool) { ++first.failures; };
   record.flags.closeWhenDone = false;
   socket->push(std::move(record));
   push(news(), second, {.closeWhenDone = false});
@@ -192,6 +199,7 @@ TEST_F(ControlSocketTest, FourConnectAttemptsFiveSecondsApartThenFailureAtTwenty
     later(1);
     if (!alert) {
       EXPECT_EQ(out.failures, 1);
+      EXPECT_FALSE(out.written) << "no connection opened";
       EXPECT_FALSE(overlayShown);
     } else {
       EXPECT_EQ(out.failures, 0) << "the player decides first";
@@ -346,6 +354,164 @@ TEST_F(ControlSocketTest, AReplyOfAnotherIdReachesTheHandlerALateAnswerOfAnEarli
   }
 }
 
+// The drop rules one by one: the first request (a recharge) is left as the case says, then the news poll's
+// server sends the case's message ahead of the poll's own reply. A dropped message names its rule in the log.
+class ControlSocketDropTest;
+struct DropCase {
+  const char* name;
+  // Leaves the first request answered or ended as the case needs; returns the message sent ahead of the
+  // poll's reply.
+  std::function<std::vector<uint8_t>(ControlSocketDropTest&, Outcome& first)> arrange;
+  const char* reason;  // the one drop line ends with it
+  uint32_t pollGets;   // the id the poll's handler is called with
+};
+
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
+class ControlSocketDropTest : public SocketFixture, public ::testing::WithParamInterface<DropCase> {
+ public:
+  using SocketFixture::answerRecharge;
+  using SocketFixture::drive;
+  using SocketFixture::later;
+  using SocketFixture::push;
+  using SocketFixture::recharge;
+  using SocketFixture::server;
+  using SocketFixture::settle;
+};
+
+std::vector<uint8_t> rechargeReply(const GameServer& server) {
+  return server.replyOf<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](auto& rs) { rs.miCurMoney = 9; });
+}
+
+TEST_P(ControlSocketDropTest, ADroppedMessageNamesItsRuleAndAnyOtherReachesTheHandler) {
+  const DropCase& c = GetParam();
+  Outcome &first = outcome(), &poll = outcome();
+  const std::vector<uint8_t> ahead = c.arrange(*this, first);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(first.ended(), 1);
+  ASSERT_TRUE(socket->connected()) << "the poll goes on the same connection";
+  server.silent = false;
+  server.onRaw(net::CS_PACK_NEW_MESSAGE_RQ::ID, [this, ahead](const auto&) {
+    auto out = ahead;
+    const auto own = server.replyOf<net::SC_PACK_NEW_MESSAGE_RS>([](auto& rs) { rs.miMessage = 4; });
+    out.insert(out.end(), own.begin(), own.end());
+    return out;
+  });
+  push(news(), poll, {.closeWhenDone = false});
+  ASSERT_TRUE(drive([&] { return poll.ended() > 0; }));
+  settle();
+  EXPECT_EQ(poll.replies, 1);
+  EXPECT_EQ(poll.id, c.pollGets);
+  std::vector<std::string> drops;
+  for (const auto& e : frame::g::log().entries())
+    if (e->info.starts_with("Socket 丢弃不属于当前请求的包")) drops.push_back(e->info);
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_TRUE(drops[0].ends_with(c.reason)) << drops[0];
+  EXPECT_EQ(first.ended(), 1) << "the first request ended once";
+  socket->noRunClose();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ControlSocketDropTest,
+    ::testing::Values(
+        DropCase{"BeganBeforeTheWrite",
+                 [](ControlSocketDropTest& f, Outcome& first) {
+                   f.answerRecharge();
+                   f.push(ControlSocketDropTest::recharge(), first, {.closeWhenDone = false});
+                   EXPECT_TRUE(f.drive([&] { return first.ended() > 0; }));
+                   // Its first bytes come while nothing is awaited, the rest after the poll's write.
+                   auto frame = rechargeReply(f.server);
+                   const std::vector<uint8_t> head(frame.begin(), frame.begin() + 10);
+                   EXPECT_TRUE(f.server.send(head));
+                   f.settle();
+                   return std::vector<uint8_t>(frame.begin() + 10, frame.end());
+                 },
+                 "写入之前开始", net::SC_PACK_NEW_MESSAGE_RS::ID},
+        DropCase{"LateAnswerOfAnEarlierWrite",
+                 [](ControlSocketDropTest& f, Outcome& first) {
+                   f.server.silent = true;
+                   f.push(ControlSocketDropTest::recharge(), first, {.closeWhenDone = false});
+                   EXPECT_TRUE(f.drive([&] { return f.server.received().size() == 1; }));
+                   f.later(15000);
+                   EXPECT_TRUE(first.written) << "its answer was lost, not the request";
+                   return rechargeReply(f.server);
+                 },
+                 "早先写入的迟到应答", net::SC_PACK_NEW_MESSAGE_RS::ID},
+        DropCase{"CopyOfAReplyTaken",
+                 [](ControlSocketDropTest& f, Outcome& first) {
+                   f.server.onRaw(net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ::ID,
+                                  [&f](const auto&) { return rechargeReply(f.server); });
+                   f.push(ControlSocketDropTest::recharge(), first, {.closeWhenDone = false});
+                   EXPECT_TRUE(f.drive([&] { return first.ended() > 0; }));
+                   // However late it comes.
+                   f.later(75000);
+                   return rechargeReply(f.server);
+                 },
+                 "已收回复的副本", net::SC_PACK_NEW_MESSAGE_RS::ID},
+        DropCase{"NothingAwaited",
+                 [](ControlSocketDropTest& f, Outcome& first) {
+                   f.server.onRaw(net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ::ID, [&f](const auto&) {
+                     auto out = rechargeReply(f.server);
+                     const auto extra = f.server.frameOf(77, std::vector<uint8_t>(4, 0));
+                     out.insert(out.end(), extra.begin(), extra.end());
+                     return out;
+                   });
+                   f.push(ControlSocketDropTest::recharge(), first, {.closeWhenDone = false});
+                   EXPECT_TRUE(f.drive([&] { return first.ended() > 0; }));
+                   f.settle();
+                   return std::vector<uint8_t>();
+                 },
+                 "无请求等待", net::SC_PACK_NEW_MESSAGE_RS::ID},
+        // The same reply of another id to two requests is each one's answer: the poll's handler takes it,
+        // and the poll's own reply behind it then finds nothing awaiting it.
+        DropCase{"AnotherIdAgainReachesTheHandler",
+                 [](ControlSocketDropTest& f, Outcome& first) {
+                   f.server.onRaw(net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ::ID,
+                                  [&f](const auto&) { return f.server.frameOf(155, {0, 0, 0, 0}); });
+                   f.push(ControlSocketDropTest::recharge(), first, {.closeWhenDone = false});
+                   EXPECT_TRUE(f.drive([&] { return first.ended() > 0; }));
+                   EXPECT_EQ(first.id, 155u);
+                   return f.server.frameOf(155, {0, 0, 0, 0});
+                 },
+                 "无请求等待", 155}),
+    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+// The session ends (the login screen came up again) with a request on the wire, one in the retry alert and
+// two queued behind: none of them is heard of again, nothing more of them goes out, and the next session's
+// request goes on a fresh connection.
+TEST_F(ControlSocketTest, AnEndedSessionsRequestsEndUnheardAndNothingOfThemIsSent) {
+  for (bool inAlert : {false, true}) {
+    SCOPED_TRACE(inAlert ? "waiting in the retry alert" : "on the wire");
+    server.silent = true;
+    const size_t before = server.received().size();
+    Outcome &hand = outcome(), &queued1 = outcome(), &queued2 = outcome(), &next = outcome();
+    push(recharge(), hand, {.closeWhenDone = false, .alertOnFailure = inAlert});
+    push(news(), queued1);
+    push(recharge(), queued2);
+    ASSERT_TRUE(drive([&] { return server.received().size() == before + 1; }));
+    if (inAlert) {
+      later(ControlSocket::kReplyTimeoutMs);
+      ASSERT_NE(alertShown(), nullptr);
+    }
+    socket->endSession();
+    EXPECT_EQ(alertShown(), nullptr);
+    EXPECT_FALSE(socket->connected());
+    EXPECT_EQ(socket->queued(), 0u);
+    later(ControlSocket::kReplyTimeoutMs * 4);
+    for (const Outcome* o : {&hand, &queued1, &queued2}) EXPECT_EQ(o->ended(), 0) << "no handler runs";
+    EXPECT_EQ(server.received().size(), before + 1) << "nothing more of the session is sent";
+
+    server.silent = false;
+    answerNews();
+    const int accepted = server.accepted();
+    push(news(), next);
+    ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
+    EXPECT_EQ(next.replies, 1);
+    EXPECT_EQ(server.accepted(), accepted + 1);
+    socket->noRunClose();
+  }
+}
+
 TEST_F(ControlSocketTest, RepeatCountsBoundTheSends) {
   server.silent = true;
   struct Case {
@@ -492,6 +658,8 @@ TEST_F(ControlSocketTest, RefusedRequestsFailOnceAndTheQueueMovesOn) {
   ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
   EXPECT_EQ(huge.failures, 1);
   EXPECT_EQ(missing.failures, 1);
+  EXPECT_FALSE(huge.written) << "the failure tells that nothing was sent";
+  EXPECT_FALSE(missing.written);
   EXPECT_EQ(logCount("发送包错误,包内无任何内容!"), 1);
   EXPECT_EQ(next.replies, 1);
   ASSERT_EQ(server.received().size(), 1u) << "nothing of the huge body reached the wire";
@@ -503,6 +671,7 @@ TEST_F(ControlSocketTest, RefusedRequestsFailOnceAndTheQueueMovesOn) {
   Outcome &nowhere = outcome();
   push(recharge(), nowhere);
   EXPECT_EQ(nowhere.failures, 1);
+  EXPECT_FALSE(nowhere.written);
   EXPECT_EQ(logCount("ForeverSocket 配置IP错误"), 1);
 }
 
@@ -527,7 +696,7 @@ TEST_F(ControlSocketTest, BridgesSendTheOneRecordAndClose) {
   // to end and is only logged.
   int failures = 0;
   auto empty = std::make_shared<SocketPacket>(nullptr);
-  empty->onFail = [&] { ++failures; };
+  empty->onFail = [&](bool) { ++failures; };
   frame::g::event().runEventBridge(keys::kSocketSend, rt::Value(empty));
   EXPECT_EQ(logCount("发送包错误,包内无任何内容!"), 1);
   EXPECT_EQ(failures, 1);

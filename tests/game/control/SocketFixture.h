@@ -41,6 +41,7 @@ struct Outcome {
   int failures = 0;
   uint32_t id = 0;
   std::vector<uint8_t> body;
+  bool written = false;  // as the last failure told
   int ended() const { return replies + failures; }
 };
 
@@ -93,7 +94,10 @@ class SocketFixture : public frame::testing::FrameTest {
       out.id = id;
       out.body = body->bytes();
     };
-    record.onFail = [&out] { ++out.failures; };
+    record.onFail = [&out](bool written) {
+      ++out.failures;
+      out.written = written;
+    };
     record.flags = flags;
     socket->push(std::move(record));
   }

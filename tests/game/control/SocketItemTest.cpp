@@ -12,7 +12,7 @@ namespace {
 using SocketItemTest = frame::testing::FrameTest;
 
 TEST_F(SocketItemTest, OnlyTheFirstEndingRunsAHandler) {
-  enum class End { Reply, Sent, Fail };
+  enum class End { Reply, Sent, Fail, Drop };
   struct Case {
     const char* name;
     End first;
@@ -25,19 +25,22 @@ TEST_F(SocketItemTest, OnlyTheFirstEndingRunsAHandler) {
       {"failure then reply", End::Fail, End::Reply, 0, 1},
       {"failure twice", End::Fail, End::Fail, 0, 1},
       {"sent then failure", End::Sent, End::Fail, 0, 0},
+      {"dropped with its session, then its reply", End::Drop, End::Reply, 0, 0},
+      {"dropped with its session, then a failure", End::Drop, End::Fail, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int replies = 0, failures = 0;
     SocketPacket record(std::make_shared<net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ>());
     record.onReply = [&](uint32_t, auto) { ++replies; };
-    record.onFail = [&] { ++failures; };
+    record.onFail = [&](bool) { ++failures; };
     SocketItem item(std::move(record));
     auto end = [&](End e) {
       switch (e) {
         case End::Reply: return item.reply(100, lib::CustomByteArray::create());
         case End::Sent: return item.sent();
         case End::Fail: return item.fail("test");
+        case End::Drop: return item.drop("test");
       }
       return false;
     };
@@ -57,7 +60,7 @@ TEST_F(SocketItemTest, AHandlerThatEndsItsOwnRequestAgainIsIgnored) {
   std::shared_ptr<SocketItem> item;
   SocketPacket record(std::make_shared<net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ>());
   record.onReply = [&](uint32_t, auto) { EXPECT_FALSE(item->fail("from inside")); };
-  record.onFail = [&] { ++failures; };
+  record.onFail = [&](bool) { ++failures; };
   item = std::make_shared<SocketItem>(std::move(record));
   EXPECT_TRUE(item->reply(100, lib::CustomByteArray::create()));
   EXPECT_EQ(failures, 0);

@@ -60,7 +60,7 @@ class AwardDataManagerTest : public testing::HandleTest {
   std::map<std::string, int> notices;
   std::shared_ptr<testing::RecordingToasts> tips = std::make_shared<testing::RecordingToasts>();
   std::shared_ptr<LoginHandlers> handlers = LoginHandlers::create(testing::withToasts(tips));
-  std::vector<testing::PrizeCall>& plays = tips->plays;
+  std::vector<game::control::testing::PrizePlay>& plays = tips->plays;
 };
 
 TEST_F(AwardDataManagerTest, ValuesStopAtTheCapsWithoutLoweringAndRepeatsAreSummed) {
@@ -114,9 +114,9 @@ TEST_F(AwardDataManagerTest, EveryValueKindReachesItsRecordAndGainField) {
                                                     "bp_jingbi", "bp_gongxian", "bp_zijin"}));
   EXPECT_EQ(gain->get("bp_gongxian").toNumber(), -39);
   ASSERT_EQ(plays.size(), 1u);
-  EXPECT_EQ(plays[0].container, stage);
-  EXPECT_EQ(plays[0].gain, gain);
-  EXPECT_EQ(plays[0].offsetY, 200);
+  EXPECT_EQ(plays[0].panel.on.lock(), stage);
+  EXPECT_EQ(plays[0].gains.objectRef(), gain);
+  EXPECT_EQ(plays[0].panel.top, 200);
   EXPECT_TRUE(logged("领奖更新本地数据完成并播放动画..."));
 }
 
@@ -136,7 +136,7 @@ TEST_F(AwardDataManagerTest, AContainerGoneBeforeTheReplyStillGetsTheAwardApplie
   const GainsPanel panel{.on = screen};
   applyAward(award({{4, 5}}), panel);
   ASSERT_EQ(plays.size(), 1u);
-  EXPECT_EQ(plays[0].container, screen) << "on the container while it stands";
+  EXPECT_EQ(plays[0].panel.on.lock(), screen) << "on the container while it stands";
   screen.reset();
   applyAward(award({{4, 7}}), panel);
   EXPECT_EQ(user.gold(), 112);

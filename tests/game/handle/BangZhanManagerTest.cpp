@@ -54,7 +54,7 @@ class BangZhanManagerTest : public testing::HandleTest {
   int calls = 0;
   std::shared_ptr<testing::RecordingToasts> tips = std::make_shared<testing::RecordingToasts>();
   std::shared_ptr<LoginHandlers> handlers = LoginHandlers::create(testing::withToasts(tips));
-  std::vector<testing::PrizeCall>& plays = tips->plays;
+  std::vector<game::control::testing::PrizePlay>& plays = tips->plays;
 };
 
 TEST_F(BangZhanManagerTest, WarEndsTenMinutesAfterItOpenedWithTenSecondsOfMargin) {
@@ -170,7 +170,7 @@ TEST_F(BangZhanManagerTest, EndOfWarAppliesItsAwardOverTheCallersContainer) {
   socket->answer(rs);
   EXPECT_EQ(user.gold(), 350u);
   ASSERT_EQ(plays.size(), 1u);
-  EXPECT_EQ(plays[0].container, container);
+  EXPECT_EQ(plays[0].panel.on.lock(), container);
   EXPECT_EQ(calls, 1);
 
   // A refused end applies nothing; a failed one calls nothing and keeps the login window closed.

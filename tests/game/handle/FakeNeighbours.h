@@ -10,31 +10,20 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/value/Object.h"
 #include "game/control/HandlerSlots.h"
+#include "tests/support/PrizePlay.h"
 
 namespace handle::testing {
 
-// What the gain panel was asked to play.
-struct PrizeCall {
-  std::shared_ptr<rt::DisplayObject> container;
-  std::shared_ptr<rt::Object> gain;
-  double offsetY = 200;
-  rt::Function onEnter;
-  rt::Function onOver;
-  double x = 0;
-  double y = 0;
-};
-
 struct RecordingToasts : game::control::Toasts {
   std::vector<std::string> toasts;  // "kind id"
-  std::vector<PrizeCall> plays;
+  std::vector<game::control::testing::PrizePlay> plays;
   bool playing = false;
 
   void run(uint32_t kind, const std::vector<rt::Value>& args) override {
     toasts.push_back(std::to_string(kind) + " " + (args.empty() ? "" : args[0].toString()));
   }
   void playPrizeResult(const rt::Value& gains, const game::control::GainsPanel& panel) override {
-    plays.push_back({panel.on.lock(), gains.objectRef(), panel.top, panel.onEnter, panel.onOver, panel.targetX,
-                     panel.targetY});
+    plays.push_back({gains, panel});
   }
   bool getPrizePlaying() override { return playing; }
 };

@@ -112,7 +112,7 @@ class FakeSocket : public rt::NativeObject {
     ASSERT_FALSE(sent.empty());
     Sent s = sent.front();
     sent.pop_front();
-    if (s.onFail) s.onFail();
+    if (s.onFail) s.onFail(true);
   }
 
   std::deque<Sent> sent;

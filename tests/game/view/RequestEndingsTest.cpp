@@ -1,6 +1,7 @@
 // What a screen shows of a request's endings, over the real connection and the scripted server: every ending
 // but success brings the player one alert. A reply cut off shows the connection's own words where the screen
-// asked for its alert; a request that changes state and lost its answer says that its outcome is unknown.
+// asked for its alert; a request that changes state and lost its answer says that its outcome is unknown, one
+// of which nothing was sent that the connection failed.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ TEST_F(RequestEndingsTest, EveryEndingButSuccessShowsTheScreenOneAlert) {
     std::function<void(GameServer&)> script;
     bool connectionAlert;  // the connection's retry alert stands, and the player gives up in it
     int unusable, unknown, refused;
+    int connectFailed = 0;
   };
   const Case cases[] = {
       {"the members' list with a count one above its rows", [](AskingScreen& s) { s.askMembers(); },
@@ -75,13 +77,18 @@ TEST_F(RequestEndingsTest, EveryEndingButSuccessShowsTheScreenOneAlert) {
       // The connection's retry alert is not asked for: it would not say so, and a second prompt would follow.
       {"a wash never answered, where the screen asked for the connection's alert", [](AskingScreen& s) { s.wash(true); },
        [](GameServer& g) { g.silent = true; }, false, 0, 1, 0},
+      // Nothing went out: the connection failed, and no outcome is in doubt.
+      {"a wash whose connection is refused", [](AskingScreen& s) { s.wash(true); },
+       [this](GameServer&) { sys.setServerPort(1); }, false, 0, 0, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     server.silent = false;
     server.forget(members);
     server.forget(wash);
+    sys.setServerPort(port);
     c.script(server);
+    const int connectFailedBefore = recorder->connectFailures;
     const int unusableBefore = recorder->unusableAlerts, unknownBefore = recorder->outcomesUnknown;
     const size_t refusedBefore = recorder->socketErrors.size();
     auto screen = AskingScreen::create();
@@ -99,6 +106,7 @@ TEST_F(RequestEndingsTest, EveryEndingButSuccessShowsTheScreenOneAlert) {
     EXPECT_EQ(screen->accepted, 0);
     EXPECT_EQ(recorder->unusableAlerts - unusableBefore, c.unusable);
     EXPECT_EQ(recorder->outcomesUnknown - unknownBefore, c.unknown);
+    EXPECT_EQ(recorder->connectFailures - connectFailedBefore, c.connectFailed);
     EXPECT_EQ(static_cast<int>(recorder->socketErrors.size() - refusedBefore), c.refused);
     EXPECT_EQ(recorder->socketIdErrors, 0);
     EXPECT_EQ(alertShown(), nullptr);

@@ -229,7 +229,7 @@ class StageFixture : public frame::testing::FrameTest {
     ASSERT_NE(to, nullptr) << "no request of id " << Rq::ID << " waits";
     to->ended = true;
     const auto fail = to->onFail;  // the routine may send again, which moves `sends`
-    if (fail) fail();
+    if (fail) fail(true);
   }
   // From now on every request of type Rq is answered on the next turn of the loop, with the reply `script`
   // fills in from the request.

@@ -136,5 +136,38 @@ TEST_F(AwardCreditTest, ExperiencePastTheLevelsNeedCarriesThePlayerUp) {
   EXPECT_EQ(wholeNumber(player->get("miEnergy")), 15);
 }
 
+// The server keeps a value as the client's award application keeps it, so the two never part: never below 0,
+// never past what its field carries back, also on a stored value past every range.
+TEST_F(AwardCreditTest, AValueStaysWithinItsFieldAsOnTheClient) {
+  rt::Object* player = at(server_.sample(), "player").asObject();
+  ASSERT_NE(player, nullptr);
+  const auto levels = rowObjects(at(server_.tables(), "userExp"));
+  ASSERT_GT(levels->size(), 0u);
+  const int64_t top = wholeNumber(at(levels->get(levels->size() - 1), "lv"));
+  player->set("miLv", static_cast<double>(top));
+  player->set("miExp", 0);
+  creditValue(server_, 17, 1'500'000'000);
+  creditValue(server_, 17, 1'500'000'000);
+  EXPECT_GE(wholeNumber(player->get("miExp")), 0) << "experience at the top level read back as a negative";
+  EXPECT_EQ(wholeNumber(player->get("miLv")), top);
+
+  struct Case {
+    uint32_t kind;
+    const char* field;
+    double before;
+    int64_t amount, after;
+  } cases[] = {
+      {4, "miGold", 1e19, 100, 4294967295},  {4, "miGold", 50, -80, 0},     {10, "miMoney", 5, -7, 0},
+      {11, "miReputation", 2147483600, 100, 2147483647}, {14, "miFriendPT", 65500, 100, 65535},
+      {12, "miHonour", 9, -4, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    player->set(c.field, c.before);
+    creditValue(server_, c.kind, c.amount);
+    EXPECT_EQ(wholeNumber(player->get(c.field)), c.after);
+  }
+}
+
 }  // namespace
 }  // namespace devserver

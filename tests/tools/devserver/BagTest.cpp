@@ -287,8 +287,8 @@ TEST_F(BagServerTest, RefillsChargeTheVipPriceAndFillTheLevelsMaximum) {
   }
 }
 
-// An inheritance: the main card takes the higher level and active-skill level and, by the kind asked, the
-// material card's passive and formation skills; the material card goes (its equipment stays in the bag);
+// An inheritance: the main card takes the higher level and active-skill level (with the content's tables as
+// the preview caps them) and, by the kind asked, the material card's passive and formation skills; the material card goes (its equipment stays in the bag);
 // the price of the pair's rule is charged. What the client may not ask is refused and changes nothing.
 TEST_F(BagServerTest, AnInheritanceConsumesTheMaterialCardAndChargesItsRule) {
   rt::Object& player = *at(server.sample(), "player").asObject();
@@ -343,6 +343,16 @@ TEST_F(BagServerTest, AnInheritanceConsumesTheMaterialCardAndChargesItsRule) {
   EXPECT_EQ(*passives.miCardInfo->moSkillIDList, (std::vector<uint32_t>{4010}));
   EXPECT_EQ(passives.miCardInfo->miCardLv, 14u);
   EXPECT_EQ(player.get("miGold").toNumber(), 3000);
+
+  // The card becomes what the screen's preview promised: a quality-4 card at stage 0 stops at level 60 and its
+  // active skill at its Lvmax (10), however far the material card went.
+  card(50008)->set("miCardLv", 70);
+  card(50008)->set("miAdvSkillLv", 25);
+  const auto capped = inherit(50003, 50008, 0);
+  ASSERT_EQ(capped.miResult, 0u);
+  EXPECT_EQ(capped.miCardInfo->miCardTypeID, 1023u);
+  EXPECT_EQ(capped.miCardInfo->miCardLv, 60u);
+  EXPECT_EQ(capped.miCardInfo->miAdvSkillLv, 10u);
 }
 
 }  // namespace

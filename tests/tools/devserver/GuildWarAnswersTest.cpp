@@ -66,12 +66,21 @@ TEST_F(GuildWarAnswersTest, AWarIsDeclaredAttackedAndEndedWithItsResult) {
   ASSERT_EQ(war.miHitAttackDefensiveList->size(), 3u);
 
   net::CS_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RQ attack;
-  attack.miAttackIdx = 1;
+  attack.miAttackIdx = 0;
   attack.miPosCount = 9;
   attack.moPosSet->assign(9, 0);
   auto fight = ask<net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(attack);
   EXPECT_EQ(fight.miResult, 0u);
+  EXPECT_EQ(fight.miCombatResult, 3u);
   EXPECT_FALSE(fight.moRound->empty());
+  EXPECT_EQ((*state().miHitAttackDefensiveList)[0]->miUserID, server_.user());
+  // Nobody defends the second: its garrison, the sample's battle enemies, holds it.
+  attack.miAttackIdx = 1;
+  fight = ask<net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(attack);
+  EXPECT_EQ(fight.miResult, 0u);
+  EXPECT_EQ(fight.miCombatResult, 3u);
+  EXPECT_FALSE(fight.moRound->empty());
+  EXPECT_FALSE(fight.moAward->moAwardValueList->empty());
   EXPECT_EQ((*state().miHitAttackDefensiveList)[1]->miUserID, server_.user());
   attack.miAttackIdx = 9;
   EXPECT_NE(ask<net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(attack).miResult, 0u);
@@ -89,6 +98,44 @@ TEST_F(GuildWarAnswersTest, AWarIsDeclaredAttackedAndEndedWithItsResult) {
 // A won stronghold pays the kinds its result shows (silver, honour, guild coins, contribution) and credits them;
 // the won war plunders the funds the target list promised (the client's rule over the guild levels), names them
 // in its result event and pays them to the guild. A war without a capture is lost and pays nothing.
+// An attack is fought out against the defender's own line-up and pays only when it takes the stronghold: a
+// stronghold taken already, or an attack without its energy, is refused and pays nothing; a defender too strong
+// for the line-up keeps his stronghold.
+TEST_F(GuildWarAnswersTest, AnAttackPaysOnlyTheStrongholdItTakes) {
+  net::CS_PACK_START_GUILD_COMBAT_RQ declare;
+  declare.miDuelGuildID = 102;
+  ASSERT_EQ(ask<net::SC_PACK_START_GUILD_COMBAT_RS>(declare).miResult, 0u);
+  rt::Object* player = at(server_.sample(), "player").asObject();
+  ASSERT_NE(player, nullptr);
+  auto attack = [this](uint8_t index) {
+    net::CS_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RQ rq;
+    rq.miAttackIdx = index;
+    return ask<net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(rq);
+  };
+  player->set("miEnergy", 10);
+  ASSERT_EQ(attack(0).miCombatResult, 3u);
+  const double silver = player->get("miGold").toNumber(), energy = player->get("miEnergy").toNumber();
+  EXPECT_EQ(attack(0).miResult, 0x80004E97u) << "taken already";
+  player->set("miEnergy", 1);
+  EXPECT_EQ(attack(2).miResult, 0x80004E98u) << "no energy for it";
+  EXPECT_EQ(player->get("miGold").toNumber(), silver);
+  EXPECT_EQ(player->get("miEnergy").toNumber(), 1);
+  EXPECT_EQ(energy, 8);
+
+  // The third defender's line-up grows past the player's: the attack is lost and takes nothing.
+  rt::Object* defender = at(server_.sample(), "guildWar").asObject()->get("enemyDefenders").asArray()->get(2).asObject();
+  defender->set("cards", rt::Value(rt::Array::create({rt::Value(rt::Object::create(
+                             {{"miCardTypeID", 1007}, {"miCardID", 1}, {"miCardLv", 200}}))})));
+  player->set("miEnergy", 10);
+  const auto lost = attack(2);
+  EXPECT_EQ(lost.miResult, 0u);
+  EXPECT_EQ(lost.miCombatResult, 1u);
+  EXPECT_FALSE(lost.moRound->empty());
+  EXPECT_TRUE(lost.moAward->moAwardValueList->empty());
+  EXPECT_EQ(player->get("miGold").toNumber(), silver);
+  EXPECT_EQ((*state().miHitAttackDefensiveList)[2]->miUserID, 0u);
+}
+
 TEST_F(GuildWarAnswersTest, AWonWarPaysWhatTheTargetListPromised) {
   const char* root = std::getenv("CLIENT_SOURCE_DIR");
   auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -70,12 +71,41 @@ TEST_F(LotteryServerTest, DrawsChargeOnceAndCreditThePoolsNextPrizes) {
   EXPECT_EQ(ten.miResult, 0u);
   EXPECT_EQ(ten.moAward->moCardList->size() + ten.moAward->moPropsList->size(), 10u);
   EXPECT_EQ(balance("miMoney"), ingots - 252);
-  EXPECT_EQ(count("cards") + count("props"), cards + props + 11);
+  EXPECT_EQ(count("cards"), cards + 1 + ten.moAward->moCardList->size());
+  EXPECT_GT(count("props"), props);
   // Every new card has its own instance id.
   std::set<uint32_t> ids;
   for (const auto& c : *ten.moAward->moCardList) ids.insert(c->miCardID);
   EXPECT_EQ(ids.size(), ten.moAward->moCardList->size());
   EXPECT_EQ(ids.count(one.moAward->moCardList->front()->miCardID), 0u);
+}
+
+// A drawn item joins the stack of it the bag holds, one stack per item on the server, and the award names that
+// stack, so the client grows the same one: the sample holds 3001 x12 (70001), its pool brings 3001 x2 once a
+// round and other items it does not hold.
+TEST_F(LotteryServerTest, DrawnItemsJoinTheStacksTheBagHolds) {
+  at(server.sample(), "player").asObject()->set("miMoney", 10000);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    const auto ten = draw(1, 102, 10);
+    ASSERT_EQ(ten.miResult, 0u);
+    for (const auto& item : *ten.moAward->moPropsList)
+      if (item->miPropsTypeID == 3001) {
+        EXPECT_EQ(item->miPropsID, 70001u) << "the stack held";
+        EXPECT_EQ(item->miCount, 2u) << "what the draw brought";
+      }
+  }
+  std::map<std::pair<uint32_t, uint32_t>, int> stacks;
+  const rt::Array& props = arrayAt(server.sample(), "props");
+  for (size_t i = 0; i < props.size(); ++i)
+    if (at(props.get(i), "miPropsType").toUint32() != 2)
+      ++stacks[{at(props.get(i), "miPropsType").toUint32(), at(props.get(i), "miPropsTypeID").toUint32()}];
+  for (const auto& [item, rows] : stacks) EXPECT_EQ(rows, 1) << "item " << item.second;
+  for (size_t i = 0; i < props.size(); ++i) {
+    if (at(props.get(i), "miPropsID").toUint32() == 70001) {
+      EXPECT_EQ(at(props.get(i), "miCount").toUint32(), 12u + 3 * 2);
+    }
+  }
 }
 
 TEST_F(LotteryServerTest, RefusalsChangeNothing) {
@@ -117,6 +147,28 @@ TEST_F(LotteryServerTest, TheLotteryTablePricesAndGuildDrawsPayInGuildCoins) {
   at(at(server.sample(), "guild"), "member").asObject()->set("miGuildGold", 99);
   EXPECT_NE(draw(4, 41, 1).miResult, 0u) << "short of guild coins";
   EXPECT_EQ(coins(), 99);
+}
+
+// A new role draws the card draw his tutorial points at with what he starts with, and gets a card of it.
+TEST(NewcomerLotteryTest, ANewRoleDrawsTheTutorialsCardDraw) {
+  DevServer newcomer{testing::samplePlayerOf("newcomer.json")};
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok()) << tables.status().toString();
+  newcomer.setTables(tables.value());
+  // The record a role created on this server starts from.
+  const rt::Object* fresh = at(newcomer.sample(), "newRole").asObject();
+  ASSERT_TRUE(fresh);
+  newcomer.sample().asObject()->set("player", rt::Value(fresh->clone()));
+  const double ingots = at(at(newcomer.sample(), "player"), "miMoney").toNumber();
+  net::CS_PACK_PLAYER_LOTTERY_RQ1 rq;
+  rq.miLotteryType = 1;
+  rq.miLotteryTypeID = 2;
+  rq.miLotteryTimes = 1;
+  const auto rs = testing::ask<net::SC_PACK_PLAYER_LOTTERY_RS1>(newcomer, rq);
+  EXPECT_EQ(rs.miResult, 0u);
+  EXPECT_EQ(rs.moAward->moCardList->size(), 1u) << "the first prize of the newcomer's pool is a card";
+  EXPECT_EQ(at(at(newcomer.sample(), "player"), "miMoney").toNumber(), ingots - 280);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/value/Array.h"
 #include "game/net/arena.h"
+#include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/login.h"
 #include "lib/data/CustomByteArray.h"
@@ -24,7 +26,7 @@ namespace {
 
 namespace net = game::net;
 
-class RankedTest : public testing::ServerTest {
+class RankedTest : public testing::TablesServerTest {
  protected:
   net::SC_PACK_PLAYER_PVP_LIST_RS ladder() { return ask<net::SC_PACK_PLAYER_PVP_LIST_RS>(net::CS_PACK_PLAYER_PVP_LIST_RQ{}); }
   net::SC_PACK_PLAYER_PVP_DUEL_RS duel(uint32_t opponent, uint32_t type = 0) {
@@ -54,7 +56,24 @@ TEST_F(RankedTest, TheLadderCarriesTheOwnRecordTopPlayersAndChallengersWithThePl
   EXPECT_EQ(rs.moDueledList->back()->miUserID, server_.user());
 }
 
+// The own record shows the captain the line-up has now: after a captain change, his card's face.
+TEST_F(RankedTest, TheOwnRecordShowsTheCaptainOfTheLineUpNow) {
+  auto cardType = [&](uint32_t cardId) {
+    const rt::Array& cards = arrayAt(server_.sample(), "cards");
+    for (size_t i = 0; i < cards.size(); ++i)
+      if (at(cards.get(i), "miCardID").toUint32() == cardId) return at(cards.get(i), "miCardTypeID").toUint32();
+    return 0u;
+  };
+  EXPECT_EQ(ladder().moSelfPvpInfo->miHeadID, cardType(50001));
+  net::CS_PACK_PLAYER_SELECT_CAPTAIN_RQ rq;
+  rq.miCardID = 50003;
+  ASSERT_EQ(ask<net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS>(rq).miResult, 0u);
+  ASSERT_NE(cardType(50003), cardType(50001)) << "the sample's captains differ";
+  EXPECT_EQ(ladder().moSelfPvpInfo->miHeadID, cardType(50003));
+}
+
 TEST_F(RankedTest, TheRankRewardIsPaidOnce) {
+  server_.setTables(rt::Value());  // no rank rewards: the sample's own award
   const int64_t silver = held("miGold");
   ASSERT_NE(at(server_.sample(), "operationType").toUint32() & 8, 0u) << "the sample's reward waits";
   net::CS_PACK_PVP_RANK_AWARD_RQ rq;
@@ -140,6 +159,36 @@ TEST_F(RankedTest, DuelAwardsAreKeptInThePlayersState) {
   const auto lost = duel(30012);
   ASSERT_EQ(lost.miCombatResult, 1u);
   EXPECT_EQ(held("miHonour"), honour + amountOf(won, 12) + amountOf(lost, 12));
+}
+
+// A duel is fought out between the line-up sent and the opponent's own: the challenger with five strong cards
+// beats the sample's line-up until its cards grow past his, and the one with his captain alone loses to it.
+// The reply shows the opponent's own cards, never the sample's campaign enemies.
+TEST_F(RankedTest, ADuelIsDecidedByTheTwoLineUps) {
+  struct Case {
+    uint32_t opponent;
+    double ownLevel;  // the player's cards' level, 0: as the sample has them
+    uint8_t result;
+  } cases[] = {{30012, 0, 1}, {30012, 90, 3}, {30013, 0, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.opponent << " against level " << c.ownLevel);
+    DevServer server(sample());
+    server.setTables(server_.tables());
+    if (c.ownLevel > 0) {
+      rt::Array* cards = at(server.sample(), "cards").asArray();
+      for (size_t i = 0; cards && i < cards->size(); ++i) cards->get(i).asObject()->set("miCardLv", c.ownLevel);
+    }
+    net::CS_PACK_PLAYER_PVP_DUEL_RQ rq;
+    rq.miDueledUserID = c.opponent;
+    const auto rs = testing::ask<net::SC_PACK_PLAYER_PVP_DUEL_RS>(server, rq);
+    ASSERT_EQ(rs.miResult, 0u);
+    EXPECT_EQ(rs.miCombatResult, c.result);
+    ASSERT_FALSE(rs.moDetailArmy->moOpposites->empty());
+    ASSERT_EQ(rs.moDetailArmy->moOpposites->size(), rs.moDetailArmy->moCards->size());
+    for (size_t i = 0; i < rs.moDetailArmy->moCards->size(); ++i)
+      EXPECT_EQ((*rs.moDetailArmy->moOpposites)[i]->miCardTypeID, (*rs.moDetailArmy->moCards)[i]->miCardTypeID);
+    EXPECT_FALSE(rs.moRound->empty());
+  }
 }
 
 // The duel's fetcher asks for the rest of its rounds as the campaign's does: the answer is the duel's, whole

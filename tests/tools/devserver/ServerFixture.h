@@ -17,15 +17,17 @@
 
 namespace devserver::testing {
 
-inline DevServer::Player samplePlayer() {
+// A sample player of the content, "player.json" (the level-12 sample) or "newcomer.json".
+inline DevServer::Player samplePlayerOf(const std::string& file) {
   const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/content/player/player.json");
+  std::ifstream in(std::string(root ? root : ".") + "/content/player/" + file);
   std::stringstream s;
   s << in.rdbuf();
   auto player = DevServer::Player::fromJson(s.str());
   EXPECT_TRUE(player.ok());
   return player.ok() ? std::move(player).value() : DevServer::Player{};
 }
+inline DevServer::Player samplePlayer() { return samplePlayerOf("player.json"); }
 
 // The reply to `request`; a missing reply, another id or a body that does not read whole fails the test.
 template <typename RS, typename RQ>

@@ -13,6 +13,7 @@
 
 #include "game/net/arena.h"
 #include "game/net/combat.h"
+#include "game/net/friend.h"
 #include "game/net/guild.h"
 #include "game/net/login.h"
 #include "tests/tools/devserver/ServerFixture.h"
@@ -74,11 +75,56 @@ TEST_F(StageEnemiesTest, AStageTooStrongForTheLineUpIsLostAndPaysNothing) {
   EXPECT_EQ(fight(101, std::vector<uint32_t>(9, 0)).miCombatResult, kFightVictory);
 }
 
-// The places the rounds of a reply act from.
+// A friend's assist pays what his row promises: a won stage credits 150 friendship points for a close friend
+// (20011) and 50 for one followed (20012), in the award and in the stored player; he then rests for the
+// client variable's hours, the friend list shows it, and a fight asking him again is told his assist is spent.
+// A lost stage pays none.
+TEST_F(StageEnemiesTest, AFriendsAssistPaysItsPromisedPointsAndThenRests) {
+  auto assisted = [this](uint32_t stage, uint32_t friendId, std::vector<uint32_t> places) {
+    net::CS_PACK_PLAYER_START_COMBAT_RQ1 rq;
+    rq.miInstID = static_cast<uint16_t>(stage);
+    rq.miAssitID = friendId;
+    rq.miPosCount = static_cast<uint8_t>(places.size());
+    *rq.moPosSet = std::move(places);
+    return ask<net::SC_PACK_PLAYER_START_COMBAT_RS1>(rq);
+  };
+  auto points = [](const net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) {
+    int64_t out = 0;
+    for (const auto& v : *rs.moAward->moAwardValueList)
+      if (v->miChgPropertyType == 14) out += v->miTargetValue;
+    return out;
+  };
+  auto resting = [this](uint32_t friendId) -> int64_t {
+    const auto list = ask<net::SC_PACK_PLAYER_FRIEND_LIST_RS>(net::CS_PACK_PLAYER_FRIEND_LIST_RQ{});
+    for (const auto& f : *list.miFriends)
+      if (f->miFriendID == friendId) return f->miFriendBlessing;
+    return -1;
+  };
+  const int64_t before = held("miFriendPT");
+  const auto close = assisted(101, 20011, std::vector<uint32_t>(9, 0));
+  ASSERT_EQ(close.miCombatResult, kFightVictory);
+  EXPECT_EQ(close.miAssitPlayerInvalid, 0u);
+  EXPECT_EQ(points(close), 150);
+  const auto followed = assisted(101, 20012, std::vector<uint32_t>(9, 0));
+  EXPECT_EQ(points(followed), 50);
+  EXPECT_EQ(held("miFriendPT"), before + 200);
+
+  EXPECT_GT(resting(20011), 8 * 3600 - 60) << "eight hours of the content's friendBlessing";
+  const auto again = assisted(101, 20011, std::vector<uint32_t>(9, 0));
+  EXPECT_EQ(again.miAssitPlayerInvalid, 1u);
+  EXPECT_EQ(points(again), 0);
+
+  const auto lost = assisted(205, 9001, {50001, 0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(lost.miCombatResult, kFightDefeat);
+  EXPECT_EQ(held("miFriendPT"), before + 200);
+}
+
+// The player's places the rounds of a reply act from.
 std::set<uint32_t> actors(const net::List<std::shared_ptr<net::Stru_COMBAT_ROUND>>& rounds) {
   std::set<uint32_t> out;
   for (const auto& round : *rounds)
-    for (const auto& action : *round->moActions) out.insert(action->miActionPos);
+    for (const auto& action : *round->moActions)
+      if (action->miActionPos < kFirstEnemySlot) out.insert(action->miActionPos);
   return out;
 }
 
@@ -105,7 +151,7 @@ TEST_F(StageEnemiesTest, ScriptedFightsStrikeFromTheCardsOfTheLineUpSent) {
          declare.miDuelGuildID = 102;
          testing::ask<net::SC_PACK_START_GUILD_COMBAT_RS>(s, declare);
          net::CS_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RQ rq;
-         rq.miAttackIdx = 1;
+         rq.miAttackIdx = 0;
          rq.miPosCount = 9;
          *rq.moPosSet = sent;
          return testing::ask<net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(s, rq).moRound;
@@ -129,10 +175,10 @@ TEST_F(StageEnemiesTest, ScriptedFightsStrikeFromTheCardsOfTheLineUpSent) {
     EXPECT_TRUE(acting.count(1)) << "the first card sent leads";
     for (uint32_t place : acting) EXPECT_TRUE(held.count(place)) << "a strike from place " << place;
   }
-  // A line-up sent empty fights with the player's own team, which holds its leader in place 0.
+  // A line-up sent empty fights with the player's own team, which holds its cards in places 0 to 4.
   net::CS_PACK_PLAYER_PVP_DUEL_RQ rq;
   rq.miDueledUserID = 30011;
-  EXPECT_EQ(actors(ask<net::SC_PACK_PLAYER_PVP_DUEL_RS>(rq).moRound), std::set<uint32_t>{0});
+  EXPECT_EQ(actors(ask<net::SC_PACK_PLAYER_PVP_DUEL_RS>(rq).moRound), (std::set<uint32_t>{0, 1, 2, 3, 4}));
 }
 
 }  // namespace

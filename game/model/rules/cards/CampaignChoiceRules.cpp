@@ -12,7 +12,7 @@ double activityNextTime(bool accepted, double nowMs, uint32_t nextRefreshSeconds
   return accepted ? nowMs + nextRefreshSeconds * 1000.0 : nowMs + kActivityRetryMs;
 }
 
-ActivityWindow activityWindow(uint32_t id, uint32_t remainStart, uint32_t remainEnd, double nowMs) {
+ActivityWindow activityWindow(uint32_t id, int32_t remainStart, int32_t remainEnd, double nowMs) {
   const double second = std::floor(nowMs / 1000);
   return {id, second + remainStart, second + remainEnd};
 }
@@ -170,11 +170,13 @@ AssistRow friendRow(const AssistFriend& f, int64_t now) {
   r.isFriend = 1;
   r.relation = f.relation;
   r.time = rested(f, now) ? 0 : static_cast<int64_t>(f.friendBlessing) - now;
-  r.point = f.relation == 1 ? 150 : 50;
+  r.point = assistPoints(f.relation);
   return r;
 }
 
 }  // namespace
+
+int32_t assistPoints(uint32_t relation) { return relation == 1 ? 150 : 50; }
 
 size_t assistCandidates(const std::vector<AssistFriend>& friends, int64_t nowSeconds) {
   return static_cast<size_t>(std::count_if(friends.begin(), friends.end(), [&](const AssistFriend& f) {

@@ -11,6 +11,7 @@
 
 #include "game/model/read_copy.h"
 #include "game/model/rules/cards/CampaignRules.h"
+#include "game/model/rules/progression/ClientVarKeys.h"
 
 namespace model::cards {
 
@@ -25,8 +26,9 @@ struct ActivityWindow {
   uint32_t id = 0;
   double start = 0, end = 0;  // seconds since the epoch
 };
-// One window per listed activity, its remaining seconds counted from the present whole second.
-ActivityWindow activityWindow(uint32_t id, uint32_t remainStart, uint32_t remainEnd, double nowMs);
+// One window per listed activity, its remaining seconds counted from the present whole second. A remaining
+// time below zero lies in the past: an activity begun an hour ago has -3600 to its start.
+ActivityWindow activityWindow(uint32_t id, int32_t remainStart, int32_t remainEnd, double nowMs);
 
 enum class ActivityState { NotStarted, Running, Ended };
 ActivityState activityState(double startSeconds, double endSeconds, double nowMs);
@@ -129,6 +131,11 @@ struct AssistRow {
   int64_t time = 0;                // seconds of cool-down left
   std::optional<int32_t> point;
 };
+// The friendship points a friend's assist promises on his row and a won stage pays: 150 for a close friend
+// (relation 1), 50 for one followed.
+int32_t assistPoints(uint32_t relation);
+// The client variable of the hours a friend rests after an assist (no row: none).
+inline constexpr progression::vars::Integer kFriendBlessing{"friendBlessing", 0};
 // The friends who may assist now (status 1, cool-down over).
 size_t assistCandidates(const std::vector<AssistFriend>& friends, int64_t nowSeconds);
 // Available friends, every stranger, then the friends on cool-down, each block in its list's order.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/model/read/ReadModel.h"
@@ -129,8 +130,15 @@ uint32_t applicationHours(uint32_t seconds);
 // The member list's order: the higher post first, the list itself untouched.
 template <typename Member>
 std::vector<Member> byPost(std::vector<Member> members) {
-  std::stable_sort(members.begin(), members.end(), [](const Member& a, const Member& b) { return a.post() > b.post(); });
-  return members;
+  // Each post read once: a comparison reads two plain numbers, not two rows' fields.
+  std::vector<std::pair<uint32_t, uint32_t>> posts;  // post, place in the list
+  posts.reserve(members.size());
+  for (size_t i = 0; i < members.size(); ++i) posts.emplace_back(static_cast<uint32_t>(members[i].post()), static_cast<uint32_t>(i));
+  std::stable_sort(posts.begin(), posts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<Member> ordered;
+  ordered.reserve(members.size());
+  for (const auto& [post, at] : posts) ordered.push_back(std::move(members[at]));
+  return ordered;
 }
 
 }  // namespace model::progression

@@ -11,6 +11,7 @@
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/ItemRules.h"
 #include "game/model/rules/PlayerRecord.h"
+#include "game/model/rules/ValueKinds.h"
 #include "lib/util/Version.h"
 
 namespace model::progression::promotion {
@@ -180,24 +181,30 @@ std::vector<std::string> staleBanners(std::string_view base, const std::vector<A
   return out;
 }
 
+namespace {
+
+// The amount kept of a player value kind, by its gain field (ValueKinds.h); null for a kind the claim's prompt
+// does not name.
+double* keptAmount(AwardValues& v, std::string_view gain) {
+  const std::pair<std::string_view, double*> fields[] = {
+      {"gold", &v.gold},         {"rmb", &v.rmb},     {"prestige", &v.prestige}, {"honor", &v.honor},
+      {"friendship", &v.friendship}, {"power", &v.power}, {"energy", &v.energy},     {"exp", &v.exp}};
+  for (const auto& [name, field] : fields)
+    if (name == gain) return field;
+  return nullptr;
+}
+
+}  // namespace
+
 AwardResult applyActivityAward(model::InfoModel& info, const model::ReadModel& read,
                                const game::net::Stru_AWARD_INFO& award, const LangLookup& lang) {
   AwardResult r;
   auto user = info.user();
   for (const auto& change : *award.moAwardValueList) {
     const double amount = change->miTargetValue;
-    double* kept = nullptr;
-    switch (change->miChgPropertyType) {
-      case 4: kept = &r.values.gold; break;
-      case 10: kept = &r.values.rmb; break;
-      case 11: kept = &r.values.prestige; break;
-      case 12: kept = &r.values.honor; break;
-      case 14: kept = &r.values.friendship; break;
-      case 15: kept = &r.values.power; break;
-      case 16: kept = &r.values.energy; break;
-      case 17: kept = &r.values.exp; break;
-      default: continue;
-    }
+    const auto* kind = model::rules::valueKind(change->miChgPropertyType);
+    double* kept = kind ? keptAmount(r.values, kind->gain) : nullptr;
+    if (!kept) continue;
     model::rules::applyAward(user, change->miChgPropertyType, amount, read);
     *kept += amount;
   }

@@ -1,10 +1,13 @@
 #include "game/model/rules/progression/QuestRules.h"
 
 #include "game/model/ItemNames.h"
+#include "game/model/rules/GoodsKinds.h"
 
 #include <ctime>
 
 namespace model::progression {
+
+using rules::GoodsType;
 namespace {
 
 bool between(int64_t v, int64_t lo, int64_t hi) { return lo <= v && v <= hi; }
@@ -64,14 +67,14 @@ bool conditionHolds(const ConditionValues& c, ConditionRole role, const PlayerFa
       const int64_t count = p.firstStackCount ? p.firstStackCount(static_cast<int32_t>(min)) : -1;
       return count >= 0 && count >= max;
     }
-    case 4: return open && p.silver >= min;
-    case 10: return p.premium >= min;
-    case 11: return open && p.prestige >= min;
-    case 12: return open && p.honour >= min;
-    case 14: return open && between(p.friendship, min, max);
-    case 15: return between(p.power, min, max);
-    case 16: return open && between(p.energy, min, max);
-    case 17: return open && p.exp >= min;
+    case GoodsType::YUANBAO: return p.of(c.type) >= min;
+    case GoodsType::TILI: return between(p.of(c.type), min, max);
+    case GoodsType::YINLIANG:
+    case GoodsType::SHENGWANG:
+    case GoodsType::RONGYU:
+    case GoodsType::EXP: return open && p.of(c.type) >= min;
+    case GoodsType::YOUQING_DIAN:
+    case GoodsType::HUOLI: return open && between(p.of(c.type), min, max);
     case 31: {
       if (!open) return false;
       std::time_t start = startHour(min);
@@ -209,7 +212,7 @@ std::optional<std::string> questIconPicture(int32_t taskIco) {
 }
 
 bool sectConditionHolds(const QuestConditionModel& c, const PlayerFacts& p) {
-  return c.condition_type() == 4 && p.silver >= c.condition_value_min();
+  return c.condition_type() == GoodsType::YINLIANG && p.of(GoodsType::YINLIANG) >= c.condition_value_min();
 }
 
 }  // namespace model::progression

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,12 @@ struct ConditionValues;
 
 // What the evaluation needs of the player; a missing callback answers no.
 struct PlayerFacts {
-  int64_t silver = 0, premium = 0, prestige = 0, honour = 0, friendship = 0, power = 0, energy = 0, exp = 0;
+  // The player's value kinds (model/rules/ValueKinds.h) by kind; a kind not set holds 0.
+  std::map<int32_t, int64_t> held;
+  int64_t of(int32_t kind) const {
+    auto it = held.find(kind);
+    return it == held.end() ? 0 : it->second;
+  }
   int64_t level = 0, loginDays = 0, loginStreak = 0, friends = 0;
   double boughtPremium = 0;  // compared as a real number
   std::function<int64_t(int32_t planId)> firstCardLevel;   // -1 when no such card

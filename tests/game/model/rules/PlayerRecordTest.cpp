@@ -56,8 +56,15 @@ TEST_F(PlayerRecordTest, AwardsStopAtTheCapAndNeverLowerAValueAboveIt) {
   EXPECT_EQ(user.rmb(), 7);
   EXPECT_EQ(user.friendship(), 5000);
   EXPECT_FALSE(applyAward(user, 99, 1, read()));
+  // The silver and ingots fields hold no more than the wire carries back, and nothing below 0.
+  applyAward(user, 4, -80, read());
+  EXPECT_EQ(user.gold(), 0);
+  user.setGold(4294967290.0);
+  applyAward(user, 4, 100, read());
+  EXPECT_EQ(user.gold(), 4294967295.0);
 }
 
+// A value never goes below 0 nor past its field's end, on the client as on its server, which sends it back.
 TEST_F(PlayerRecordTest, AnAwardPastTheRangeOfItsFieldHoldsAtTheEnd) {
   constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
   constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
@@ -69,8 +76,8 @@ TEST_F(PlayerRecordTest, AnAwardPastTheRangeOfItsFieldHoldsAtTheEnd) {
     int32_t after;
   } cases[] = {
       {11, kMost, kMost, kMost}, {12, kMost, kMost, kMost},  {17, kMost, kMost, kMost},
-      {17, kLeast, kLeast, kLeast}, {11, 5, -7, -2},         {15, kMost, 1e12, kMost},
-      {16, kLeast, -1e12, kLeast},
+      {17, kLeast, kLeast, 0},   {11, 5, -7, 0},             {15, kMost, 1e12, kMost},
+      {16, kLeast, -1e12, 0},    {17, 5, -5, 0},             {12, 9, -4, 5},
   };
   auto field = [this](uint32_t kind) -> std::pair<std::function<int32_t()>, std::function<void(int32_t)>> {
     switch (kind) {

@@ -93,6 +93,30 @@ TEST_F(MyAllianceMemberTest, TheOwnRowComesFirstThenPostsDownwardAndAPng) {
   }
 }
 
+TEST_F(MyAllianceMemberTest, APromotionOrAKickMovesOnlyThatRowAndTheRowsInViewShowTheirMembersNow) {
+  auto screen = open({{3, 1}, {1, 6}, {2, 7}, {4, 3}, {5, 1}}, 5);
+  auto ids = [&] {
+    std::vector<uint32_t> out;
+    for (const auto& r : view::testing::cells<rt::DisplayObject>(*screen, "members")) out.push_back(idOf(r));
+    return out;
+  };
+  ASSERT_EQ(ids(), (std::vector<uint32_t>{1, 2, 4, 3, 5}));
+  auto members = view::services().info().alliance().members();
+  auto changed = [] { frame::g::event().runEventBridge("公会成员列表数据更新"); };
+  members.getItem("id", rt::Value(5.0))->setPost(3);
+  changed();
+  EXPECT_EQ(ids(), (std::vector<uint32_t>{1, 2, 4, 5, 3}));  // after the other elder, by the list's order
+  members.delItem("id", rt::Value(4.0));
+  changed();
+  EXPECT_EQ(ids(), (std::vector<uint32_t>{1, 2, 5, 3}));
+  // A row that stays where it is still shows what its member holds now.
+  members.getItem("id", rt::Value(2.0))->setContribution(250000);
+  changed();
+  auto rows = view::testing::cells<AllianceMemberBar>(*screen, "members");
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_TRUE(shows(*rows[1], "contribution", "GVABA0010", {rt::Value("25w")}));
+}
+
 TEST_F(MyAllianceMemberTest, TheActionBandOpensDetailsOrQuitting) {
   expectErrorLine("框架 Error 模块");
   expectErrorLine("[事件桥:弹出窗口]获取失败");

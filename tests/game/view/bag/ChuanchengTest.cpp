@@ -117,6 +117,29 @@ TEST_F(ChuanchengTest, ThePickerListsTheSameQualityOutsideTheLineUpAndHandsBack)
   EXPECT_EQ(opened.back(), "view_chuanchengPanel");
 }
 
+// A row's tap hands back at once, and the bottom bar the inheritance window shows rises where the picker's
+// confirm stood: until it rests, a finger that goes on to the confirm opens no tab the player has not seen.
+TEST_F(ChuanchengTest, TheBarRisingWhereThePickersConfirmStoodTakesNoTapUntilItRests) {
+  auto picker = std::dynamic_pointer_cast<ChuanchengFukaPanel>(push("view_chuanchengFukaPanel"));
+  advanceWithFrames(10);
+  ASSERT_TRUE(picker);
+  auto confirm = named<components::DisplayButton>(*picker, "confirm");
+  ASSERT_TRUE(confirm);
+  const rt::Rectangle box = confirm->getBounds(stage.get());
+  const double x = box.x + box.width / 2, y = box.y + box.height / 2;
+  EXPECT_FALSE(view::testing::reachedAt(*stage, *endBar, x, y)) << "the picker hides the bar";
+  // The bar's ground, which its art gives the program, across its whole band.
+  endBar->graphics().beginFill(0x203040);
+  endBar->graphics().drawRect(0, 0, 640, VXStage::kEndHeight);
+  endBar->graphics().endFill();
+  tapList(*named<ui::ScrollPaneContent>(*picker, "list"), 300, 40);
+  ASSERT_EQ(opened.back(), "view_chuanchengPanel");
+  ASSERT_TRUE(endBar->stage());
+  EXPECT_FALSE(view::testing::reachedAt(*stage, *endBar, x, y)) << "the bar as it rises";
+  advanceWithFrames(500);
+  EXPECT_TRUE(view::testing::reachedAt(*stage, *endBar, x, y)) << "the bar at rest";
+}
+
 // The picker's list ends above the band its confirm stands in.
 TEST_F(ChuanchengTest, ThePickersConfirmTakesATapAcrossItsWholeFace) {
   art["art/btn_a_2.png"] = {80, 30};  // the pack's size

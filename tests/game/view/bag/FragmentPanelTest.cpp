@@ -98,6 +98,12 @@ TEST_F(FragmentPanelTest, ACompositionIsAskedSentOnceAndItsReplyTakesTheShares) 
   EXPECT_EQ(after.front(), "hand_finish_task");
   EXPECT_NE(std::find(after.begin(), after.end(), "数据.人物卡牌信息变化"), after.end());
   EXPECT_EQ(stacks(*p), (std::vector<uint32_t>{502}));
+  // The card made plays in the gains panel over the screen, as the award names it.
+  ASSERT_EQ(recorder->prizePlays.size(), 1u);
+  const auto& play = recorder->prizePlays[0];
+  EXPECT_EQ(play.panel.on.lock(), p);
+  EXPECT_EQ(play.panel.top, 200);
+  EXPECT_NE(play.gains.objectRef()->get("card").toString().find("<br>"), std::string::npos);
 }
 
 TEST_F(FragmentPanelTest, TheBoxPutsUniversalFragmentsFirstAndAFailureEndsTheRequest) {

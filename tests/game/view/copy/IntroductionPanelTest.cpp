@@ -8,6 +8,8 @@
 #include "frame/g.h"
 #include "game/view/copy/LevelListSprite.h"
 #include "tests/game/view/copy/CampaignFixture.h"
+#include "tests/support/Widgets.h"
+#include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::testing {
@@ -32,7 +34,7 @@ class IntroductionPanelTest : public CampaignFixture {
     table("cardEquip", {{{"Id", 2001}}});
     table("itemData", {{{"Itemid", 3001}}, {{"Itemid", 3002}}});
     useTexts({{"GZA00094", "%s/%s"}, {"GZA00157", "no limit"}, {"GZA00093", "%s"}, {"GZA00158", "%s"},
-              {"9604", "A pass in the hills."}});
+              {"GZA00089", "power:"}, {"GZA00090", "  tael:"}, {"9604", "A pass in the hills."}});
   }
 };
 
@@ -51,6 +53,11 @@ TEST_F(IntroductionPanelTest, APressOnTheIconShowsTheStagesDropsAndTheReleaseClo
   ASSERT_NE(intro->parent(), nullptr);
   EXPECT_EQ(intro->text("txt2"), "A pass in the hills.");
   EXPECT_EQ(intro->text("txt8"), "2/no limit");
+  // The power's value and the tael's label read apart, though the label's leading spaces are trimmed away.
+  auto power = named<ui::BitmapText>(*intro, "txt4");
+  auto tael = named<ui::BitmapText>(*intro, "txt5");
+  ASSERT_TRUE(power && tael);
+  EXPECT_GE(tael->x() - (power->x() + power->width()), 10);
   // Cards first (3001 and 1001), then equipment; item 3001 repeats a card's id and is left out; wave 2 is drawn
   // at random and wave 3's monster has no row.
   ASSERT_EQ(intro->cells().size(), 4u);

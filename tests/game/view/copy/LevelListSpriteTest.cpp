@@ -206,6 +206,7 @@ TEST_F(LevelListSpriteTest, Snapshot) {
 
 TEST_F(LevelListSpriteTest, TutorialStepSnapshot) {
   art["art/barbg_4.png"] = {610, 110, 0xFF4A3A6A};
+  table("xinshou", {{{"function_id", 1}, {"order_id", 3}, {"content_id", 396103}, {"dub", ""}}});
   frame::g::event().runEventBridge("场景.设置引导流程", std::string("1_2"));
   frame::g::event().runEventBridge("场景.显示新手引导");
   auto screen = open();  // the awaited stage list: flow 1 moves to step 3, the first row is boxed

@@ -31,6 +31,10 @@ class RecordingScreens : public FriendScreens {
     ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(at), id);
     inserted.push_back(id);
   }
+  void removeFriends(const std::vector<size_t>& at) override {
+    for (size_t i = at.size(); i-- > 0;) ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(at[i]));
+    removedAt.push_back(at);
+  }
   void showCount(size_t n, int64_t l) override {
     friends = n;
     limit = l;
@@ -44,6 +48,7 @@ class RecordingScreens : public FriendScreens {
   std::vector<uint32_t> ids;
   int builds = 0;
   std::vector<uint32_t> inserted;
+  std::vector<std::vector<size_t>> removedAt;
   size_t friends = 99;
   int64_t limit = -1;
   std::vector<uint32_t> collection;
@@ -121,6 +126,39 @@ TEST_F(FriendFlowTest, AFriendAddedToAListThatOnlyGrewIsPutInPlace) {
   flow->added();
   EXPECT_EQ(screens->builds, 3);
   EXPECT_EQ(screens->ids, (std::vector<uint32_t>{1, 3, 7, 2, 4, 6}));
+}
+
+TEST_F(FriendFlowTest, FriendsTakenOutOfAListThatOnlyLostRowsTakeOnlyTheirRows) {
+  for (uint32_t id = 1; id <= 6; ++id) addFriend({.id = id, .relation = id % 2, .status = id / 2 % 2});
+  auto flow = makeFlow();
+  flow->build();
+  ASSERT_EQ(screens->ids, (std::vector<uint32_t>{3, 1, 5, 2, 6, 4}));
+  auto list = view::services().info().friendList();
+  list.delItem("id", rt::Value(5.0));
+  list.delItem("id", rt::Value(2.0));
+  flow->removed();
+  EXPECT_EQ(screens->removedAt, (std::vector<std::vector<size_t>>{{2, 3}}));
+  EXPECT_EQ(screens->ids, (std::vector<uint32_t>{3, 1, 6, 4}));
+  EXPECT_EQ(screens->builds, 1);
+  EXPECT_EQ(screens->friends, 4u);
+  // The rows kept go on: a friend added lands where the whole order puts it, and the next one taken out.
+  addFriend({.id = 7, .relation = 1, .status = 0});
+  flow->added();
+  list.delItem("id", rt::Value(1.0));
+  flow->removed();
+  EXPECT_EQ(screens->ids, (std::vector<uint32_t>{3, 7, 6, 4}));
+  EXPECT_EQ(screens->builds, 1);
+  // A row written or a friend come in meanwhile: built anew, in the order of the models.
+  list.delItem("id", rt::Value(4.0));
+  friendOf(6)->setRelation(1);
+  flow->removed();
+  EXPECT_EQ(screens->builds, 2);
+  EXPECT_EQ(screens->ids, (std::vector<uint32_t>{3, 6, 7}));
+  list.delItem("id", rt::Value(7.0));
+  addFriend({.id = 8, .relation = 0, .status = 0});
+  flow->removed();
+  EXPECT_EQ(screens->builds, 3);
+  EXPECT_EQ(screens->ids, (std::vector<uint32_t>{3, 6, 8}));
 }
 
 TEST_F(FriendFlowTest, TheCollectionOpensADayAfterTheLast) {

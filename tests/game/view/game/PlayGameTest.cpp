@@ -66,6 +66,15 @@ class PlayGameTest : public BattleFixture {
                                row({{"Id", 53}, {"Card", 2003}, {"Hp", 100}}), row({{"Id", 55}, {"Card", 2005}, {"Hp", 80}})});
   }
 
+  // The first wave of two played to its end, its countdown over: the next wave's fetch has begun.
+  void toTheNextWavesFetch() {
+    twoWaves();
+    table("battleMessage", {});
+    start(battle(1, {2001}, 0));
+    stepFrames(1);
+    advanceWithFrames(3200);
+  }
+
   std::shared_ptr<rt::Object> owner;
   std::vector<std::string> opened, switched;
   int fetches = 0;
@@ -252,12 +261,22 @@ TEST_F(PlayGameTest, AFailedFetchCountsDownAgainAndTheThirdOffersToLeave) {
   EXPECT_FALSE(PlayGame::isPlay);
 }
 
+// The fetcher tells that the next wave's start lost its answer: the wave may have been fought on the server.
+// No countdown sends it again; the player is offered to leave at once.
+TEST_F(PlayGameTest, AStartThatMayHaveBegunIsNotFetchedAgainOnItsOwn) {
+  toTheNextWavesFetch();
+  ASSERT_EQ(fetches, 1);
+  const rt::Value mayHaveBegun[] = {rt::Value(true)};
+  fetchFailed(rt::Args(mayHaveBegun, 1));
+  EXPECT_FALSE(counting());
+  ASSERT_EQ(recorder->alerts.size(), 1u);
+  EXPECT_TRUE(recorder->alerts[0].yes && recorder->alerts[0].no);
+  advanceWithFrames(10000);
+  EXPECT_EQ(fetches, 1) << "not sent again";
+}
+
 TEST_F(PlayGameTest, ARetryAfterTheNextWavesStartCameGoesOnWithThatWave) {
-  twoWaves();
-  table("battleMessage", {});
-  start(battle(1, {2001}, 0));
-  stepFrames(1);
-  advanceWithFrames(3200);
+  toTheNextWavesFetch();
   ASSERT_EQ(fetches, 1);
   auto second = battle(2, {2005}, 3);
   ::game::control::publishBattle(second);  // its start reply came, its rounds did not

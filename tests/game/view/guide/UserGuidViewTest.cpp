@@ -179,6 +179,46 @@ TEST_F(UserGuidViewTest, CloseKeepsTheFlowSoTheAwaitedViewStillMovesItOn) {
   EXPECT_TRUE(recorder->voiceLines.empty());
 }
 
+// A step the table gives no text points at its target with no dialog: the words of the step before would
+// stand beside another target.
+TEST_F(UserGuidViewTest, AStepWithoutItsTextShowsNoWordsOfTheStepBefore) {
+  auto o = overlay();
+  model::GuideAnchors::the().put("1_5", {.disp = target, .width = 66, .height = 66, .arrdir = 2, .guanyiny = 300});
+  model::GuideAnchors::the().put("2_2", {.disp = target, .width = 66, .height = 66, .arrdir = 3, .guanyiny = 450});
+  run("场景.设置引导流程", {rt::Value("1_4")});
+  run("场景.弹出窗口", {rt::Value("view_gameFormation")});
+  advanceWithFrames(1200);
+  ASSERT_TRUE(o->getChildByName("dialog"));
+  EXPECT_EQ(view::testing::named<rt::TextField>(*o, "say")->text(), "Start the fight");
+  run("场景.设置引导流程", {rt::Value("2_1")});
+  run("场景.切换模块", {rt::Value("view_index")});
+  EXPECT_EQ(o->step(), 2);
+  advanceWithFrames(1200);
+  EXPECT_TRUE(o->boxCorner());
+  EXPECT_EQ(arrowShown(*o), 3);
+  EXPECT_EQ(o->getChildByName("dialog"), nullptr);
+}
+
+// A box where the step's dialog would stand (the stage taller than the design moved the target there) stays
+// in sight: the dialog stands clear above it.
+TEST_F(UserGuidViewTest, TheDialogLeavesTheBoxInSight) {
+  auto o = overlay();
+  model::GuideAnchors::the().put("1_5", {.disp = target, .width = 194, .height = 69, .arrdir = 2, .guanyiny = 380});
+  run("场景.设置引导流程", {rt::Value("1_4")});
+  run("场景.弹出窗口", {rt::Value("view_gameFormation")});
+  advanceWithFrames(1200);
+  ASSERT_TRUE(o->boxCorner());
+  auto dialog = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(o->getChildByName("dialog"));
+  ASSERT_TRUE(dialog);
+  const rt::Rectangle box{o->boxCorner()->x, o->boxCorner()->y, 194, 69};
+  for (const auto& part : dialog->children()) {
+    if (part->visible()) {
+      EXPECT_FALSE(part->getBounds(o.get()).intersects(box)) << part->name();
+    }
+  }
+  EXPECT_LT(dialog->y(), 380);
+}
+
 TEST_F(UserGuidViewTest, APointerStandsOnlyForItsStepAndWhileItsTargetIsShown) {
   auto o = overlay();
   model::GuideAnchors::the().put("1_5", {.disp = target, .width = 66, .height = 66, .arrdir = 3, .guanyiny = 450});

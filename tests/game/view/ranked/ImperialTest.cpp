@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/display/Bitmap.h"
 #include "engine/display/text/TextField.h"
 #include "game/app/ASLanguage.h"
@@ -13,6 +17,7 @@
 #include "game/net/arena.h"
 #include "game/net/card.h"
 #include "game/view/imperial/ImperialExamPanel.h"
+#include "game/view/imperial/ImperialKeys.h"
 #include "game/view/imperial/ImperialPanel.h"
 #include "game/view/imperial/ImperialSelectBar.h"
 #include "game/view/imperial/ImperialSelectPanel.h"
@@ -416,6 +421,12 @@ TEST_F(QuizTest, TwelveQuestionsAreAnsweredAndSettledWithTwentyFourValues) {
   EXPECT_NEAR(b.height, 150, 1);
   EXPECT_EQ(b.width, 570);
   EXPECT_EQ(r.pixel(static_cast<int>(b.x + b.width - 4), static_cast<int>(b.y + b.height - 4)) & 0xFFFFFF, kBoxColour & 0xFFFFFF);
+  // The question stands inside the box's ring (its outer 16 pixels), not under it.
+  const rt::Rectangle q = named<rt::TextField>(*quiz, "question")->getBounds(stage.get());
+  EXPECT_GE(q.x, b.x + 16);
+  EXPECT_LE(q.x + q.width, b.x + b.width - 16);
+  EXPECT_GE(q.y, b.y + 16);
+  EXPECT_LE(q.y + q.height, b.y + b.height - 16);
   // The rows are radio marks of one group, each taking taps over 400 x 50: a tap on the third selects it alone.
   tapInside(quiz->row(2));
   for (size_t i = 0; i < 3; ++i) {
@@ -445,6 +456,75 @@ TEST_F(QuizTest, TwelveQuestionsAreAnsweredAndSettledWithTwentyFourValues) {
   auto lobby = module<ImperialPanel>("view_imperialPanel");
   ASSERT_NE(lobby, nullptr);
   EXPECT_NE(lobby->parent(), nullptr);
+}
+
+// Each count-down picture grows from almost nothing to twice its size on a steep curve, then settles back to
+// its size, centred all along; the right pictures rise, the wrong ones rise and then sink.
+TEST_F(QuizTest, TheCountDownPicturesGrowAndSettleAndTheFeedbackMoves) {
+  for (auto path : keys::kPicCount) art[std::string(path)] = {120, 80, 0xFF30A030};
+  for (auto path : {keys::kPicRight1, keys::kPicRight2, keys::kPicWrong1, keys::kPicWrong2})
+    art[std::string(path)] = {100, 40, 0xFFA03030};
+  auto quiz = openQuiz();
+  answer(started(twelve()));
+  const double centre = view::services().settings().stageWidth() / 2;
+  constexpr double kStepMs = 20;
+  double clock = 0;
+  for (size_t i = 0; i < std::size(keys::kPicCount); ++i) {
+    const double start = static_cast<double>(i) * 800;
+    // The picture's scale, frame by frame over its 800 ms, with the time it was read.
+    std::vector<std::pair<double, double>> scales;
+    std::shared_ptr<rt::Sprite> picture;
+    for (; clock < start + 790; clock += kStepMs) {
+      advanceWithFrames(kStepMs);
+      picture = named<rt::Sprite>(*quiz, keys::kPicCount[i]);
+      if (!picture) continue;
+      scales.emplace_back(clock + kStepMs - start, picture->scaleX());
+      EXPECT_DOUBLE_EQ(picture->scaleY(), picture->scaleX()) << i;
+      const rt::Rectangle box = picture->getBounds(stage.get());
+      EXPECT_NEAR(box.x + box.width / 2, centre, 1) << i << ": it grows and shrinks about its centre";
+      EXPECT_NEAR(box.width, 120 * picture->scaleX(), 1) << i;
+    }
+    ASSERT_FALSE(scales.empty()) << i;
+    const auto peak = std::max_element(scales.begin(), scales.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_LT(scales.front().second, 0.1) << i << ": it starts from almost nothing";
+    EXPECT_NEAR(peak->second, 2, 0.05) << i;
+    EXPECT_NEAR(peak->first, 500, 90) << i << ": it grows for half a second";
+    EXPECT_LT(std::find_if(scales.begin(), scales.end(), [](const auto& s) { return s.first >= 250; })->second, 0.3)
+        << i << ": slowly at first";
+    EXPECT_NEAR(scales.back().second, 1, 0.05) << i << ": it settles at its size";
+    for (auto s = scales.begin(); s + 1 < scales.end(); ++s)
+      EXPECT_TRUE(s < peak ? s->second <= (s + 1)->second : s->second >= (s + 1)->second) << i << " at " << s->first;
+  }
+  advanceWithFrames(3300 - clock);
+  ASSERT_EQ(quiz->state(), ImperialExamPanel::State::Question);
+
+  struct Case {
+    bool right;
+    std::string_view first, second;
+    double secondMove;  // how far the second picture has gone when it stops: up is negative
+    double secondMs;
+  };
+  for (const Case& c : {Case{true, keys::kPicRight1, keys::kPicRight2, -30, 1000},
+                        Case{false, keys::kPicWrong1, keys::kPicWrong2, 20, 500}}) {
+    tapInside(quiz->row(rowOf(*quiz, c.right)));
+    tap(named<components::DisplayButton>(*quiz, "commit"));
+    ASSERT_EQ(quiz->state(), ImperialExamPanel::State::Feedback) << c.right;
+    auto first = named<rt::Bitmap>(*quiz, c.first);
+    ASSERT_NE(first, nullptr) << c.right;
+    const double from = first->y();
+    advanceWithFrames(190);
+    EXPECT_NEAR(first->y(), from - 30, 3) << c.right << ": the first picture rises 30";
+    advanceWithFrames(30);
+    auto second = named<rt::Bitmap>(*quiz, c.second);
+    ASSERT_NE(second, nullptr) << c.right;
+    const double start = second->y();
+    EXPECT_LT(start, from) << c.right << ": the second stands higher up";
+    EXPECT_NEAR(second->x() + second->width() / 2, centre, 1) << c.right;
+    advanceWithFrames(c.secondMs - 40);
+    EXPECT_NEAR(second->y(), start + c.secondMove, 3) << c.right;
+    advanceWithFrames(1300);
+  }
 }
 
 TEST_F(QuizTest, AQuestionMissingFromTheBankLeavesTheOthersToPlayAndNoIdsLeaveItEmpty) {

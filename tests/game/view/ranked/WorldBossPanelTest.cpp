@@ -275,10 +275,11 @@ TEST_F(WorldBossPanelTest, AnOutsiderAndTheStatesOfTheActivity) {
     int32_t current;
     const char* stamp;
     bool fight, opensIn;
+    const char* told;  // what a tap on the greyed fight says
   } cases[] = {
-      {"killed while running", -10, 3600, -5, "art/bosskill.png", false, false},
-      {"ended 30 minutes ago", -7200, -1800, 1000, "art/bossover.png", false, false},
-      {"not begun", 3600 * 5, 3600 * 6, 1000000, nullptr, false, true},
+      {"killed while running", -10, 3600, -5, "art/bosskill.png", false, false, "WBS00026"},
+      {"ended 30 minutes ago", -7200, -1800, 1000, "art/bossover.png", false, false, "WBS00026"},
+      {"not begun", 3600 * 5, 3600 * 6, 1000000, nullptr, false, true, "WBS00021"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -291,6 +292,10 @@ TEST_F(WorldBossPanelTest, AnOutsiderAndTheStatesOfTheActivity) {
     EXPECT_EQ(button(*panel, "fight")->enabled(), c.fight);
     EXPECT_EQ(stampOf(*panel) ? stampOf(*panel)->name() : "", c.stamp ? c.stamp : "");
     EXPECT_EQ(text(*panel, "opensIn") != nullptr, c.opensIn);
+    recorder->toasts.clear();
+    tap(button(*panel, "fight"));
+    EXPECT_EQ(recorder->toasts, (std::vector<std::string>{c.told}));
+    EXPECT_EQ(screen("view_gameFormation")->activations, 0);
     if (c.current < 0) {
       EXPECT_EQ(named<components::PreviewGreenBar>(*panel, "hpBar")->vars(), 1000000);  // never past the total
     }

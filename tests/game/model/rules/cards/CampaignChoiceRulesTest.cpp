@@ -17,10 +17,13 @@ TEST(CampaignChoiceRulesTest, ActivityCacheAsksAgainAfterTheServersTimeOrTenMinu
   EXPECT_TRUE(activityListDue(5000, 5000));
   EXPECT_EQ(activityNextTime(true, 10000, 30), 40000);
   EXPECT_EQ(activityNextTime(false, 10000, 30), 610000);
-  // Remaining seconds count from the present whole second.
+  // Remaining seconds count from the present whole second; an activity begun an hour ago lies in the past.
   auto w = activityWindow(30000, 10, 100, 1'000'999);
   EXPECT_EQ(w.start, 1010);
   EXPECT_EQ(w.end, 1100);
+  w = activityWindow(30000, -3600, 7200, 1'000'999'000);
+  EXPECT_EQ(w.start, 1'000'999 - 3600);
+  EXPECT_EQ(w.end, 1'000'999 + 7200);
   struct Case {
     double nowMs;
     ActivityState state;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/GoodsKinds.h"
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/model/rules/progression/QuestRules.h"
 #include "tests/game/model/read/ConfigRows.h"
@@ -83,16 +84,16 @@ TEST(QuestRulesTest, ConditionsByRoleAndCode) {
 
   progression::PlayerFacts p;
   p.level = 15;
-  p.premium = 25;
+  p.held[model::rules::GoodsType::YUANBAO] = 25;
   using Role = progression::ConditionRole;
   EXPECT_TRUE(allHold(openRows(read.questCondition(), 1), Role::Open, p, 0));
   EXPECT_FALSE(allHold(progression::completionConditions(read.questCondition(), 1), Role::Completion, p, 0));
   // Silver is an open-only code of quests; a sect task's gold check takes it.
-  p.silver = 100;
+  p.held[model::rules::GoodsType::YINLIANG] = 100;
   const auto gold = progression::sectTaskConditions(read.questCondition(), 1)[0];
   EXPECT_FALSE(progression::conditionHolds(progression::valuesOf(gold), Role::Completion, p, 0));
   EXPECT_TRUE(progression::sectConditionHolds(gold, p));
-  p.silver = 4;
+  p.held[model::rules::GoodsType::YINLIANG] = 4;
   EXPECT_FALSE(progression::sectConditionHolds(gold, p));
 
   const char* savedTz = std::getenv("TZ");
