@@ -1,13 +1,18 @@
 #include "game/view/ViewSprite.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/Status.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "game/view/Lang.h"
+#include "lib/data/CustomByteArray.h"
 
 namespace view {
 
@@ -74,6 +79,30 @@ handle::FaultHandler ViewSprite::faults(std::string_view logText, std::string_vi
                        .outcomeUnknown = [] { services().outcomeUnknown(); }},
                       {.wrongId = text, .lost = lost});
   };
+}
+
+uint64_t ViewSprite::admitChange(::game::net::SocketRequest& rq) {
+  const uint32_t id = rq.bagID();
+  auto bytes = rq.getByte();
+  const std::span<const uint8_t> body = bytes.ok() ? (*bytes)->data() : std::span<const uint8_t>();
+  const double now = frame::g::loop().now();
+  auto& last = lastChange_;
+  const bool again = last.serial != 0 && last.id == id && std::ranges::equal(last.body, body);
+  if (again && (!last.ended || now - last.at <= kSecondTapMs)) {
+    if (last.ended) {
+      auto redraw = last.ended;  // the call may send again
+      redraw(*this);
+    }
+    return 0;
+  }
+  last = {.serial = last.serial + 1, .id = id, .body = {body.begin(), body.end()}, .at = now};
+  return last.serial;
+}
+
+void ViewSprite::changeEnded(uint64_t serial, std::function<void(ViewSprite&)> screenPart) {
+  if (lastChange_.serial != serial) return;
+  lastChange_.at = frame::g::loop().now();
+  lastChange_.ended = std::move(screenPart);
 }
 
 void ViewSprite::alertOk(std::string_view titleId, std::string_view textId, std::string_view buttonId) {
