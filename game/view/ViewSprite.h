@@ -157,7 +157,9 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
   // rest of the player's one intention and is not sent. In flight, the first's ending redraws for both;
   // once it has ended, its screen part (.show or .failed) runs again, so what the second tap locked is let
   // go. A press after that time is a new one, as a repeatable action (the attribute points) wants; so is
-  // one after another change went between (a slot list put back as it was).
+  // one after another change went between (a slot list put back as it was), and one after a refusal, which
+  // changed nothing. The same change sent with no press on a screen since is the program's own (a flow
+  // that asks again), no second tap.
   template <typename Rq>
   void send(std::shared_ptr<Rq> rq, handle::RequestOptions options, Ending<typename Rq::Reply> ending) {
     using Reply = typename Rq::Reply;
@@ -183,7 +185,9 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
           auto self = alive.lock();
           if (!self) return;
           auto& screen = static_cast<ViewSprite&>(*self);
-          if (change != 0) {
+          if (change != 0 && f.refused()) {
+            screen.changeEnded(change, nullptr);
+          } else if (change != 0) {
             handle::RequestFault kept = f;
             kept.reply = nullptr;  // valid only during this call
             screen.changeEnded(change, [failed, kept](ViewSprite& s) {
@@ -215,7 +219,8 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
 
   // The serial a state change is sent under, or 0 when it is the rest of a double tap (see send).
   uint64_t admitChange(::game::net::SocketRequest& rq);
-  // The change has ended; `screenPart` is its redraw or undo, for a second tap that comes after.
+  // The change has ended; `screenPart` is its redraw or undo, for a second tap that comes after; none for a
+  // refusal, after which the same press is sent again.
   void changeEnded(uint64_t serial, std::function<void(ViewSprite&)> screenPart);
 
   // The last state change the screen sent.
@@ -224,12 +229,14 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
     uint32_t id = 0;
     std::vector<uint8_t> body;
     double at = 0;  // the loop clock at its send, then at its ending
+    uint64_t presses = 0;  // the presses on screens counted at its send
     std::function<void(ViewSprite&)> ended;  // empty while in flight
   };
   SentChange lastChange_;
 
   rt::Function firstAdded_;
   rt::Function press_;
+  rt::Function counted_;  // every press, for send
   bool listeningForAdd_ = false;
   bool listeningForPress_ = false;
   std::vector<rt::Subscription> activation_;  // made by the running moduleAddStage

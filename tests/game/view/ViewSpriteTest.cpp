@@ -336,37 +336,51 @@ TEST_F(SendTest, ADoubleTapSendsAStateChangeOnceAndEndsAsTheFirstDid) {
   auto s = SendingScreen::create();
   stage->addChild(s);
   const uint32_t id = game::net::SC_PACK_PLAYER_WASH_POINT_RS::ID;
-  s->wash();
-  s->wash();  // while the first is in flight: its ending redraws for both
+  // A tap on the screen: its press, then the wash it asks for.
+  auto tapWash = [&](uint32_t card = 0) {
+    s->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN, true));
+    s->wash({}, card);
+  };
+  tapWash();
+  tapWash();  // while the first is in flight: its ending redraws for both
   EXPECT_EQ(washes(), 1u);
   answer(id);
   EXPECT_EQ(s->heard->watched, 1);
   EXPECT_EQ(s->shownCount, 1);
   advanceWithFrames(100);
-  s->wash();  // the second half of a double tap after a quick answer: the redraw again, nothing sent
+  tapWash();  // the second half of a double tap after a quick answer: the redraw again, nothing sent
   EXPECT_EQ(washes(), 1u);
   EXPECT_EQ(s->heard->watched, 1);
   EXPECT_EQ(s->shownCount, 2);
-  s->wash({}, 7);  // another body is another request
+  tapWash(7);  // another body is another request
   EXPECT_EQ(washes(), 2u);
   answer(id);
-  s->wash();  // and after another one, the first's body is a new intention
+  tapWash();  // and after another one, the first's body is a new intention
   EXPECT_EQ(washes(), 3u);
   answer(id);
   later();
-  s->wash();  // so is a press past the double tap's time
+  tapWash();  // so is a press past the double tap's time
   EXPECT_EQ(washes(), 4u);
   answer(id);
-  EXPECT_EQ(s->heard->watched, 4);
+  s->wash();  // and the same asked again by the program, with no press between (a flow's next step)
+  EXPECT_EQ(washes(), 5u);
+  answer(id);
+  EXPECT_EQ(s->heard->watched, 5);
 
   // A lost one: the second tap undoes what it locked, and tells nothing twice.
   later();
-  s->wash();
+  tapWash();
   lose();
-  s->wash();
-  EXPECT_EQ(washes(), 5u);
+  tapWash();
+  EXPECT_EQ(washes(), 6u);
   EXPECT_EQ(s->failedCount, 2);
   EXPECT_EQ(recorder->outcomesUnknown, 1);
+  // A refused one changed nothing: the same press is the player's retry.
+  later();
+  tapWash();
+  answer(id, 7);
+  tapWash();
+  EXPECT_EQ(washes(), 8u);
 }
 }  // namespace
 }  // namespace view::testing
