@@ -49,6 +49,11 @@ class DisplayObject;
 
 namespace view {
 
+// A second tap this soon after the first, and this near it, is the rest of a double tap, as long as the
+// stage counts a double click: a screen's state change is not sent for it again (ViewSprite::send), nor
+// does it act on a list row that came under the finger meanwhile (kit::list).
+inline constexpr double kSecondTapMs = 500, kSecondTapReach = 40;
+
 // A handler made by ViewObject::tap: callable with the caller's arguments or with none (a member that
 // takes none, or takes bound values, is called without them), and an rt::Function listener as well, which
 // hands the handler the event when it takes one, or, for a member of typed parameters (a bridge's texts),

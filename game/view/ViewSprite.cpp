@@ -1,23 +1,40 @@
 #include "game/view/ViewSprite.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
+#include "engine/base/Status.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "game/view/Lang.h"
+#include "lib/data/CustomByteArray.h"
 
 namespace view {
+
+namespace {
+// Every press on a screen or an alert, so that a change sent again is told from the program's own.
+uint64_t& pressesOnScreens() {
+  static uint64_t count = 0;
+  return count;
+}
+RT_CLASS_WIDE_STATE([] { pressesOnScreens() = 0; });
+}  // namespace
 
 // The listeners live on the screen's own dispatcher, so they cannot outlive it: capturing `this` is safe
 // and lets the constructor listen before any shared pointer exists.
 ViewSprite::ViewSprite()
     : firstAdded_(rt::makeFunction([this](rt::Args) { onFirstAdded(rt::Value()); })),
-      press_(rt::makeFunction([this](rt::Args) { onPress(rt::Value()); })) {
+      press_(rt::makeFunction([this](rt::Args) { onPress(rt::Value()); })),
+      counted_(rt::makeFunction([](rt::Args) { ++pressesOnScreens(); })) {
   addEventListener(rt::Event::ADDED_TO_STAGE, firstAdded_);
   listeningForAdd_ = true;
+  for (bool capture : {true, false}) addEventListener(rt::MouseEvent::MOUSE_DOWN, counted_, capture);
 }
 
 // The bag ends first, while what its handlers use still stands.
@@ -75,6 +92,35 @@ handle::FaultHandler ViewSprite::faults(std::string_view logText, std::string_vi
                        .connectFailed = [] { services().connectFailed(); }},
                       {.wrongId = text, .lost = lost});
   };
+}
+
+uint64_t ViewSprite::admitChange(::game::net::SocketRequest& rq) {
+  const uint32_t id = rq.bagID();
+  auto bytes = rq.getByte();
+  const std::span<const uint8_t> body = bytes.ok() ? (*bytes)->data() : std::span<const uint8_t>();
+  const double now = frame::g::loop().now();
+  auto& last = lastChange_;
+  const uint64_t presses = pressesOnScreens();
+  const bool again = last.serial != 0 && last.id == id && last.presses != presses && std::ranges::equal(last.body, body);
+  if (again && (!last.ended || now - last.at <= kSecondTapMs)) {
+    if (last.ended) {
+      auto redraw = last.ended;  // the call may send again
+      redraw(*this);
+    }
+    return 0;
+  }
+  last = {.serial = last.serial + 1, .id = id, .body = {body.begin(), body.end()}, .at = now, .presses = presses};
+  return last.serial;
+}
+
+void ViewSprite::changeEnded(uint64_t serial, std::function<void(ViewSprite&)> screenPart) {
+  if (lastChange_.serial != serial) return;
+  if (!screenPart) {
+    lastChange_ = {.serial = serial};
+    return;
+  }
+  lastChange_.at = frame::g::loop().now();
+  lastChange_.ended = std::move(screenPart);
 }
 
 void ViewSprite::alertOk(std::string_view titleId, std::string_view textId, std::string_view buttonId) {

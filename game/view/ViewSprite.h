@@ -28,6 +28,7 @@
 //   };
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -150,22 +151,50 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
   // request has no owner: an accepted reply is applied even after the screen has gone.
   //   send(rq, {.changesState = true},
   //        {.apply = applyWash, .show = &WashPointPanel::onWashed, .fault = faults(keys::kLogWashWrongId)});
+  //
+  // A request that changes state is sent once for a double tap: the same one as the screen's last (its
+  // class and body bytes) while that is in flight, or within kSecondTapMs of its send or its ending, is the
+  // rest of the player's one intention and is not sent. In flight, the first's ending redraws for both;
+  // once it has ended, its screen part (.show or .failed) runs again, so what the second tap locked is let
+  // go. A press after that time is a new one, as a repeatable action (the attribute points) wants; so is
+  // one after another change went between (a slot list put back as it was), and one after a refusal, which
+  // changed nothing. The same change sent with no press on a screen since is the program's own (a flow
+  // that asks again), no second tap.
   template <typename Rq>
   void send(std::shared_ptr<Rq> rq, handle::RequestOptions options, Ending<typename Rq::Reply> ending) {
     using Reply = typename Rq::Reply;
+    uint64_t change = 0;
+    if (options.changesState && (change = admitChange(*rq)) == 0) return;
     std::weak_ptr<rt::NativeObject> alive = weak_from_this();
     handle::FaultHandler fault = ending.fault ? std::move(ending.fault) : faults({});
     handle::request(
         std::move(rq), options, nullptr,
-        [alive, apply = std::move(ending.apply), show = std::move(ending.show)](Reply& reply) {
+        [alive, change, apply = std::move(ending.apply), show = std::move(ending.show)](Reply& reply) {
           if (apply) apply(reply);
-          if (!show) return;
-          if (auto self = alive.lock()) show(static_cast<ViewSprite&>(*self), reply);
+          auto self = alive.lock();
+          if (!self) return;
+          auto& screen = static_cast<ViewSprite&>(*self);
+          if (change != 0)
+            screen.changeEnded(change, [show, kept = std::make_shared<Reply>(reply)](ViewSprite& s) {
+              if (show) show(s, *kept);
+            });
+          if (show) show(screen, reply);
         },
-        [alive, fault = std::move(fault), failed = std::move(ending.failed)](const handle::RequestFault& f) {
+        [alive, change, fault = std::move(fault), failed = std::move(ending.failed)](const handle::RequestFault& f) {
           fault(f);
-          if (!failed) return;
-          if (auto self = alive.lock()) failed(static_cast<ViewSprite&>(*self), f);
+          auto self = alive.lock();
+          if (!self) return;
+          auto& screen = static_cast<ViewSprite&>(*self);
+          if (change != 0 && f.refused()) {
+            screen.changeEnded(change, nullptr);
+          } else if (change != 0) {
+            handle::RequestFault kept = f;
+            kept.reply = nullptr;  // valid only during this call
+            screen.changeEnded(change, [failed, kept](ViewSprite& s) {
+              if (failed) failed(s, kept);
+            });
+          }
+          if (failed) failed(screen, f);
         });
   }
   template <typename Rq>
@@ -188,8 +217,26 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
   void onPress(const rt::Value& event);
   void listenForPress(bool on);
 
+  // The serial a state change is sent under, or 0 when it is the rest of a double tap (see send).
+  uint64_t admitChange(::game::net::SocketRequest& rq);
+  // The change has ended; `screenPart` is its redraw or undo, for a second tap that comes after; none for a
+  // refusal, after which the same press is sent again.
+  void changeEnded(uint64_t serial, std::function<void(ViewSprite&)> screenPart);
+
+  // The last state change the screen sent.
+  struct SentChange {
+    uint64_t serial = 0;
+    uint32_t id = 0;
+    std::vector<uint8_t> body;
+    double at = 0;  // the loop clock at its send, then at its ending
+    uint64_t presses = 0;  // the presses on screens counted at its send
+    std::function<void(ViewSprite&)> ended;  // empty while in flight
+  };
+  SentChange lastChange_;
+
   rt::Function firstAdded_;
   rt::Function press_;
+  rt::Function counted_;  // every press, for send
   bool listeningForAdd_ = false;
   bool listeningForPress_ = false;
   std::vector<rt::Subscription> activation_;  // made by the running moduleAddStage

@@ -326,7 +326,7 @@ TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
 // The equipment building's list opens the leader's slots window; a piece from the bag is put on there, and
 // leaving the window sends the card's new slots once: the server keeps them and the list's row shows the
 // piece.
-TEST_F(RunningGrowthTest, APieceIsPutOnInTheSlotsWindowAndSentOnLeaving) {
+TEST_F(RunningGrowthTest, APieceIsPutOnInTheSlotsWindowAndSentAsItIsShown) {
   constexpr uint32_t kLeader = 50001, kWorn = 60001, kBagPiece = 60002;
   homeStanding();
   auto home = onStage<view::home::Index>();
@@ -372,15 +372,13 @@ TEST_F(RunningGrowthTest, APieceIsPutOnInTheSlotsWindowAndSentOnLeaving) {
   const auto piece = info().props().getItem("serverId", rt::Value(static_cast<double>(kBagPiece)));
   ASSERT_TRUE(piece);
   EXPECT_EQ(piece->ownerId(), kLeader) << "put on at once, on the models";
-  const auto sent = requests();
-  EXPECT_EQ(std::count(sent.begin(), sent.end(), "39"), 0) << "nothing is sent before leaving";
-
-  ASSERT_TRUE(window->getChildByName("back"));
-  tapMiddle(*window->getChildByName("back"));
   runUntil([&] {
     auto all = requests();
     return std::count(all.begin(), all.end(), "39") > 0;
-  }, kRoadFrames);
+  }, kRoadFrames);  // sent as the slots show it, the window still standing
+
+  ASSERT_TRUE(window->getChildByName("back"));
+  tapMiddle(*window->getChildByName("back"));
   frames(20);
   settled(*list);
   EXPECT_EQ(piece->ownerId(), kLeader) << "the server took the change";

@@ -1104,6 +1104,27 @@ std::vector<Finding> hitAreaFindings(rt::Stage& stage, const Screen& screen) {
   return out;
 }
 
+std::vector<Finding> doubleTapFindings(const std::string& action, const Played& once, const Played& doubleTap) {
+  std::vector<Finding> out;
+  auto counts = [](const std::vector<std::string>& names) {
+    std::map<std::string, int> n;
+    for (const auto& name : names) ++n[name];
+    return n;
+  };
+  const auto single = counts(once.changes);
+  for (const auto& [name, n] : counts(doubleTap.changes)) {
+    const auto it = single.find(name);
+    const int expected = it == single.end() ? 0 : it->second;
+    if (n > expected)
+      out.push_back({action, "a double tap sends a state change again",
+                     name + " " + std::to_string(n) + " times, once " + std::to_string(expected)});
+  }
+  if (doubleTap.gains > once.gains)
+    out.push_back({action, "a double tap shows gains again",
+                   std::to_string(doubleTap.gains) + " panels, once " + std::to_string(once.gains)});
+  return out;
+}
+
 std::vector<Finding> rewardFindings(const std::vector<ShownText>& texts, const std::vector<Carried>& carried,
                                     const std::string& panel) {
   std::vector<Finding> out;

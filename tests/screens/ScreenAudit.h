@@ -132,6 +132,16 @@ std::vector<Finding> codeFindings(const std::vector<ShownText>& texts);
 std::vector<Finding> rewardFindings(const std::vector<ShownText>& texts, const std::vector<Carried>& carried,
                                     const std::string& panel);
 
+// A main action played once and as a double tap (two taps 100 ms apart): the state changes the server took
+// for it, by request name, and the gains panels it showed.
+struct Played {
+  std::vector<std::string> changes;
+  int gains = 0;
+};
+// A double tap is one intention: what the server took and what the player was shown for it are those of one
+// tap. A state change taken more often, or gains shown more often, is the second tap acted on.
+std::vector<Finding> doubleTapFindings(const std::string& action, const Played& once, const Played& doubleTap);
+
 // What a screen shows a player that it must show alike each time it opens: each text, each shared button (its
 // label and its face) and each picture of the content that says something, by its path of names from the
 // screen down, in the order drawn.

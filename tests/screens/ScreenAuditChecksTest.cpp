@@ -22,6 +22,9 @@
 #include "game/view/components/Kit.h"
 #include "game/view/components/TapArea.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/ViewSprite.h"
+#include "game/handle/Request.h"
+#include "game/net/card.h"
 #include "engine/display/MouseEvent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "tests/game/view/components/ComponentFixture.h"
@@ -63,6 +66,32 @@ class PlantedRow : public rt::Sprite {
  private:
   PlantedRow() = default;
   std::shared_ptr<rt::TextField> field_;
+};
+
+// A screen whose one button sends a wash: through the screen's send, or, a screen without the rule, past it.
+class WashingScreen : public view::ViewSprite {
+  RT_CLASS(WashingScreen, view::ViewSprite, "test.WashingScreen")
+
+ public:
+  static std::shared_ptr<WashingScreen> create(bool ruled) {
+    auto s = std::shared_ptr<WashingScreen>(new WashingScreen());
+    s->ruled_ = ruled;
+    return s;
+  }
+
+ protected:
+  WashingScreen() = default;
+  void moduleInit() override {
+    view::kit::button(*this, {.name = "wash", .x = 200, .y = 200, .text = "BUY", .onTap = tap(&WashingScreen::wash)});
+  }
+
+ private:
+  void wash() {
+    const game::net::CS_PACK_PLAYER_WASH_POINT_RQ rq;
+    if (ruled_) send(rq, {.changesState = true}, {});
+    else handle::request(rq, {.changesState = true}, nullptr, {}, {});
+  }
+  bool ruled_ = true;
 };
 
 // Public: the cases plant their faults through it.
@@ -861,6 +890,41 @@ TEST_F(ScreenAuditChecks, ASecondOpeningShowingOtherwiseIsFound) {
   }
   EXPECT_EQ(widgets, (std::vector<std::string>{"planted/caption", "planted/buy", "planted/badge/Bitmap", "planted/vocation",
                                               "planted/card"})) << all(changed);
+}
+
+// A main action played as a double tap on a stage whose server answers at once: a screen that sends past the
+// rule sends twice; one through its send, once.
+TEST_F(ScreenAuditChecks, ADoubleTapThatActsTwiceIsFound) {
+  auto play = [this](bool ruled, bool twice) {
+    auto screen = WashingScreen::create(ruled);
+    stage->addChild(screen);
+    settle();
+    sends.clear();
+    auto button = view::testing::named(*screen, "wash");
+    audit::Played played;
+    if (!button) return played;
+    tapOn(*button);
+    answer(game::net::SC_PACK_PLAYER_WASH_POINT_RS{});
+    if (twice) {
+      advanceWithFrames(100);
+      tapOn(*button);
+    }
+    for (const auto& sent : sends) played.changes.push_back(sent.request->className());
+    stage->removeChild(screen);
+    advanceWithFrames(1000);
+    return played;
+  };
+  const auto once = play(false, false);
+  ASSERT_EQ(once.changes.size(), 1u);
+  const auto twice = audit::doubleTapFindings("planted", once, play(false, true));
+  ASSERT_EQ(twice.size(), 1u) << all(twice);
+  EXPECT_EQ(twice[0].what, "a double tap sends a state change again");
+  EXPECT_EQ(twice[0].widget, "planted");
+  EXPECT_EQ(all(audit::doubleTapFindings("planted", once, play(true, true))), "");
+  // The gains panels count alike: one more is the second tap's.
+  const auto shown = audit::doubleTapFindings("planted", {.changes = {"A"}, .gains = 1}, {.changes = {"A"}, .gains = 2});
+  ASSERT_EQ(shown.size(), 1u) << all(shown);
+  EXPECT_EQ(shown[0].what, "a double tap shows gains again");
 }
 
 }  // namespace

@@ -114,7 +114,6 @@ void EquipSelectPanel::moduleDelStage() {
   for (auto& s : slots_)
     if (s) s = cards::disposeSmallEquipIcon(s);
   removeWhiteFrame();
-  changeEquipRq();
   change_.reset();
 }
 
@@ -126,8 +125,10 @@ void EquipSelectPanel::changeEquipRq() {
   rq->miCardID = static_cast<int32_t>(change_->cardId());
   rq->miEquipCount = static_cast<uint8_t>(ids.size());
   *rq->miEquipIDList = ids;
-  // Sent as the window leaves: the reply confirms the change or rolls the opening held in `change` back,
-  // with no window to show it.
+  // The reply confirms this change or rolls back what it moved; the next change starts from the slots sent,
+  // as the server holds them.
+  const equip::EquipChange sent = *change_;
+  change_ = std::make_shared<equip::EquipChange>(services().info(), sent.cardId());
   send(rq, {.changesState = true},
        {.apply = [](game::net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS&) {
           frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestChange);
@@ -135,7 +136,7 @@ void EquipSelectPanel::changeEquipRq() {
         },
         // A refused change and one the server never answered both leave the server's slots as they were; a
         // reply of another id reopens the login window, which reads them anew.
-        .fault = [change = *change_](const handle::RequestFault& fault) {
+        .fault = [change = sent](const handle::RequestFault& fault) {
           faults(keys::kLogWrongId)(fault);
           if (!fault.refused() && fault.why != handle::RequestFailure::NoReply &&
               fault.why != handle::RequestFailure::ShortBody)
@@ -321,6 +322,8 @@ void EquipSelectPanel::changeSlot(ChangeEquipEquipCard& tile) {
   const auto moved = change_->change(models.now, tile.serverId(), tile.isMine());
   updateContent(moved);
   reSetIcon();
+  // Sent as soon as the slots show it: a change shown as done is not lost with the window or the game.
+  changeEquipRq();
 }
 
 void EquipSelectPanel::updateContent(const equip::EquipChange::Moved& moved) {

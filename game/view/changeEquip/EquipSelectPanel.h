@@ -1,9 +1,9 @@
 #pragma once
 // EquipSelectPanel: the equipment slots window ("view_equipSelectPanel") of the card in
 // ChangeEquipRoleCardId. The top shows the card and its six slots; the list offers every owned equipment
-// item grouped by slot. Each put-on and take-off changes the models at once (EquipChange); when the window
-// leaves, one request carries the card's slot list if it differs from the opening, and a refusal or a failed
-// request rolls every touched card back.
+// item grouped by slot. Each put-on and take-off changes the models at once (EquipChange) and is sent at once:
+// one request carries the card's slot list, and a refusal or a failed request rolls back the cards that
+// change touched. Nothing waits for the window to leave, so a change it shows is never lost with it.
 
 #include <array>
 #include <cstdint>

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/display/Graphics.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextFormat.h"
 #include "engine/value/Bind.h"
 #include "frame/factory/PooledDisplay.h"
+#include "frame/g.h"
 #include "game/app/ASLanguage.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewObject.h"
@@ -18,6 +21,7 @@
 #include "ui/display/BitmapText.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/kit/ScrollPaneContentSkin.h"
 #include "ui/kit/SkinType.h"
 #include "ui/language/LanguageManage.h"
@@ -218,6 +222,45 @@ rt::Function rowListener(std::function<void(const RowTap&)> handler) {
     return rt::Value();
   });
 }
+
+// The last row a tap acted on, of any list.
+struct LastRowTap {
+  std::weak_ptr<lib::ClassParameter> row;
+  rt::Point at;
+  double when = 0;
+  bool any = false;
+};
+LastRowTap& lastRowTap() {
+  static LastRowTap state;
+  return state;
+}
+RT_CLASS_WIDE_STATE([] { lastRowTap() = {}; });
+
+// A second tap that lands, within a double tap, on another row than the first did: the first moved the rows
+// under the finger (a claim took its row out) or opened a list over it. It is the rest of the first.
+bool restOfDoubleTap(const ui::ScrollPaneContentEvent& e) {
+  rt::FrameLoop* loop = frame::g::loopOrNull();
+  if (!loop || !e.mouseDisplay || !e.point) return false;
+  const auto content = e.mouseDisplay->parent();
+  const rt::Point at = content ? content->localToGlobal(*e.point) : *e.point;
+  const double now = loop->now();
+  auto& last = lastRowTap();
+  if (last.any && now - last.when <= kSecondTapMs && std::abs(at.x - last.at.x) <= kSecondTapReach &&
+      std::abs(at.y - last.at.y) <= kSecondTapReach && last.row.lock() != e.parameter)
+    return true;
+  last = {.row = e.parameter, .at = at, .when = now, .any = true};
+  return false;
+}
+
+rt::Function rowTapListener(std::function<void(const RowTap&)> handler) {
+  return rt::makeFunction([handler = std::move(handler)](rt::Args args) {
+    if (args.empty()) return rt::Value();
+    const auto* e = args[0].asNative<ui::ScrollPaneContentEvent>();
+    if (e && restOfDoubleTap(*e)) return rt::Value();
+    handler(rowTap(args[0]));
+    return rt::Value();
+  });
+}
 }  // namespace
 
 std::shared_ptr<ui::ScrollPaneContent> makeList(rt::DisplayObjectContainer& parent, const List& l, ui::CellClass cells) {
@@ -229,7 +272,7 @@ std::shared_ptr<ui::ScrollPaneContent> makeList(rt::DisplayObjectContainer& pare
 }
 
 void onRow(ui::ScrollPaneContent& list, std::function<void(const RowTap&)> handler) {
-  if (handler) list.addEventListener(ui::ScrollPaneContentEvent::Click, rowListener(std::move(handler)));
+  if (handler) list.addEventListener(ui::ScrollPaneContentEvent::Click, rowTapListener(std::move(handler)));
 }
 
 void remove(const std::shared_ptr<ui::ScrollPaneContent>& list, std::vector<size_t> indices) {

@@ -74,10 +74,6 @@ constexpr double kWheelHitHeight = 60;
 constexpr double kBossLeft = 60, kBossTop = 142, kBossTextGap = 6;
 constexpr int kBossFps = 6;
 
-// A second press this soon after an entrance's tap, and this near it, is the rest of a double tap, as long as
-// the stage counts a double click.
-constexpr double kSecondTapMs = 500, kSecondTapReach = 40;
-
 // The guild level of the news check at entry.
 constexpr uint32_t kFragmentType = 7;
 constexpr int32_t kGuideLevel = 1;

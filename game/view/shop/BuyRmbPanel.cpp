@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
 #include "frame/bridge/ObjBridge.h"
@@ -46,6 +47,10 @@ using frame::LogType;
 
 void waiting() { frame::g::event().runEventBridge(keys::kOpenWaiting, rt::Value(" "), rt::Value(0), rt::Value(false)); }
 void doneWaiting() { frame::g::event().runEventBridge(keys::kCloseWaiting); }
+
+// The development store's purchase sheet stands this long over the game while it pays, as a real store's
+// sheet stands until the player has confirmed: its taps are the sheet's.
+constexpr double kStandInSheetMs = 1000;
 
 std::vector<std::string> commaList(const std::optional<std::string>& v) {
   std::vector<std::string> out;
@@ -97,8 +102,14 @@ void BuyRmbPanel::moduleInit() {
   // stand-in only reports the payment and lets the result query fetch the credit.
   if (services().settings().webMessage().pt() == keys::kDevPayPt) {
     standIn_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kDevStore, rt::makeFunction([](rt::Args a) {
-      log(LogType::_UserAction, "stand-in store paid order " + (a.empty() ? std::string() : a[0].toString()));
-      frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
+      const std::string order = a.empty() ? std::string() : a[0].toString();
+      waiting();
+      // The store's own: the payment is reported whatever the screen does meanwhile.
+      frame::g::loop().setTimeout(kStandInSheetMs, [order] {
+        doneWaiting();
+        log(LogType::_UserAction, "stand-in store paid order " + order);
+        frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
+      }).release();
     }));
   }
 }
@@ -197,6 +208,11 @@ void BuyRmbPanel::rowClicked(const kit::RowTap& tapped) {
     log(LogType::_ErrorLog, keys::kLogRowEmpty);
     return;
   }
+  // A second tap on the same item within a double tap is the first's purchase, whether or not the store
+  // has answered it yet.
+  const double now = frame::g::loop().now();
+  if (lastTap_ && lastTap_->goodsId == goods->goodsId && now - lastTap_->at <= kSecondTapMs) return;
+  lastTap_ = Tapped{goods->goodsId, now};
   current_ = *goods;
   if (current_->monthCard()) {
     auto card = services().info().monthCard();

@@ -117,6 +117,12 @@ class BuyRmbPanel : public BgViewSprite {
   bool listArrived_ = false;
   std::vector<std::string> unlisted_;  // Google Play purchases waiting for goods of their product
   std::optional<rules::BuyRmbGoods> current_;
+  // The last item tapped, and when (the loop's clock).
+  struct Tapped {
+    std::string goodsId;
+    double at = 0;
+  };
+  std::optional<Tapped> lastTap_;
   std::map<std::string, Receipt> receipts_;
   std::map<std::string, bool> awaitingCredit_;  // booked, by transaction id: whether Google Play
   rt::Value ptAlert_;

@@ -333,5 +333,49 @@ TEST_F(ViewObjectListTest, ATapReachesTheScreenWithItsRowAndPart) {
   kit::drop(list);
 }
 
+
+TEST_F(ViewObjectListTest, ASecondTapOnARowThatCameUnderTheFingerDoesNotAct) {
+  std::vector<int> tapped;
+  std::vector<int> rows{1, 2, 3};
+  std::shared_ptr<ui::ScrollPaneContent> list;
+  auto onRow = [&](const kit::RowTap& t) {
+    if (const int* row = kit::clicked(rows, t)) tapped.push_back(*row);
+  };
+  list = makeList<LabelRow>(rows, {.onRow = onRow});
+  auto tapTop = [&](ui::ScrollPaneContent& on, double x = 50) {
+    on.mouseDown({x, 50});
+    on.mouseUP(rt::Point{x, 50});
+    on.mouseClick(rt::Point{x, 50});
+  };
+  // A claim takes the first row out, the second moves up under the finger.
+  tapTop(*list);
+  rows.erase(rows.begin());
+  kit::remove(list, {0});
+  advanceWithFrames(100);
+  tapTop(*list);
+  EXPECT_EQ(tapped, (std::vector<int>{1}));
+  tapTop(*list);  // nor a third within the double tap's time
+  EXPECT_EQ(tapped, (std::vector<int>{1}));
+  // The same row tapped twice (select, then its button) acts twice; so does a tap far from the first.
+  advanceWithFrames(kSecondTapMs + 100);
+  tapTop(*list);
+  tapTop(*list);
+  tapTop(*list, 50 + kSecondTapReach + 10);
+  EXPECT_EQ(tapped, (std::vector<int>{1, 2, 2, 2}));
+  // A list opened over the first, at the finger.
+  advanceWithFrames(kSecondTapMs + 100);
+  tapTop(*list);
+  std::vector<int> album;
+  auto over = makeList<LabelRow>({7}, {.onRow = [&album](const kit::RowTap&) { album.push_back(7); }});
+  advanceWithFrames(300);
+  tapTop(*over);
+  EXPECT_TRUE(album.empty());
+  advanceWithFrames(kSecondTapMs);
+  tapTop(*over);
+  EXPECT_EQ(album, (std::vector<int>{7}));
+  kit::drop(over);
+  kit::drop(list);
+}
+
 }  // namespace
 }  // namespace view::testing

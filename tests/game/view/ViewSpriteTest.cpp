@@ -217,8 +217,10 @@ class SendingScreen : public ViewSprite {
   int shownCount = 0, failedCount = 0, taps = 0;
   std::shared_ptr<rt::TextField> caption;
 
-  void wash(handle::FaultHandler fault = {}) {
-    send(game::net::CS_PACK_PLAYER_WASH_POINT_RQ{}, {.changesState = true},
+  void wash(handle::FaultHandler fault = {}, uint32_t card = 0) {
+    game::net::CS_PACK_PLAYER_WASH_POINT_RQ rq;
+    rq.miCardId = card;
+    send(rq, {.changesState = true},
          {.apply = [h = heard](game::net::SC_PACK_PLAYER_WASH_POINT_RS&) { ++h->watched; },
           .show = &SendingScreen::onWashed,
           .fault = std::move(fault),
@@ -242,6 +244,9 @@ class SendTest : public StageFixture {
     StageFixture::answer(rs, id);
   }
   void lose() { giveUp<game::net::CS_PACK_PLAYER_WASH_POINT_RQ>(); }
+  // Past a double tap's time, so the same wash is a new one.
+  void later() { advanceWithFrames(kSecondTapMs + 100); }
+  size_t washes() const { return sentCount<game::net::CS_PACK_PLAYER_WASH_POINT_RQ>(); }
 };
 
 TEST_F(SendTest, TheModelPartRunsWithoutTheScreenAndTheScreenPartOnlyWithIt) {
@@ -253,6 +258,7 @@ TEST_F(SendTest, TheModelPartRunsWithoutTheScreenAndTheScreenPartOnlyWithIt) {
   EXPECT_EQ(heard->watched, 1);
   EXPECT_EQ(s->shownCount, 1);
 
+  later();
   s->wash();
   stage->removeChild(s);
   s.reset();
@@ -267,10 +273,12 @@ TEST_F(SendTest, TheDefaultReactionAndTheScreensUndoing) {
   s->wash();
   answer(id, 7);  // refused: the server's text
   EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{7}));
+  later();
   s->wash();
   expectErrorLine(std::to_string(id + 1) + "!=" + std::to_string(id));  // both ids in the line
   answer(id + 1);  // another id: the login window
   EXPECT_EQ(recorder->socketIdErrors, 1);
+  later();
   s->wash();
   lose();  // no reply to a state change: its outcome is unknown
   EXPECT_EQ(recorder->socketErrors.size(), 1u);
@@ -279,6 +287,7 @@ TEST_F(SendTest, TheDefaultReactionAndTheScreensUndoing) {
   EXPECT_EQ(s->failedCount, 3);
   EXPECT_EQ(s->shownCount, 0);
   // A lost request logs its own line when the screen names one.
+  later();
   s->wash(ViewSprite::faults({}, "wash lost"));
   expectErrorLine("wash lost");
   lose();
@@ -286,11 +295,13 @@ TEST_F(SendTest, TheDefaultReactionAndTheScreensUndoing) {
 
   // A reaction of the screen's own replaces the default; the undoing stays with the screen.
   int own = 0;
+  later();
   s->wash([&own](const handle::RequestFault&) { ++own; });
   answer(id, 7);
   EXPECT_EQ(own, 1);
   EXPECT_EQ(recorder->socketErrors.size(), 1u);
   auto heard = s->heard;
+  later();
   s->wash([&own](const handle::RequestFault&) { ++own; });
   stage->removeChild(s);
   s.reset();
@@ -319,6 +330,57 @@ TEST_F(SendTest, TapsAndPerShowingWidgetsGoWithTheScreen) {
   stage->removeChild(s);
   s.reset();
   press();  // the screen has gone: nothing
+}
+
+TEST_F(SendTest, ADoubleTapSendsAStateChangeOnceAndEndsAsTheFirstDid) {
+  auto s = SendingScreen::create();
+  stage->addChild(s);
+  const uint32_t id = game::net::SC_PACK_PLAYER_WASH_POINT_RS::ID;
+  // A tap on the screen: its press, then the wash it asks for.
+  auto tapWash = [&](uint32_t card = 0) {
+    s->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN, true));
+    s->wash({}, card);
+  };
+  tapWash();
+  tapWash();  // while the first is in flight: its ending redraws for both
+  EXPECT_EQ(washes(), 1u);
+  answer(id);
+  EXPECT_EQ(s->heard->watched, 1);
+  EXPECT_EQ(s->shownCount, 1);
+  advanceWithFrames(100);
+  tapWash();  // the second half of a double tap after a quick answer: the redraw again, nothing sent
+  EXPECT_EQ(washes(), 1u);
+  EXPECT_EQ(s->heard->watched, 1);
+  EXPECT_EQ(s->shownCount, 2);
+  tapWash(7);  // another body is another request
+  EXPECT_EQ(washes(), 2u);
+  answer(id);
+  tapWash();  // and after another one, the first's body is a new intention
+  EXPECT_EQ(washes(), 3u);
+  answer(id);
+  later();
+  tapWash();  // so is a press past the double tap's time
+  EXPECT_EQ(washes(), 4u);
+  answer(id);
+  s->wash();  // and the same asked again by the program, with no press between (a flow's next step)
+  EXPECT_EQ(washes(), 5u);
+  answer(id);
+  EXPECT_EQ(s->heard->watched, 5);
+
+  // A lost one: the second tap undoes what it locked, and tells nothing twice.
+  later();
+  tapWash();
+  lose();
+  tapWash();
+  EXPECT_EQ(washes(), 6u);
+  EXPECT_EQ(s->failedCount, 2);
+  EXPECT_EQ(recorder->outcomesUnknown, 1);
+  // A refused one changed nothing: the same press is the player's retry.
+  later();
+  tapWash();
+  answer(id, 7);
+  tapWash();
+  EXPECT_EQ(washes(), 8u);
 }
 }  // namespace
 }  // namespace view::testing

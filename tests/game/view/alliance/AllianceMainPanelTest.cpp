@@ -115,6 +115,7 @@ TEST_F(AllianceMainPanelTest, JoinAsksForARandomBatchEachTimeAndReplacesItWhole)
   EXPECT_TRUE(saw("场景.切换模块:view_AllianceJoin"));
 
   hub = open();
+  advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
   tapEntry(*hub, 1);
   ASSERT_EQ(sends.size(), 2u);
   answer(page({}));  // an empty batch still opens the join list, with nothing in it
@@ -135,6 +136,7 @@ TEST_F(AllianceMainPanelTest, RankingReusesAKeptRankingAndAsksAgainAfterAnEmptyO
   EXPECT_TRUE(saw("场景.切换模块:view_AllianceRank"));
 
   hub = open();
+  advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
   tapEntry(*hub, 2);  // the empty ranking is asked for again
   ASSERT_EQ(sends.size(), 2u);
   answer(page({guild(101, "A", 1)}));

@@ -309,6 +309,7 @@ class ChuanchengEffectTest : public ChuanchengTest {
     record().setMaterial_server_id(101);
     record().setState(2);
     auto w = openPanel();
+    advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
     tapInherit(*w);
     EXPECT_EQ(sends.size(), 1u);
     game::net::SC_PACK_CARD_CULTURAL_RS rs;

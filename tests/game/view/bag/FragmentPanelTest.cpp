@@ -123,6 +123,7 @@ TEST_F(FragmentPanelTest, TheBoxPutsUniversalFragmentsFirstAndAFailureEndsTheReq
   expectErrorLine("角色卡牌碎片合成服务器返回错误");
   answer(rs, 999);
   EXPECT_EQ(prop(500)->count(), 8u);
+  advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
   tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 300, 40);
   pressAlert(0);
   EXPECT_EQ(sendCount(), 2u);

@@ -81,7 +81,11 @@ class SaleRoleCardTest : public BagFixture {
     const auto l = listed(w);
     return static_cast<size_t>(std::find(l.begin(), l.end(), id) - l.begin());
   }
-  void tick(const SaleRoleCard& w, uint32_t id) { tapList(*named<ui::ScrollPaneContent>(w, "list"), 300, 115.0 * rowOf(w, id) + 40); }
+  // Each tick a tap of its own: a second one this soon on a row of another list is a double tap's rest.
+  void tick(const SaleRoleCard& w, uint32_t id) {
+    advanceWithFrames(kSecondTapMs + 100);
+    tapList(*named<ui::ScrollPaneContent>(w, "list"), 300, 115.0 * rowOf(w, id) + 40);
+  }
   // A tap on a button of the strip under the list ("left", "right", "sell"), where the strip's values leave it
   // showing: the test pack draws each text as a large box.
   void pressBar(const SaleRoleCard& w, std::string_view button) {

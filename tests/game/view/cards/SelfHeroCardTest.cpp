@@ -226,6 +226,7 @@ TEST_F(SelfHeroCardTest, TheLockTakesTheStateAskedForAndARefusalIsShown) {
   EXPECT_EQ(w->lockLabel(), "GWD004046");
   EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
   EXPECT_TRUE(refusals.empty());
+  advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
   tapOn(*button(*w, "lock"));
   EXPECT_EQ(sent()->miPropsProtect, 0);
   reply(0x80004E21);

@@ -190,6 +190,7 @@ TEST_F(AddFriendsTest, EachReplyEndsTheRequestOnce) {
   expectErrorLine("添加好友返回错误，包ID没有对应上");
   expectErrorLine("解二进制包readByte出错");
   auto send = [this](const char* id) {
+    advanceWithFrames(kSecondTapMs + 100);  // each its own tap, not the rest of the last one's double tap
     if (!open(popup)) popup = std::dynamic_pointer_cast<AddFriends>(push("view_AddFriends"));  // a send closes it
     const size_t before = sends.size();
     named<rt::TextField>(*popup, "txInput")->setText(id);

@@ -277,6 +277,7 @@ TEST_F(FightingFriendsTest, APaidClearGoesOnceAndOnlyTheNamedFriendIsUpdated) {
   socket->answer(other);
   EXPECT_EQ(info->get("user").objectRef()->get("friendship").toNumber(), 2500);
   EXPECT_EQ(copyRecord().get("helpFriendId").toUint32(), 7u);
+  advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
   tapList(*screen, 300, 2 * 115 + 50);
   game::net::SC_PACK_RESET_FIREND_CD_RS right;
   right.miFirendID = 50001;

@@ -170,9 +170,11 @@ TEST_F(RoleEvolutionTest, ProtectionComesBeforeLeadershipAndOnlyTheMainLineUpAsk
     close(w);
     advanceWithFrames(20);
     w = open();
+    advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
     tapOn(*confirmOf(*w));
     EXPECT_EQ(prompts.size(), c.asks ? 1u : 0u);
     EXPECT_EQ(sends.size(), c.asks ? 0u : 1u);
+    if (!sends.empty()) giveUp<CS_PACK_PLAYER_EVOLVE_CARD_RQ>();  // ended: the next case's press is its own
   }
   // The request: the card, a count byte and the ids.
   const auto bytes = sentBytes<CS_PACK_PLAYER_EVOLVE_CARD_RQ>();
@@ -292,6 +294,7 @@ TEST_F(RoleEvolutionTest, RefusalsShortBodiesAndWrongIds) {
   EXPECT_TRUE(confirmOf(*w)->enabled());
 
   // A reply of another id: the login window comes back and nothing changes.
+  advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
   tapOn(*confirmOf(*w));
   auto rs = success();
   answer(rs, 99);

@@ -194,6 +194,7 @@ TEST_F(FriendSwapWinTest, ARefusalBringsTheOfferUpToDateOnlyFromAWholeList) {
   lib::CustomByteArray whole;
   whole.setEndian(rt::Endian::Little);
   ASSERT_TRUE(game::net::mirror::writeReply(refused, whole).ok());
+  advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
   tapCell(*cells(*w)[0], 300);
   tapOn(*view::testing::named<SwapSelectedInfo>(*w, "names")->OKBtn());
   answerCut(refused, whole.length() - 2);

@@ -108,6 +108,27 @@ TEST_F(GetPrizePanelTest, ATapOnAFinishedQuestClaimsItAndTheListFollows) {
   EXPECT_FALSE(panel->badge(0));
 }
 
+// The second tap of a double tap on 领取 lands on the row that moved up under the finger: it claims nothing.
+TEST_F(GetPrizePanelTest, ADoubleTapOnAClaimLeavesTheRowThatMovedUpUnderIt) {
+  quest(3);
+  task(3, 2);
+  auto panel = open();
+  ASSERT_EQ(shownIds(*panel), (std::vector<int32_t>{1, 3}));
+  auto top = [&] { return view::testing::cells<view::quest::PrizeBar>(*panel, "quests").at(0); };
+  tapRow(*top(), 300);
+  answer(reply());
+  advanceWithFrames(100);
+  ASSERT_EQ(shownIds(*panel), (std::vector<int32_t>{3}));
+  tapRow(*top(), 300);
+  EXPECT_EQ(sends.size(), 1u);
+  EXPECT_EQ(stateOf(3), 2u);
+  // Tapped again once the player has seen it come: claimed.
+  advanceWithFrames(kSecondTapMs);
+  tapRow(*top(), 300);
+  ASSERT_EQ(sends.size(), 2u);
+  EXPECT_EQ(sentIds(1), std::vector<uint32_t>{3});
+}
+
 // A quest in progress answers a tap by where it lands: the go area goes where the quest is done, the icon
 // shows the card it names, the rest of the row does nothing.
 TEST_F(GetPrizePanelTest, AQuestInProgressGoesByItsGoAreaAndShowsItsCardByItsIcon) {
@@ -252,6 +273,7 @@ TEST_F(GetPrizePanelTest, AClaimRedrawsTheRowsItChangesAndTheCountsThePlayerReac
   auto claimTop = [&](std::vector<uint32_t> next) {
     auto rows = view::testing::cells<view::quest::PrizeBar>(*panel, "quests");
     ASSERT_FALSE(rows.empty());
+    advanceWithFrames(kSecondTapMs + 100);  // each claim its own tap
     tapRow(*rows[0], 300);
     answer(reply({}, std::move(next)));
   };

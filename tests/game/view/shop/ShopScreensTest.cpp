@@ -394,6 +394,7 @@ TEST_F(ShopScreensTest, TheMonthCardChecksDaysLeftAndAnOpenOrder) {
   EXPECT_EQ(recorder->toasts, (std::vector<std::string>{"GGTIP1001"}));
   card.setMonthCardDays(0);
   card.setIsBuying(true);
+  advanceWithFrames(view::kSecondTapMs + 100);  // a tap of its own
   tapRow(*panel, *row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "100"));
   ASSERT_EQ(recorder->alerts.size(), 1u);
   ASSERT_TRUE(recorder->alerts[0].yes);
@@ -462,14 +463,36 @@ TEST_F(ShopScreensTest, TheDevelopmentEditionTopsUpThroughTheDevelopmentServersS
   auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
   ASSERT_TRUE(pump([&] { return panel->goods().size() == 4; }));
   settle();
-  tapRow(*panel, *row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "1"));
-  // The stand-in store reports the payment; the result query then fetches the credit.
+  auto opened = std::make_shared<std::vector<bool>>();  // the waiting overlay, opened and closed
+  for (bool open : {true, false})
+    frame::g::event().addEventBridge(rt::Value(probe), open ? "场景.打开提示" : "场景.关闭提示",
+                                     rt::makeFunction([opened, open](rt::Args) {
+                                       opened->push_back(open);
+                                       return rt::Value();
+                                     })).release();
+  const std::vector<bool>& sheet = *opened;
+  // A double tap on the item: one order, one payment.
+  auto item = row(*view::testing::named<ui::ScrollPaneContent>(*panel, "list"), "1");
+  tapRow(*panel, *item);
+  advanceWithFrames(100);
+  tapRow(*panel, *item);
+  ASSERT_TRUE(pump([&] { return !handed.empty(); }));
+  // The stand-in store's sheet stands while it pays; the result query comes once it has closed.
+  runUntilIdle();
+  ASSERT_FALSE(sheet.empty());
+  EXPECT_TRUE(sheet.back());
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "交易.查询结果"), 0);
+  advanceWithFrames(3000);
   const bool queried = pump([&] {
     return std::find(calls.begin(), calls.end(), "交易.查询结果") != calls.end();
   });
+  EXPECT_FALSE(sheet.back());
+  advanceWithFrames(1000);
+  runUntilIdle();
   stop = true;
   pumping.join();
   ASSERT_TRUE(queried);
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("平台.hvtane.支付", 0) == 0; }), 1);
   EXPECT_EQ(devserver::at(devserver::at(sample, "player"), "miMoney").toNumber(), before + 60);
 }
 

@@ -445,6 +445,7 @@ TEST_F(RoleStrengthenTest, ThePromptsOfTheMainButton) {
     view::services().info().roleCard().getItem("serverId", rt::Value(100.0))->setLevel(c.mainLevel);
     prompts.clear();
     sends.clear();
+    advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
     auto w = open(c.materials);
     pressMain(w);
     EXPECT_EQ(prompts, c.prompt ? std::vector<std::string>{c.prompt} : std::vector<std::string>{});
@@ -453,6 +454,7 @@ TEST_F(RoleStrengthenTest, ThePromptsOfTheMainButton) {
       confirmPrompt();
       EXPECT_EQ(sends.size(), 1u);
     }
+    if (!sends.empty()) giveUp<CS_PACK_PLAYER_UPGRADE_CARD_RQ>();  // ended: the next case's press is its own
     close(w);
     advanceWithFrames(50);
   }

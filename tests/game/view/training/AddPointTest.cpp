@@ -169,6 +169,25 @@ TEST_F(AddPointTest, AFriendBlessedPressIsSentAndItsReplyApplied) {
   EXPECT_FALSE(w->locked());
 }
 
+TEST_F(AddPointTest, ADoubleTapSpendsOnceAndALaterPressAgain) {
+  auto w = open();
+  SC_PACK_PLAYER_CARD_CULTIVATE_RS rs;
+  rs.moCardCambatBaseInfo->miStr = 1;
+  rs.moCardCambatBaseInfo->miPotential = 4;
+  rs.miHonour = 980;
+  press(*w, 1);
+  answer(rs);  // the server answers before the second tap lands
+  advanceWithFrames(100);
+  press(*w, 1);
+  EXPECT_EQ(sentCount<CS_PACK_PLAYER_CARD_CULTIVATE_RQ>(), 1u);
+  EXPECT_FALSE(w->locked()) << "the second tap let go what it locked";
+  EXPECT_EQ(view::services().info().user().honor(), 980);
+  // Pressed again once the answer has been seen: a second point.
+  advanceWithFrames(kSecondTapMs + 100);
+  press(*w, 1);
+  EXPECT_EQ(sentCount<CS_PACK_PLAYER_CARD_CULTIVATE_RQ>(), 2u);
+}
+
 TEST_F(AddPointTest, AShortReplyOrAFailureChangesNothing) {
   expectErrorLine("解二进制包readByte出错");
   auto w = open();
@@ -178,9 +197,11 @@ TEST_F(AddPointTest, AShortReplyOrAFailureChangesNothing) {
   EXPECT_EQ(view::services().info().user().honor(), 1000);
   EXPECT_EQ(count("hand_finish_task"), 0u);
   EXPECT_FALSE(w->locked());
+  advanceWithFrames(kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
   press(*w, 1);
   giveUp<CS_PACK_PLAYER_CARD_CULTIVATE_RQ>();
   EXPECT_FALSE(w->locked());
+  advanceWithFrames(kSecondTapMs + 100);
   press(*w, 1);
   SC_PACK_PLAYER_CARD_CULTIVATE_RS no;
   no.miResult = 9;

@@ -184,8 +184,9 @@ TEST_F(EquipChangeTest, TheListGroupsBySlotWithTheCardsOwnItemFirst) {
   EXPECT_TRUE(sends.empty());  // nothing changed
 }
 
-TEST_F(EquipChangeTest, LeavingSendsTheSixSlotsOnceAndASuccessRunsTheNotices) {
+TEST_F(EquipChangeTest, EachChangeSendsTheSixSlotsAsItIsShownAndASuccessRunsTheNotices) {
   auto w = open();
+  const size_t before = bridges.size();
   changeRow(*w, 2);  // C's item onto E
   EXPECT_EQ(slotsOf(100), s(31));
   EXPECT_EQ(slotsOf(101), s(0));
@@ -193,24 +194,29 @@ TEST_F(EquipChangeTest, LeavingSendsTheSixSlotsOnceAndASuccessRunsTheNotices) {
   EXPECT_EQ(listed(*w), (std::vector<uint32_t>{30, 32, 31, 33}));
   EXPECT_TRUE(mine(*w, 2));
   EXPECT_FALSE(mine(*w, 0));
-  changeRow(*w, 3);  // D's item onto slot 1
-  EXPECT_TRUE(sends.empty());
-  const size_t before = bridges.size();
-  close(w);
-  settle();
+  // Sent while the window stands: a game closed now loses nothing the slots show.
   ASSERT_EQ(sends.size(), 1u);
-  const auto bytes = sentBytes<CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ>();
-  EXPECT_EQ(bytes, (std::vector<uint8_t>{100, 0, 0, 0, 6, 31, 0, 0, 0, 33, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                         0, 0, 0, 0, 0}));
+  EXPECT_EQ(sentBytes<CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ>(),
+            (std::vector<uint8_t>{100, 0, 0, 0, 6, 31, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(count("hand_finish_task"), 0u);  // only once the server agrees
   SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS ok;
   answer(ok);
   EXPECT_EQ(since(before), (std::vector<std::string>{game::control::keys::kSocketSend, "hand_finish_task", "数据.人物卡牌信息变化",
                                                    "数据.装备卡牌信息变化"}));
+  // The notices rebuilt the list: E's own item first.
+  EXPECT_EQ(listed(*w), (std::vector<uint32_t>{31, 32, 30, 33}));
+  changeRow(*w, 3);  // D's item onto slot 1: the next change carries both
+  ASSERT_EQ(sends.size(), 2u);
+  EXPECT_EQ(sentBytes<CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ>(),
+            (std::vector<uint8_t>{100, 0, 0, 0, 6, 31, 0, 0, 0, 33, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  answer(ok);
+  close(w);
+  settle();
+  EXPECT_EQ(sends.size(), 2u) << "leaving sends nothing more";
   EXPECT_EQ(slotsOf(100), s(31, 33));
 }
 
-TEST_F(EquipChangeTest, ARefusalAFailedSendOrAShortReplyRollsEveryCardBack) {
+TEST_F(EquipChangeTest, ARefusalAFailedSendOrAShortReplyRollsItsChangeBack) {
   expectErrorLine("解二进制包readByte出错");  // the short reply's own decoding line
   for (int how : {0, 1, 2}) {
     SCOPED_TRACE(how);
@@ -218,9 +224,6 @@ TEST_F(EquipChangeTest, ARefusalAFailedSendOrAShortReplyRollsEveryCardBack) {
     sends.clear();
     auto w = open();
     changeRow(*w, 2);
-    changeRow(*w, 3);
-    close(w);
-    settle();
     ASSERT_EQ(sends.size(), 1u);
     const size_t before = bridges.size();
     if (refused) {
@@ -238,29 +241,26 @@ TEST_F(EquipChangeTest, ARefusalAFailedSendOrAShortReplyRollsEveryCardBack) {
     EXPECT_EQ(slotsOf(101), s(31));
     EXPECT_EQ(slotsOf(102), s(0, 33));
     EXPECT_EQ(wearerOf(32), 0u);
+    close(w);
+    settle();
+    EXPECT_EQ(sends.size(), 1u);
   }
 }
 
-TEST_F(EquipChangeTest, ALateRefusalRollsBackItsOwnOpening) {
+TEST_F(EquipChangeTest, ALateRefusalRollsBackItsOwnChangeOnly) {
   auto w = open();
-  changeRow(*w, 2);  // 31 onto E
-  close(w);
-  settle();
+  changeRow(*w, 2);  // 31 onto E, not yet answered
   ASSERT_EQ(sends.size(), 1u);
-  // Opened again before the reply: E now wears 31; put the free item on.
-  w = open();
-  EXPECT_EQ(listed(*w), (std::vector<uint32_t>{31, 32, 30, 33}));
-  changeRow(*w, 1);
-  EXPECT_EQ(slotsOf(100), s(32));
+  changeRow(*w, 3);  // then D's item onto slot 1
+  ASSERT_EQ(sends.size(), 2u);
+  EXPECT_EQ(slotsOf(100), s(31, 33));
   SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS no;
   no.miResult = 3;
-  answer(no);
-  // The first opening's records: C gets 31 back and E its first item; the second opening is untouched.
-  EXPECT_EQ(slotsOf(101), s(31));
-  EXPECT_EQ(slotsOf(100), s(30));
-  close(w);
-  settle();
-  EXPECT_EQ(sends.size(), 2u);  // the second opening still sends what it changed
+  answer(no);  // to the later one, the last waiting
+  // Its own move goes back to D; the first change stands.
+  EXPECT_EQ(slotsOf(102), s(0, 33));
+  EXPECT_EQ(slotsOf(101), s(0));
+  EXPECT_EQ(slotsOf(100), s(31));
 }
 
 TEST_F(EquipChangeTest, TheCardListOpensTheSlotsWindowOrTheCard) {

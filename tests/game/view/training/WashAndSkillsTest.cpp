@@ -252,6 +252,7 @@ TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
   other.miFirendID = 2;  // names another friend: nothing changes
   answer(other);
   EXPECT_EQ(view::services().info().user().rmb(), 20);
+  advanceWithFrames(kSecondTapMs + 100);  // a tap of its own, not the rest of a double tap
   tap(2);  // asked again
   ASSERT_EQ(sends.size(), 2u);
   net::SC_PACK_RESET_FIREND_CD_RS rs;
@@ -288,6 +289,7 @@ TEST_F(WashAndSkillsTest, AFreeRerollIsChargedOnceItsCardAnswers) {
   answer(wrong);  // another card's reply changes nothing
   EXPECT_EQ(card().zhenFaSkillCanStudysId(), 6003u);
   EXPECT_EQ(count("hand_finish_task"), 0u);
+  advanceWithFrames(kSecondTapMs + 100);  // a tap of its own, not the rest of a double tap
   tapOn(*view::testing::named(*w, "reroll"));  // asked again
   ASSERT_EQ(sends.size(), 2u);
   net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS rs;
@@ -357,6 +359,7 @@ TEST_F(WashAndSkillsTest, LearningOverAHigherGradeAsksFirst) {
     owned.setZhenFaSkillsId(c.now);
     owned.setZhenFaSkillCanStudysId(c.next);
     const size_t sent = sends.size(), alerts = recorder->alerts.size();
+    advanceWithFrames(kSecondTapMs + 100);  // each press its own
     tapOn(*view::testing::named(*w, "learn"));
     if (!c.asks) {
       EXPECT_EQ(recorder->alerts.size(), alerts);
