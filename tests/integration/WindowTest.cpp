@@ -910,9 +910,9 @@ std::vector<Entrance> actionTour(int which) {
     case 2:
       return {{"equipment", 570, 672, "view_changeEquipPanel",
                {{518, 510, "view_equipSelectPanel"}, {320, 330},
-                // The piece goes on at once; the window sends the changes as it closes.
-                {320, 284, nullptr, 0, 0, "结束换装"},
-                requesting<net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ, net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS>(40, 978)},
+                // The piece goes on and its change is sent as the slots show it; leaving the window sends nothing more.
+                requesting<net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ, net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS>(320, 284),
+                {40, 978}},
                {}, 40, 380}};
     case 3:
       return {{"strengthening", 214, 762, "view_strengthenPanel",
