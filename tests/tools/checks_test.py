@@ -7,6 +7,10 @@ import tempfile
 import unittest
 
 TOOLS = pathlib.Path(__file__).resolve().parent.parent.parent / "tools"
+sys.path.insert(0, str(TOOLS))
+from check_lines import LONG_KEPT  # noqa: E402
+
+MAIN_FRAME_KEPT = LONG_KEPT["game/app/MainFrame"]
 
 
 def run(tool, files):
@@ -63,11 +67,11 @@ class CheckLinesTest(unittest.TestCase):
         code, out = run("check_lines.py", {"game/x/Split.h": "\n" * 300, "game/x/Split.cpp": "\n" * 300,
                                            "game/x/SplitMore.cpp": "\n" * 201,
                                            "game/x/SplitPart.h": "\n" * 400, "game/x/SplitPart.cpp": "\n" * 400,
-                                           "game/app/MainFrame.cpp": "\n" * 1073})
+                                           "game/app/MainFrame.cpp": "\n" * (MAIN_FRAME_KEPT + 1)})
         self.assertEqual(code, 1)
         self.assertIn("game/x/Split: 801 lines with its header and sources, over 800", out)
         self.assertNotIn("SplitPart", out)  # a file with its own header is a class of its own
-        self.assertIn("game/app/MainFrame: 1073 lines, over the 1072 it was kept at", out)
+        self.assertIn(f"game/app/MainFrame: {MAIN_FRAME_KEPT + 1} lines, over the {MAIN_FRAME_KEPT} it was kept at", out)
 
 
 if __name__ == "__main__":
