@@ -5,7 +5,8 @@
 //   --until-login     stops once the start-up reaches the login window (exit 3 when it does not in time)
 //   --screenshot-dir DIR  writes the last frame as DIR/client.png, and splash.png, loading.png, login.png and
 //                     home.png as the start-up reaches them
-//   --tap-after-login X,Y   taps the stage at X,Y once the login window has stood 40 frames
+//   --tap-after-login X,Y   taps the stage at X,Y once the login window has stood 40 frames; given again, each
+//                           further tap 40 frames after the one before
 //   --road            plays the road from the login window through the first campaign fight and back home
 //                     (road/Road.h), then ends (exit 4 when a step is not reached); with --screenshot-dir, one
 //                     picture per step and the report road.txt there
@@ -101,7 +102,7 @@ struct Arguments {
   // The start-up's pictures, and the road's, the tour's and the taps' reports, go here.
   std::string screenshotDir;
   // A tap at this stage point once the login window has been up for a moment.
-  std::optional<std::pair<double, double>> tapAfterLogin;
+  std::vector<std::pair<double, double>> tapsAfterLogin;
   std::string places;
   std::string guide;
   std::string ledger;
@@ -163,7 +164,7 @@ bool parse(int argc, char** argv, Arguments& out) {
     } else if (a == "--tap-after-login" && hasValue) {
       double x = 0, y = 0;
       if (std::sscanf(argv[++i], "%lf,%lf", &x, &y) != 2) return false;
-      out.tapAfterLogin = std::pair{x, y};
+      out.tapsAfterLogin.emplace_back(x, y);
     } else {
       return false;
     }
@@ -360,12 +361,14 @@ int main(int argc, char** argv) {
   if (!args.ledger.empty()) held = ledger(program, args.ledger);
 
   rt::Subscription tap;
-  if (args.tapAfterLogin) {
-    auto waited = std::make_shared<int>(0);
-    tap = shell.loop().onPhase(rt::FramePhase::Input, [&, waited] {
-      if (!program.reachedLoginWindow() || *waited < 0 || ++*waited < kTapDelayFrames) return;
-      *waited = -1;
-      const auto [x, y] = *args.tapAfterLogin;
+  if (!args.tapsAfterLogin.empty()) {
+    // The next tap's index and the frames waited for it.
+    auto next = std::make_shared<std::pair<size_t, int>>(0, 0);
+    tap = shell.loop().onPhase(rt::FramePhase::Input, [&, next] {
+      auto& [index, waited] = *next;
+      if (!program.reachedLoginWindow() || index >= args.tapsAfterLogin.size() || ++waited < kTapDelayFrames) return;
+      waited = 0;
+      const auto [x, y] = args.tapsAfterLogin[index++];
       shell.stage().injectMouseDown(x, y);
       shell.stage().injectMouseUp(x, y);
     });
