@@ -116,6 +116,7 @@ void ControlSocket::destroy() {
 
 void ControlSocket::endSession() {
   if (destroyed_) return;
+  sessionEnded_ = true;
   std::deque<std::shared_ptr<SocketItem>> dropped;
   dropped.swap(queue_);
   auto item = item_;
@@ -129,6 +130,33 @@ void ControlSocket::endSession() {
   owed_.clear();
   if (pending) item->drop("session ended");
   for (const auto& d : dropped) d->drop("session ended");
+}
+
+bool ControlSocket::isAccountMessage(uint32_t id) {
+  switch (id) {
+    case 1:
+    case 3:
+    case 71:
+    case 89:
+    case 95:
+    case 112:
+    case 120:
+    case 122:
+    case 228:
+    case 230:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ControlSocket::outOfSession() {
+  if (!sessionEnded_) return false;
+  if (info_.user().id() != 0) {
+    sessionEnded_ = false;  // the next player has entered: his session is open
+    return false;
+  }
+  return !isAccountMessage(item_->id());
 }
 
 bool ControlSocket::connected() const { return socket_ && socket_->connected(); }
@@ -182,6 +210,17 @@ void ControlSocket::runOnce() {
 
 void ControlSocket::pushRun() {
   if (!item_ || item_->ended() || destroyed_) return;
+  if (outOfSession()) {
+    // Asked for by what the ended session left running (a count-down, a poll, a chained callback): it would
+    // go with the user id 0, for nobody.
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 会话已结束,不发送 : ID : " + num(item_->id()));
+    auto item = item_;
+    inFlight_ = false;
+    if (item->flags().changesState) item->fail("no session");
+    else item->drop("no session");
+    run();
+    return;
+  }
   contentNum_ = 0;
   if (!switchedAddress_) {
     if (sys_.partPort() != 0 && !isMainServerMessage(item_->id())) {

@@ -1,6 +1,7 @@
 #include "game/view/ViewSprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "engine/display/Event.h"
@@ -23,7 +24,23 @@ uint64_t& pressesOnScreens() {
   static uint64_t count = 0;
   return count;
 }
-RT_CLASS_WIDE_STATE([] { pressesOnScreens() = 0; });
+// Where and when the last of them went down, on the stage.
+struct Press {
+  double x = 0, y = 0, when = 0;
+};
+Press& lastPress() {
+  static Press press;
+  return press;
+}
+RT_CLASS_WIDE_STATE([] {
+  pressesOnScreens() = 0;
+  lastPress() = {};
+});
+void countPress(rt::Args args) {
+  ++pressesOnScreens();
+  const auto* e = args.empty() ? nullptr : args[0].asNative<rt::MouseEvent>();
+  if (rt::FrameLoop* loop = frame::g::loopOrNull(); e && loop) lastPress() = {e->stageX(), e->stageY(), loop->now()};
+}
 }  // namespace
 
 // The listeners live on the screen's own dispatcher, so they cannot outlive it: capturing `this` is safe
@@ -31,7 +48,7 @@ RT_CLASS_WIDE_STATE([] { pressesOnScreens() = 0; });
 ViewSprite::ViewSprite()
     : firstAdded_(rt::makeFunction([this](rt::Args) { onFirstAdded(rt::Value()); })),
       press_(rt::makeFunction([this](rt::Args) { onPress(rt::Value()); })),
-      counted_(rt::makeFunction([](rt::Args) { ++pressesOnScreens(); })) {
+      counted_(rt::makeFunction([](rt::Args args) { countPress(args); })) {
   addEventListener(rt::Event::ADDED_TO_STAGE, firstAdded_);
   listeningForAdd_ = true;
   for (bool capture : {true, false}) addEventListener(rt::MouseEvent::MOUSE_DOWN, counted_, capture);
@@ -101,7 +118,13 @@ uint64_t ViewSprite::admitChange(::game::net::SocketRequest& rq) {
   const double now = frame::g::loop().now();
   auto& last = lastChange_;
   const uint64_t presses = pressesOnScreens();
-  const bool again = last.serial != 0 && last.id == id && last.presses != presses && std::ranges::equal(last.body, body);
+  const Press press = lastPress();
+  // The press that sends this one is the second tap of the press that sent the last: whatever the first
+  // changed since (a claim of all that finds the next quest finished) is asked for by the same intention.
+  const bool secondTap = press.when - last.press.when <= kSecondTapMs && std::abs(press.x - last.press.x) <= kSecondTapReach &&
+                         std::abs(press.y - last.press.y) <= kSecondTapReach;
+  const bool again = last.serial != 0 && last.id == id && last.presses != presses &&
+                     (secondTap || std::ranges::equal(last.body, body));
   if (again && (!last.ended || now - last.at <= kSecondTapMs)) {
     if (last.ended) {
       auto redraw = last.ended;  // the call may send again
@@ -109,7 +132,8 @@ uint64_t ViewSprite::admitChange(::game::net::SocketRequest& rq) {
     }
     return 0;
   }
-  last = {.serial = last.serial + 1, .id = id, .body = {body.begin(), body.end()}, .at = now, .presses = presses};
+  last = {.serial = last.serial + 1, .id = id, .body = {body.begin(), body.end()}, .at = now, .presses = presses,
+          .press = {press.x, press.y, press.when}};
   return last.serial;
 }
 
