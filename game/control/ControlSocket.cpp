@@ -53,20 +53,6 @@ ControlSocket::~ControlSocket() {
   if (socket_) socket_->close();
 }
 
-bool ControlSocket::isMainServerMessage(uint32_t id) {
-  switch (id) {
-    case 1:
-    case 71:
-    case 95:
-    case 120:
-    case 122:
-    case 230:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void ControlSocket::registerBridges() {
   auto self = sharedAs(this);
   std::weak_ptr<ControlSocket> weak = self;
@@ -116,7 +102,7 @@ void ControlSocket::destroy() {
 
 void ControlSocket::endSession() {
   if (destroyed_) return;
-  sessionEnded_ = true;
+  session_.end();
   std::deque<std::shared_ptr<SocketItem>> dropped;
   dropped.swap(queue_);
   auto item = item_;
@@ -130,33 +116,6 @@ void ControlSocket::endSession() {
   owed_.clear();
   if (pending) item->drop("session ended");
   for (const auto& d : dropped) d->drop("session ended");
-}
-
-bool ControlSocket::isAccountMessage(uint32_t id) {
-  switch (id) {
-    case 1:
-    case 3:
-    case 71:
-    case 89:
-    case 95:
-    case 112:
-    case 120:
-    case 122:
-    case 228:
-    case 230:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool ControlSocket::outOfSession() {
-  if (!sessionEnded_) return false;
-  if (info_.user().id() != 0) {
-    sessionEnded_ = false;  // the next player has entered: his session is open
-    return false;
-  }
-  return !isAccountMessage(item_->id());
 }
 
 bool ControlSocket::connected() const { return socket_ && socket_->connected(); }
@@ -210,16 +169,11 @@ void ControlSocket::runOnce() {
 
 void ControlSocket::pushRun() {
   if (!item_ || item_->ended() || destroyed_) return;
-  if (outOfSession()) {
-    // Asked for by what the ended session left running (a count-down, a poll, a chained callback): it would
-    // go with the user id 0, for nobody.
+  if (!session_.admits(item_->id(), info_.user().id())) {
     frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 会话已结束,不发送 : ID : " + num(item_->id()));
-    auto item = item_;
-    inFlight_ = false;
-    if (item->flags().changesState) item->fail("no session");
-    else item->drop("no session");
-    run();
-    return;
+    if (item_->flags().changesState) return failItem("no session");
+    item_->drop("no session");
+    return run();
   }
   contentNum_ = 0;
   if (!switchedAddress_) {

@@ -39,6 +39,7 @@
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
 #include "game/control/PackageReader.h"
+#include "game/control/MessageRoles.h"
 #include "game/control/SocketItem.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
@@ -96,9 +97,8 @@ class ControlSocket : public rt::NativeObject {
   void destroy();
   // The player's session has ended (the login screen came up again): every request of it, queued, in hand,
   // or waiting in the retry alert, ends without calling either handler, and the connection closes, so that
-  // nothing of it is sent, or answered, for the player who comes next. Until the next player has entered, a
-  // request that is not the login road's ends unsent as it is taken: a change fails as never written (its
-  // handler says that the connection failed), any other ends without either handler.
+  // nothing of it is sent, or answered, for the player who comes next. Until the next player has entered, what
+  // the gate turns back ends unsent: a change fails unwritten (the connection failed), any other unheard.
   void endSession();
 
   // The request in hand (it stays after it ended until the next one is taken) and the queue behind it.
@@ -113,12 +113,6 @@ class ControlSocket : public rt::NativeObject {
   bool connected() const;
   // The failure alert waiting for the player's choice, or null.
   const std::shared_ptr<ui::Alert>& alert() const { return alert_; }
-
-  static bool isMainServerMessage(uint32_t id);
-  // The requests of the login road itself, which go before a player has entered and carry the user id 0:
-  // the login, the zone lists and the zone entry, the version check, the role list, a role's name, its
-  // creation and deletion.
-  static bool isAccountMessage(uint32_t id);
 
  private:
   enum class FailKind : uint8_t { Io, Timeout };
@@ -136,9 +130,6 @@ class ControlSocket : public rt::NativeObject {
   void run();
   void runOnce();
   void pushRun();
-  // Whether the request in hand belongs to a session while none is open: the last one ended and no player
-  // has entered since (his id is still 0), and it is no request of the login road.
-  bool outOfSession();
   void newSocket();
   void retireSocket();
   void contentFailed();
@@ -216,7 +207,7 @@ class ControlSocket : public rt::NativeObject {
   int running_ = 0;
   bool runAgain_ = false;
   bool destroyed_ = false;
-  bool sessionEnded_ = false;  // a session ended and no player has entered since
+  SessionGate session_;
   rt::Subscription replyTimer_;    // t
   rt::Subscription connectTimer_;  // c
   rt::Subscription networkWait_;   // tells a manual clock that a reply is awaited

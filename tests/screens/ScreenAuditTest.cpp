@@ -78,6 +78,8 @@
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/sale/SaleRoleCard.h"
+#include "game/view/shop/BuyRmbBar.h"
+#include "game/view/shop/ShopKeys.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/user/MessageBar.h"
 #include "game/handle/HandleKeys.h"
@@ -706,6 +708,48 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     frame::g::event().runEventBridge(game::control::keys::kTopUpQueryTimer);
     return toastShown();
   }
+  // The formation of the campaign's first stage, its start pressed: the fight fetched and played to its
+  // result, which is audited.
+  std::shared_ptr<rt::DisplayObject> startedFight() {
+    campaignStage(101);
+    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow("view_gameFormation"));
+    frames(kOpenFrames);
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto start = window ? view::testing::named(*window, "start") : nullptr;
+    if (!start) return nullptr;
+    settled(*screen);
+    act(*start);
+    if (!leadsOn("view_game", screen)) return nullptr;
+    if (auto won = onStage<view::battle::GameOverWin>()) return won;
+    return onStage<view::battle::GameOverLose>();
+  }
+  // The shop's first goods (60 ingots) tapped: the stand-in store pays the order, and the top-up query that
+  // follows credits it: the toast that says so.
+  std::shared_ptr<rt::DisplayObject> boughtToast() {
+    auto panel = moduleStanding("view_buyRmbPanel");
+    std::shared_ptr<view::shop::BuyRmbBar> row;
+    runUntil([&] { return (row = firstRow<view::shop::BuyRmbBar>(panel)) != nullptr; }, kRoadFrames);
+    if (!row) return nullptr;
+    runUntil([this] {
+      auto shown = onStage<view::components::DefaultTips>();
+      return !shown || !shown->playing();
+    }, kRoadFrames);
+    act(*row);
+    return toastShown();
+  }
+  // The shop's energy entry tapped and the purchase confirmed: the shop once the reply is in.
+  std::shared_ptr<rt::DisplayObject> boughtEnergy() {
+    auto shop = moduleStanding("view_myShopPanel");
+    auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(shop.get());
+    auto entry = panel ? view::testing::named(*panel, std::string(view::shop::keys::kImgPower)) : nullptr;
+    if (!entry) return nullptr;
+    tapMiddle(*entry);
+    const size_t before = requests().size();
+    if (!answered(1, true)) return nullptr;
+    runUntil([&] { return requests().size() > before; }, kRoadFrames);
+    frames(kOpenFrames);
+    return shop;
+  }
   // A message typed to the first friend and sent.
   std::shared_ptr<rt::DisplayObject> messageToast() { return typedToast("view_friendInfoWin", "message", "btSend", "明日同去论剑"); }
 
@@ -742,6 +786,17 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     runUntil([this] { return onStage<view::prize::GetPrizeResultView>() != nullptr; }, kOpenFrames);
     runUntil([this] { return !onStage<view::prize::GetPrizeResultView>(); }, kRoadFrames);
     frames(20);
+  }
+
+  // The adding window's first attribute pressed: the window once the reply is in.
+  void addAttribute(const std::shared_ptr<rt::DisplayObject>& screen) {
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto button = window ? view::testing::named(*window, "attr1") : nullptr;
+    if (!button) return;
+    const size_t before = requests().size();
+    act(*button);
+    runUntil([&] { return requests().size() > before; }, kRoadFrames);
+    frames(kOpenFrames);
   }
 
   // The guild war's hub on its war tab: the running war's opponent, captures and strongholds.
@@ -1141,6 +1196,7 @@ const Way kWays[] = {
     {.item = "view_strategyContentPanel", .reach = M},
     {.item = "view_addpoint_card_list", .reach = M},
     {.item = "view_addpoint", .writes = trainingCard},
+    {.item = "view_addpoint", .state = "added", .writes = trainingCard, .then = &A::addAttribute, .acts = true},
     {.item = "view_addpoint", .state = "blessing", .writes = trainingCard, .prepare = &A::blessingFriend},
     {.item = "view_washpoint", .writes = trainingCard},
     {.item = "view_addpoint_friend_list", .prepare = &A::friends},
@@ -1151,7 +1207,9 @@ const Way kWays[] = {
     {.item = "view_equipSelectPanel", .writes = equipChange},
     {.item = "view_equipSelectPanel", .state = "putOn", .writes = equipChange, .opens = &A::putOn, .acts = true},
     {.item = "view_myShopPanel", .reach = M},
+    {.item = "view_myShopPanel", .state = "energy", .reach = M, .opens = &A::boughtEnergy, .acts = true},
     {.item = "view_buyRmbPanel", .reach = M},
+    {.item = "view_buyRmbPanel", .state = "boughtToast", .reach = M, .opens = &A::boughtToast, .acts = true},
     {.item = "view_buyRmbPanel", .state = "toppedUpToast", .opens = &A::toppedUpToast, .acts = true},
     {.item = "view_friendPanel", .reach = M, .prepare = &A::friends},
     {.item = "view_friendComponent", .reach = P},
@@ -1167,6 +1225,7 @@ const Way kWays[] = {
     {.item = "view_equipCardStrengthenPanel", .writes = equipStrengthen},
     {.item = "view_equipCardsSelectPanel", .writes = equipStrengthen},
     {.item = "view_gameFormation"},
+    {.item = "view_gameFormation", .state = "started", .opens = &A::startedFight, .acts = true},
     {.item = "view_game", .prepare = &A::campaignBattle},
     {.item = "view_index", .reach = M},
     {.item = "view_gameOverWin", .prepare = &A::campaignBattle},
