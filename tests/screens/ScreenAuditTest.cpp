@@ -546,14 +546,21 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     runUntil([this] { return !onStage<view::prize::GetPrizeResultView>(); }, kRoadFrames);
     frames(20);
   }
-  // The task rewards' claim-all: the gains panel.
-  std::shared_ptr<rt::DisplayObject> claimedAll() {
-    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow("view_quest_getPrizePanel"));
+  // The window `item` opened and standing, with its widget `name`; both null when either is missing.
+  std::pair<std::shared_ptr<rt::DisplayObject>, std::shared_ptr<rt::DisplayObject>> windowWith(const std::string& item,
+                                                                                              const std::string& name) {
+    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow(item));
     frames(kOpenFrames);
     auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
-    auto button = window ? view::testing::named(*window, "claimAll") : nullptr;
-    if (!button) return nullptr;
+    auto widget = window ? view::testing::named(*window, name) : nullptr;
+    if (!widget) return {};
     settled(*screen);
+    return {screen, widget};
+  }
+  // The task rewards' claim-all: the gains panel.
+  std::shared_ptr<rt::DisplayObject> claimedAll() {
+    auto [screen, button] = windowWith("view_quest_getPrizePanel", "claimAll");
+    if (!button) return nullptr;
     act(*button);
     return gainsHeld();
   }
@@ -712,12 +719,8 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   // result, which is audited.
   std::shared_ptr<rt::DisplayObject> startedFight() {
     campaignStage(101);
-    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow("view_gameFormation"));
-    frames(kOpenFrames);
-    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
-    auto start = window ? view::testing::named(*window, "start") : nullptr;
+    auto [screen, start] = windowWith("view_gameFormation", "start");
     if (!start) return nullptr;
-    settled(*screen);
     act(*start);
     if (!leadsOn("view_game", screen)) return nullptr;
     if (auto won = onStage<view::battle::GameOverWin>()) return won;
