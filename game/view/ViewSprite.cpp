@@ -24,9 +24,11 @@ uint64_t& pressesOnScreens() {
   static uint64_t count = 0;
   return count;
 }
-// Where and when the last of them went down, on the stage.
+// Where and when the last of them went down, on the stage, and how many went before it (one press heard by
+// several screens, or in both phases, counts once).
 struct Press {
   double x = 0, y = 0, when = 0;
+  uint64_t index = 0;
 };
 Press& lastPress() {
   static Press press;
@@ -39,7 +41,11 @@ RT_CLASS_WIDE_STATE([] {
 void countPress(rt::Args args) {
   ++pressesOnScreens();
   const auto* e = args.empty() ? nullptr : args[0].asNative<rt::MouseEvent>();
-  if (rt::FrameLoop* loop = frame::g::loopOrNull(); e && loop) lastPress() = {e->stageX(), e->stageY(), loop->now()};
+  rt::FrameLoop* loop = frame::g::loopOrNull();
+  if (!e || !loop) return;
+  Press& last = lastPress();
+  const Press now{e->stageX(), e->stageY(), loop->now(), last.index};
+  if (now.x != last.x || now.y != last.y || now.when != last.when) last = {now.x, now.y, now.when, now.index + 1};
 }
 }  // namespace
 
@@ -119,13 +125,16 @@ uint64_t ViewSprite::admitChange(::game::net::SocketRequest& rq) {
   auto& last = lastChange_;
   const uint64_t presses = pressesOnScreens();
   const Press press = lastPress();
-  // The press that sends this one is the second tap of the press that sent the last: whatever the first
-  // changed since (a claim of all that finds the next quest finished) is asked for by the same intention.
-  const bool secondTap = press.when - last.press.when <= kSecondTapMs && std::abs(press.x - last.press.x) <= kSecondTapReach &&
+  // The press that sends this one is the second tap of the press that sent the last, the next press, near
+  // and soon: whatever the first changed since (a claim of all that finds the next quest finished) is asked
+  // for by the same intention.
+  const bool secondTap = press.index == last.press.index + 1 && press.when - last.press.when <= kSecondTapMs &&
+                         std::abs(press.x - last.press.x) <= kSecondTapReach &&
                          std::abs(press.y - last.press.y) <= kSecondTapReach;
   const bool again = last.serial != 0 && last.id == id && last.presses != presses &&
                      (secondTap || std::ranges::equal(last.body, body));
   if (again && (!last.ended || now - last.at <= kSecondTapMs)) {
+    if (secondTap) last.press = {press.x, press.y, press.when, press.index};  // a third tap goes on from here
     if (last.ended) {
       auto redraw = last.ended;  // the call may send again
       redraw(*this);
@@ -133,7 +142,7 @@ uint64_t ViewSprite::admitChange(::game::net::SocketRequest& rq) {
     return 0;
   }
   last = {.serial = last.serial + 1, .id = id, .body = {body.begin(), body.end()}, .at = now, .presses = presses,
-          .press = {press.x, press.y, press.when}};
+          .press = {press.x, press.y, press.when, press.index}};
   return last.serial;
 }
 

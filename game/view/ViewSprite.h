@@ -236,7 +236,8 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
     uint64_t presses = 0;  // the presses on screens counted at its send
     struct {
       double x = 0, y = 0, when = 0;
-    } press;  // where and when the last of them went down
+      uint64_t index = 0;
+    } press;  // the last of them: where and when it went down, and its place among them
     std::function<void(ViewSprite&)> ended;  // empty while in flight
   };
   SentChange lastChange_;
