@@ -526,9 +526,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   }
   // The decomposition tab's first card, tapped, and its decomposition confirmed: the gains panel.
   std::shared_ptr<rt::DisplayObject> decomposed() {
-    auto panel = moduleStanding("view_fragmentPanel");
-    auto* screen = dynamic_cast<rt::DisplayObjectContainer*>(panel.get());
-    auto tab = screen ? view::testing::named(*screen, std::string(view::fragment::keys::kTextTabDecompose)) : nullptr;
+    auto [panel, tab] = moduleWith("view_fragmentPanel", std::string(view::fragment::keys::kTextTabDecompose));
     if (!tab) return nullptr;
     tapMiddle(*tab);
     frames(20);
@@ -620,6 +618,15 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     auto module = s ? s->module() : nullptr;
     if (module) settled(*module);
     return module;
+  }
+  // The module `item` switched to and standing, with its widget `name`; both null when either is missing.
+  std::pair<std::shared_ptr<rt::DisplayObject>, std::shared_ptr<rt::DisplayObject>> moduleWith(const std::string& item,
+                                                                                              const std::string& name) {
+    auto module = moduleStanding(item);
+    auto* root = dynamic_cast<rt::DisplayObjectContainer*>(module.get());
+    auto widget = root ? view::testing::named(*root, name) : nullptr;
+    if (!widget) return {};
+    return {module, widget};
   }
   // The first row in view of the screen's lists that is a `Row` and passes `test`.
   template <typename Row>
@@ -742,9 +749,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   }
   // The shop's energy entry tapped and the purchase confirmed: the shop once the reply is in.
   std::shared_ptr<rt::DisplayObject> boughtEnergy() {
-    auto shop = moduleStanding("view_myShopPanel");
-    auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(shop.get());
-    auto entry = panel ? view::testing::named(*panel, std::string(view::shop::keys::kImgPower)) : nullptr;
+    auto [shop, entry] = moduleWith("view_myShopPanel", std::string(view::shop::keys::kImgPower));
     if (!entry) return nullptr;
     tapMiddle(*entry);
     const size_t before = requests().size();
