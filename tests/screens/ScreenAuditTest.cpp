@@ -733,6 +733,23 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     if (auto won = onStage<view::battle::GameOverWin>()) return won;
     return onStage<view::battle::GameOverLose>();
   }
+  // A short name typed into the founding window and the guild founded: the notice the founding raises.
+  std::shared_ptr<rt::DisplayObject> founded() {
+    auto [screen, create] = windowWith("view_AllianceCreate", "create");
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto name = window ? view::testing::named<rt::TextField>(*window, "name") : nullptr;
+    if (!create || !name) return nullptr;
+    name->setText("abc");
+    name->dispatchEvent(rt::Event::create(rt::Event::CHANGE));
+    frames(5);
+    const size_t before = requests().size();
+    act(*create);
+    runUntil([&] { return requests().size() > before; }, kRoadFrames);
+    std::shared_ptr<view::components::GameAlert> notice;
+    runUntil([&] { return (notice = onStage<view::components::GameAlert>()) != nullptr; }, kRoadFrames);
+    if (notice) settled(*notice);
+    return notice;
+  }
   // The shop's first goods (60 ingots) tapped: the stand-in store pays the order, and the top-up query that
   // follows credits it: the toast that says so.
   std::shared_ptr<rt::DisplayObject> boughtToast() {
@@ -1151,6 +1168,7 @@ const Way kWays[] = {
     {.item = "view_ZhenRongCompare", .prepare = &A::compareTopPlayer},
     {.item = "view_AllianceMainPanel", .reach = M, .as = As::Guildless},
     {.item = "view_AllianceCreate", .then = &A::longName, .as = As::Guildless},
+    {.item = "view_AllianceCreate", .state = "founded", .opens = &A::founded, .as = As::Guildless, .acts = true},
     {.item = "view_AllianceJoin", .reach = M, .opens = &A::joinList, .as = As::Guildless, .anew = true},  // other guilds each asking
     {.item = "view_AllianceRank", .reach = M, .opens = &A::guildRanking, .as = As::Guildless},
     {.item = "view_AllianceMyApplication", .reach = M, .as = As::Guildless, .noEntries = true},  // applied nowhere yet
