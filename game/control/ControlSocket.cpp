@@ -53,20 +53,6 @@ ControlSocket::~ControlSocket() {
   if (socket_) socket_->close();
 }
 
-bool ControlSocket::isMainServerMessage(uint32_t id) {
-  switch (id) {
-    case 1:
-    case 71:
-    case 95:
-    case 120:
-    case 122:
-    case 230:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void ControlSocket::registerBridges() {
   auto self = sharedAs(this);
   std::weak_ptr<ControlSocket> weak = self;
@@ -116,6 +102,7 @@ void ControlSocket::destroy() {
 
 void ControlSocket::endSession() {
   if (destroyed_) return;
+  session_.end();
   std::deque<std::shared_ptr<SocketItem>> dropped;
   dropped.swap(queue_);
   auto item = item_;
@@ -182,6 +169,12 @@ void ControlSocket::runOnce() {
 
 void ControlSocket::pushRun() {
   if (!item_ || item_->ended() || destroyed_) return;
+  if (!session_.admits(item_->id(), info_.user().id())) {
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 会话已结束,不发送 : ID : " + num(item_->id()));
+    if (item_->flags().changesState) return failItem("no session");
+    item_->drop("no session");
+    return run();
+  }
   contentNum_ = 0;
   if (!switchedAddress_) {
     if (sys_.partPort() != 0 && !isMainServerMessage(item_->id())) {

@@ -39,6 +39,7 @@
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
 #include "game/control/PackageReader.h"
+#include "game/control/MessageRoles.h"
 #include "game/control/SocketItem.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
@@ -96,7 +97,8 @@ class ControlSocket : public rt::NativeObject {
   void destroy();
   // The player's session has ended (the login screen came up again): every request of it, queued, in hand,
   // or waiting in the retry alert, ends without calling either handler, and the connection closes, so that
-  // nothing of it is sent, or answered, for the player who comes next.
+  // nothing of it is sent, or answered, for the player who comes next. Until the next player has entered, what
+  // the gate turns back ends unsent: a change fails unwritten (the connection failed), any other unheard.
   void endSession();
 
   // The request in hand (it stays after it ended until the next one is taken) and the queue behind it.
@@ -111,8 +113,6 @@ class ControlSocket : public rt::NativeObject {
   bool connected() const;
   // The failure alert waiting for the player's choice, or null.
   const std::shared_ptr<ui::Alert>& alert() const { return alert_; }
-
-  static bool isMainServerMessage(uint32_t id);
 
  private:
   enum class FailKind : uint8_t { Io, Timeout };
@@ -207,6 +207,7 @@ class ControlSocket : public rt::NativeObject {
   int running_ = 0;
   bool runAgain_ = false;
   bool destroyed_ = false;
+  SessionGate session_;
   rt::Subscription replyTimer_;    // t
   rt::Subscription connectTimer_;  // c
   rt::Subscription networkWait_;   // tells a manual clock that a reply is awaited

@@ -49,7 +49,8 @@ struct RequestOptions {
   bool showWaiting = true;
 
   SendFlags flags() const {
-    return SendFlags{changesState ? 0u : repeat, !keepConnection, alertOnFailure && !changesState, showWaiting};
+    return SendFlags{changesState ? 0u : repeat, !keepConnection, alertOnFailure && !changesState, showWaiting,
+                     changesState};
   }
 };
 

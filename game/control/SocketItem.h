@@ -41,6 +41,9 @@ struct SendFlags {
   bool closeWhenDone = true;
   bool alertOnFailure = false;
   bool showWaiting = true;
+  // A purchase, an upgrade, a fight: one asked for while no player is in the game ends as never sent, and
+  // says so; any other such request ends unheard (ControlSocket::outOfSession).
+  bool changesState = false;
 };
 
 enum class SocketOutcome : uint8_t {

@@ -1,6 +1,7 @@
 #include "game/view/ViewSprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "engine/display/Event.h"
@@ -23,7 +24,29 @@ uint64_t& pressesOnScreens() {
   static uint64_t count = 0;
   return count;
 }
-RT_CLASS_WIDE_STATE([] { pressesOnScreens() = 0; });
+// Where and when the last of them went down, on the stage, and how many went before it (one press heard by
+// several screens, or in both phases, counts once).
+struct Press {
+  double x = 0, y = 0, when = 0;
+  uint64_t index = 0;
+};
+Press& lastPress() {
+  static Press press;
+  return press;
+}
+RT_CLASS_WIDE_STATE([] {
+  pressesOnScreens() = 0;
+  lastPress() = {};
+});
+void countPress(rt::Args args) {
+  ++pressesOnScreens();
+  const auto* e = args.empty() ? nullptr : args[0].asNative<rt::MouseEvent>();
+  rt::FrameLoop* loop = frame::g::loopOrNull();
+  if (!e || !loop) return;
+  Press& last = lastPress();
+  const Press now{e->stageX(), e->stageY(), loop->now(), last.index};
+  if (now.x != last.x || now.y != last.y || now.when != last.when) last = {now.x, now.y, now.when, now.index + 1};
+}
 }  // namespace
 
 // The listeners live on the screen's own dispatcher, so they cannot outlive it: capturing `this` is safe
@@ -31,7 +54,7 @@ RT_CLASS_WIDE_STATE([] { pressesOnScreens() = 0; });
 ViewSprite::ViewSprite()
     : firstAdded_(rt::makeFunction([this](rt::Args) { onFirstAdded(rt::Value()); })),
       press_(rt::makeFunction([this](rt::Args) { onPress(rt::Value()); })),
-      counted_(rt::makeFunction([](rt::Args) { ++pressesOnScreens(); })) {
+      counted_(rt::makeFunction([](rt::Args args) { countPress(args); })) {
   addEventListener(rt::Event::ADDED_TO_STAGE, firstAdded_);
   listeningForAdd_ = true;
   for (bool capture : {true, false}) addEventListener(rt::MouseEvent::MOUSE_DOWN, counted_, capture);
@@ -101,15 +124,25 @@ uint64_t ViewSprite::admitChange(::game::net::SocketRequest& rq) {
   const double now = frame::g::loop().now();
   auto& last = lastChange_;
   const uint64_t presses = pressesOnScreens();
-  const bool again = last.serial != 0 && last.id == id && last.presses != presses && std::ranges::equal(last.body, body);
+  const Press press = lastPress();
+  // The press that sends this one is the second tap of the press that sent the last, the next press, near
+  // and soon: whatever the first changed since (a claim of all that finds the next quest finished) is asked
+  // for by the same intention.
+  const bool secondTap = press.index == last.press.index + 1 && press.when - last.press.when <= kSecondTapMs &&
+                         std::abs(press.x - last.press.x) <= kSecondTapReach &&
+                         std::abs(press.y - last.press.y) <= kSecondTapReach;
+  const bool again = last.serial != 0 && last.id == id && last.presses != presses &&
+                     (secondTap || std::ranges::equal(last.body, body));
   if (again && (!last.ended || now - last.at <= kSecondTapMs)) {
+    if (secondTap) last.press = {press.x, press.y, press.when, press.index};  // a third tap goes on from here
     if (last.ended) {
       auto redraw = last.ended;  // the call may send again
       redraw(*this);
     }
     return 0;
   }
-  last = {.serial = last.serial + 1, .id = id, .body = {body.begin(), body.end()}, .at = now, .presses = presses};
+  last = {.serial = last.serial + 1, .id = id, .body = {body.begin(), body.end()}, .at = now, .presses = presses,
+          .press = {press.x, press.y, press.when, press.index}};
   return last.serial;
 }
 

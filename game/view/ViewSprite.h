@@ -129,42 +129,28 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
 
   size_t bagSize() const override { return ViewObject::bagSize() + activation_.size(); }
 
-  // The default reaction (handle::showFault) through the screens' services: a refusal shows the server's
-  // text; a reply of another id logs `logText` with both ids and reopens the login window; a request that
-  // changes state and lost its answer says its outcome is unknown; otherwise a body cut off or no reply
-  // shows the connection's alert (asked for with alertOnFailure), once; a lost request logs `lostLine`
-  // when given. Public for the flows that send for a screen (the friend list's, the quest rewards').
-  static handle::FaultHandler faults(std::string_view logText, std::string_view lostLine = {});
-
- protected:
-  ViewSprite();
-
-  virtual void moduleInit() {}
-  virtual void moduleAddStage() {}
-  virtual void moduleDelStage() {}
-
-  // The bag, tap and shown are ViewObject's; the bag also empties at delStage.
-  void emptyBag() override;
-
   // --- Requests ---
   // Sends `rq` through the request road; exactly one of the endings' parts runs as `Ending` says. The
-  // request has no owner: an accepted reply is applied even after the screen has gone.
+  // request has no owner: an accepted reply is applied even after the screen has gone. Public for the flows
+  // that send for a screen (the quest rewards'): their taps are the screen's. False when nothing was sent,
+  // the rest of a double tap.
   //   send(rq, {.changesState = true},
   //        {.apply = applyWash, .show = &WashPointPanel::onWashed, .fault = faults(keys::kLogWashWrongId)});
   //
   // A request that changes state is sent once for a double tap: the same one as the screen's last (its
-  // class and body bytes) while that is in flight, or within kSecondTapMs of its send or its ending, is the
-  // rest of the player's one intention and is not sent. In flight, the first's ending redraws for both;
+  // class and body bytes, or its class from a press that is the second tap of the press that sent the last,
+  // within kSecondTapMs and kSecondTapReach of it) while that is in flight, or within kSecondTapMs of its
+  // send or its ending, is the rest of the player's one intention and is not sent. In flight, the first's ending redraws for both;
   // once it has ended, its screen part (.show or .failed) runs again, so what the second tap locked is let
   // go. A press after that time is a new one, as a repeatable action (the attribute points) wants; so is
   // one after another change went between (a slot list put back as it was), and one after a refusal, which
   // changed nothing. The same change sent with no press on a screen since is the program's own (a flow
   // that asks again), no second tap.
   template <typename Rq>
-  void send(std::shared_ptr<Rq> rq, handle::RequestOptions options, Ending<typename Rq::Reply> ending) {
+  bool send(std::shared_ptr<Rq> rq, handle::RequestOptions options, Ending<typename Rq::Reply> ending) {
     using Reply = typename Rq::Reply;
     uint64_t change = 0;
-    if (options.changesState && (change = admitChange(*rq)) == 0) return;
+    if (options.changesState && (change = admitChange(*rq)) == 0) return false;
     std::weak_ptr<rt::NativeObject> alive = weak_from_this();
     handle::FaultHandler fault = ending.fault ? std::move(ending.fault) : faults({});
     handle::request(
@@ -196,11 +182,29 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
           }
           if (failed) failed(screen, f);
         });
+    return true;
   }
   template <typename Rq>
-  void send(const Rq& rq, handle::RequestOptions options, std::type_identity_t<Ending<typename Rq::Reply>> ending) {
-    send(std::make_shared<Rq>(rq), options, std::move(ending));
+  bool send(const Rq& rq, handle::RequestOptions options, std::type_identity_t<Ending<typename Rq::Reply>> ending) {
+    return send(std::make_shared<Rq>(rq), options, std::move(ending));
   }
+
+  // The default reaction (handle::showFault) through the screens' services: a refusal shows the server's
+  // text; a reply of another id logs `logText` with both ids and reopens the login window; a request that
+  // changes state and lost its answer says its outcome is unknown; otherwise a body cut off or no reply
+  // shows the connection's alert (asked for with alertOnFailure), once; a lost request logs `lostLine`
+  // when given. Public for the flows that send for a screen (the friend list's, the quest rewards').
+  static handle::FaultHandler faults(std::string_view logText, std::string_view lostLine = {});
+
+ protected:
+  ViewSprite();
+
+  virtual void moduleInit() {}
+  virtual void moduleAddStage() {}
+  virtual void moduleDelStage() {}
+
+  // The bag, tap and shown are ViewObject's; the bag also empties at delStage.
+  void emptyBag() override;
 
   // --- Alerts ---
   // The shell's alert, texts looked up already.
@@ -230,6 +234,10 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
     std::vector<uint8_t> body;
     double at = 0;  // the loop clock at its send, then at its ending
     uint64_t presses = 0;  // the presses on screens counted at its send
+    struct {
+      double x = 0, y = 0, when = 0;
+      uint64_t index = 0;
+    } press;  // the last of them: where and when it went down, and its place among them
     std::function<void(ViewSprite&)> ended;  // empty while in flight
   };
   SentChange lastChange_;

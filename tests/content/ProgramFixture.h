@@ -140,14 +140,18 @@ inline devserver::DevServer::Player guildPlayer() {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest() : root_(fs::temp_directory_path() / ("login_start_" + std::to_string(::getpid()))) {
+  ProgramTest() : root_(fs::temp_directory_path() / ("login_start_" + std::to_string(::getpid()))) { freshInstall(); }
+  ~ProgramTest() override { closeProgram(); }
+
+  // A fresh installation: nothing an earlier program of this process left behind.
+  void freshInstall() {
     fs::remove_all(root_);
     fs::create_directories(root_);
-    // A program of its own: nothing an earlier test of this process left behind.
     rt::resetClassWideState();
     fs::copy(CONTENT_TREE, root_ / "install", fs::copy_options::recursive);
   }
-  ~ProgramTest() override {
+  // The program, its server and its installation gone.
+  void closeProgram() {
     stopPump();
     if (mainFrame_ && mainFrame_->parent()) mainFrame_->parent()->removeChild(mainFrame_);
     mainFrame_.reset();
@@ -161,6 +165,22 @@ class ProgramTest : public ::testing::Test {
     shell_.reset();
     rt::Directories::resetForTesting();
     fs::remove_all(root_);
+  }
+  // The program started again from nothing, as a second run of the same test: start() follows.
+  void restartProgram() {
+    closeProgram();
+    http_.reset();
+    server_.reset();
+    {
+      std::lock_guard lock(mutex_);
+      serverLines_.clear();
+    }
+    lines_.clear();
+    errors_.clear();
+    lastSeen_.reset();
+    loginWindow_ = false;
+    handOvers_ = 0;
+    freshInstall();
   }
 
   // The server, the program and its start-up up to the login window.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/ImageCodec.h"
@@ -76,8 +78,11 @@
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/sale/SaleRoleCard.h"
+#include "game/view/shop/BuyRmbBar.h"
+#include "game/view/shop/ShopKeys.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/user/MessageBar.h"
+#include "game/handle/HandleKeys.h"
 #include "game/handle/StrengthenLists.h"
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossPanel.h"
@@ -91,6 +96,7 @@
 #include "ui/kit/Alert.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "tests/content/ProgramFixture.h"
+#include "tests/integration/Ledger.h"
 #include "tests/screens/ScreenAudit.h"
 #include "tests/support/RichPlayers.h"
 #include "tests/support/Widgets.h"
@@ -433,7 +439,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   std::shared_ptr<rt::DisplayObject> draw(bool ten) {
     scene::switchModule("view_getRewardPanel");
     frames(kOpenFrames);
-    if (auto button = named(ten ? "tenDraws" : "oneDraw")) tapMiddle(*button);
+    if (auto button = named(ten ? "tenDraws" : "oneDraw")) act(*button);
     runUntil([this] {
       auto bar = named("moreButtonGroup");
       return bar && bar->parent();
@@ -480,6 +486,34 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   std::shared_ptr<rt::DisplayObject> drawOne() { return draw(false); }
   std::shared_ptr<rt::DisplayObject> drawTen() { return draw(true); }
 
+  // --- The taps of a screen's main action: once, or as a player's double tap -----------------------------
+
+  // A tap on the action at the middle of `target`, or at a point of it.
+  void act(const rt::DisplayObject& target) {
+    const rt::Rectangle box = target.getBounds(&target);
+    actAt(target, box.x + box.width / 2, box.y + box.height / 2);
+  }
+  // In the double-tap run the spot is tapped again 100 ms after the first tap went down, where the finger
+  // was, whatever the first tap put there: one intention, which must act once.
+  void actAt(const rt::DisplayObject& target, double x, double y) {
+    if (!doubleTaps_) return tapAt(target, x, y);
+    const rt::Point p = target.localToGlobal({x, y});
+    auto& stage = shell_->stage();
+    const int gap = std::max(2, static_cast<int>(std::lround(kSecondTapAfterMs / shell_->loop().frameIntervalMs())));
+    const int held = std::min(2, gap - 1);
+    stage.injectMouseDown(p.x, p.y);
+    frames(held);
+    stage.injectMouseUp(p.x, p.y);
+    frames(gap - held);
+    stage.injectMouseDown(p.x, p.y);
+    frames(held);
+    stage.injectMouseUp(p.x, p.y);
+    frames(5);
+  }
+  static constexpr double kSecondTapAfterMs = 100;
+  // Whether the acting way being played taps its action twice.
+  bool doubleTaps_ = false;
+
   // --- A screen's main action, played as the window tour plays it: what it opens is audited ---------------
 
   // The fragments' first row that composes, tapped, and the composition confirmed: the gains panel.
@@ -488,39 +522,44 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     auto row = firstRow<view::fragment::FragmentComponent>(panel, [](const auto& r) { return r.isCanFragment == 1; });
     if (!row) return nullptr;
     tapMiddle(*row);
-    return answered(1) ? gainsHeld() : nullptr;
+    return answered(1, true) ? gainsHeld() : nullptr;
   }
   // The decomposition tab's first card, tapped, and its decomposition confirmed: the gains panel.
   std::shared_ptr<rt::DisplayObject> decomposed() {
-    auto panel = moduleStanding("view_fragmentPanel");
-    auto* screen = dynamic_cast<rt::DisplayObjectContainer*>(panel.get());
-    auto tab = screen ? view::testing::named(*screen, std::string(view::fragment::keys::kTextTabDecompose)) : nullptr;
+    auto [panel, tab] = moduleWith("view_fragmentPanel", std::string(view::fragment::keys::kTextTabDecompose));
     if (!tab) return nullptr;
     tapMiddle(*tab);
     frames(20);
     auto row = firstRow<view::fragment::DecomposeComponent>(panel);
     if (!row) return nullptr;
     tapMiddle(*row);
-    return answered(1) ? gainsHeld() : nullptr;
+    return answered(1, true) ? gainsHeld() : nullptr;
   }
   // The task rewards' first claimable row claimed: the window as the claim leaves it, its gains flown off.
   void claimOne(const std::shared_ptr<rt::DisplayObject>& screen) {
     auto row = firstRow<view::quest::PrizeBar>(screen, [](const auto& r) { return r.isOpen(); });
     if (!row) return;
-    tapAt(*row, view::quest::PrizeBar::kWidth - 70, view::quest::PrizeBar::kHeight / 2);
+    actAt(*row, view::quest::PrizeBar::kWidth - 70, view::quest::PrizeBar::kHeight / 2);
     gainsHeld();
     runUntil([this] { return !onStage<view::prize::GetPrizeResultView>(); }, kRoadFrames);
     frames(20);
   }
-  // The task rewards' claim-all: the gains panel.
-  std::shared_ptr<rt::DisplayObject> claimedAll() {
-    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow("view_quest_getPrizePanel"));
+  // The window `item` opened and standing, with its widget `name`; both null when either is missing.
+  std::pair<std::shared_ptr<rt::DisplayObject>, std::shared_ptr<rt::DisplayObject>> windowWith(const std::string& item,
+                                                                                              const std::string& name) {
+    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow(item));
     frames(kOpenFrames);
     auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
-    auto button = window ? view::testing::named(*window, "claimAll") : nullptr;
-    if (!button) return nullptr;
+    auto widget = window ? view::testing::named(*window, name) : nullptr;
+    if (!widget) return {};
     settled(*screen);
-    tapMiddle(*button);
+    return {screen, widget};
+  }
+  // The task rewards' claim-all: the gains panel.
+  std::shared_ptr<rt::DisplayObject> claimedAll() {
+    auto [screen, button] = windowWith("view_quest_getPrizePanel", "claimAll");
+    if (!button) return nullptr;
+    act(*button);
     return gainsHeld();
   }
   // The equipment picker's first piece chosen (a tap shows its button) and put on the line-up's first card: what
@@ -538,7 +577,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     auto button = view::testing::named(*row, std::string(view::changeEquip::ChangeEquipEquipCard::kButtonPart));
     if (!button) return nullptr;
     const size_t before = requests().size();
-    tapMiddle(*button);
+    act(*button);
     runUntil([&] { return requests().size() > before; }, kRoadFrames);
     frames(kOpenFrames);
     if (screen->stage()) return screen;
@@ -552,9 +591,9 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     auto button = window ? view::testing::named(*window, "main") : nullptr;
     if (!button) return;
     const size_t before = requests().size();
-    tapMiddle(*button);
+    act(*button);
     frames(10);
-    if (onStage<view::components::GameAlert>()) answered(1);
+    if (onStage<view::components::GameAlert>()) answered(1, true);
     runUntil([&] { return requests().size() > before; }, kRoadFrames);
     frames(6 * kOpenFrames);
   }
@@ -580,6 +619,15 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     if (module) settled(*module);
     return module;
   }
+  // The module `item` switched to and standing, with its widget `name`; both null when either is missing.
+  std::pair<std::shared_ptr<rt::DisplayObject>, std::shared_ptr<rt::DisplayObject>> moduleWith(const std::string& item,
+                                                                                              const std::string& name) {
+    auto module = moduleStanding(item);
+    auto* root = dynamic_cast<rt::DisplayObjectContainer*>(module.get());
+    auto widget = root ? view::testing::named(*root, name) : nullptr;
+    if (!widget) return {};
+    return {module, widget};
+  }
   // The first row in view of the screen's lists that is a `Row` and passes `test`.
   template <typename Row>
   std::shared_ptr<Row> firstRow(const std::shared_ptr<rt::DisplayObject>& screen,
@@ -601,13 +649,14 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     walk(*root);
     return found;
   }
-  // Button `n` (from 1) of the alert on top tapped, once it stands.
-  bool answered(int n) {
+  // Button `n` (from 1) of the alert on top tapped, once it stands; as the action's tap when it commits it.
+  bool answered(int n, bool action = false) {
     std::shared_ptr<view::components::GameAlert> alert;
     runUntil([&] { return (alert = onStage<view::components::GameAlert>()) && alert->button(n - 1); }, kRoadFrames);
     if (!alert || !alert->button(n - 1)) return false;
     settled(*alert);
-    tapMiddle(*alert->button(n - 1));
+    if (action) act(*alert->button(n - 1));
+    else tapMiddle(*alert->button(n - 1));
     return true;
   }
   // The gains panel once it holds, its texts shown, before its icons fly off.
@@ -637,9 +686,9 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
     auto sell = window ? view::testing::named(*window, "sell") : nullptr;
     if (!sell) return nullptr;
-    tapMiddle(*sell);
+    act(*sell);
     frames(10);
-    if (onStage<view::components::GameAlert>()) answered(1);
+    if (onStage<view::components::GameAlert>()) answered(1, true);
     return toastShown();
   }
   // `text` typed into the field `field` of the window `item` and its button `button` tapped: the toast it raises.
@@ -654,7 +703,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     settled(*screen);
     input->setText(text);
     input->dispatchEvent(rt::Event::create(rt::Event::CHANGE));
-    tapMiddle(*tapped);
+    act(*tapped);
     return toastShown();
   }
   // A new name typed and confirmed.
@@ -673,6 +722,59 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     frame::g::event().runEventBridge(game::control::keys::kTopUpQueryTimer);
     return toastShown();
   }
+  // The formation of the campaign's first stage, its start pressed: the fight fetched and played to its
+  // result, which is audited.
+  std::shared_ptr<rt::DisplayObject> startedFight() {
+    campaignStage(101);
+    auto [screen, start] = windowWith("view_gameFormation", "start");
+    if (!start) return nullptr;
+    act(*start);
+    if (!leadsOn("view_game", screen)) return nullptr;
+    if (auto won = onStage<view::battle::GameOverWin>()) return won;
+    return onStage<view::battle::GameOverLose>();
+  }
+  // A short name typed into the founding window and the guild founded: the notice the founding raises.
+  std::shared_ptr<rt::DisplayObject> founded() {
+    auto [screen, create] = windowWith("view_AllianceCreate", "create");
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto name = window ? view::testing::named<rt::TextField>(*window, "name") : nullptr;
+    if (!create || !name) return nullptr;
+    name->setText("abc");
+    name->dispatchEvent(rt::Event::create(rt::Event::CHANGE));
+    frames(5);
+    const size_t before = requests().size();
+    act(*create);
+    runUntil([&] { return requests().size() > before; }, kRoadFrames);
+    std::shared_ptr<view::components::GameAlert> notice;
+    runUntil([&] { return (notice = onStage<view::components::GameAlert>()) != nullptr; }, kRoadFrames);
+    if (notice) settled(*notice);
+    return notice;
+  }
+  // The shop's first goods (60 ingots) tapped: the stand-in store pays the order, and the top-up query that
+  // follows credits it: the toast that says so.
+  std::shared_ptr<rt::DisplayObject> boughtToast() {
+    auto panel = moduleStanding("view_buyRmbPanel");
+    std::shared_ptr<view::shop::BuyRmbBar> row;
+    runUntil([&] { return (row = firstRow<view::shop::BuyRmbBar>(panel)) != nullptr; }, kRoadFrames);
+    if (!row) return nullptr;
+    runUntil([this] {
+      auto shown = onStage<view::components::DefaultTips>();
+      return !shown || !shown->playing();
+    }, kRoadFrames);
+    act(*row);
+    return toastShown();
+  }
+  // The shop's energy entry tapped and the purchase confirmed: the shop once the reply is in.
+  std::shared_ptr<rt::DisplayObject> boughtEnergy() {
+    auto [shop, entry] = moduleWith("view_myShopPanel", std::string(view::shop::keys::kImgPower));
+    if (!entry) return nullptr;
+    tapMiddle(*entry);
+    const size_t before = requests().size();
+    if (!answered(1, true)) return nullptr;
+    runUntil([&] { return requests().size() > before; }, kRoadFrames);
+    frames(kOpenFrames);
+    return shop;
+  }
   // A message typed to the first friend and sent.
   std::shared_ptr<rt::DisplayObject> messageToast() { return typedToast("view_friendInfoWin", "message", "btSend", "明日同去论剑"); }
 
@@ -689,7 +791,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
       ADD_FAILURE() << "the inbox shows no message of kind " << kind << " with its button";
       return false;
     }
-    tapMiddle(*button);
+    act(*button);
     return true;
   }
   // The friend's message answered: the reply sheet the inbox opens over itself.
@@ -709,6 +811,17 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     runUntil([this] { return onStage<view::prize::GetPrizeResultView>() != nullptr; }, kOpenFrames);
     runUntil([this] { return !onStage<view::prize::GetPrizeResultView>(); }, kRoadFrames);
     frames(20);
+  }
+
+  // The adding window's first attribute pressed: the window once the reply is in.
+  void addAttribute(const std::shared_ptr<rt::DisplayObject>& screen) {
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto button = window ? view::testing::named(*window, "attr1") : nullptr;
+    if (!button) return;
+    const size_t before = requests().size();
+    act(*button);
+    runUntil([&] { return requests().size() > before; }, kRoadFrames);
+    frames(kOpenFrames);
   }
 
   // The guild war's hub on its war tab: the running war's opponent, captures and strongholds.
@@ -907,6 +1020,79 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   // The screen opened again as the first time, from home: what it shows otherwise.
   std::vector<audit::Finding> secondOpening(const Way& way, const std::vector<audit::Look>& first);
 
+  // What an acting way's action did: the state changes the server took for it, by request name, the gains
+  // panels played, and what it changed of the player the server stored (the ledger's values and items by how
+  // much, the tasks by their new state). The change, not the player: his power and energy grow with the wall
+  // clock, which the two runs do not share.
+  struct ActionPlay {
+    audit::Played played;
+    road_testing::Ledger stored;
+  };
+  struct ActionMark {
+    bool acts = false;
+    size_t serverLines = 0, logLines = 0;
+    road_testing::Ledger before;
+  };
+  static road_testing::Ledger changeOf(const road_testing::Ledger& before, const road_testing::Ledger& after) {
+    road_testing::Ledger out;
+    auto moved = [](const auto& from, const auto& to, auto& into) {
+      for (const auto& [key, v] : to) {
+        const auto it = from.find(key);
+        if (it == from.end() || it->second != v) into[key] = v - (it == from.end() ? 0 : it->second);
+      }
+      for (const auto& [key, v] : from)
+        if (!to.count(key)) into[key] = -v;
+    };
+    moved(before.values, after.values, out.values);
+    moved(before.items, after.items, out.items);
+    for (const auto& [task, claimed] : after.claimed)
+      if (const auto it = before.claimed.find(task); it == before.claimed.end() || it->second != claimed)
+        out.claimed[task] = claimed;
+    return out;
+  }
+  ActionMark actionBegins(const Way& way);
+  ActionPlay actionEnds(const ActionMark& mark) {
+    ActionPlay out;
+    if (!mark.acts) return out;
+    // A second request the first one's answer let through comes within these frames.
+    frames(kOpenFrames);
+    stopPump();
+    server_->logChanges(false);
+    {
+      std::lock_guard lock(mutex_);
+      for (size_t i = mark.serverLines; i < serverLines_.size(); ++i)
+        if (std::istringstream words(serverLines_[i]); serverLines_[i].rfind("<> ", 0) == 0) {
+          std::string arrow, id, name;
+          words >> arrow >> id >> name;
+          out.played.changes.push_back(name);
+        }
+    }
+    out.stored = changeOf(mark.before, road_testing::storedLedger(server_->sample()));
+    startPump();
+    for (size_t i = mark.logLines; i < lines_.size(); ++i) out.played.gains += lines_[i] == handle::keys::kAwardApplied;
+    return out;
+  }
+  // How two stored players differ, a line each; empty when alike.
+  static std::string storedDifferences(const road_testing::Ledger& once, const road_testing::Ledger& twice) {
+    std::ostringstream out;
+    auto compare = [&out](const char* what, const auto& a, const auto& b) {
+      std::map<std::string, std::pair<std::string, std::string>> both;
+      for (const auto& [key, v] : a) both[std::string(what) + " " + toText(key)].first = toText(v);
+      for (const auto& [key, v] : b) both[std::string(what) + " " + toText(key)].second = toText(v);
+      for (const auto& [key, v] : both)
+        if (v.first != v.second) out << key << ": once " << v.first << ", twice " << v.second << "\n";
+    };
+    compare("value", once.values, twice.values);
+    compare("item", once.items, twice.items);
+    compare("task claimed", once.claimed, twice.claimed);
+    return out.str();
+  }
+  template <typename T>
+  static std::string toText(const T& v) {
+    if constexpr (std::is_convertible_v<T, std::string>) return v;
+    else return std::to_string(v);
+  }
+
   // Where a finger stays pressed for the screen audited (the stage intro stands while it does).
   std::optional<rt::Point> held_;
   // The stage row's icon, where the road presses it.
@@ -982,6 +1168,7 @@ const Way kWays[] = {
     {.item = "view_ZhenRongCompare", .prepare = &A::compareTopPlayer},
     {.item = "view_AllianceMainPanel", .reach = M, .as = As::Guildless},
     {.item = "view_AllianceCreate", .then = &A::longName, .as = As::Guildless},
+    {.item = "view_AllianceCreate", .state = "founded", .opens = &A::founded, .as = As::Guildless, .acts = true},
     {.item = "view_AllianceJoin", .reach = M, .opens = &A::joinList, .as = As::Guildless, .anew = true},  // other guilds each asking
     {.item = "view_AllianceRank", .reach = M, .opens = &A::guildRanking, .as = As::Guildless},
     {.item = "view_AllianceMyApplication", .reach = M, .as = As::Guildless, .noEntries = true},  // applied nowhere yet
@@ -1035,6 +1222,7 @@ const Way kWays[] = {
     {.item = "view_strategyContentPanel", .reach = M},
     {.item = "view_addpoint_card_list", .reach = M},
     {.item = "view_addpoint", .writes = trainingCard},
+    {.item = "view_addpoint", .state = "added", .writes = trainingCard, .then = &A::addAttribute, .acts = true},
     {.item = "view_addpoint", .state = "blessing", .writes = trainingCard, .prepare = &A::blessingFriend},
     {.item = "view_washpoint", .writes = trainingCard},
     {.item = "view_addpoint_friend_list", .prepare = &A::friends},
@@ -1045,7 +1233,9 @@ const Way kWays[] = {
     {.item = "view_equipSelectPanel", .writes = equipChange},
     {.item = "view_equipSelectPanel", .state = "putOn", .writes = equipChange, .opens = &A::putOn, .acts = true},
     {.item = "view_myShopPanel", .reach = M},
+    {.item = "view_myShopPanel", .state = "energy", .reach = M, .opens = &A::boughtEnergy, .acts = true},
     {.item = "view_buyRmbPanel", .reach = M},
+    {.item = "view_buyRmbPanel", .state = "boughtToast", .reach = M, .opens = &A::boughtToast, .acts = true},
     {.item = "view_buyRmbPanel", .state = "toppedUpToast", .opens = &A::toppedUpToast, .acts = true},
     {.item = "view_friendPanel", .reach = M, .prepare = &A::friends},
     {.item = "view_friendComponent", .reach = P},
@@ -1061,6 +1251,7 @@ const Way kWays[] = {
     {.item = "view_equipCardStrengthenPanel", .writes = equipStrengthen},
     {.item = "view_equipCardsSelectPanel", .writes = equipStrengthen},
     {.item = "view_gameFormation"},
+    {.item = "view_gameFormation", .state = "started", .opens = &A::startedFight, .acts = true},
     {.item = "view_game", .prepare = &A::campaignBattle},
     {.item = "view_index", .reach = M},
     {.item = "view_gameOverWin", .prepare = &A::campaignBattle},
@@ -1140,6 +1331,20 @@ TEST(ScreenAuditWays, TheMarksOfACardAtItsCapCarryTheirWords) {
     ASSERT_NE(art, pictures.end()) << mark;
     EXPECT_FALSE(art->word.empty()) << mark << " carries no word";
   }
+}
+
+ScreenAudit::ActionMark ScreenAudit::actionBegins(const Way& way) {
+  if (!way.acts) return {};
+  ActionMark mark{.acts = true, .logLines = lines_.size()};
+  stopPump();
+  server_->logChanges(true);
+  mark.before = road_testing::storedLedger(server_->sample());
+  {
+    std::lock_guard lock(mutex_);
+    mark.serverLines = serverLines_.size();
+  }
+  startPump();
+  return mark;
 }
 
 std::shared_ptr<rt::DisplayObject> ScreenAudit::open(const Way& way) {
@@ -1315,7 +1520,8 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
   };
 
   // The login window stands before the login: audited there, in the group it falls to.
-  start(leader ? richPlayer(sample()) : guildlessPlayer(sample()));
+  const auto player = [leader] { return leader ? richPlayer(sample()) : guildlessPlayer(sample()); };
+  start(player());
   for (const Way* way : ways)
     if (way->item == kLoginView) {
       frames(kPanelFrames);
@@ -1331,10 +1537,13 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
   untilRequested(kMailPoll);
   frames(20);
 
+  std::map<std::string, ActionPlay> once;
+  std::set<std::string> ledOn;  // the ways played on to their end, which the double-tap run plays alike
   for (const Way* way : ways) {
     const std::string item = titleOf(*way);
     if (way->item == kLoginView) continue;
     const size_t errorsBefore = errors_.size();
+    const auto mark = actionBegins(*way);
     auto screen = open(*way);
     std::vector<audit::Finding> findings;
     if (!screen || !screen->stage()) {
@@ -1350,8 +1559,12 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
                                                  : std::vector<audit::Look>{};
     const auto noWayBack = std::find_if(findings.begin(), findings.end(),
                                         [](const audit::Finding& f) { return f.what == "no way back"; });
-    if (noWayBack != findings.end() && leadsOn(std::string(way->item), screen)) findings.erase(noWayBack);
+    if (noWayBack != findings.end()) {
+      ledOn.insert(item);
+      if (leadsOn(std::string(way->item), screen)) findings.erase(noWayBack);
+    }
     home();
+    if (way->acts) once[item] = actionEnds(mark);
     // A screen only looked at shows the same again; one whose action was played shows what the action changed.
     if (!looks.empty() && !way->acts && !way->anew) {
       for (auto& f : secondOpening(*way, looks)) findings.push_back(std::move(f));
@@ -1361,6 +1574,42 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
     audited(item, std::move(findings));
   }
   writeContactSheet();
+
+  // The same player on a program of his own plays the same ways in the same order, each acting way's action
+  // tapped twice, 100 ms apart: what the server took and stored, and the gains shown, are the single tap's.
+  restartProgram();
+  start(player());
+  loginRoad();
+  untilRequested(kMailPoll);
+  frames(20);
+  for (const Way* way : ways) {
+    if (way->item == kLoginView) continue;
+    const std::string item = titleOf(*way);
+    const size_t errorsBefore = errors_.size();
+    const auto mark = actionBegins(*way);
+    doubleTaps_ = way->acts;
+    auto screen = open(*way);
+    doubleTaps_ = false;
+    std::vector<audit::Finding> findings;
+    answerNotices(nullptr);
+    if (screen && ledOn.count(item)) leadsOn(std::string(way->item), screen);
+    home();
+    if (way->acts) {
+      const ActionPlay twice = actionEnds(mark);
+      const ActionPlay& single = once[item];
+      auto names = [](const audit::Played& p) {
+        std::string out;
+        for (const auto& n : p.changes) out += " " + n;
+        return out + " | gains " + std::to_string(p.gains);
+      };
+      std::printf("played: %s once:%s; twice:%s\n", item.c_str(), names(single.played).c_str(), names(twice.played).c_str());
+      findings = audit::doubleTapFindings(item, single.played, twice.played);
+      if (const std::string differs = storedDifferences(single.stored, twice.stored); !differs.empty())
+        findings.push_back({item, "a double tap changes the stored player otherwise than one tap", differs});
+    }
+    errorsSince(item, errorsBefore, findings);
+    if (way->acts || !findings.empty()) audited(item + ".doubleTap", std::move(findings));
+  }
   EXPECT_EQ(report, "") << "what a player would see wrong, not known before (pictures under " << screensDir().string()
                         << ")";
 }

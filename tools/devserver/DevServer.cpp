@@ -353,7 +353,11 @@ std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {
   user_ = frame.userId;
   server_.userId = frame.id == net::CS_PACK_PLAYER_CREATE_RQ::ID ? nextRoleId_ : frame.userId;
   recoverPowerAndEnergy(*this);
+  const bool watched = logChanges_;
+  const std::string before = watched ? rt::jsonStringify(player_.data).valueOr("") : std::string();
   auto reply = server_.handle(game::net::testing::encodeFrame(frame));
+  if (watched && rt::jsonStringify(player_.data).valueOr("") != before)
+    log("<> " + std::to_string(frame.id) + " " + names_[frame.id] + " changed the player");
   saveState();
   if (auto found = faults_.find(frame.id); found != faults_.end()) {
     const Fault fault = found->second;

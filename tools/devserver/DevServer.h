@@ -14,6 +14,7 @@
 //   uint16_t port = server.listen(3000);
 //   for (;;) server.pump(100);
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -114,6 +115,9 @@ class DevServer {
   // Keeps the player's state in `file` from now on: written whole (then renamed over the old one) after
   // each request that changed it, so a later server started on that file continues where this one stopped.
   void keepStateIn(std::string file);
+  // While on, each request that changed the player's state (his power and energy's recovery aside) is logged
+  // after it was answered: "<> ID NAME changed the player". Tests tell the state changes among the requests so.
+  void logChanges(bool on) { logChanges_ = on; }
 
  private:
   static std::string describe(const rt::Value& fields);
@@ -148,6 +152,7 @@ class DevServer {
   void sendAll(int fd, const std::vector<uint8_t>& bytes);
   std::string stateFile_;
   std::string savedState_;  // the text last written there
+  std::atomic<bool> logChanges_ = false;
   uint32_t user_ = 0;                         // the user id of the request in hand
   uint32_t entries_ = 0;
   FightRounds campaignRounds_;

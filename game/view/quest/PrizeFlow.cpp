@@ -208,9 +208,12 @@ void PrizeFlow::setState(Written& written, int32_t taskId, uint32_t state) {
 
 void PrizeFlow::claim(int32_t taskId) {
   if (lists_.blackList->has(taskId)) return setState(*written_, taskId, 0);
-  curId_ = taskId;
+  const int32_t was = std::exchange(curId_, taskId);
+  if (!send({taskId}, {})) {
+    curId_ = was;
+    return;
+  }
   log(frame::LogType::_UserAction, std::string(keys::kLogSent) + std::to_string(taskId));
-  send({taskId}, {});
 }
 
 bool PrizeFlow::claimAll() {
@@ -223,26 +226,36 @@ bool PrizeFlow::claimAll() {
     log(frame::LogType::_UserAction, std::string(keys::kLogExcluded) + std::to_string(id));
   }
   if (plan.send.empty()) return false;
-  pending_ = model::progression::claimBatches(plan.send);
-  if (pending_.size() > 1)
-    log(frame::LogType::_UserAction, std::string(keys::kLogSentAll) + " x" + std::to_string(pending_.size()));
-  std::vector<int32_t> first = std::move(pending_.front());
-  pending_.erase(pending_.begin());
+  auto batches = model::progression::claimBatches(plan.send);
+  std::vector<int32_t> first = std::move(batches.front());
+  batches.erase(batches.begin());
+  const int32_t was = curId_;
   curId_ = 0;
+  // The second tap of a double tap on the button claims nothing more, whatever the first left finished.
+  if (!send(std::move(first), {})) {
+    curId_ = was;
+    return false;
+  }
+  pending_ = std::move(batches);
+  if (!pending_.empty())
+    log(frame::LogType::_UserAction, std::string(keys::kLogSentAll) + " x" + std::to_string(pending_.size() + 1));
   log(frame::LogType::_UserAction, std::string(keys::kLogSentAll));
-  send(std::move(first), {});
   frame::g::event().runEventBridge(game::control::keys::kCloseGuide);
   return true;
 }
 
 void PrizeFlow::exchange(int32_t taskId, std::vector<HandIn> items) {
-  curId_ = taskId;
+  const int32_t was = std::exchange(curId_, taskId);
   handIns_ = items;
+  if (!send({taskId}, std::move(items))) {
+    curId_ = was;
+    handIns_.clear();
+    return;
+  }
   log(frame::LogType::_UserAction, std::string(keys::kLogSentExchange) + std::to_string(taskId));
-  send({taskId}, std::move(items));
 }
 
-void PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items) {
+bool PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items, bool byTap) {
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1>();
   for (int32_t id : ids) rq->miCompleteTaskIDList->push_back(static_cast<uint32_t>(id));
   for (const auto& item : items) {
@@ -251,30 +264,40 @@ void PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items) {
     r->miPropsID = item.serverId;
     rq->miNeedPropsList->push_back(r);
   }
-  sent_ = std::move(ids);
   // The claim reaches the task records and the engine's lists whatever became of the screen; the flow then
   // goes on while it stands.
-  Claim claim{lists_, sent_, curId_, std::move(handIns_), written_};
+  Claim claim{lists_, ids, curId_, std::move(handIns_), written_};
   handIns_.clear();
   auto self = shared_from_this();
   auto next = rt::bindWeak(self, &PrizeFlow::finishRound);
-  const handle::GainsPanel panel{.on = std::dynamic_pointer_cast<rt::DisplayObject>(screens_.lock())};
-  handle::request(rq, {.changesState = true}, nullptr,
-                  [claim = std::move(claim), next, panel](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
-                    applyClaim(claim, rs, panel);
-                    next();
-                  },
-                  // A refusal also leaves its line and ends the round; a lost claim says that its outcome is
-                  // unknown (the default reaction).
-                  [next](const handle::RequestFault& fault) {
-                    ViewSprite::faults(keys::kLogFailed)(fault);
-                    if (fault.refused()) {
-                      log(frame::LogType::_SocketInfo, std::string(keys::kLogResult) + std::to_string(fault.result));
-                      next();
-                    } else if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply) {
-                      log(frame::LogType::_ErrorLog, std::string(keys::kLogFailed));
-                    }
-                  });
+  const auto screen = screens_.lock();
+  const handle::GainsPanel panel{.on = std::dynamic_pointer_cast<rt::DisplayObject>(screen)};
+  auto apply = [claim = std::move(claim), next, panel](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
+    applyClaim(claim, rs, panel);
+    next();
+  };
+  // A refusal also leaves its line and ends the round; a lost claim says that its outcome is unknown (the
+  // default reaction).
+  auto fault = [next](const handle::RequestFault& fault) {
+    ViewSprite::faults(keys::kLogFailed)(fault);
+    if (fault.refused()) {
+      log(frame::LogType::_SocketInfo, std::string(keys::kLogResult) + std::to_string(fault.result));
+      next();
+    } else if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply) {
+      log(frame::LogType::_ErrorLog, std::string(keys::kLogFailed));
+    }
+  };
+  // A tap's claim goes by its screen's send, which sends a double tap's once; the rest of a long claim of
+  // all is the flow's own.
+  // Set before calling out: an ending that comes at once finds it.
+  auto before = std::exchange(sent_, std::move(ids));
+  if (auto sprite = byTap ? std::dynamic_pointer_cast<ViewSprite>(screen) : nullptr) {
+    if (sprite->send(rq, {.changesState = true}, {.apply = std::move(apply), .fault = std::move(fault)})) return true;
+    sent_ = std::move(before);
+    return false;
+  }
+  handle::request(rq, {.changesState = true}, nullptr, std::move(apply), std::move(fault));
+  return true;
 }
 
 void PrizeFlow::markDone(const Claim& claim, int32_t taskId) {
@@ -356,7 +379,7 @@ void PrizeFlow::finishRound() {
     pending_.erase(pending_.begin());
     curId_ = 0;
     log(frame::LogType::_UserAction, std::string(keys::kLogSentAll));
-    send(std::move(next), {});
+    send(std::move(next), {}, false);
     return;
   }
   regather();

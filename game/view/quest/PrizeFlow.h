@@ -117,7 +117,9 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
     std::vector<HandIn> handIns;
     std::shared_ptr<Written> written;
   };
-  void send(std::vector<int32_t> ids, std::vector<HandIn> items);
+  // False when the screen's send took it for the rest of a double tap and nothing was sent. `byTap`: a
+  // player's tap asked for it, not the flow going on.
+  bool send(std::vector<int32_t> ids, std::vector<HandIn> items, bool byTap = true);
   // What a claim's reply changes in the task records, the engine's lists and the bag (the gains panel over
   // `panel` while its container stands).
   static void applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs,

@@ -504,12 +504,54 @@ TEST_F(ControlSocketTest, AnEndedSessionsRequestsEndUnheardAndNothingOfThemIsSen
     server.silent = false;
     answerNews();
     const int accepted = server.accepted();
+    info.user().setId(inAlert ? 12 : 11);  // the next player entered
     push(news(), next);
     ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
     EXPECT_EQ(next.replies, 1);
     EXPECT_EQ(server.accepted(), accepted + 1);
     socket->noRunClose();
   }
+}
+
+// After a session ended and before the next player entered (his id is still 0), what the ended session left
+// running asks again (a count-down, a poll, a chained callback): a change ends as never written, whose
+// handler says that the connection failed, anything else ends unheard, and neither goes out. The login
+// road's own requests go with the id 0; once the next player entered, his requests go with his id.
+TEST_F(ControlSocketTest, WhileNoPlayerIsInTheGameOnlyTheLoginRoadIsSent) {
+  answerRecharge();
+  answerNews();
+  server.on<net::CS_PACK_ZONE_GROUP_LIST_RQ, net::SC_PACK_ZONE_GROUP_LIST_RS>([](const auto&, auto&) {});
+  info.user().setId(77);
+  Outcome& first = outcome();
+  push(news(), first);
+  ASSERT_TRUE(drive([&] { return first.ended() > 0; }));
+  socket->endSession();
+  info.user().setId(0);  // as clearing the player does
+  const size_t before = server.received().size();
+
+  Outcome &change = outcome(), &look = outcome(), &road = outcome(), &next = outcome();
+  push(recharge(), change, {.closeWhenDone = false, .changesState = true});
+  push(news(), look, {.repeat = 2, .alertOnFailure = true});
+  later(ControlSocket::kReplyTimeoutMs * 2);
+  EXPECT_EQ(change.failures, 1);
+  EXPECT_EQ(change.replies, 0);
+  EXPECT_FALSE(change.written) << "the connection knows that nothing of it went out";
+  EXPECT_EQ(look.ended(), 0) << "a look of the ended session ends unheard";
+  EXPECT_EQ(alertShown(), nullptr);
+  EXPECT_EQ(server.received().size(), before) << "nothing is sent with the user id 0";
+
+  push(std::make_shared<net::CS_PACK_ZONE_GROUP_LIST_RQ>(), road);
+  ASSERT_TRUE(drive([&] { return road.ended() > 0; }));
+  EXPECT_EQ(road.replies, 1);
+  ASSERT_EQ(server.received().size(), before + 1);
+  EXPECT_EQ(server.received().back().userId, 0u) << "the login road goes before a player has entered";
+
+  info.user().setId(78);  // the next player entered
+  push(recharge(), next, {.changesState = true});
+  ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
+  EXPECT_EQ(next.replies, 1);
+  ASSERT_EQ(server.received().size(), before + 2);
+  EXPECT_EQ(server.received().back().userId, 78u);
 }
 
 TEST_F(ControlSocketTest, RepeatCountsBoundTheSends) {

@@ -336,9 +336,11 @@ TEST_F(SendTest, ADoubleTapSendsAStateChangeOnceAndEndsAsTheFirstDid) {
   auto s = SendingScreen::create();
   stage->addChild(s);
   const uint32_t id = game::net::SC_PACK_PLAYER_WASH_POINT_RS::ID;
-  // A tap on the screen: its press, then the wash it asks for.
+  // A tap on the screen: its press, on the wash button of the card, then the wash it asks for.
   auto tapWash = [&](uint32_t card = 0) {
-    s->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN, true));
+    auto press = rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN, true);
+    press->setStagePoint(100, 200 + 120.0 * card);
+    s->dispatchEvent(press);
     s->wash({}, card);
   };
   tapWash();
@@ -352,7 +354,7 @@ TEST_F(SendTest, ADoubleTapSendsAStateChangeOnceAndEndsAsTheFirstDid) {
   EXPECT_EQ(washes(), 1u);
   EXPECT_EQ(s->heard->watched, 1);
   EXPECT_EQ(s->shownCount, 2);
-  tapWash(7);  // another body is another request
+  tapWash(7);  // another body, by another button, is another request
   EXPECT_EQ(washes(), 2u);
   answer(id);
   tapWash();  // and after another one, the first's body is a new intention
@@ -381,6 +383,38 @@ TEST_F(SendTest, ADoubleTapSendsAStateChangeOnceAndEndsAsTheFirstDid) {
   answer(id, 7);
   tapWash();
   EXPECT_EQ(washes(), 8u);
+  answer(id);
+
+  // The second tap of a double tap on the button that sent the first asks for what the first left (a claim
+  // of all that finds the next quest finished): the same intention, not sent, in flight or answered.
+  later();
+  auto press = [&](double x) {
+    auto e = rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN, true);
+    e->setStagePoint(x, 200);
+    s->dispatchEvent(e);
+  };
+  press(100);
+  s->wash({}, 3);
+  advanceWithFrames(50);
+  press(100 + kSecondTapReach / 2);
+  s->wash({}, 4);
+  EXPECT_EQ(washes(), 9u);
+  answer(id);
+  advanceWithFrames(50);
+  press(100);
+  s->wash({}, 5);
+  EXPECT_EQ(washes(), 9u) << "the second tap, after a quick answer";
+  // Beyond the reach of the first press, or past a double tap's time, it is a new one.
+  advanceWithFrames(50);
+  press(100 + kSecondTapReach * 2);
+  s->wash({}, 6);
+  EXPECT_EQ(washes(), 10u);
+  answer(id);
+  later();
+  press(100 + kSecondTapReach * 2);
+  s->wash({}, 7);
+  EXPECT_EQ(washes(), 11u);
+  answer(id);
 }
 }  // namespace
 }  // namespace view::testing

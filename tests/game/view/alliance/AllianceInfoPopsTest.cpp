@@ -257,6 +257,7 @@ TEST_F(AllianceInfoPopsTest, TheAnnouncementEditorSendsThePlainTextAndTellsTheHu
   EXPECT_TRUE(prompted("pngbizi"));
   EXPECT_EQ(sends.size(), 1u);
   input->setText("<b>All</b> 帮众 😀");
+  advanceWithFrames(view::kSecondTapMs + 100);  // typed anew: a press of its own, not the rest of a double tap
   tapOn(*view::testing::named(*w, "ok"));
   ASSERT_EQ(sends.size(), 2u);
   answer(net::SC_PACK_MODIFY_GUILD_ANNOUNCEMENT_RS{});

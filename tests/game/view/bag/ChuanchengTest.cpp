@@ -247,7 +247,7 @@ TEST_F(ChuanchengTest, TheSuccessEffectStartsAndStopsWhenTheWindowLeaves) {
   record().setMaterial_server_id(102);
   view::services().info().roleCard().getItem("serverId", rt::Value(102.0))->setProtect(false);
   close(w);
-  advanceWithFrames(5);
+  advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
   w = openPanel();
   tapInherit(*w);
   ASSERT_EQ(sends.size(), 2u);

@@ -151,6 +151,7 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   EXPECT_FALSE(view::services().info().props().getItem("serverId", rt::Value(7))->protect());
 
   // A refusal changes nothing and shows the server's text; another message id is only logged.
+  advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
   tapOn(*button(*popup, "lock"));
   EXPECT_EQ(sent()->miPropsProtect, 1);
   reply(34, 0x80004E21);

@@ -219,6 +219,7 @@ TEST_F(SelfHeroCardTest, TheLockTakesTheStateAskedForAndARefusalIsShown) {
   EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
   // An empty reply is cut off, not a success: the card stays locked.
   expectErrorLine("解二进制包readByte出错");
+  advanceWithFrames(view::kSecondTapMs + 100);  // a press of its own, not the rest of a double tap
   tapOn(*button(*w, "lock"));
   EXPECT_EQ(sent()->miPropsProtect, 0);
   reply(std::nullopt);
