@@ -265,11 +265,7 @@ TEST_F(RunningCampaignTest, TheFirstFlowGuidesANewcomerFromHomeToTheFormation) {
 // The campaign's activity tab on the development content: the server's running activity is a row a player can
 // enter, and its chapter has a stage to fight; the tab is not an empty panel.
 TEST_F(RunningCampaignTest, TheActivityTabListsTheRunningActivityAndItsStages) {
-  start(sample());
-  loginRoad();
-  untilRequested(kMailPoll);
-  auto strip = named("team1");
-  runUntil([&] { return strip && strip->localToGlobal({0, 0}).x >= 0; }, kRoadFrames);
+  homeStanding();
   auto bar = onStage<view::MenuEnd>();
   ASSERT_TRUE(bar);
   tapMiddle(bar->tab(1));
@@ -280,26 +276,21 @@ TEST_F(RunningCampaignTest, TheActivityTabListsTheRunningActivityAndItsStages) {
   auto tab = chapters->getChildByName("tab3");
   ASSERT_TRUE(tab) << "the activity tab";
   tapMiddle(*tab);
-  std::vector<std::shared_ptr<view::copy::ActivityComponent>> rows;
-  runUntil([&] { return !(rows = view::testing::cells<view::copy::ActivityComponent>(*chapters, "chapters")).empty(); },
-           kRoadFrames);
-  ASSERT_FALSE(rows.empty()) << "the activity tab lists the running activity";
+  auto activities = [&] { return view::testing::cells<view::copy::ActivityComponent>(*chapters, "chapters"); };
+  runUntil([&] { return !activities().empty(); }, kRoadFrames);
   settled(*chapters);
-  rows = view::testing::cells<view::copy::ActivityComponent>(*chapters, "chapters");
-  ASSERT_FALSE(rows.empty());
+  const auto rows = activities();
+  ASSERT_FALSE(rows.empty()) << "the activity tab lists the running activity";
   const auto row = rows.front();
   ASSERT_TRUE(row->isOkFlag) << "the activity runs: " << row->text("txt3");
   EXPECT_FALSE(row->text("txt1").empty()) << "the activity's name";
   tapAt(*row, 300, view::copy::CopyComponent::kHeight / 2);
 
   std::shared_ptr<view::copy::LevelListSprite> stages;
-  runUntil([&] {
-    return (stages = onStage<view::copy::LevelListSprite>()) &&
-           !view::testing::cells<view::copy::LevelComponent>(*stages, "stages").empty();
-  }, kRoadFrames);
+  auto stageRows = [&] { return view::testing::cells<view::copy::LevelComponent>(*stages, "stages"); };
+  runUntil([&] { return (stages = onStage<view::copy::LevelListSprite>()) && !stageRows().empty(); }, kRoadFrames);
   ASSERT_TRUE(stages) << "the activity's stage list";
   EXPECT_EQ(info().copy().big(), static_cast<uint32_t>(row->containerData->chapter_id()));
-  const auto stage = view::testing::cells<view::copy::LevelComponent>(*stages, "stages").front();
-  EXPECT_TRUE(stage->isOkFlag) << "the activity's stage can be entered";
+  EXPECT_TRUE(stageRows().front()->isOkFlag) << "the activity's stage can be entered";
   EXPECT_EQ(errors(), "");
 }

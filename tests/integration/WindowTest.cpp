@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "engine/display/Rectangle.h"
+#include "game/model/rules/ArenaRules.h"
 #include "game/net/arena.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
@@ -1095,7 +1097,8 @@ void playRoad(WindowRun& run, const std::vector<RoadStep>& road) {
   }
 }
 
-// The first campaign fight of a newcomer: no assist, the guide pointing at each step.
+// The first campaign fight of a newcomer: no assist, the guide pointing at each step. Each later one from home
+// takes the same taps: the stage list shows the newest open stage first.
 const std::vector<RoadStep> kFirstFight = {
     {"campaign", 157, 1085, "view_CopyModule"},
     {"chapter", 320, 340, "view_LevelListSprite"},
@@ -1175,16 +1178,6 @@ TEST(GuideCheck, AStepsWordsAndBoxStandForItsTarget) {
   }
 }
 
-// The next stage of the first chapter from home: its list shows the newest open stage first, fought without an
-// assist, back to its list.
-const std::vector<RoadStep> kNextFight = {
-    {"campaign", 157, 1085, "view_CopyModule"},
-    {"chapter", 320, 340, "view_LevelListSprite"},
-    {"next stage", 320, 340, "view_gameFormation"},
-    {"next fight", 320, 758, "view_gameOverWin", 90, 6},
-    {"next exit", 320, 956, "view_LevelListSprite"},
-};
-
 // A newcomer plays the tutorial past his first fight as it leads him: the next stage from its list, the second
 // fight, the draw it points at (which he can pay) and the drawn card into his line-up, the third fight to the
 // quests' quick claim, the fourth to the evolution, each step's words its own and its box on its target. The
@@ -1222,7 +1215,7 @@ TEST(WindowTest, ANewcomerFollowsTheTutorialToTheDrawTheQuestsAndTheEvolution) {
   run.click(submitX, submitY);
   ASSERT_TRUE(waitFor([&] { return run.topScreen() == "Index"; }, 20)) << "on top: " << run.topScreen();
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  ASSERT_NO_FATAL_FAILURE(playRoad(run, kNextFight));
+  ASSERT_NO_FATAL_FAILURE(playRoad(run, kFirstFight));
   ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "2_1", "view_index", 3));
   ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "2_2", "view_quest_getPrizePanel", 3));
   ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "2_3", nullptr));
@@ -1231,7 +1224,7 @@ TEST(WindowTest, ANewcomerFollowsTheTutorialToTheDrawTheQuestsAndTheEvolution) {
   EXPECT_EQ(run.refusedClaims(), "");
   expectLedger(run, "after the quick claim");
   // The fourth stage: its victory leads to the evolution.
-  ASSERT_NO_FATAL_FAILURE(playRoad(run, kNextFight));
+  ASSERT_NO_FATAL_FAILURE(playRoad(run, kFirstFight));
   ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "6_1", "view_index", 3));
   // The evolution is open to him by then: its building takes him in, not a tip of the level it opens at.
   ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "6_2", "view_evolutionPanel", 3));
@@ -1326,6 +1319,30 @@ TEST(WindowTest, TheLedgerTellsAnAwardTheServerAnswersButDoesNotKeep) {
   }
   const std::string differences = run.ledgerDifferences(3);
   EXPECT_NE(differences.find("gold: shown"), std::string::npos) << differences;
+}
+
+// The rich player lost a duel a moment ago: the formation's start offers the next one paid, for its cool-down,
+// and the price the prompt names is what the server takes.
+TEST(WindowTest, ADuelPaidForInItsCoolDownCostsThePriceItsPromptNamed) {
+  auto lostNow = [](devserver::DevServer& server) {
+    rt::Object* arena = devserver::at(devserver::at(server.sample(), "ranked"), "arena").asObject();
+    ASSERT_TRUE(arena);
+    arena->set("lostAt", static_cast<double>(std::time(nullptr)));
+    arena->set("coolDown", 3600);
+  };
+  WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()), lostNow);
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  tour(run, {{"paid duel", 262, 1085, "view_pvp_panel",
+              {{320, 680},
+               {495, 785, "view_gameFormation"},
+               {320, 758, "view_gameAlert"},
+               {225, 617, "view_pkover", int(net::CS_PACK_PLAYER_PVP_DUEL_RQ::ID), int(net::SC_PACK_PLAYER_PVP_DUEL_RS::ID),
+                nullptr, nullptr, 60},
+               {510, 945, "view_pvp_panel"}},
+              {}, kHomeTabX, kHomeTabY}});
+  const auto promises = road_testing::shownPromises(read(run.folder() / "ledger.txt"));
+  ASSERT_EQ(promises.size(), 1u) << read(run.folder() / "ledger.txt");
+  EXPECT_EQ(promises.begin()->second.values.at("rmb"), -model::rules::kPaidDuelIngots);
 }
 
 // A draw whose answer brings two whetstones the server never stores: the promise its result screen made is told
