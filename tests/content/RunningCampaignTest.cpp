@@ -283,6 +283,7 @@ TEST_F(RunningCampaignTest, TheActivityTabListsTheRunningActivityAndItsStages) {
   ASSERT_FALSE(rows.empty()) << "the activity tab lists the running activity";
   const auto row = rows.front();
   ASSERT_TRUE(row->isOkFlag) << "the activity runs: " << row->text("txt3");
+  EXPECT_EQ(row->text("txt3"), "进行中") << "the running state's text, its place holder filled with nothing";
   EXPECT_FALSE(row->text("txt1").empty()) << "the activity's name";
   tapAt(*row, 300, view::copy::CopyComponent::kHeight / 2);
 
