@@ -1122,17 +1122,22 @@ TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {
   EXPECT_EQ(run.errorLines(), "");
 }
 
-// The guide's step `key` once it is drawn: its words and box checked against its target, then its box tapped
-// where a player would (its middle, or `across` of its width for a box over a row of cards), and what that
-// opens waited for.
-void followGuide(WindowRun& run, const std::map<std::string, std::string>& texts, const std::string& key,
-                 const char* opens, double settles = 2, double across = 0.5) {
-  SCOPED_TRACE("guide step " + key + " (pictures and logs in " + run.folder().string() + ")");
-  road_testing::GuideTrace shown;
+// The guide's step `key` once it is drawn, `shown`: its words and box checked against its target.
+void guideDrawn(WindowRun& run, const std::map<std::string, std::string>& texts, const std::string& key,
+                road_testing::GuideTrace& shown) {
   ASSERT_TRUE(waitFor([&] { return (shown = run.guide()).step == key && shown.box.has_value(); }, 20))
       << "the guide stands on " << shown.step << (shown.box ? " with" : " without") << " a box";
   run.picture("guide " + key);
   EXPECT_EQ(road_testing::guideFinding(shown, texts), "");
+}
+
+// The guide's step `key` drawn and checked, then its box tapped where a player would (its middle, or `across` of
+// its width for a box over a row of cards), and what that opens waited for.
+void followGuide(WindowRun& run, const std::map<std::string, std::string>& texts, const std::string& key,
+                 const char* opens, double settles = 2, double across = 0.5) {
+  SCOPED_TRACE("guide step " + key + " (pictures and logs in " + run.folder().string() + ")");
+  road_testing::GuideTrace shown;
+  ASSERT_NO_FATAL_FAILURE(guideDrawn(run, texts, key, shown));
   const size_t before = run.log().size();
   run.markAction();
   run.click(shown.box->x + shown.box->width * across, shown.box->y + shown.box->height / 2);
@@ -1178,7 +1183,7 @@ TEST(GuideCheck, AStepsWordsAndBoxStandForItsTarget) {
   }
 }
 
-// A newcomer plays the tutorial past his first fight as it leads him: the next stage from its list, the second
+// A newcomer plays the tutorial as it leads him: his first fight, the next stage from its list, the second
 // fight, the draw it points at (which he can pay) and the drawn card into his line-up, the third fight to the
 // quests' quick claim, the fourth to the evolution, each step's words its own and its box on its target. The
 // content's other flows start after stages it does not hold (106 on) or from quests with a go-to code.
@@ -1189,7 +1194,15 @@ TEST(WindowTest, ANewcomerFollowsTheTutorialToTheDrawTheQuestsAndTheEvolution) {
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   const auto texts = road_testing::tutorialTexts(fs::path(CONTENT_SOURCE));
   ASSERT_NO_FATAL_FAILURE(createRole(run));
-  ASSERT_NO_FATAL_FAILURE(playRoad(run, kFirstFight));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "1_1", "view_CopyModule"));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "1_2", "view_LevelListSprite"));
+  // No assist for a newcomer: the stage leads to the formation, the flow's last step.
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "1_3", "view_gameFormation"));
+  road_testing::GuideTrace start;
+  ASSERT_NO_FATAL_FAILURE(guideDrawn(run, texts, "1_5", start));
+  ASSERT_NO_FATAL_FAILURE(playRoad(run, {{"fight", start.box->x + start.box->width / 2, start.box->y + start.box->height / 2,
+                                          "view_gameOverWin", 90, 6},
+                                         {"exit", 320, 956, "view_LevelListSprite"}}));
   ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "16_1", "view_gameFormation"));
   ASSERT_NO_FATAL_FAILURE(playRoad(run, {{"second fight", 320, 758, "view_gameOverWin", 90, 6},
                                          {"second exit", 320, 956, "view_LevelListSprite"}}));
