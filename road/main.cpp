@@ -27,7 +27,8 @@
 //                     driver outside taps where the guide points and checks its words against its target
 //   --ledger FILE     writes what the player holds as the client shows it, "name value" a line (currencies,
 //                     power, energy, experience, level), "item TYPE COUNT" per item kind and "task ID STATE" per listed
-//                     task, whenever it changes, so a driver outside compares it with the server's stored player
+//                     task, whenever it changes, so a driver outside compares it with the server's stored player;
+//                     and "promise N ..." lines of what the screens promised at an action (road/Promises.h)
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,7 @@
 #include "game/view/home/Index.h"
 #include "game/view/mainstage/VXStage.h"
 #include "road/GuideTrace.h"
+#include "road/Promises.h"
 #include "road/RandomTaps.h"
 #include "road/Road.h"
 #include "road/ScreenTour.h"
@@ -256,16 +258,19 @@ std::string ledgerOf() {
   return out.str();
 }
 
-// The ledger written whole to `file` whenever it changes, from the first time home is shown on.
+// The ledger written whole to `file` whenever it changes, from the first time home is shown on, with the
+// promises made so far (road/Promises.h).
 rt::Subscription ledger(client::Program& program, const std::string& file) {
   auto written = std::make_shared<std::string>();
   auto frames = std::make_shared<uint64_t>(0);
   auto entered = std::make_shared<bool>(false);
-  return program.shell().loop().onPhase(rt::FramePhase::Render, [&program, file, written, frames, entered] {
+  auto promises = std::make_shared<road::Promises>();
+  return program.shell().loop().onPhase(rt::FramePhase::Render, [&program, file, written, frames, entered, promises] {
     if (++*frames % kPlacesEveryFrames != 0) return;
+    promises->look(program.shell().stagePointer());
     *entered = *entered || shownHome(program.shell().stage());
     if (!*entered) return;
-    std::string lines = ledgerOf();
+    std::string lines = ledgerOf() + promises->lines();
     if (lines == *written) return;
     road::writeWhole(file, lines);
     *written = std::move(lines);

@@ -19,6 +19,7 @@
 #include "game/view/cards/DisplaySelfHeroCard.h"
 #include "game/view/components/CheckBox.h"
 #include "game/view/components/GameAlert.h"
+#include "game/view/copy/ActivityComponent.h"
 #include "game/view/copy/CopyComponent.h"
 #include "game/view/copy/CopySpriteStart.h"
 #include "game/view/copy/FightFriendsComponent.h"
@@ -260,3 +261,37 @@ TEST_F(RunningCampaignTest, TheFirstFlowGuidesANewcomerFromHomeToTheFormation) {
 }
 
 }  // namespace
+
+// The campaign's activity tab on the development content: the server's running activity is a row a player can
+// enter, and its chapter has a stage to fight; the tab is not an empty panel.
+TEST_F(RunningCampaignTest, TheActivityTabListsTheRunningActivityAndItsStages) {
+  homeStanding();
+  auto bar = onStage<view::MenuEnd>();
+  ASSERT_TRUE(bar);
+  tapMiddle(bar->tab(1));
+  std::shared_ptr<view::copy::CopySpriteStart> chapters;
+  runUntil([&] { return (chapters = onStage<view::copy::CopySpriteStart>()) != nullptr; }, kRoadFrames);
+  ASSERT_TRUE(chapters) << "the chapter list";
+  settled(*chapters);
+  auto tab = chapters->getChildByName("tab3");
+  ASSERT_TRUE(tab) << "the activity tab";
+  tapMiddle(*tab);
+  auto activities = [&] { return view::testing::cells<view::copy::ActivityComponent>(*chapters, "chapters"); };
+  runUntil([&] { return !activities().empty(); }, kRoadFrames);
+  settled(*chapters);
+  const auto rows = activities();
+  ASSERT_FALSE(rows.empty()) << "the activity tab lists the running activity";
+  const auto row = rows.front();
+  ASSERT_TRUE(row->isOkFlag) << "the activity runs: " << row->text("txt3");
+  EXPECT_EQ(row->text("txt3"), "进行中") << "the running state's text, its place holder filled with nothing";
+  EXPECT_FALSE(row->text("txt1").empty()) << "the activity's name";
+  tapAt(*row, 300, view::copy::CopyComponent::kHeight / 2);
+
+  std::shared_ptr<view::copy::LevelListSprite> stages;
+  auto stageRows = [&] { return view::testing::cells<view::copy::LevelComponent>(*stages, "stages"); };
+  runUntil([&] { return (stages = onStage<view::copy::LevelListSprite>()) && !stageRows().empty(); }, kRoadFrames);
+  ASSERT_TRUE(stages) << "the activity's stage list";
+  EXPECT_EQ(info().copy().big(), static_cast<uint32_t>(row->containerData->chapter_id()));
+  EXPECT_TRUE(stageRows().front()->isOkFlag) << "the activity's stage can be entered";
+  EXPECT_EQ(errors(), "");
+}

@@ -47,7 +47,7 @@ inline Ledger shownLedger(const std::string& text) {
     std::istringstream words(line);
     std::string name;
     int64_t a = 0, b = 0;
-    if (!(words >> name >> a)) continue;
+    if (!(words >> name >> a) || name == "promise") continue;
     if (name == "item" && words >> b) out.items[static_cast<uint32_t>(a)] += b;
     else if (name == "task" && words >> b) out.claimed[static_cast<uint32_t>(a)] = b == 3;
     else if (name != "item" && name != "task") out.values[name] = a;
@@ -104,6 +104,22 @@ struct Promise {
   std::map<std::string, int64_t> values;
   std::map<uint32_t, int64_t> items;
 };
+
+// The road program's promise lines ("promise N NAME CHANGE", "promise N item TYPE COUNT"), by their number.
+inline std::map<uint32_t, Promise> shownPromises(const std::string& text) {
+  std::map<uint32_t, Promise> out;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string word, name;
+    uint32_t number = 0;
+    int64_t a = 0, b = 0;
+    if (!(words >> word >> number >> name >> a) || word != "promise") continue;
+    if (name == "item" && words >> b) out[number].items[static_cast<uint32_t>(a)] += b;
+    else if (name != "item") out[number].values[name] += a;
+  }
+  return out;
+}
 
 // Each promise the server's stored player does not keep between `before` and `after`, a line each; empty when
 // every promised change is there. Only what was promised counts: the same action may move other values.

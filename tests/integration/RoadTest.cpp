@@ -29,6 +29,7 @@
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
 #include "game/net/combat.h"
+#include "tests/integration/Ledger.h"
 #include "tests/integration/RoadFixture.h"
 #include "tools/devserver/Sample.h"
 
@@ -98,7 +99,8 @@ class RoadTest : public ::testing::Test {
                                 " --road-step-frames " + std::to_string(stepFrames) +
                                 " --install-dir " + (root_ / "install").string() + " --data-dir " +
                                 (root_ / (name + "-data")).string() + " --screenshot-dir " + shots.string() +
-                                " --log-file " + (shots / "client.log").string() + " > " +
+                                " --log-file " + (shots / "client.log").string() + " --ledger " +
+                                (shots / "ledger.txt").string() + " > " +
                                 (root_ / (name + ".out")).string() + " 2>&1";
     fs::create_directories(shots);
     const int status = std::system(command.c_str());
@@ -144,9 +146,15 @@ TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnThe
     ASSERT_NE(server.port(), 0);
     // The sample's cards, as the server holds them once every feature has added its own.
     startCards = static_cast<long>(arrayAt(server.sample(), "cards").size());
+    const road_testing::Ledger stored = road_testing::storedLedger(server.sample());
     pointAt(server);
     EXPECT_EQ(play("first"), 0) << read(root_ / "first.out");
     server.stop();
+    // The assist row's friendship points, promised on the row and paid by the victory, are stored.
+    const auto promises = road_testing::shownPromises(read(root_ / "first/ledger.txt"));
+    ASSERT_EQ(promises.size(), 1u) << read(root_ / "first/ledger.txt");
+    EXPECT_GT(promises.begin()->second.values.count("friendship"), 0u);
+    EXPECT_EQ(road_testing::unkeptPromises(stored, road_testing::storedLedger(read(state)), promises.begin()->second), "");
 
     const auto steps = report(root_ / "first/road.txt");
     ASSERT_EQ(steps.size(), kRoad.size()) << read(root_ / "first/road.txt");

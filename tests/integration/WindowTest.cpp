@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "engine/display/Rectangle.h"
+#include "game/model/rules/ArenaRules.h"
 #include "game/net/arena.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
@@ -261,6 +263,8 @@ class WindowRun {
   // The window's own picture: its points are the stage's, scaled.
   std::optional<Picture> picture(std::string name) {
     std::replace(name.begin(), name.end(), ' ', '_');
+    // The name stands unquoted in the shell's command line.
+    std::erase(name, '\'');
     const fs::path file = root_ / (name + ".xwd");
     std::system((env_ + "xwd -id " + window_ + " -silent -out " + file.string()).c_str());
     return Picture::read(file);
@@ -326,6 +330,29 @@ class WindowRun {
     }, seconds);
     return differences;
   }
+  // The stored player before an action: the promises the screens make after it are held against him.
+  void markAction() {
+    before_ = road_testing::storedLedger(read(root_ / "player-state.json"));
+    const auto promises = road_testing::shownPromises(read(root_ / "ledger.txt"));
+    judged_ = promises.empty() ? 0 : promises.rbegin()->first;
+    marked_ = true;
+  }
+  // The promises made since the last mark that the server's stored player does not keep, once he has had
+  // `seconds` to (the promise is seen as its screen opens, the answer's award may be stored after).
+  std::string unkeptPromises(double seconds = 10) const {
+    std::string unkept;
+    if (!marked_) return unkept;
+    waitFor([&] {
+      unkept.clear();
+      const auto after = road_testing::storedLedger(read(root_ / "player-state.json"));
+      for (const auto& [number, promise] : road_testing::shownPromises(read(root_ / "ledger.txt")))
+        if (number > judged_)
+          if (const std::string u = road_testing::unkeptPromises(before_, after, promise); !u.empty())
+            unkept += "promise " + std::to_string(number) + ": " + u;
+      return unkept.empty();
+    }, seconds);
+    return unkept;
+  }
   // The claims of the run the server refused, whole or in part.
   std::string refusedClaims() { return road_testing::refusedClaims(server_->lines(), log()); }
   const fs::path& folder() const { return root_; }
@@ -340,6 +367,9 @@ class WindowRun {
   std::optional<Child> xvfb_, client_;
   std::optional<Server> server_;
   std::string env_, window_, pointer_;
+  road_testing::Ledger before_;
+  uint32_t judged_ = 0;
+  bool marked_ = false;
   int left_ = 0, top_ = 0;
   double scale_ = 1, insetX_ = 0, insetY_ = 0;
 };
@@ -405,6 +435,16 @@ Tap claim(double x, double y) {
   return tap;
 }
 
+// One draw of the lottery panel's first kind, to its result.
+Tap drawOne() {
+  return requesting<net::CS_PACK_PLAYER_LOTTERY_RQ1, net::SC_PACK_PLAYER_LOTTERY_RS1>(160, 420, "view_showOneRewardPanel");
+}
+// The tap once its result's reveal has played out, so the result's buttons take the next tap.
+Tap revealed(Tap tap) {
+  tap.settles = 6;
+  return tap;
+}
+
 constexpr double kHomeTabX = 52, kHomeTabY = 1085;
 constexpr const char* kTip = "tipsSprite";
 
@@ -425,8 +465,10 @@ struct Entrance {
 };
 
 // The ledger: what the client shows the player holds is what the server stored of him.
+// And what the screens promised at the last action is what the server stored.
 void expectLedger(WindowRun& run, const char* when) {
   EXPECT_EQ(run.ledgerDifferences(), "") << "the client shows otherwise than the server keeps, " << when;
+  EXPECT_EQ(run.unkeptPromises(), "") << "the server does not keep what the screen promised, " << when;
 }
 
 // Logs in, then plays each entrance from home and comes back home, as it was, by its way back; after each tap
@@ -477,6 +519,7 @@ void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
         if (tap.named) std::tie(x, y) = run.placeOf(tap.named);
         ASSERT_GE(x, 0) << tap.named;
         const size_t at = run.log().size();
+        run.markAction();
         run.click(x, y);
         if (tap.typed) {
           std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -578,10 +621,9 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
         requesting<net::CS_PACK_PLAYER_FIREND_GIVING_GIFT_RQ, net::SC_PACK_PLAYER_FIREND_GIVING_GIFT_RS>(
             470, 477, "view_gameAlert")},
        {{320, 615}, {310, 955}}, kHomeTabX, kHomeTabY},
+      // The first draw brings a card, the second items: what its result shows is what the server stored.
       {"shop tab", 472, 1085, "view_myShopPanel",
-       {{320, 625, "view_getRewardPanel"},
-        requesting<net::CS_PACK_PLAYER_LOTTERY_RQ1, net::SC_PACK_PLAYER_LOTTERY_RS1>(160, 420,
-                                                                                    "view_showOneRewardPanel")},
+       {{320, 625, "view_getRewardPanel"}, revealed(drawOne()), {520, 1105, "view_getRewardPanel"}, drawOne()},
        {{520, 1105, "view_getRewardPanel"}}, kHomeTabX, kHomeTabY},
       {"more tab", 577, 1085, "view_morePanel", {{320, 810, "view_setPanel"}}, {}, kHomeTabX, kHomeTabY},
   });
@@ -924,9 +966,10 @@ std::vector<Entrance> actionTour(int which) {
                       "RoleCardStrengthenPanel/main")},
                {named({}, "RoleCardStrengthenPanel/back")}, 40, 380}};
     case 4:
+      // The first assist row's friend fights along: the friendship points his row offers are paid by the win.
       return {{"campaign", 157, 1085, "view_CopyModule",
                {{320, 340, "view_LevelListSprite"}, {520, 340, "view_FightingFriends"},
-                named({0, 0, "view_gameFormation"}, "FightingFriends/skip"),
+                {320, 340, "view_gameFormation"},
                 {320, 758, "view_gameOverWin", int(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID),
                  int(net::SC_PACK_PLAYER_START_COMBAT_RS1::ID), nullptr, nullptr, 90}},
                {{320, 956, "view_LevelListSprite"}}, kHomeTabX, kHomeTabY}};
@@ -1040,6 +1083,7 @@ void playRoad(WindowRun& run, const std::vector<RoadStep>& road) {
   for (const RoadStep& step : road) {
     SCOPED_TRACE(std::string(step.what) + " (pictures and logs in " + run.folder().string() + ")");
     const size_t before = run.log().size();
+    run.markAction();
     run.click(step.x, step.y);
     // The first stage tells its story during the fight: a player reads it through, a tap a line.
     int lines = 0;
@@ -1053,7 +1097,8 @@ void playRoad(WindowRun& run, const std::vector<RoadStep>& road) {
   }
 }
 
-// The first campaign fight of a newcomer: no assist, the guide pointing at each step.
+// The first campaign fight of a newcomer: no assist, the guide pointing at each step. Each later one from home
+// takes the same taps: the stage list shows the newest open stage first.
 const std::vector<RoadStep> kFirstFight = {
     {"campaign", 157, 1085, "view_CopyModule"},
     {"chapter", 320, 340, "view_LevelListSprite"},
@@ -1077,23 +1122,30 @@ TEST(WindowTest, ANewAccountCreatesItsRoleAndIsGuidedThroughItsFirstFight) {
   EXPECT_EQ(run.errorLines(), "");
 }
 
-// The guide's step `key` once it is drawn: its words and box checked against its target, then its box tapped
-// where a player would (its middle, or `across` of its width for a box over a row of cards), and what that
-// opens waited for.
-void followGuide(WindowRun& run, const std::map<std::string, std::string>& texts, const std::string& key,
-                 const char* opens, double settles = 2, double across = 0.5) {
-  SCOPED_TRACE("guide step " + key + " (pictures and logs in " + run.folder().string() + ")");
-  road_testing::GuideTrace shown;
+// The guide's step `key` once it is drawn, `shown`: its words and box checked against its target.
+void guideDrawn(WindowRun& run, const std::map<std::string, std::string>& texts, const std::string& key,
+                road_testing::GuideTrace& shown) {
   ASSERT_TRUE(waitFor([&] { return (shown = run.guide()).step == key && shown.box.has_value(); }, 20))
       << "the guide stands on " << shown.step << (shown.box ? " with" : " without") << " a box";
   run.picture("guide " + key);
   EXPECT_EQ(road_testing::guideFinding(shown, texts), "");
+}
+
+// The guide's step `key` drawn and checked, then its box tapped where a player would (its middle, or `across` of
+// its width for a box over a row of cards), and what that opens waited for.
+void followGuide(WindowRun& run, const std::map<std::string, std::string>& texts, const std::string& key,
+                 const char* opens, double settles = 2, double across = 0.5) {
+  SCOPED_TRACE("guide step " + key + " (pictures and logs in " + run.folder().string() + ")");
+  road_testing::GuideTrace shown;
+  ASSERT_NO_FATAL_FAILURE(guideDrawn(run, texts, key, shown));
   const size_t before = run.log().size();
+  run.markAction();
   run.click(shown.box->x + shown.box->width * across, shown.box->y + shown.box->height / 2);
   if (!opens) return;
   ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == opens; }, 20))
       << "opened: " << openedSince(run.log(), before);
   std::this_thread::sleep_for(std::chrono::duration<double>(settles));
+  expectLedger(run, "after the guide's step");
 }
 
 // The guide's check, on planted traces: a step's words are its own, its box stands on its target, and a step
@@ -1131,17 +1183,26 @@ TEST(GuideCheck, AStepsWordsAndBoxStandForItsTarget) {
   }
 }
 
-// A newcomer plays the tutorial past his first fight as it leads him: the next stage from its list, the second
-// fight, the draw it points at (which he can pay) and the drawn card into his line-up, each step's words its own
-// and its box on its target.
-TEST(WindowTest, ANewcomerFollowsTheTutorialToTheDrawAndTheLineUp) {
+// A newcomer plays the tutorial as it leads him: his first fight, the next stage from its list, the second
+// fight, the draw it points at (which he can pay) and the drawn card into his line-up, the third fight to the
+// quests' quick claim, the fourth to the evolution, each step's words its own and its box on its target. The
+// content's other flows start after stages it does not hold (106 on) or from quests with a go-to code.
+TEST(WindowTest, ANewcomerFollowsTheTutorialToTheDrawTheQuestsAndTheEvolution) {
   auto newcomer = devserver::DevServer::Player::fromJson(read(fs::path(CONTENT_SOURCE) / "player/newcomer.json"));
   ASSERT_TRUE(newcomer.ok());
   WindowRun run(std::move(newcomer).value());
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   const auto texts = road_testing::tutorialTexts(fs::path(CONTENT_SOURCE));
   ASSERT_NO_FATAL_FAILURE(createRole(run));
-  ASSERT_NO_FATAL_FAILURE(playRoad(run, kFirstFight));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "1_1", "view_CopyModule"));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "1_2", "view_LevelListSprite"));
+  // No assist for a newcomer: the stage leads to the formation, the flow's last step.
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "1_3", "view_gameFormation"));
+  road_testing::GuideTrace start;
+  ASSERT_NO_FATAL_FAILURE(guideDrawn(run, texts, "1_5", start));
+  ASSERT_NO_FATAL_FAILURE(playRoad(run, {{"fight", start.box->x + start.box->width / 2, start.box->y + start.box->height / 2,
+                                          "view_gameOverWin", 90, 6},
+                                         {"exit", 320, 956, "view_LevelListSprite"}}));
   ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "16_1", "view_gameFormation"));
   ASSERT_NO_FATAL_FAILURE(playRoad(run, {{"second fight", 320, 758, "view_gameOverWin", 90, 6},
                                          {"second exit", 320, 956, "view_LevelListSprite"}}));
@@ -1162,6 +1223,26 @@ TEST(WindowTest, ANewcomerFollowsTheTutorialToTheDrawAndTheLineUp) {
   ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "4_7", nullptr));
   std::this_thread::sleep_for(std::chrono::seconds(2));
   run.picture("the flow's last step played");
+  // The new line-up kept, home again, and on to the third stage: its victory leads to the quests.
+  const auto [submitX, submitY] = run.placeOf("ChangeTeam/submit");
+  run.click(submitX, submitY);
+  ASSERT_TRUE(waitFor([&] { return run.topScreen() == "Index"; }, 20)) << "on top: " << run.topScreen();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  ASSERT_NO_FATAL_FAILURE(playRoad(run, kFirstFight));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "2_1", "view_index", 3));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "2_2", "view_quest_getPrizePanel", 3));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "2_3", nullptr));
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  run.picture("the quests claimed");
+  EXPECT_EQ(run.refusedClaims(), "");
+  expectLedger(run, "after the quick claim");
+  // The fourth stage: its victory leads to the evolution.
+  ASSERT_NO_FATAL_FAILURE(playRoad(run, kFirstFight));
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "6_1", "view_index", 3));
+  // The evolution is open to him by then: its building takes him in, not a tip of the level it opens at.
+  ASSERT_NO_FATAL_FAILURE(followGuide(run, texts, "6_2", "view_evolutionPanel", 3));
+  run.picture("the evolution opened");
+  EXPECT_EQ(run.log().find("元宝不足"), std::string::npos) << "a step of the tutorial asked for a top-up";
   EXPECT_TRUE(run.running()) << run.out();
   EXPECT_EQ(run.errorLines(), "");
 }
@@ -1251,6 +1332,59 @@ TEST(WindowTest, TheLedgerTellsAnAwardTheServerAnswersButDoesNotKeep) {
   }
   const std::string differences = run.ledgerDifferences(3);
   EXPECT_NE(differences.find("gold: shown"), std::string::npos) << differences;
+}
+
+// The rich player lost a duel a moment ago: the formation's start offers the next one paid, for its cool-down,
+// and the price the prompt names is what the server takes.
+TEST(WindowTest, ADuelPaidForInItsCoolDownCostsThePriceItsPromptNamed) {
+  auto lostNow = [](devserver::DevServer& server) {
+    rt::Object* arena = devserver::at(devserver::at(server.sample(), "ranked"), "arena").asObject();
+    ASSERT_TRUE(arena);
+    arena->set("lostAt", static_cast<double>(std::time(nullptr)));
+    arena->set("coolDown", 3600);
+  };
+  WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()), lostNow);
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  tour(run, {{"paid duel", 262, 1085, "view_pvp_panel",
+              {{320, 680},
+               {495, 785, "view_gameFormation"},
+               {320, 758, "view_gameAlert"},
+               {225, 617, "view_pkover", int(net::CS_PACK_PLAYER_PVP_DUEL_RQ::ID), int(net::SC_PACK_PLAYER_PVP_DUEL_RS::ID),
+                nullptr, nullptr, 60},
+               {510, 945, "view_pvp_panel"}},
+              {}, kHomeTabX, kHomeTabY}});
+  const auto promises = road_testing::shownPromises(read(run.folder() / "ledger.txt"));
+  ASSERT_EQ(promises.size(), 1u) << read(run.folder() / "ledger.txt");
+  EXPECT_EQ(promises.begin()->second.values.at("rmb"), -model::rules::kPaidDuelIngots);
+}
+
+// A draw whose answer brings two whetstones the server never stores: the promise its result screen made is told
+// unkept, by the item.
+TEST(WindowTest, TheLedgerTellsADrawsItemsTheServerDoesNotKeep) {
+  auto plant = [](devserver::DevServer& server) {
+    server.answer<net::CS_PACK_PLAYER_LOTTERY_RQ1, net::SC_PACK_PLAYER_LOTTERY_RS1>([](const auto&, auto& rs) {
+      auto stone = std::make_shared<net::Stru_PROPS_INST_INFO>();
+      stone->miPropsID = 990001;
+      stone->miPropsType = 3;
+      stone->miPropsTypeID = 3001;
+      stone->miCount = 2;
+      rs.moAward->moPropsList->push_back(stone);
+      rs.moAward->miPropsCount = 1;
+    });
+  };
+  WindowRun run(road_testing::samplePlayer(), plant);
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  ASSERT_NO_FATAL_FAILURE(run.findWindow());
+  ASSERT_NO_FATAL_FAILURE(run.logIn());
+  for (const Tap& tap : {Tap{472, 1085, "view_myShopPanel"}, Tap{320, 625, "view_getRewardPanel"}, drawOne()}) {
+    const size_t at = run.log().size();
+    run.markAction();
+    run.click(tap.x, tap.y);
+    ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), at) == tap.opens; }, 10)) << run.log().substr(at);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
+  const std::string unkept = run.unkeptPromises(3);
+  EXPECT_NE(unkept.find("item 3001: promised 2, stored 0"), std::string::npos) << unkept;
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ void ActivityComponent::setInfo(const rt::Value& row) {
                                               lang(keys::kTextMinutes));
   };
   const std::string name = lang(std::to_string(containerData->chapter_name()));
-  std::string stateText, time;
+  // What the running state's text takes in its place holder: nothing while it runs, the ended mark after.
+  std::optional<std::string> stateText;
+  std::string time;
   model::cards::SlotText line3, line1;
   switch (model::cards::activityState(start, end, now)) {
     case model::cards::ActivityState::NotStarted:
@@ -56,6 +58,7 @@ void ActivityComponent::setInfo(const rt::Value& row) {
       break;
     case model::cards::ActivityState::Running:
       line3 = {std::string(keys::kTextRunning), {}};
+      stateText = "";
       time = timeText(end * 1000 - now);
       line1 = {std::string(keys::kTextChapter), {}};
       isOkFlag = true;
@@ -69,8 +72,7 @@ void ActivityComponent::setInfo(const rt::Value& row) {
   }
   setEnabled(isOkFlag);
   shown(txt1_, slotLabel(*this, shown_, "txt1", kNameX, kNameY, line1, name, true));
-  shown(txt3_, slotLabel(*this, shown_, "txt3", kLineX, kLine3Y, line3,
-                         stateText.empty() ? std::nullopt : std::optional<std::string>(stateText)));
+  shown(txt3_, slotLabel(*this, shown_, "txt3", kLineX, kLine3Y, line3, stateText));
   shown(txt4_, slotLabel(*this, shown_, "txt4", kLineX, kLine4Y, {std::string(keys::kTextTimeLeft), {}}, time));
   strengthen::raisePortrait(*this, portrait_);  // a tap on the portrait band opens nothing
 }

@@ -95,7 +95,7 @@ class CampaignFixture : public ComponentFixture {
     recorder->tables = [this] { return std::make_shared<model::ReadModel>(tree); };
     useTexts({{"GZA01001", "New %s"}, {"GZA01002", "%s"}, {"GZA01003", "Locked %s"}, {"GZA11101", "%s/%s"},
               {"GZA09002", "Opens at"}, {"GZA06002", "Level"}, {"GZA07002", "Lv %s"}, {"8100", "Chapter One"},
-              {"8200", "Chapter Two"}, {"8300", "Festival"}, {"GZA00097", "Running"}, {"GZA00096", "Soon"},
+              {"8200", "Chapter Two"}, {"8300", "Festival"}, {"GZA00097", "Running%s"}, {"GZA00096", "Soon"},
               {"GZA00098", " (ended)"}, {"GZA00099", "Left: %s"}, {"GZA000991", "%sd"}, {"GZA000992", "%sh"},
               {"GZA000993", "%sm"}, {"GZA00066", "Main"}, {"GZA00067", "Fengyao"}, {"GZA00068", "Events"}});
   }
