@@ -22,7 +22,6 @@ LONG_KEPT = {
     "engine/value/Amf3": 1132,
     "engine/value/Value": 829,
     "game/ane/sdk/StandInStores": 899,
-    "game/app/MainFrame": 1088,
     "game/control/ControlTask": 847,
     "game/view/evolution/CardEvolutionPanel": 828,
     "game/view/game/GameFormation": 831,
