@@ -232,9 +232,7 @@ TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
   EXPECT_EQ(ids, (std::vector<uint32_t>{2, 4, 1}));
   auto tap = [&](size_t row, double x = 300) {
     const double y = static_cast<double>(row) * 115 + 40;
-    pane->mouseDown({x, y});
-    pane->mouseUP(rt::Point{x, y});
-    pane->mouseClick(rt::Point{x, y});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, y));
     advanceWithFrames(20);
   };
   // The resting friend: VIP 4 short of points pays premium; the flag already off sends at once.
@@ -443,9 +441,7 @@ TEST_F(WashAndSkillsTest, TheFormationSkillListOpensTheDetailOrTheCard) {
   ASSERT_TRUE(pane);
   EXPECT_EQ(pane->fast_Lib.size(), 2u);
   auto tap = [&](double x) {
-    pane->mouseDown({x, 40});
-    pane->mouseUP(rt::Point{x, 40});
-    pane->mouseClick(rt::Point{x, 40});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, 40));
     advanceWithFrames(50);
   };
   tap(120);
@@ -483,9 +479,7 @@ TEST_F(WashAndSkillsTest, TheFormationListShowsTheCardOnItsPortraitAndItsSkillsE
   ASSERT_TRUE(pane);
   // The pane's pointer in content coordinates, as its skin reports a tap.
   auto tap = [&](double x, double y) {
-    pane->mouseDown({x, y});
-    pane->mouseUP(rt::Point{x, y});
-    pane->mouseClick(rt::Point{x, y});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, y));
   };
   struct Case {
     double x;
