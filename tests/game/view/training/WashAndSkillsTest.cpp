@@ -477,7 +477,7 @@ TEST_F(WashAndSkillsTest, TheFormationListShowsTheCardOnItsPortraitAndItsSkillsE
   ASSERT_TRUE(w);
   const auto pane = view::testing::named<ui::ScrollPaneContent>(*w, "list");
   ASSERT_TRUE(pane);
-  // The pane's pointer in content coordinates, as its skin reports a tap.
+  // A tap at a point of the list's content, through the stage.
   auto tap = [&](double x, double y) {
     EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, y));
   };
@@ -492,6 +492,9 @@ TEST_F(WashAndSkillsTest, TheFormationListShowsTheCardOnItsPortraitAndItsSkillsE
     tap(c.x, 40);
     EXPECT_EQ(temp().DisplayBigHeroServerId(), c.portrait ? 100u : 0u);
     EXPECT_EQ(temp().ZhenfaInfoID(), c.portrait ? 0u : 100u);
+    // The card stands over the list: the player closes it before the next tap.
+    if (c.portrait) close(main->modleWindow("displaySelfHeroCard"));
+    advanceWithFrames(view::kSecondTapMs + 100);
   }
 }
 
