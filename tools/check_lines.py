@@ -22,13 +22,9 @@ LONG_KEPT = {
     "engine/value/Amf3": 1132,
     "engine/value/Value": 829,
     "game/ane/sdk/StandInStores": 899,
-    "game/app/MainFrame": 1088,
-    "game/control/ControlBuyAlert": 830,
-    "game/control/ControlSocket": 948,
     "game/control/ControlTask": 847,
     "game/view/evolution/CardEvolutionPanel": 828,
     "game/view/game/GameFormation": 831,
-    "game/view/home/Index": 877,
     "game/view/quest/SectTaskPanel": 874,
     "ui/kit/ScrollPaneContent": 850,
 }

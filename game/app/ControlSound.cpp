@@ -136,6 +136,12 @@ bool playPackSound(const std::string& name, const std::string& group, int loops,
   return playPackEntry("assets/sound/" + name + ".mp3", group, 0, -1, loops, 1, std::move(onComplete)) != nullptr;
 }
 
+void playOpeningMusic(bool musicOn, double random) {
+  auto background = [] { playPackSound("m_bg", kMusicGroup, -1, nullptr); };
+  if (!musicOn) return background();
+  if (!playPackSound(random < 0.5 ? "s_sby01" : "s_sby02", kMusicGroup, 1, background)) background();
+}
+
 std::shared_ptr<rt::SoundChannel> playPackEntry(const std::string& path, const std::string& group, double start,
                                                 double end, int loops, double volume,
                                                 std::function<void()> onComplete) {

@@ -75,6 +75,9 @@ namespace app {
 // Plays the data packs' "assets/sound/" + name + ".mp3" in a sound group (`loops` -1: without end) and calls
 // `onComplete` when it ends; false (nothing plays) when the packs have no such sound.
 bool playPackSound(const std::string& name, const std::string& group, int loops, std::function<void()> onComplete);
+// The start-up's music: with the music on, one of the two opening tunes (by `random`, from 0 up to 1) and
+// then the background music without end; with it off, the background music at once.
+void playOpeningMusic(bool musicOn, double random);
 // Plays a data-pack sound entry by its whole path, from `start` to `end` (ms, -1 its end) at `volume`; the
 // channel, or null when the packs have no such sound.
 std::shared_ptr<rt::SoundChannel> playPackEntry(const std::string& path, const std::string& group, double start,

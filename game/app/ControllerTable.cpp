@@ -1,6 +1,8 @@
 #include "game/app/ControllerTable.h"
 
 #include "engine/base/ClassWideState.h"
+#include "frame/g.h"
+#include "frame/log/LogType.h"
 #include "game/app/BattleControllers.h"
 #include "game/app/BuyAlertController.h"
 #include "game/app/ConnectionControllers.h"
@@ -106,6 +108,35 @@ const ControllerSlot* controllerSlot(std::string_view field) {
 void setControllerMaker(std::string_view field, ControllerMaker make) {
   for (auto& slot : table())
     if (slot.field == field) slot.make = std::move(make);
+}
+
+std::shared_ptr<Controller> ControllerSet::make(const ControllerSlot& slot, MainFrame& frame, ControllerStart& start) {
+  const auto given = makers_.find(std::string(slot.field));
+  const ControllerMaker& maker = given != makers_.end() ? given->second : slot.make;
+  if (!maker) {
+    frame::g::log().pushLog(frame::LogSource::ofClass("MainFrame"), frame::LogType::_UserAction,
+                            "控制器未实现,跳过 : " + std::string(slot.field) + " (" + std::string(slot.className) + ")");
+    return nullptr;
+  }
+  auto made = maker(frame, start);
+  if (made) made_[std::string(slot.field)] = made;
+  return made;
+}
+
+void ControllerSet::makeStage(StartStage stage, MainFrame& frame) {
+  for (const ControllerSlot* slot : controllersOf(stage)) {
+    ControllerStart start;
+    make(*slot, frame, start);
+  }
+}
+
+void ControllerSet::keep(std::string field, std::shared_ptr<Controller> controller) {
+  made_[std::move(field)] = std::move(controller);
+}
+
+std::shared_ptr<Controller> ControllerSet::find(std::string_view field) const {
+  auto it = made_.find(std::string(field));
+  return it == made_.end() ? nullptr : it->second;
 }
 
 }  // namespace app

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "game/app/OnceCallback.h"
@@ -56,5 +58,25 @@ const ControllerSlot* controllerSlot(std::string_view field);
 
 // Replaces the maker of a slot (tests; a controller built outside this library).
 void setControllerMaker(std::string_view field, ControllerMaker make);
+
+// The controllers the start-up made, by field. A maker given by field takes the place of the table's own.
+class ControllerSet {
+ public:
+  explicit ControllerSet(std::unordered_map<std::string, ControllerMaker> makers = {}) : makers_(std::move(makers)) {}
+
+  // Makes the slot's controller and keeps it under its field; null (logged) when the slot has no maker or
+  // the maker made none.
+  std::shared_ptr<Controller> make(const ControllerSlot& slot, MainFrame& frame, ControllerStart& start);
+  // Makes every controller of `stage`, none of which waits on anything.
+  void makeStage(StartStage stage, MainFrame& frame);
+  // Keeps a controller made outside the table.
+  void keep(std::string field, std::shared_ptr<Controller> controller);
+  // The controller under `field`, or null.
+  std::shared_ptr<Controller> find(std::string_view field) const;
+
+ private:
+  std::unordered_map<std::string, ControllerMaker> makers_;
+  std::unordered_map<std::string, std::shared_ptr<Controller>> made_;
+};
 
 }  // namespace app

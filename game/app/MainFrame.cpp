@@ -2,8 +2,6 @@
 
 #include "engine/app/PlatformFacts.h"
 #include "engine/display/Event.h"
-#include "engine/value/Amf3.h"
-#include "engine/value/Array.h"
 #include "engine/value/Bind.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/data/DataManage.h"
@@ -24,46 +22,36 @@
 #include "game/app/AllData.h"
 #include "game/app/ControlSound.h"
 #include "game/app/EditionSplashes.h"
+#include "game/app/GameEntry.h"
 #include "game/app/EditionSettings.h"
 #include "game/app/InstalledConfig.h"
+#include "game/app/LanguageStart.h"
 #include "game/app/InstalledFiles.h"
 #include "game/app/Prompts.h"
+#include "game/app/SettingsKeeper.h"
 #include "game/app/SettingsLife.h"
-#include "game/app/StageLayout.h"
+#include "game/app/ShellLayers.h"
 #include "game/app/StartupControllers.h"
-#include "game/app/StartupWiring.h"
+#include "game/app/StartupFiles.h"
 #include "game/app/HeldController.h"
 #include "game/control/ControlSocket.h"
 #include "game/control/ControlUserLoad.h"
 #include "game/control/Scene.h"
 #include "game/model/ItemNames.h"
-#include "game/model/system/SettingsStore.h"
-#include "game/model/info_copy.h"
 #include "game/model/info_user.h"
-#include "game/model/read_copy.h"
 #include "game/model/rules/progression/ClientVars.h"
 #include "game/model/rules/progression/TableRules.h"
 #include "game/model/system_edition.h"
-#include "game/model/system_account.h"
 #include "lib/data/XMLToObject.h"
 #include "lib/device/AirSystemIdle.h"
-#include "lib/device/NetworkMAC.h"
-#include "lib/file/AMFFile.h"
-#include "lib/file/AMFFileListConfig.h"
-#include "lib/file/GBitmapData.h"
 #include "lib/file/GFile.h"
-#include "lib/file/GPackage.h"
 #include "lib/http/HTTPBase.h"
 #include "lib/http/HTTPByte.h"
 #include "lib/http/HTTPLoader.h"
 #include "lib/time/TimeLine.h"
 #include "lib/time/TimePointRun.h"
-#include "ui/display/BitmapDataUseColor.h"
-#include "ui/display/BitmapText.h"
-#include "ui/kit/Alert.h"
 #include "ui/kit/Loading.h"
 #include "ui/kit/MuroSkin.h"
-#include "ui/kit/SkinType.h"
 #include "ui/language/LanguageManage.h"
 
 namespace app {
@@ -75,41 +63,16 @@ std::string gfileFolder() { return ASLanguage::o().defaultGfile; }
 
 bool installed(const std::string& path) { return installedFileExists(path); }
 
-// A file "read through AMFFile": a whole standalone node, or (as some tools write it) the bare AMF3 value.
-rt::Value decodeAmfFile(const std::vector<uint8_t>& bytes) {
-  try {
-    auto node = lib::AMFFile::create();
-    node->setIsRecover(false);
-    rt::Value v = node->setByte(rt::ByteArray::create(bytes));
-    if (v.isObject()) return v;
-  } catch (const std::exception&) {
-  }
-  auto plain = rt::amf3Decode(bytes);
-  return plain.ok() ? *plain : rt::Value();
-}
-
-std::string textOf(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-// Whether the activity-chapter table has the chapter (a resumed battle of an activity chapter).
-bool activityChapter(int32_t chapter) {
-  const auto& table = AllData::getInstance().read().activityMessage();
-  return table.getItem("chapter_id", rt::Value(chapter)).has_value();
-}
-
-// The uncloseable prompt of a failed settings write; its only button exits.
-PromptOptions storageFullPrompt() {
-  PromptOptions dialog;
-  dialog.title = ASLanguage::o().getStr("0008");
-  dialog.content = ASLanguage::o().getStr("0009");
-  dialog.yes = PromptButton{ASLanguage::o().getStr("0010"), [] { exitProgram(); }};
-  return dialog;
-}
-
 }  // namespace
 
 MainFrame::MainFrame(rt::FrameLoop& loop, rt::TweenManager& tweens, std::shared_ptr<rt::Stage> stage,
                      StartupOptions options)
-    : loop_(loop), tweens_(tweens), stage_(stage), options_(std::move(options)), hintBand_(loop, tweens) {}
+    : loop_(loop),
+      tweens_(tweens),
+      stage_(stage),
+      options_(std::move(options)),
+      controllers_(std::move(options_.makers)),
+      hintBand_(loop, tweens) {}
 
 MainFrame::~MainFrame() = default;
 
@@ -130,7 +93,7 @@ void MainFrame::errorLog(const std::string& text) {
 }
 
 void MainFrame::keepController(std::string field, std::shared_ptr<Controller> controller) {
-  controllers_[std::move(field)] = std::move(controller);
+  controllers_.keep(std::move(field), std::move(controller));
 }
 
 void MainFrame::enter(StartStage s, std::string_view name) {
@@ -169,9 +132,7 @@ void MainFrame::construct() {
   bridge.setObjByName("allInfo", rt::Value(allInfo_), false, false);
   bridge.setObjByName("allRead", rt::Value(allRead_), false, false);
   bridge.setObjByName("mainFrame", rt::Value(self), false, false);
-  allDisplay_ = rt::Sprite::create();
-  allDisplay_->setName(keys::kAllDisplay);
-  bridge.setObjByName(keys::kAllDisplay, rt::Value(allDisplay_), false, true);
+  layers_ = std::make_unique<ShellLayers>();
 
   const std::string os = frame::g::status().setUserOS();
   (void)frame::g::status().setSWFRootUrl();
@@ -189,40 +150,17 @@ void MainFrame::construct() {
 }
 
 void MainFrame::restoreSettings() {
-  auto opened = model::SettingsStore::openShared();
-  if (opened.ok()) {
-    settings_ = std::move(opened).value();
-    allSys_ = settings_->tree();
-  } else {
-    errorLog("本地存储无法打开 : " + opened.status().toString());
-    allSys_ = rt::Object::create();
-  }
-  frame::g::bridge().setObjByName("allSys", rt::Value(allSys_), false, false);
-  auto& all = AllData::getInstance();
-  auto& sys = all.sys();
-  // A mark left by a run that stopped before its clean-up still counts.
-  checkClientVersion(sys, !settings_ || settings_->firstStart());
-  gfileQLDo_ = cleanUpPending(*allSys_);
-  sysSave();
+  gfileQLDo_ = settings_.restore(options_.deviceMac);
   auto self = sharedAs(this);
   saveBridge_ = rt::makeFunction([weak = std::weak_ptr<MainFrame>(self)](rt::Args) {
     if (auto s = weak.lock()) s->sysSave();
     return rt::Value();
   });
   frame::g::event().addEventBridge(rt::Value(self), keys::kSaveSettings, saveBridge_).release();
-  sys.setDebug(false);
-  sys.setStageQuality("medium");
-  checkStoredMac(sys, all.info(), options_.deviceMac ? options_.deviceMac : [] { return lib::NetworkMAC::ShortMAC(); });
-  makeControllers(StartStage::A);
+  controllers_.makeStage(StartStage::A, *this);
 }
 
-void MainFrame::sysSave() {
-  rt::Status written = settings_ ? settings_->save() : rt::unavailable("no local store");
-  if (written.ok()) return;
-  errorLog("本地存储写入失败 : " + written.toString());
-  // Before the root is on the display (the first save) the prompt waits for it.
-  if (!showPrompt(storageFullPrompt())) savePromptPending_ = true;
-}
+void MainFrame::sysSave() { settings_.save(); }
 
 void MainFrame::gfileQL() { app::gfileQL(AllData::getInstance().sys().platformType(), frame::g::status().osType() == "Android"); }
 
@@ -234,22 +172,7 @@ rt::Value MainFrame::getClientInfo() {
 // --- Controllers ---
 
 std::shared_ptr<Controller> MainFrame::make(const ControllerSlot& slot, ControllerStart& start) {
-  const auto given = options_.makers.find(std::string(slot.field));
-  const ControllerMaker& maker = given != options_.makers.end() ? given->second : slot.make;
-  if (!maker) {
-    userLog("控制器未实现,跳过 : " + std::string(slot.field) + " (" + std::string(slot.className) + ")");
-    return nullptr;
-  }
-  auto made = maker(*this, start);
-  if (made) controllers_[std::string(slot.field)] = made;
-  return made;
-}
-
-void MainFrame::makeControllers(StartStage stage) {
-  for (const ControllerSlot* slot : controllersOf(stage)) {
-    ControllerStart start;
-    make(*slot, start);
-  }
+  return controllers_.make(slot, *this, start);
 }
 
 void MainFrame::makeLoginHandlers() {
@@ -273,8 +196,7 @@ bool MainFrame::clearUserInfo() {
 }
 
 std::shared_ptr<Controller> MainFrame::controller(std::string_view field) const {
-  auto it = controllers_.find(std::string(field));
-  return it == controllers_.end() ? nullptr : it->second;
+  return controllers_.find(field);
 }
 
 std::shared_ptr<DataPackSets> MainFrame::dataPacks() const {
@@ -294,10 +216,7 @@ void MainFrame::init() {
   userLog("Event.ADDED_TO_STAGE 完成");
   auto self = sharedAs(this);
   if (auto s = ui::MuroSkin::init(self, rt::platformFacts().os); !s.ok()) errorLog("MuroSkin : " + s.toString());
-  if (savePromptPending_) {
-    savePromptPending_ = false;
-    showPrompt(storageFullPrompt());
-  }
+  settings_.displayReady();
   if (auto stage = stage_.lock()) {
     stageReSize(stage->stageWidth(), stage->stageHeight());
     resize_ = rt::makeFunction([weak = std::weak_ptr<MainFrame>(self)](rt::Args) {
@@ -316,66 +235,19 @@ void MainFrame::init() {
     stage->addEventListener(rt::Event::ACTIVATE, activity_);
     stage->addEventListener(rt::Event::DEACTIVATE, activity_);
   }
-  addChildAt(allDisplay_, 0);
+  addChildAt(layers_->layer(), 0);
 
-  mainLoader_ = ui::MuroSkin::loading();
-  if (mainLoader_) {
-    mainLoader_->setName("loader");
-    auto captions = rt::Array::create();
-    for (const char* code : {"0001", "0002", "0003", "0004", "0005", "0006", "0007"})
-      captions->push(ASLanguage::o().getStr(code));
-    mainLoader_->config.itemSelectArr(rt::Value(captions)).itemSelectId(0).showLogo(true);
-    mainLoader_->reLoadConfig();
+  if (const auto& loader = layers_->makeLoader()) {
     // The carrier's splash places the loading screen itself, beneath its cover.
-    if (installed("telecom_icon.png")) keepController("controltelecom", ControlTelecomIcon::create(stage_, sharedAs(this), mainLoader_));
-    else addChild(mainLoader_);
+    if (installed("telecom_icon.png")) keepController("controltelecom", ControlTelecomIcon::create(stage_, sharedAs(this), loader));
+    else addChild(loader);
   }
   displayComplete_ = true;
   fileComplete_ = true;
   programStart();
 }
 
-void MainFrame::showStep(int step, double loaded, double total) {
-  if (!mainLoader_) return;
-  mainLoader_->config.itemSelectId(step);
-  mainLoader_->reLoadConfig();
-  if (total > 0 || loaded > 0) mainLoader_->setLoading(loaded, total);
-}
-
-void MainFrame::stageReSize(double w, double h) {
-  if (w == osWidth_ && h == osHeight_) return;
-  const double oldW = osWidth_, oldH = osHeight_;
-  osWidth_ = w;
-  osHeight_ = h;
-  auto& sys = AllData::getInstance().sys();
-  const QualityChoice q = qualityFor(frame::g::status().osType(), rt::platformFacts().os, w, h);
-  if (q.stopLayout) {
-    osWidth_ = oldW;
-    osHeight_ = oldH;
-    return;
-  }
-  if (q.quality) sys.setStageQuality(*q.quality);
-  if (frame::g::status().osType() == "Android")
-    userLog("Android品质设置 : " + rt::platformFacts().os + " " + sys.stageQuality());
-  userLog("Event.RESIZE : " + rt::Value(w).toString() + "*" + rt::Value(h).toString());
-  auto& g = graphics();
-  g.clear();
-  g.beginFill(0x0E0604);
-  g.drawRect(0, 0, w, h);
-  g.endFill();
-  const StageGeometry geo = designSpaceFor(w, h);
-  sys.setStageWidth(geo.stageWidth);
-  sys.setStageHeight(geo.stageHeight);
-  sys.setStageScale(geo.stageScale);
-  allDisplay_->setScaleX(geo.stageScale);
-  allDisplay_->setScaleY(geo.stageScale);
-  allDisplay_->setX(geo.layerX);
-  allDisplay_->setY(geo.layerY);
-  sys.setStageStartX(geo.stageStartX);
-  sys.setStageEndX(geo.stageEndX);
-  sys.setStageStartY(geo.stageStartY);
-  sys.setStageEndY(geo.stageEndY);
-}
+void MainFrame::stageReSize(double w, double h) { layers_->fit(*this, w, h); }
 
 void MainFrame::throttleDo(const std::string& kind) { ControlSound::throttleDo(kind); }
 
@@ -403,14 +275,9 @@ void MainFrame::programStart() {
 
 void MainFrame::fileBug(const std::string& path) {
   errorLog("运行缺少文件 : " + path);
-  PromptOptions dialog;
-  dialog.title = ASLanguage::o().getStr("0013");
-  dialog.content = ASLanguage::o().getStr("0014");
-  dialog.yes = PromptButton{ASLanguage::o().getStr("0015"), [weak = std::weak_ptr<MainFrame>(sharedAs(this))] {
-                            if (auto s = weak.lock()) s->gfileQL();
-                            exitProgram();
-                          }};
-  showPrompt(dialog);
+  showPrompt(missingFilePrompt([weak = std::weak_ptr<MainFrame>(sharedAs(this))] {
+    if (auto s = weak.lock()) s->gfileQL();
+  }));
   frame::g::status().error().sendInfo("GFILE无法获取语言包," + directoryReport());
 }
 
@@ -427,7 +294,7 @@ void MainFrame::loaderConfig() {
   for (const char* path : {"config/config.xml", "config/config_platform.amf"})
     if (!installed(path)) return fileBug(path);
   userLog("下载config/config.xml内容");
-  showStep(1, 0, 0);
+  layers_->showStep(1, 0, 0);
   std::weak_ptr<MainFrame> weak = sharedAs(this);
   readInstalled("config/config.xml", [weak](rt::Result<std::vector<uint8_t>> bytes) {
     if (auto s = weak.lock()) s->configXmlRead(std::move(bytes));
@@ -445,7 +312,7 @@ void MainFrame::configXmlRead(rt::Result<std::vector<uint8_t>> bytes) {
     errorLog(applied.toString());
     return fileBug("config/config.xml");
   }
-  showStep(1, 1, 2);
+  layers_->showStep(1, 1, 2);
   const std::string key = sys.platformType();
   if (key == "and_uc") keepController("controlUCIcon", ControlUCIcon::create(stage_));
   if (key == "and_baidu") keepController("controlBaiduIcon", ControlBaiduIcon::create(stage_));
@@ -464,7 +331,7 @@ void MainFrame::platformRead(rt::Result<std::vector<uint8_t>> bytes) {
   if (gfileQLDo_) {
     gfileQLDo_ = false;
     gfileQL();
-    setCleanUpPending(*allSys_, false);
+    setCleanUpPending(*settings_.tree(), false);
     sysSave();
   }
   allConfigComplete();
@@ -496,9 +363,9 @@ void MainFrame::checkGfile() {
     if (auto s = weak.lock()) s->moviePlay();
   });
   start.progress = [weak](double loaded, double total) {
-    if (auto s = weak.lock()) s->showStep(2, loaded, total);
+    if (auto s = weak.lock()) s->layers_->showStep(2, loaded, total);
   };
-  showStep(2);
+  layers_->showStep(2);
   if (make(*controllerSlot("controlGFile"), start)) return;
   shippedPacks_ = std::make_shared<ShippedDataPacks>(gfileFolder());
   if (start.done.pending()) start.done();
@@ -522,24 +389,8 @@ void MainFrame::moviePlay() {
 
 void MainFrame::readIds() {
   enter(StartStage::I, "ids and hints");
-  std::weak_ptr<MainFrame> weak = sharedAs(this);
-  readInstalled("assets/img/channel.txt", [weak](rt::Result<std::vector<uint8_t>> channel) {
-    auto s = weak.lock();
-    if (!s) return;
-    auto& sys = AllData::getInstance().sys();
-    if (channel.ok()) {
-      sys.setChannelID(textOf(*channel));
-      userLog("获得 channelID = " + sys.channelID());
-    } else {
-      userLog("没有文件 : assets/img/channel.txt");
-    }
-    s->readInstalled("assets/img/packageID.txt", [weak](rt::Result<std::vector<uint8_t>> package) {
-      auto s2 = weak.lock();
-      if (!s2) return;
-      if (package.ok()) AllData::getInstance().sys().setPackageID(textOf(*package));
-      else userLog("没有文件：assets/img/packageID.txt");
-      s2->readHints();
-    });
+  readInstallationIds(loop_, [weak = std::weak_ptr<MainFrame>(sharedAs(this))] {
+    if (auto s = weak.lock()) s->readHints();
   });
 }
 
@@ -565,30 +416,16 @@ void MainFrame::loaderLanguage() {
   addChild(hintBand_.ensureSprite());
   userLog("载入多语言");
   auto& language = ui::language();
-  for (bool downloaded : {true, false}) {
-    language.config_img_gfile.push_back([weak = std::weak_ptr<MainFrame>(sharedAs(this)), downloaded](const std::string& path) {
-      auto s = weak.lock();
-      auto packs = s ? s->dataPacks() : nullptr;
-      auto set = packs ? (downloaded ? packs->gfile() : packs->gBase()) : nullptr;
-      auto node = set ? set->getPath(path) : nullptr;
-      if (!node) return rt::Value::null();
-      rt::Value found = set->getPathObj(path);
-      // A language image is drawn at once, and may be flattened into a card's picture the same frame: one still
-      // waiting for its decoding is decoded now, as the pack's other pictures are.
-      if (auto* picture = dynamic_cast<lib::GBitmapData*>(node.get())) picture->decodeNow();
-      return found;
-    });
-  }
+  serveLanguageImages([weak = std::weak_ptr<MainFrame>(sharedAs(this))] {
+    auto s = weak.lock();
+    return s ? s->dataPacks() : nullptr;
+  });
   auto& sys = AllData::getInstance().sys();
   const std::string name = sys.defaultLanguage();
   const auto item = sys.languageList().getItem("name", rt::Value(name));
   if (!item) {
     errorLog("多语言出错 : " + name);
-    PromptOptions dialog;
-    dialog.title = ASLanguage::o().getStr("0011");
-    dialog.content = ASLanguage::o().getStr("0012") + name;
-    dialog.defaultButtons = true;
-    showPrompt(dialog);
+    showPrompt(unknownLanguagePrompt(name));
     return;
   }
   const std::string url = item->url();
@@ -603,16 +440,16 @@ void MainFrame::loaderLanguage() {
   const size_t dot = url.find_last_of('.');
   if (dot != std::string::npos && url.substr(dot + 1) == "xml") {
     startSound();
-    showStep(3);
+    layers_->showStep(3);
     language.loadConfig(item->name(), url, done);
     if (stage_now_ != StartStage::J) return;  // the pack was already there
-    if (auto loading = frame::g::loader().getItem(url); loading && mainLoader_) {
-      mainLoader_->setLockLoader(std::static_pointer_cast<frame::AbstractItemBase>(loading));
+    if (auto loading = frame::g::loader().getItem(url); loading && layers_->loader()) {
+      layers_->lockLoader(std::static_pointer_cast<frame::AbstractItemBase>(loading));
       loading->onComplete([weak, url] {
         auto s = weak.lock();
-        if (!s || !s->mainLoader_ || s->stage_now_ != StartStage::J) return;
+        if (!s || !s->layers_->loader() || s->stage_now_ != StartStage::J) return;
         if (auto team = frame::g::loader().getTeam(url + "《Language全部内容》"))
-          s->mainLoader_->setLockLoader(std::static_pointer_cast<frame::AbstractItemBase>(team));
+          s->layers_->lockLoader(std::static_pointer_cast<frame::AbstractItemBase>(team));
       });
     }
     return;
@@ -624,56 +461,28 @@ void MainFrame::loaderLanguage() {
     AllData::getInstance().file_disposeObj(url);
     return fileBug(url);
   }
-  showStep(3);
+  layers_->showStep(3);
   startSound();
   language.loadConfigByte(entry->name.empty() ? name : entry->name, pack, done);
   AllData::getInstance().file_disposeObj(url);
 }
 
 void MainFrame::startSound() {
-  std::shared_ptr<Controller> sound;
   if (!controller("controlSound")) {
     ControllerStart start;
-    sound = make(*controllerSlot("controlSound"), start);
+    make(*controllerSlot("controlSound"), start);
   }
-  auto& sys = AllData::getInstance().sys();
-  if (sys.music() == 0) return playBgSound();
-  const double r = options_.random ? options_.random() : std::uniform_real_distribution<double>(0, 1)(random_);
-  const std::string tune = r < 0.5 ? "s_sby01" : "s_sby02";
-  std::weak_ptr<MainFrame> weak = sharedAs(this);
-  if (!playPackSound(tune, kMusicGroup, 1, [weak] {
-        if (auto s = weak.lock()) s->playBgSound();
-      }))
-    playBgSound();
+  // The tune is drawn only when music plays.
+  const bool musicOn = AllData::getInstance().sys().music() != 0;
+  const auto draw = [this] { return options_.random ? options_.random() : std::uniform_real_distribution<double>(0, 1)(random_); };
+  playOpeningMusic(musicOn, musicOn ? draw() : 0);
 }
-
-void MainFrame::playBgSound() { playPackSound("m_bg", kMusicGroup, -1, nullptr); }
 
 // --- Stage K ---
 
-void MainFrame::fontCheck() {
-  auto& language = ui::language();
-  auto colours = [&language]() -> size_t {
-    auto text = language.getBitmapField("no_font_check");
-    auto bitmap = text ? text->bitmapData() : nullptr;
-    return bitmap ? ui::BitmapDataUseColor::getAllColor(*bitmap).size() : 1;
-  };
-  size_t count = colours();
-  if (count >= 2) return userLog("文本字体合格 : 色彩数量 " + std::to_string(count));
-  language.copyFontId("FONT1", "FONT2");
-  userLog("切换字体 FONT1 -> FONT2");
-  count = colours();
-  if (count >= 2) return userLog("文本字体更改后合格 : 色彩数量 " + std::to_string(count));
-  language.copyFontId("FONT1", "MSYH_Bold");
-  language.copyFontId("FONT2", "MSYH_Bold");
-  userLog("切换字体 FONT1 -> MSYH_Bold");
-  userLog("切换字体 FONT2 -> MSYH_Bold");
-  ui::SkinVer::LanguageFontId() = "MSYH_Bold";
-}
-
 void MainFrame::loaderAssets() {
   enter(StartStage::K, "loaderAssets");
-  fontCheck();
+  checkLanguageFont();
   userLog("载入Asset内容!");
   auto& sys = AllData::getInstance().sys();
   auto team = frame::g::loader().addTeam(sys.assetName());
@@ -689,36 +498,17 @@ void MainFrame::loaderAssets() {
     auto s = weak.lock();
     if (s && next->pending()) frame::g::log().pushLog(s.get(), frame::LogType::_ErrorLog, "Asset列表载入失败 : " + url);
   });
-  showStep(5);
-  if (mainLoader_) mainLoader_->setLockLoader(std::static_pointer_cast<frame::AbstractItemBase>(team));
+  layers_->showStep(5);
+  layers_->lockLoader(std::static_pointer_cast<frame::AbstractItemBase>(team));
   frame::g::loader().loadXMLConfig(sys.assetName(), url);
 }
 
 // --- Stage L ---
 
-void MainFrame::buildTables() {
-  auto& all = AllData::getInstance();
-  auto entry = all.file_path("config/plan/config.mbin");
-  if (!entry) return;
-  entry->setIsRecover(false);
-  (void)all.file_pathobj("config/plan/config.mbin");
-  // The entry is a package around the table list (or, written by hand, the list itself).
-  auto* list = dynamic_cast<lib::AMFFileListConfig*>(entry.get());
-  if (auto* package = dynamic_cast<lib::GPackage*>(entry.get()))
-    list = dynamic_cast<lib::AMFFileListConfig*>(package->inner().get());
-  if (list) {
-    list->getItemMethod = [](const std::string& path) { return AllData::getInstance().file_path(path); };
-    all.setRead(model::ReadModel::fromPack(*list, allRead_));
-  } else {
-    errorLog("config/plan/config.mbin 不是配置表列表");
-  }
-  all.file_disposeObj("config/plan/config.mbin");
-}
-
 void MainFrame::assetsComplete() {
   enter(StartStage::L, "assetsComplete");
   userLog("Asset资源载入完毕!");
-  buildTables();
+  buildTables(allRead_);
   frame::g::loader().asset().file().clearLibFile();
   auto& all = AllData::getInstance();
   applyClientVars(all.sys(), all.read(), frame::g::status().error(), rt::bindWeak(sharedAs(this), &MainFrame::getClientInfo),
@@ -756,7 +546,7 @@ void MainFrame::assetsComplete() {
   });
   frame::g::event().addEventBridge(rt::Value(sharedAs(this)), "场景.角色数据获取完毕", serverInfoBridge_).release();
   model::progression::feedWordFilter(all.read().pingbici());
-  if (mainLoader_) {
+  if (layers_->loader()) {
     iconProgress_ = loop_.onPhase(rt::FramePhase::EnterFrame, [this] {
       size_t done = 0, total = 0;
       for (const char* field : {"controlEquipImg", "controlHeadImg"})
@@ -764,7 +554,7 @@ void MainFrame::assetsComplete() {
           done += cache->entriesDone();
           total += cache->entriesTotal();
         }
-      showStep(6, static_cast<double>(done), static_cast<double>(total));
+      layers_->showStep(6, static_cast<double>(done), static_cast<double>(total));
     });
   }
 }
@@ -790,14 +580,10 @@ void MainFrame::iconReady(bool equip) {
 void MainFrame::changeServerOk() {
   enter(StartStage::N, "changeServerOk");
   iconProgress_.reset();
-  if (mainLoader_) {
-    if (auto p = mainLoader_->parent()) p->removeChild(mainLoader_);
-    mainLoader_->destroy();
-    mainLoader_.reset();
-  }
+  layers_->removeLoader();
   const rt::Value mainStage = frame::g::loader().asset().asset().getAssetClassObj(std::string(items::kMainStart));
   if (auto* display = mainStage.asNative<rt::DisplayObject>()) {
-    allDisplay_->addChild(std::static_pointer_cast<rt::DisplayObject>(display->shared_from_this()));
+    layers_->layer()->addChild(std::static_pointer_cast<rt::DisplayObject>(display->shared_from_this()));
   } else {
     userLog("控制器未实现,跳过 : view_mainStart");
   }
@@ -819,61 +605,16 @@ void MainFrame::getServerInfo() {
 
 void MainFrame::enterGame() {
   if (equipIconComplete_ && headIconComplete_ && serverInfoComplete_) sysSave();
-  auto& all = AllData::getInstance();
-  const auto accounts = all.sys().userAccountList().getAll();
-  if (accounts.empty() || accounts.front().zoneId() == 0) {
-    errorLog("缺少分区的账号");
-    PromptOptions dialog;
-    dialog.title = "提示";
-    dialog.content = "分区为空,请联系客服!";
-    dialog.defaultButtons = true;
-    showPrompt(dialog);
+  if (!app::enterGame([weak = std::weak_ptr<MainFrame>(sharedAs(this))] {
+        if (auto s = weak.lock()) s->enterGame();
+      }))
     return;
-  }
-  auto& event = frame::g::event();
-  event.runEventBridge("数据.人物卡牌信息变化");
-  auto user = all.info().user();
-  const int32_t fb = user.curFbID();
-  if (fb == 0) {
-    scene::switchModule(items::kIndex);
-  } else {
-    frame::g::bridge().delObjByName("PlayGameInfo");
-    auto copy = all.info().copy();
-    const uint32_t big = static_cast<uint32_t>(fb / 100) * 100;
-    copy.setBig(big);
-    copy.setSeleteType(activityChapter(static_cast<int32_t>(big)) ? 3 : 1);
-    copy.setSmall(static_cast<uint32_t>(fb));
-    std::weak_ptr<MainFrame> weak = sharedAs(this);
-    auto ok = rt::makeFunction([](rt::Args) {
-      userLog("准备进入战斗view_game");
-      scene::openWindow(items::kGame);
-      return rt::Value();
-    });
-    auto failed = rt::makeFunction([weak](rt::Args) {
-      auto s = weak.lock();
-      if (!s) return rt::Value();
-      AllData::getInstance().info().user().setCurFbID(0);
-      s->enterGame();
-      return rt::Value();
-    });
-    event.runEventBridge("Socket包.战斗数据", ok, failed);
-    event.runEventBridge("场景.关闭新手引导");
-  }
   if (!autosave_) {
     autosave_ = true;
     autosaveTick_ = rt::bindWeak(sharedAs(this), &MainFrame::sysSave);
-    event.addFPSEnterFrame(0.005, autosaveTick_, false).release();
+    frame::g::event().addFPSEnterFrame(0.005, autosaveTick_, false).release();
   }
-  const uint32_t monitors = frame::g::dataManage().connectLength();
-  userLog("现在连接的客户端数量 " + std::to_string(monitors));
-  // A reader of the log (the log file named on the command line) counts as a monitor.
-  if (monitors == 0 && !frame::g::log().heard()) {
-    auto& log = frame::g::log();
-    log.isLog = false;
-    log.isTrace = false;
-    log.setMaxItem(0);
-    frame::g::loader().isLog = false;
-  }
+  quietLogWithoutMonitors();
 }
 
 }  // namespace app

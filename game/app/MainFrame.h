@@ -25,7 +25,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/app/FrameLoop.h"
@@ -38,37 +37,16 @@
 #include "game/app/ControllerTable.h"
 #include "game/app/DataPackSets.h"
 #include "game/app/HintBand.h"
+#include "game/app/SettingsKeeper.h"
+#include "game/app/ShellLayers.h"
 #include "game/app/ShellNeighbours.h"
+#include "game/app/StartupOptions.h"
 #include "game/control/HandlerSlots.h"
-
-namespace model {
-class SettingsStore;
-}
-namespace ui {
-class Loading;
-}
 
 namespace app {
 
 inline constexpr std::string_view kCreateTime = "2014/07/18 11:26:40";
 inline constexpr double kKeepAwakeMs = 1200000;
-
-struct StartupOptions {
-  // The device MAC in NetworkMAC::ShortMAC's form ("" when none can be read).
-  std::function<std::string()> deviceMac;
-  // Debug-monitor addresses, tried once each on port 8989; the link itself connects only while debugging
-  // and only to loopback addresses.
-  std::vector<std::string> monitorAddresses = {"127.0.0.1"};
-  // The random source of the opening tune (a number from 0 up to 1).
-  std::function<double()> random;
-  // Called once when the start-up reaches the login window.
-  std::function<void()> onLoginWindow;
-  // Makes one login's data handlers over the controllers; without it stand-ins log each call.
-  game::control::LoginHandlersMaker loginHandlers;
-  // Makers of the table's controllers that are built above this layer, by field; they take the place of
-  // the table's own maker.
-  std::unordered_map<std::string, ControllerMaker> makers;
-};
 
 class MainFrame : public rt::Sprite {
   RT_CLASS(MainFrame, rt::Sprite, "MainFrame")
@@ -115,8 +93,8 @@ class MainFrame : public rt::Sprite {
   // The data-pack sets in use: the data-pack controller's, else the shipped set alone.
   std::shared_ptr<DataPackSets> dataPacks() const;
 
-  const std::shared_ptr<rt::Sprite>& allDisplay() const { return allDisplay_; }
-  const std::shared_ptr<ui::Loading>& mainLoader() const { return mainLoader_; }
+  const std::shared_ptr<rt::Sprite>& allDisplay() const { return layers_->layer(); }
+  const std::shared_ptr<ui::Loading>& mainLoader() const { return layers_->loader(); }
   HintBand& hintBand() { return hintBand_; }
   bool gfileQLDo() const { return gfileQLDo_; }
   bool serverInfoComplete() const { return serverInfoComplete_; }
@@ -149,17 +127,12 @@ class MainFrame : public rt::Sprite {
   void readHints();
   void loaderLanguage();
   void startSound();
-  void playBgSound();
   void loaderAssets();
-  void fontCheck();
   void assetsComplete();
-  void buildTables();
   void iconReady(bool equip);
   void getServerInfo();
   void enterGame();
   void fileBug(const std::string& path);
-  void showStep(int step, double loaded = 0, double total = 0);
-  void makeControllers(StartStage stage);
   std::shared_ptr<Controller> make(const ControllerSlot& slot, ControllerStart& start);
   void readInstalled(const std::string& path, std::function<void(rt::Result<std::vector<uint8_t>>)> done);
   void makeLoginHandlers();
@@ -174,12 +147,10 @@ class MainFrame : public rt::Sprite {
   std::vector<StartStage> entered_;
   std::shared_ptr<rt::Object> allInfo_;
   std::shared_ptr<rt::Object> allRead_;
-  std::shared_ptr<rt::Object> allSys_;
-  std::shared_ptr<rt::Sprite> allDisplay_;
-  std::unique_ptr<model::SettingsStore> settings_;
-  std::shared_ptr<ui::Loading> mainLoader_;
+  SettingsKeeper settings_;
+  std::unique_ptr<ShellLayers> layers_;  // made at construction, with the named objects
   std::shared_ptr<DataPackSets> shippedPacks_;
-  std::unordered_map<std::string, std::shared_ptr<Controller>> controllers_;
+  ControllerSet controllers_;
   // After the controllers: the handlers go first.
   ShellNeighbours neighbours_;
   HintBand hintBand_;
@@ -193,9 +164,6 @@ class MainFrame : public rt::Sprite {
   bool gfileQLDo_ = false;
   bool loginWindow_ = false;
   bool autosave_ = false;
-  bool savePromptPending_ = false;
-  double osWidth_ = 0;
-  double osHeight_ = 0;
 
   rt::Function saveBridge_;
   rt::Function serverInfoBridge_;

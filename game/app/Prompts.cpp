@@ -1,5 +1,7 @@
 #include "game/app/Prompts.h"
 
+#include <utility>
+
 #include "engine/device/ApplicationExit.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
@@ -8,6 +10,7 @@
 #include "ui/kit/Alert.h"
 #include "ui/kit/MuroSkin.h"
 #include "game/app/AppKeys.h"
+#include "game/app/ASLanguage.h"
 
 namespace app {
 namespace {
@@ -41,6 +44,33 @@ std::shared_ptr<ui::Alert> showPrompt(const PromptOptions& dialog) {
 
 void exitProgram() {
   if (frame::g::event().runEventBridge(::app::keys::kExit).empty()) rt::ApplicationExit::exit(frame::g::loop(), 0);
+}
+
+PromptOptions storageFullPrompt() {
+  PromptOptions dialog;
+  dialog.title = ASLanguage::o().getStr("0008");
+  dialog.content = ASLanguage::o().getStr("0009");
+  dialog.yes = PromptButton{ASLanguage::o().getStr("0010"), [] { exitProgram(); }};
+  return dialog;
+}
+
+PromptOptions missingFilePrompt(std::function<void()> cleanUp) {
+  PromptOptions dialog;
+  dialog.title = ASLanguage::o().getStr("0013");
+  dialog.content = ASLanguage::o().getStr("0014");
+  dialog.yes = PromptButton{ASLanguage::o().getStr("0015"), [cleanUp = std::move(cleanUp)] {
+                              if (cleanUp) cleanUp();
+                              exitProgram();
+                            }};
+  return dialog;
+}
+
+PromptOptions unknownLanguagePrompt(const std::string& name) {
+  PromptOptions dialog;
+  dialog.title = ASLanguage::o().getStr("0011");
+  dialog.content = ASLanguage::o().getStr("0012") + name;
+  dialog.defaultButtons = true;
+  return dialog;
 }
 
 }  // namespace app

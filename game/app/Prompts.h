@@ -33,6 +33,13 @@ struct PromptOptions {
 // Null when the kit is not ready (no root yet); the prompt is then only logged.
 std::shared_ptr<ui::Alert> showPrompt(const PromptOptions& dialog);
 
+// The start-up's own prompts, in the built-in start-up texts: a settings write failed (its only button
+// exits); an installed file is missing (its button runs `cleanUp`, the clearing of the local data packs,
+// then exits); the configured language is none of the list.
+PromptOptions storageFullPrompt();
+PromptOptions missingFilePrompt(std::function<void()> cleanUp);
+PromptOptions unknownLanguagePrompt(const std::string& name);
+
 // Runs "系统.退出"; when nobody answers it, asks the runtime to exit itself.
 void exitProgram();
 

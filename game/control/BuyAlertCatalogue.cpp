@@ -1,5 +1,7 @@
 #include "game/control/BuyAlertCatalogue.h"
 
+#include "game/control/ControlKeys.h"
+
 namespace game::control {
 namespace {
 
@@ -137,6 +139,42 @@ const std::vector<std::string_view>& refusalGroup() {
       "allianceGoldNotEnough",  "allianceAppCantOp", "alliancePostSame",      "allianceNameTooLong",
       "firstBlessHint",         "blessHint",         "callRobotOk"};
   return order;
+}
+
+const StockPrompt& powerStock() {
+  static const StockPrompt s{.type = BoughtType::Power,
+                             .field = keys::kPromptBuyPower,
+                             .energy = false,
+                             .limitTitle = "GZA00154",
+                             .higherContent = "GZA00168",
+                             .noHigherContent = "GZA00167",
+                             .noPriceTitle = "GZA00154",
+                             .offerTitleFromFight = "GZA00054",
+                             .offerContentFromFight = "GZA00055",
+                             .offerTitle = "GZA00154",
+                             .offerContent = "GZA00155",
+                             .wrongIdLog = "购买体力返回错误，包ID没有对应上",
+                             .wrongTypeLog = "购买体力返回的购买类型不对",
+                             .failLog = "购买体力错误，请重试！"};
+  return s;
+}
+
+const StockPrompt& energyStock() {
+  static const StockPrompt s{.type = BoughtType::Energy,
+                             .field = keys::kPromptBuyEnergy,
+                             .energy = true,
+                             .limitTitle = "GZA00059",
+                             .higherContent = "GZA00170",
+                             .noHigherContent = "GZA00169",
+                             .noPriceTitle = "GZA00171",
+                             .offerTitleFromFight = "GZA00059",
+                             .offerContentFromFight = "GZA00172",
+                             .offerTitle = "GZA00171",
+                             .offerContent = "GZA00172",
+                             .wrongIdLog = "购买活力返回错误，包ID没有对应上",
+                             .wrongTypeLog = "购买活力返回的购买类型不对",
+                             .failLog = "购买活力错误，请重试！"};
+  return s;
 }
 
 }  // namespace game::control

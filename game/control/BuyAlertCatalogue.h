@@ -1,7 +1,7 @@
 #pragma once
 // The named prompts that need no code of their own, as one table: title and content ids, which arguments
 // fill the content (in the text's order, not the arguments'), whether a tap closes, and the buttons with
-// what each does. ControlBuyAlert reads it; the purchases and the few prompts that act on other prompts are
+// what each does; and the words of the power and energy offers. ControlBuyAlert reads it; the purchases and the few prompts that act on other prompts are
 // handlers of ControlBuyAlert itself.
 
 #include <string_view>
@@ -48,5 +48,22 @@ const PromptRow* findPrompt(std::string_view name);
 std::string_view promptField(const PromptRow& row);
 // The guild refusals and hints in the order one tap closes them.
 const std::vector<std::string_view>& refusalGroup();
+
+// The purchase types of the bought reply (CS_PACK_PLAYER_BOUGHT_RQ).
+enum class BoughtType : unsigned char { Power = 1, Energy = 2, CardBag = 3 };
+
+// Power or energy: the field and the texts their offers differ in.
+struct StockPrompt {
+  BoughtType type;
+  std::string_view field;
+  bool energy;
+  std::string_view limitTitle, higherContent, noHigherContent, noPriceTitle;
+  std::string_view offerTitleFromFight, offerContentFromFight, offerTitle, offerContent;
+  const char* wrongIdLog;
+  const char* wrongTypeLog;
+  const char* failLog;
+};
+const StockPrompt& powerStock();
+const StockPrompt& energyStock();
 
 }  // namespace game::control

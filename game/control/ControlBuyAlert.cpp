@@ -38,46 +38,6 @@ std::string integerText(int64_t n) { return std::to_string(n); }
 
 }  // namespace
 
-const ControlBuyAlert::Stock& ControlBuyAlert::powerStock() {
-  static const ControlBuyAlert::Stock s{ControlBuyAlert::BoughtType::Power,
-                                        keys::kPromptBuyPower,
-                                        false,
-                                        &ControlBuyAlert::buyPowerYuanBao,
-                                        &ControlBuyAlert::canBuyPowerNum,
-                                        "GZA00154",
-                                        "GZA00168",
-                                        "GZA00167",
-                                        "GZA00154",
-                                        "GZA00054",
-                                        "GZA00055",
-                                        "GZA00154",
-                                        "GZA00155",
-                                        "购买体力返回错误，包ID没有对应上",
-                                        "购买体力返回的购买类型不对",
-                                        "购买体力错误，请重试！"};
-  return s;
-}
-
-const ControlBuyAlert::Stock& ControlBuyAlert::energyStock() {
-  static const ControlBuyAlert::Stock s{ControlBuyAlert::BoughtType::Energy,
-                                        keys::kPromptBuyEnergy,
-                                        true,
-                                        &ControlBuyAlert::buyEnergyYuanBao,
-                                        &ControlBuyAlert::canBuyEnergyNum,
-                                        "GZA00059",
-                                        "GZA00170",
-                                        "GZA00169",
-                                        "GZA00171",
-                                        "GZA00059",
-                                        "GZA00172",
-                                        "GZA00171",
-                                        "GZA00172",
-                                        "购买活力返回错误，包ID没有对应上",
-                                        "购买活力返回的购买类型不对",
-                                        "购买活力错误，请重试！"};
-  return s;
-}
-
 std::shared_ptr<ControlBuyAlert> ControlBuyAlert::create(model::InfoModel info, model::SystemModel sys, Hooks hooks) {
   auto self = std::make_shared<ControlBuyAlert>(std::move(info), std::move(sys), std::move(hooks));
   std::weak_ptr<ControlBuyAlert> weak = self;
@@ -341,8 +301,8 @@ void ControlBuyAlert::offerStock(const Stock& s, int32_t type) {
     present(field, s.noPriceTitle, text(s.noHigherContent), false, {rowButton(closeForget, field, {})});
     return;
   }
-  this->*(s.price) = static_cast<uint32_t>(std::max(*price, 0));
-  this->*(s.left) = static_cast<uint32_t>(allowed - bought);
+  priceOf(s) = static_cast<uint32_t>(std::max(*price, 0));
+  leftOf(s) = static_cast<uint32_t>(allowed - bought);
   const bool fromFight = type == 0;
   const Stock* stock = &s;
   Button buy{"GZD00021", [weak, stock] {
@@ -350,7 +310,7 @@ void ControlBuyAlert::offerStock(const Stock& s, int32_t type) {
              }};
   present(field, fromFight ? s.offerTitleFromFight : s.offerTitle,
           text(fromFight ? s.offerContentFromFight : s.offerContent,
-               {rt::Value(this->*(s.price)), rt::Value(this->*(s.left))}),
+               {rt::Value(priceOf(s)), rt::Value(leftOf(s))}),
           false, {std::move(buy), rowButton({"GZD00007", A::CloseForget}, field, {})});
 }
 

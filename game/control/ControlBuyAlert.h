@@ -57,7 +57,7 @@ class ControlBuyAlert : public rt::NativeObject {
   RT_CLASS(ControlBuyAlert, rt::NativeObject, "system.ControlBuyAlert")
 
  public:
-  enum class BoughtType : uint8_t { Power = 1, Energy = 2, CardBag = 3 };
+  using BoughtType = game::control::BoughtType;
   static constexpr uint32_t kBoughtReplyId = 86;
   static constexpr uint32_t kGuildBuyReplyId = 183;
   static constexpr uint8_t kGuildWarFight = 4;
@@ -115,21 +115,10 @@ class ControlBuyAlert : public rt::NativeObject {
     std::string label;
     std::function<void()> run;
   };
-  // Power or energy: the fields and texts that differ.
-  struct Stock {
-    BoughtType type;
-    std::string_view field;
-    bool energy;
-    uint32_t ControlBuyAlert::*price;
-    uint32_t ControlBuyAlert::*left;
-    std::string_view limitTitle, higherContent, noHigherContent, noPriceTitle;
-    std::string_view offerTitleFromFight, offerContentFromFight, offerTitle, offerContent;
-    const char* wrongIdLog;
-    const char* wrongTypeLog;
-    const char* failLog;
-  };
-  static const Stock& powerStock();
-  static const Stock& energyStock();
+  using Stock = StockPrompt;
+  // What the last offer of the stock was made with.
+  uint32_t& priceOf(const Stock& s) { return s.energy ? buyEnergyYuanBao : buyPowerYuanBao; }
+  uint32_t& leftOf(const Stock& s) { return s.energy ? canBuyEnergyNum : canBuyPowerNum; }
 
   static const std::map<std::string_view, Handler>& handlers();
 

@@ -43,7 +43,7 @@ void ControlBuyAlert::send(std::shared_ptr<Rq> rq, std::function<void(ControlBuy
 void ControlBuyAlert::buyStock(const Stock& s) {
   close(s.field, true);
   auto user = info_.user();
-  const uint32_t price = this->*(s.price);
+  const uint32_t price = priceOf(s);
   if (user.rmb() < price) {
     show(keys::kPromptTopUp, {});
     return;
@@ -88,9 +88,9 @@ void ControlBuyAlert::onStockReply(const Stock& s, net::SC_PACK_PLAYER_BOUGHT_RS
   }
   auto user = info_.user();
   if (s.energy) {
-    model::rules::buyEnergy(user, this->*(s.price));
+    model::rules::buyEnergy(user, priceOf(s));
   } else {
-    model::rules::buyPower(user, this->*(s.price));
+    model::rules::buyPower(user, priceOf(s));
   }
   successAlert(s.field, "GZD00017", "GZD00018");
 }

@@ -1,6 +1,5 @@
 #include "game/control/ControlSocket.h"
 
-#include <algorithm>
 #include <exception>
 #include <functional>
 #include <span>
@@ -21,7 +20,6 @@
 #include "game/control/ControlKeys.h"
 #include "game/model/info_user.h"
 #include "lib/net/SocketBata.h"
-#include "ui/kit/Alert.h"
 
 namespace game::control {
 namespace {
@@ -42,7 +40,7 @@ std::shared_ptr<ControlSocket> ControlSocket::create(rt::FrameLoop& loop, model:
 ControlSocket::ControlSocket(rt::FrameLoop& loop, model::InfoModel info, model::SystemModel sys, Hooks hooks)
     : loop_(loop), info_(std::move(info)), sys_(std::move(sys)), hooks_(std::move(hooks)) {
   // A request on the wire (or connecting) waits on the server; one waiting for the player's choice does not.
-  networkWait_ = rt::addNetworkWait([this] { return inFlight_ && !alert_ && !destroyed_; });
+  networkWait_ = rt::addNetworkWait([this] { return inFlight_ && !choice_.waiting() && !destroyed_; });
 }
 
 ControlSocket::~ControlSocket() {
@@ -91,7 +89,7 @@ void ControlSocket::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   frame::g::event().removeEventBridge(rt::Value(sharedAs(this)));
-  dismissAlert();
+  choice_.dismiss();
   std::deque<std::shared_ptr<SocketItem>> dropped;
   dropped.swap(queue_);
   auto item = item_;
@@ -110,10 +108,10 @@ void ControlSocket::endSession() {
   if (!pending && dropped.empty()) return;
   frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
                           "Socket 会话结束,放弃请求 : " + num(dropped.size() + (pending ? 1 : 0)));
-  dismissAlert();
+  choice_.dismiss();
   close();
   // The writes it owed are answered on no connection of the next session.
-  owed_.clear();
+  ledger_.forgetOwed();
   if (pending) item->drop("session ended");
   for (const auto& d : dropped) d->drop("session ended");
 }
@@ -140,7 +138,7 @@ void ControlSocket::run() {
 void ControlSocket::runOnce() {
   if (!queue_.empty()) {
     if (item_ && !item_->ended()) {
-      const bool stale = !alert_ && (!inFlight_ || inPush_ + kReplyTimeoutMs < loop_.now());
+      const bool stale = !choice_.waiting() && (!inFlight_ || inPush_ + kReplyTimeoutMs < loop_.now());
       if (!stale) {
         frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "苦逼队列中还在发送!");
         return;
@@ -176,16 +174,8 @@ void ControlSocket::pushRun() {
     return run();
   }
   contentNum_ = 0;
-  if (!switchedAddress_) {
-    if (sys_.partPort() != 0 && !isMainServerMessage(item_->id())) {
-      ip_ = sys_.partIp();
-      port_ = sys_.partPort();
-    } else {
-      ip_ = sys_.serverIp();
-      port_ = sys_.serverPort();
-    }
-  }
-  if (ip_.empty() || port_ == 0) {
+  if (!switchedAddress_) to_ = addressFor(sys_, item_->id());
+  if (!to_.usable()) {
     inFlight_ = false;
     frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "ForeverSocket 配置IP错误");
     finalFailure(FailKind::Io);
@@ -196,7 +186,7 @@ void ControlSocket::pushRun() {
     if (!socket_) {
     } else if (!socket_->connected()) {
       close();
-    } else if (connectedIp_ != ip_ || connectedPort_ != port_) {
+    } else if (connectedTo_ != to_) {
       close();
       frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket IP 发生改变,重新连接!");
     } else if (doTime_ && loop_.now() - *doTime_ > kIdleMs) {
@@ -226,8 +216,7 @@ void ControlSocket::retireSocket() {
   loop_.post([old = std::move(socket_)] {});
   socket_.reset();
   reader_.clear();
-  connectedIp_.clear();
-  connectedPort_ = 0;
+  connectedTo_ = {};
   connectedText_.clear();
 }
 
@@ -252,13 +241,13 @@ void ControlSocket::newSocket() {
   socket_->handlers.onIoError = from(&ControlSocket::ioErrorHandler);
   socket_->handlers.onSecurityError = from(&ControlSocket::securityErrorHandler);
   frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
-                          "Socket 已经启动 : " + ip_ + ":" + num(port_) + " " +
+                          "Socket 已经启动 : " + to_.ip + ":" + num(to_.port) + " " +
                               frame::g::tool().time.getString(frame::g::time().getTime(), kTimeTemplate));
   connectTimer_ = loop_.setTimeout(kConnectTimeoutMs, [weak] {
     if (auto self = weak.lock()) self->contentFailed();
   });
   try {
-    socket_->connect(ip_, static_cast<int32_t>(port_));
+    socket_->connect(to_.ip, static_cast<int32_t>(to_.port));
   } catch (const std::exception& e) {
     frame::g::log().pushLog(this, frame::LogType::_SocketInfo, std::string("Socket newSocket 内容触发错误 : ") + e.what());
     close();
@@ -292,8 +281,7 @@ void ControlSocket::contentFailed() {
 void ControlSocket::connectHandler() {
   connectTimer_.reset();
   doTime_ = loop_.now();
-  connectedIp_ = ip_;
-  connectedPort_ = port_;
+  connectedTo_ = to_;
   // The ends of a connection do not change: written once for every log line of it.
   connectedText_ = socket_->localAddress() + ":" + num(socket_->localPort()) + "→" + socket_->remoteAddress() + ":" +
                    num(socket_->remotePort());
@@ -303,7 +291,7 @@ void ControlSocket::connectHandler() {
 
 void ControlSocket::pushThisItem() {
   replyTimer_.reset();
-  if (!item_ || item_->ended() || alert_) {
+  if (!item_ || item_->ended() || choice_.waiting()) {
     frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "连接服务器后发现没有什么可发的!");
     inFlight_ = false;
     return;
@@ -329,7 +317,7 @@ void ControlSocket::pushThisItem() {
   }
   item_->markWritten();
   try {
-    const auto head = encodePackageHead(bytes.size(), static_cast<uint16_t>(id), saveIp_, savePort_, info_.user().id());
+    const auto head = encodePackageHead(bytes.size(), static_cast<uint16_t>(id), tokens_.address, tokens_.port, info_.user().id());
     socket_->socket().writeBytes(std::span<const uint8_t>(head));
     socket_->socket().writeBytes(std::span<const uint8_t>(bytes));
     socket_->flush();
@@ -346,7 +334,7 @@ void ControlSocket::pushThisItem() {
   if (frame::g::log().isLog)
     frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "↑ ID : " + num(id) + " " + addressText());
   if (item_->awaitsReply()) {
-    owed_.push_back({static_cast<uint16_t>(item_->replyId()), loop_.now()});
+    ledger_.owe(static_cast<uint16_t>(item_->replyId()), loop_.now());
     std::weak_ptr<ControlSocket> weak = sharedAs(this);
     replyTimer_ = loop_.setTimeout(kReplyTimeoutMs, [weak] {
       if (auto self = weak.lock()) self->replyTimedOut();
@@ -360,7 +348,7 @@ void ControlSocket::pushThisItem() {
 
 void ControlSocket::replyTimedOut() {
   replyTimer_.reset();
-  if (!item_ || item_->ended() || alert_) return;
+  if (!item_ || item_->ended() || choice_.waiting()) return;
   // Once a reply is late the stream's framing is unknown: a partial or bogus frame in the buffer, or the
   // late reply itself, would swallow the reply to a re-send. A re-send therefore goes on a fresh
   // connection; only a kept connection with nothing buffered stays open after a final time-out.
@@ -373,7 +361,7 @@ void ControlSocket::replyTimedOut() {
 
 void ControlSocket::closeHandler() {
   frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 关闭回调 : " + addressText());
-  const bool inFlight = item_ && !item_->ended() && !alert_ && inFlight_;
+  const bool inFlight = item_ && !item_->ended() && !choice_.waiting() && inFlight_;
   close();
   // Its reply can no longer come on this connection.
   if (inFlight) failed(FailKind::Io);
@@ -381,28 +369,22 @@ void ControlSocket::closeHandler() {
 
 void ControlSocket::ioErrorHandler(const std::string& text) {
   frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket X IO错误 : " + text);
-  const bool inFlight = item_ && !item_->ended() && !alert_;
+  const bool inFlight = item_ && !item_->ended() && !choice_.waiting();
   close();
   if (!inFlight) return;
-  if (sys_.partPort() != 0 && isMainServerMessage(item_->id())) {
-    if (ip_ == sys_.serverIp() && port_ == sys_.serverPort()) {
-      ip_ = sys_.serverIp2();
-      port_ = sys_.serverPort2();
-      switchedAddress_ = true;
-      frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 自动切换IP : serverIp -> serverIp2");
-    } else if (ip_ == sys_.serverIp2() && port_ == sys_.serverPort2()) {
-      ip_ = sys_.serverIp();
-      port_ = sys_.serverPort();
-      switchedAddress_ = true;
-      frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 自动切换IP : serverIp2 -> serverIp");
-    }
+  if (auto other = otherMainAddress(sys_, item_->id(), to_)) {
+    const bool toSecond = to_ == ServerAddress{sys_.serverIp(), sys_.serverPort()};
+    to_ = std::move(*other);
+    switchedAddress_ = true;
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
+                            toSecond ? "Socket 自动切换IP : serverIp -> serverIp2" : "Socket 自动切换IP : serverIp2 -> serverIp");
   }
   failed(FailKind::Io);
 }
 
 void ControlSocket::securityErrorHandler(const std::string& text) {
   frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket X 沙箱错误 : " + text);
-  const bool inFlight = item_ && !item_->ended() && !alert_;
+  const bool inFlight = item_ && !item_->ended() && !choice_.waiting();
   close();
   if (inFlight) failed(FailKind::Io);
 }
@@ -429,7 +411,7 @@ void ControlSocket::openWaiting() { frame::g::event().runEventBridge(keys::kOpen
 void ControlSocket::closeWaiting() { frame::g::event().runEventBridge(keys::kCloseWaiting); }
 
 std::string ControlSocket::addressText() const {
-  if (!socket_ || connectedText_.empty()) return "→" + ip_ + ":" + num(port_);
+  if (!socket_ || connectedText_.empty()) return "→" + to_.ip + ":" + num(to_.port);
   return connectedText_;
 }
 

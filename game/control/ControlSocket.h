@@ -1,19 +1,19 @@
 #pragma once
 // ControlSocket: the client's one path to the game server. Requests wait in a queue and go one at a time
-// over one TCP connection, each framed with the 16-byte header (PackageReader.h). Main-server messages go
-// to the configured main server, all others to the zone server once one is known. The connection is
-// reused while it serves the same host and port and has not been idle for a minute; connect attempts time
-// out after 5 s (four attempts), replies after 15 s, and a request is sent again up to its repeat count.
-// A re-send after a reply time-out or an unreadable header goes on a fresh connection: the bytes buffered
-// from the old one, a bogus frame or the late reply, would otherwise swallow the new reply.
+// over one TCP connection, each framed with the 16-byte header (PackageReader.h), to the server its message
+// goes to (SocketRoute.h). The connection is reused while it serves the same host and port and has not
+// been idle for a minute; connect attempts time out after 5 s (four attempts), replies after 15 s, and a
+// request is sent again up to its repeat count. A re-send after a reply time-out or an unreadable header
+// goes on a fresh connection: the bytes buffered from the old one, a bogus frame or the late reply, would
+// otherwise swallow the new reply.
 //
 // Every request ends exactly once (SocketItem): its reply handler, or its failure handler, and then the
-// queue moves on; the requests of a player's session that ended end without either (endSession). A reply of another id than the one awaited goes to the reply handler, whose id check
-// decides; the connection drops only what it can tell is no answer to the request in hand (Drop, named in
-// the log line): a message while none is awaited, one that began before the request was written, an answer
-// that an earlier write still awaited (a request re-sent, or ended without its reply), a copy of one of the
-// last replies taken as an answer, and a copy the request's owner tells (isCopy). A request that asked for the failure alert waits for the player's choice there: Yes
-// sends it again, Exit gives up, which fails it and every request still queued.
+// queue moves on; the requests of a player's session that ended end without either (endSession). A reply
+// of another id than the one awaited goes to the reply handler, whose id check decides; the connection
+// drops only what it can tell is no answer to the request in hand (ReplyLedger.h, named in the log line),
+// and a copy the request's owner tells (isCopy). A request that asked for the failure alert waits for the
+// player's choice there (RetryChoice.h): Yes sends it again, Exit gives up, which fails it and every
+// request still queued.
 //
 // EXAMPLE:
 //   auto socket = ControlSocket::create(loop, info, sys);
@@ -32,7 +32,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/base/Subscription.h"
 #include "engine/value/ByteArray.h"
@@ -40,7 +39,10 @@
 #include "engine/value/Value.h"
 #include "game/control/PackageReader.h"
 #include "game/control/MessageRoles.h"
+#include "game/control/ReplyLedger.h"
+#include "game/control/RetryChoice.h"
 #include "game/control/SocketItem.h"
+#include "game/control/SocketRoute.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
 #include "game/net/Record.h"
@@ -50,9 +52,6 @@ class FrameLoop;
 }
 namespace lib {
 class SocketBata;
-}
-namespace ui {
-class Alert;
 }
 
 namespace game::control {
@@ -65,9 +64,6 @@ class ControlSocket : public rt::NativeObject {
   static constexpr int kConnectRetries = 3;
   static constexpr double kReplyTimeoutMs = 15000;
   static constexpr double kIdleMs = 60000;
-  // How long a written request's answer is looked out for after its request has moved on. A copy of a
-  // reply taken is told however late it comes: the last four taken are kept.
-  static constexpr double kLateReplyMs = 60000;
 
   // What the shell provides beyond the models; every member has a working default.
   struct Hooks {
@@ -104,26 +100,18 @@ class ControlSocket : public rt::NativeObject {
   // The request in hand (it stays after it ended until the next one is taken) and the queue behind it.
   const std::shared_ptr<SocketItem>& item() const { return item_; }
   size_t queued() const { return queue_.size(); }
-  uint32_t saveIp() const { return saveIp_; }
-  uint16_t savePort() const { return savePort_; }
+  uint32_t saveIp() const { return tokens_.address; }
+  uint16_t savePort() const { return tokens_.port; }
   // Whether the request in hand is written and awaiting its reply or connecting, and since when (the
   // clock time of the write or of the connection attempt).
   bool inFlight() const { return inFlight_; }
   double inPush() const { return inPush_; }
   bool connected() const;
   // The failure alert waiting for the player's choice, or null.
-  const std::shared_ptr<ui::Alert>& alert() const { return alert_; }
+  const std::shared_ptr<ui::Alert>& alert() const { return choice_.alert(); }
 
  private:
   enum class FailKind : uint8_t { Io, Timeout };
-  // Why a message is dropped instead of handed to the request in hand.
-  enum class Drop : uint8_t {
-    None,
-    NothingAwaited,    ///< no request in hand awaits a reply
-    BeganBeforeWrite,  ///< its first bytes came before the request in hand was written
-    LateAnswer,        ///< an earlier write, re-sent or ended without it, still awaited this id
-    CopyOfTaken,       ///< id and body of a reply already taken as its request's answer
-  };
 
   void registerBridges();
   void onSendBridge(rt::Args args);
@@ -139,17 +127,6 @@ class ControlSocket : public rt::NativeObject {
   void dataHandler();
   // False when the stream is unusable and the connection was closed.
   bool takeMessage();
-  // Why the message just read, of id `id`, answers something else than the request in hand; None when
-  // it goes to the request's reply handler. Forgets the writes whose answers are no longer looked out for.
-  Drop dropReason(uint16_t id);
-  static std::string_view dropText(Drop drop);
-  // The address token of reply 2, the user id of reply 4 and the port token of every message.
-  void takeHeaderValues(const PackageHead& head);
-  // One write awaiting an answer of `replyId` has its answer.
-  void forgetOwed(uint16_t replyId);
-  // Whether the message just read repeats, id and body, one of the last replies taken as an answer.
-  bool repeatsTaken(uint16_t id) const;
-  void rememberTaken(uint16_t id);
   void closeHandler();
   void ioErrorHandler(const std::string& text);
   void securityErrorHandler(const std::string& text);
@@ -161,7 +138,6 @@ class ControlSocket : public rt::NativeObject {
   bool showChoice(std::string title, std::string content, std::string yes, std::string exit);
   void retry(const std::shared_ptr<SocketItem>& item);
   void clearLib(const std::shared_ptr<SocketItem>& item);
-  void dismissAlert();
   void close();
   void markInFlight();
   void openWaiting();
@@ -180,30 +156,17 @@ class ControlSocket : public rt::NativeObject {
   std::shared_ptr<lib::SocketBata> socket_;
   PackageReader reader_;
   rt::ByteArray scratch_;
-  std::string ip_;
-  uint32_t port_ = 0;
+  ServerAddress to_;
   bool switchedAddress_ = false;  // an IO error switched the main server for the request in hand
-  std::string connectedIp_;       // the host and port the connection was opened to
-  uint32_t connectedPort_ = 0;
+  ServerAddress connectedTo_;     // the host and port the connection was opened to
   std::string connectedText_;     // "local:port→remote:port" for the log lines
-  struct Owed {
-    uint16_t replyId;
-    double at;  // the write
-  };
-  std::vector<Owed> owed_;  // writes not yet answered, oldest first
-  struct Taken {
-    uint16_t id;
-    size_t size;
-    size_t hash;  // of the body
-  };
-  std::deque<Taken> taken_;  // the last replies handed over, newest last
+  ReplyLedger ledger_;
   bool inFlight_ = false;
   double inPush_ = 0;
   std::optional<double> doTime_;  // the last connect or data arrival of this connection
   int contentNum_ = 0;
-  uint32_t saveIp_ = 0;
-  uint16_t savePort_ = 0;
-  std::shared_ptr<ui::Alert> alert_;  // non-null while the request in hand waits for the player
+  HeaderTokens tokens_;
+  RetryChoice choice_;  // waiting while the request in hand waits for the player
   int running_ = 0;
   bool runAgain_ = false;
   bool destroyed_ = false;

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "game/control/ControlKeys.h"
-#include "ui/kit/Alert.h"
-#include "ui/kit/MuroSkin.h"
 
 // What the connection does when a request fails: sends it again while its repeats last, then ends it, or
 // first asks the player in the retry alert whether to try again or give the queue up.
@@ -14,7 +11,7 @@
 namespace game::control {
 
 void ControlSocket::failed(FailKind kind) {
-  if (!item_ || item_->ended() || alert_ || destroyed_) return;
+  if (!item_ || item_->ended() || choice_.waiting() || destroyed_) return;
   ++item_->failures;
   if (item_->failures > item_->flags().repeat) {
     finalFailure(kind);
@@ -48,40 +45,28 @@ void ControlSocket::failItem(std::string_view why) {
 }
 
 bool ControlSocket::showChoice(std::string title, std::string content, std::string yes, std::string exit) {
-  if (!ui::MuroSkin::ready()) return false;
-  auto alert = ui::MuroSkin::alert("", title, content);
-  if (!alert) return false;
   std::weak_ptr<ControlSocket> weak = sharedAs(this);
   std::weak_ptr<SocketItem> which = item_;
-  alert->config.canClose(false)
-      .hasBtYes(true)
-      .btYesText(rt::Value(yes))
-      .btYesMethod(rt::Value(rt::makeFunction([weak, which] {
-        auto self = weak.lock();
-        auto item = which.lock();
-        if (self && item) self->retry(item);
-      })))
-      .hasBtExit(true)
-      .btExitText(rt::Value(exit))
-      .btExitMethod(rt::Value(rt::makeFunction([weak, which] {
-        auto self = weak.lock();
-        auto item = which.lock();
-        if (self && item) self->clearLib(item);
-      })));
-  alert->reLoadConfig();
-  alert_ = alert;
-  return true;
+  auto answer = [weak, which](void (ControlSocket::*step)(const std::shared_ptr<SocketItem>&)) {
+    return [weak, which, step] {
+      auto self = weak.lock();
+      auto item = which.lock();
+      if (self && item) (self.get()->*step)(item);
+    };
+  };
+  return choice_.show({std::move(title), std::move(content), std::move(yes), std::move(exit)},
+                      answer(&ControlSocket::retry), answer(&ControlSocket::clearLib));
 }
 
 void ControlSocket::retry(const std::shared_ptr<SocketItem>& item) {
-  if (item != item_ || item->ended() || !alert_) return;
-  alert_.reset();
+  if (item != item_ || item->ended() || !choice_.waiting()) return;
+  choice_.answered();
   pushRun();
 }
 
 void ControlSocket::clearLib(const std::shared_ptr<SocketItem>& item) {
-  if (item != item_ || item->ended() || !alert_) return;
-  alert_.reset();
+  if (item != item_ || item->ended() || !choice_.waiting()) return;
+  choice_.answered();
   std::deque<std::shared_ptr<SocketItem>> dropped;
   dropped.swap(queue_);
   replyTimer_.reset();
@@ -89,13 +74,6 @@ void ControlSocket::clearLib(const std::shared_ptr<SocketItem>& item) {
   item->fail("given up");
   for (const auto& d : dropped) d->fail("queue cleared");
   run();
-}
-
-void ControlSocket::dismissAlert() {
-  if (!alert_) return;
-  auto alert = std::move(alert_);
-  alert_.reset();
-  ui::MuroSkin::destroyComponent(alert);
 }
 
 }  // namespace game::control

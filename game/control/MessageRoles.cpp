@@ -2,20 +2,6 @@
 
 namespace game::control {
 
-bool isMainServerMessage(uint32_t id) {
-  switch (id) {
-    case 1:
-    case 71:
-    case 95:
-    case 120:
-    case 122:
-    case 230:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool isAccountMessage(uint32_t id) {
   switch (id) {
     case 1:

@@ -1,6 +1,6 @@
 #pragma once
-// What a message id is to the connection: which server it goes to, and whether it goes before a player is
-// known. SessionGate: whether a request may go out as the player's session stands. Once a session has ended
+// Whether a message id goes before a player is known (which server it goes to is SocketRoute's).
+// SessionGate: whether a request may go out as the player's session stands. Once a session has ended
 // (the login window came up again) and until the next player has entered (his id is known again), only the
 // login road's own requests go: they are the ones that carry the user id 0 before a player is known.
 // Anything else asked for then was left running by the ended session (a count-down, a poll, a chained
@@ -10,8 +10,6 @@
 
 namespace game::control {
 
-// Always sent to the main server, even while a zone server is known.
-bool isMainServerMessage(uint32_t id);
 // The requests of the login road: the login, the zone lists and the zone entry, the version check, the role
 // list, a role's name, its creation and deletion.
 bool isAccountMessage(uint32_t id);

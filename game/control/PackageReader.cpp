@@ -75,4 +75,17 @@ void PackageReader::clear() {
   stale_ = false;
 }
 
+std::vector<std::string> HeaderTokens::take(const PackageHead& head) {
+  std::vector<std::string> changed;
+  if (head.id == 2 && head.addressToken != address) {
+    changed.push_back("包头IP由 " + std::to_string(address) + " 改为:" + std::to_string(head.addressToken));
+    address = head.addressToken;
+  }
+  if (head.portToken != port) {
+    changed.push_back("端口IP由 " + std::to_string(port) + " 改为:" + std::to_string(head.portToken));
+    port = head.portToken;
+  }
+  return changed;
+}
+
 }  // namespace game::control

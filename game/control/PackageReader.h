@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace game::control {
@@ -29,6 +30,15 @@ struct PackageHead {
   uint32_t addressToken = 0;
   uint16_t portToken = 0;
   uint32_t userId = 0;
+};
+
+// The tokens the server's headers hand the connection, carried by each later write's header: the address
+// token of reply 2 and the port token of every message.
+struct HeaderTokens {
+  uint32_t address = 0;
+  uint16_t port = 0;
+  // Takes the tokens `head` gives; the log lines of those that changed.
+  std::vector<std::string> take(const PackageHead& head);
 };
 
 // The header of a message whose body has `bodyLength` bytes (at most kMaxBodySize).

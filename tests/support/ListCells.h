@@ -1,7 +1,7 @@
 #pragma once
 // A screen's list read the way a player reads it: the cells showing rows now, top first, and a tap on row
-// i's part through the stage. A row names its parts alike in every row ("claim" in each), so a test finds a
-// part by the row's cell first, then by the part's name within it.
+// i's part, or at a point of its content, through the stage. A row names its parts alike in every row
+// ("claim" in each), so a test finds a part by the row's cell first, then by the part's name within it.
 //
 // EXAMPLE:
 //   auto bars = view::testing::cells<PrizeBar>(*panel, "list");
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "tests/support/Widgets.h"
@@ -61,6 +62,18 @@ inline bool tapRowPart(rt::Stage& stage, const rt::DisplayObjectContainer& scree
   auto widget = named(*cell, part);
   if (!widget) return false;
   tapOn(stage, *widget);
+  return true;
+}
+
+// A finger's tap at the point (x, y) of `pane`'s content, through the stage: a press, a frame and a release,
+// as the pane tells a tap from a drag. False, and no tap, when the finger there would not reach the pane: a
+// window stands over it, or the point is scrolled out of its view.
+inline bool tapListAt(rt::Stage& stage, rt::FrameLoop& loop, const ui::ScrollPaneContent& pane, double x, double y) {
+  const rt::Point p = pane.content()->localToGlobal({x, y});
+  if (!reachedAt(stage, pane, p.x, p.y)) return false;
+  stage.injectMouseDown(p.x, p.y);
+  loop.runFrame();
+  stage.injectMouseUp(p.x, p.y);
   return true;
 }
 

@@ -10,7 +10,8 @@ TOOLS = pathlib.Path(__file__).resolve().parent.parent.parent / "tools"
 sys.path.insert(0, str(TOOLS))
 from check_lines import LONG_KEPT  # noqa: E402
 
-MAIN_FRAME_KEPT = LONG_KEPT["game/app/MainFrame"]
+KEPT = "engine/display/BitmapData"
+KEPT_AT = LONG_KEPT[KEPT]
 
 
 def run(tool, files):
@@ -55,11 +56,11 @@ class CheckLinesTest(unittest.TestCase):
     def test_a_source_with_its_header_over_the_bound_fails_and_a_kept_file_under_it_must_leave_the_list(self):
         code, out = run("check_lines.py", {"game/x/Long.cpp": "\n" * 500, "game/x/Long.h": "\n" * 301,
                                            "game/x/Short.cpp": "\n" * 800, "tests/x/HugeTest.cpp": "\n" * 2000,
-                                           "game/app/MainFrame.cpp": "\n" * 10})
+                                           KEPT + ".cpp": "\n" * 10})
         self.assertEqual(code, 1)
         self.assertEqual(out.splitlines()[0],
                          "game/x/Long: 801 lines with its header and sources, over 800: split it along what it does")
-        self.assertIn("game/app/MainFrame: listed in LONG_KEPT but 10 lines: take it off the list", out)
+        self.assertIn(f"{KEPT}: listed in LONG_KEPT but 10 lines: take it off the list", out)
         self.assertNotIn("Short", out)
         self.assertNotIn("HugeTest", out)
 
@@ -67,11 +68,11 @@ class CheckLinesTest(unittest.TestCase):
         code, out = run("check_lines.py", {"game/x/Split.h": "\n" * 300, "game/x/Split.cpp": "\n" * 300,
                                            "game/x/SplitMore.cpp": "\n" * 201,
                                            "game/x/SplitPart.h": "\n" * 400, "game/x/SplitPart.cpp": "\n" * 400,
-                                           "game/app/MainFrame.cpp": "\n" * (MAIN_FRAME_KEPT + 1)})
+                                           KEPT + ".cpp": "\n" * (KEPT_AT + 1)})
         self.assertEqual(code, 1)
         self.assertIn("game/x/Split: 801 lines with its header and sources, over 800", out)
         self.assertNotIn("SplitPart", out)  # a file with its own header is a class of its own
-        self.assertIn(f"game/app/MainFrame: {MAIN_FRAME_KEPT + 1} lines, over the {MAIN_FRAME_KEPT} it was kept at", out)
+        self.assertIn(f"{KEPT}: {KEPT_AT + 1} lines, over the {KEPT_AT} it was kept at", out)
 
 
 if __name__ == "__main__":

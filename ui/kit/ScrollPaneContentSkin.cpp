@@ -259,6 +259,13 @@ void ScrollPaneContentSkin::stopRunning() {
   events.removeEnterFrame(easeY_);
 }
 
+void ScrollPaneContentSkin::listenForClick(bool on) {
+  for (bool capture : {true, false}) {
+    if (on) addEventListener(rt::MouseEvent::CLICK, click_, capture);
+    else removeEventListener(rt::MouseEvent::CLICK, click_, capture);
+  }
+}
+
 void ScrollPaneContentSkin::removeRootListeners() {
   if (auto r = rootListened_.lock()) {
     r->removeEventListener(rt::MouseEvent::MOUSE_UP, release_);
@@ -286,9 +293,10 @@ void ScrollPaneContentSkin::onPress() {
   auto& events = frame::g::event();
   events.addEnterFrame(dragFrame_).release();
   events.addFPSEnterFrame(kSampleRate, sampler_).release();
-  // Capture phase: the pane sees the click before any child and can stop it after a drag.
+  // Capture phase: the pane sees the click before any child and can stop it after a drag. A press where a
+  // row draws nothing lands on the pane's own ground, which hears its click at target, never in capture.
   if (!clickListening_) {
-    addEventListener(rt::MouseEvent::CLICK, click_, true);
+    listenForClick(true);
     clickListening_ = true;
   }
   if (auto r = root()) {
@@ -408,7 +416,7 @@ void ScrollPaneContentSkin::easeStep(bool vertical) {
 
 void ScrollPaneContentSkin::onClick(rt::Event* event) {
   if (clickListening_) {
-    removeEventListener(rt::MouseEvent::CLICK, click_, true);
+    listenForClick(false);
     clickListening_ = false;
   }
   removeRootListeners();
@@ -447,7 +455,7 @@ void ScrollPaneContentSkin::destroy() {
   if (isDestroyed()) return;
   setListening(false);
   if (clickListening_) {
-    removeEventListener(rt::MouseEvent::CLICK, click_, true);
+    listenForClick(false);
     clickListening_ = false;
   }
   dragStop();

@@ -74,6 +74,8 @@ class ScrollPaneContentSkin : public SkinSprite, public IScrollPaneContent {
   void setListening(bool on);
   void stopRunning();
   void removeRootListeners();
+  // The click of a press, heard in capture (over a row) and at target (on the pane's own ground).
+  void listenForClick(bool on);
 
   void onPress();
   void onDragFrame();

@@ -122,7 +122,7 @@ Index::Index() : onPointer_(rt::makeFunction([this](rt::Args a) { mouseDo(a.empt
 }
 
 Index::~Index() {
-  if (msgNum_) frame::g::tweens().killTweensOf(msgNum_, rt::KillMode::Stop);
+  if (bell_) frame::g::tweens().killTweensOf(bell_, rt::KillMode::Stop);
 }
 
 std::shared_ptr<Index> Index::create() { return std::shared_ptr<Index>(new Index()); }
@@ -158,11 +158,7 @@ void Index::moduleInit() {
     log(frame::LogType::_ErrorLog, std::string(keys::kLogBadgeFailed));
   }
 
-  msgNum_ = rt::Bitmap::create(services().picture(keys::kPicMailBadge));
-  msgNum_->setName("msgNum");
-  msgNum_->setX(kTopButtonLeft[kMessagesButton - 1] + kMailBadgeDx);
-  msgNum_->setY(kTopButtonTop + kMailBadgeDy);
-  msgNumBottom_ = msgNum_->y();
+  bell_ = MailBell::create(kTopButtonLeft[kMessagesButton - 1] + kMailBadgeDx, kTopButtonTop + kMailBadgeDy);
 
   askPolls();
   lastTime_ = frame::g::loop().now();
@@ -212,8 +208,7 @@ void Index::moduleAddStage() {
   refreshBadges();
   showHops();
   isAdded_ = true;
-  // A badge raised while another module was shown bounces once the player is back.
-  if (hasNewMsg_) playNewIcon();
+  bell_->homeShown(*this);
   if (canShowZP_ && handle::GetRewardCoolDown::turnTableRemain() > 0) addZhuanpan();
   else removeZhuanpan();
 
@@ -347,7 +342,7 @@ void Index::showHops() {
 void Index::moduleDelStage() {
   removeZhuanpan();
   top_->remove();
-  hideMailBadge();
+  bell_->homeHidden();
   if (bg_) bg_->dispose();
   bg_.reset();
   for (auto& light : lights_) {
@@ -492,8 +487,7 @@ void Index::topButtonTapped(int button) {
         break;
       }
       case 4:
-        hasNewMsg_ = false;
-        hideMailBadge();
+        bell_->read();
         holdSecondTap();
         scene::switchModule(keys::kItemMessages);
         break;
@@ -612,6 +606,16 @@ void Index::worldBossTapped() {
 
 void Index::turnWheel() {
   if (zhuanpan_) zhuanpan_->setRotation(zhuanpan_->rotation() + kWheelStepDegrees);
+}
+
+void Index::stopNewIcon() {
+  bell_->read();
+  lastTime_ = -rules::kPollGapMs;
+}
+
+// The bridge's count; a call without one changes nothing.
+void Index::newMessage(const rt::Value& count) {
+  if (!count.isUndefined()) bell_->newMail(count.toUint32());
 }
 
 }  // namespace view::home

@@ -3,7 +3,7 @@
 // the program's run. From the top: the line-up strip, the four top buttons with their badges, the lucky
 // wheel and the world-boss entrances, and the plaza with its light movies and nine level-gated buildings.
 // It asks the poll controller for mail and guild news at its first build and then at most once per
-// 300,000 ms of return visits (runtime clock), raises a bouncing badge for new mail, writes the tutorial
+// 300,000 ms of return visits (runtime clock), raises a bouncing badge for new mail (MailBell), writes the tutorial
 // anchors of its elements and starts the tutorial of a new player. Buildings and buttons open their
 // screens by item name; what an item lacks the stage logs.
 
@@ -23,6 +23,7 @@
 #include "game/model/rules/HomeRules.h"
 #include "game/view/home/HomeLayout.h"
 #include "game/view/home/IndexTeam.h"
+#include "game/view/home/MailBell.h"
 
 namespace ui {
 class BitmapMovie;
@@ -81,16 +82,9 @@ class Index : public ViewSprite {
   void openGuild();
   void topButtonTapped(int button);
 
-  void showNewIcon(uint32_t mailId);
   void stopNewIcon();
-  void playNewIcon();
-  void bounce();
-  void bounceDown(double seconds);
-  void bounceLanded();
-  void bounceAgain();
   void newMessage(const rt::Value& count);
   void turnWheel();
-  void hideMailBadge();
 
   // Settings read at construction.
   int32_t sectLv_ = 18;
@@ -100,18 +94,15 @@ class Index : public ViewSprite {
   double lastTime_ = 0;
   double delayTime_ = rules::kPollGapMs;
   bool isChat_ = false;
-  bool hasNewMsg_ = false;
   bool isAdded_ = false;
   bool xinshouDataOK_ = false;
   bool worldbossClicked_ = false;
-  int count_ = kBounces;
-  double msgNumBottom_ = 0;
 
   HomeBgPoint point_;
   std::shared_ptr<IndexTeam> top_;
   std::array<std::shared_ptr<frame::FBitmap>, kTopButtons> topBt_{};
   std::shared_ptr<rt::DisplayObject> sectNum_, promotionNum_;
-  std::shared_ptr<rt::Bitmap> msgNum_;
+  std::shared_ptr<MailBell> bell_;
   std::shared_ptr<frame::FBitmap> bg_;
   std::array<std::shared_ptr<ui::BitmapMovie>, 3> lights_{};
   std::array<std::shared_ptr<HomeBt>, kBuildings> bts_{};

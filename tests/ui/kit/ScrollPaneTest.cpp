@@ -44,6 +44,23 @@ class RowCell : public rt::Sprite {
   RowCell() = default;
 };
 
+// A list row that draws only its left end (an icon), the rest of its cell blank.
+class IconRowCell : public rt::Sprite {
+  RT_CLASS(IconRowCell, rt::Sprite, "tests.ui.kit.IconRowCell")
+
+ public:
+  static std::shared_ptr<IconRowCell> create() {
+    std::shared_ptr<IconRowCell> c(new IconRowCell());
+    c->graphics().beginFill(0x999999, 1);
+    c->graphics().drawRect(0, 0, 100, 110);
+    c->graphics().endFill();
+    return c;
+  }
+
+ protected:
+  IconRowCell() = default;
+};
+
 // A pane on a 640 x 960 stage, placed at (15, 100) so that root and content coordinates differ.
 class ScrollPaneTest : public testing::KitStage {
  protected:
@@ -72,12 +89,13 @@ class ScrollPaneTest : public testing::KitStage {
   }
 
   // Twenty grid rows of 610 x 115 in a 610 x 575 view; the pane takes presses.
+  template <typename Cell = RowCell>
   void fillGrid() {
     lib::AdvancedFactory::resetForTesting();
     CellClass::resetForTesting();
-    rt::ClassRegistry::instance().add<RowCell>();
+    rt::ClassRegistry::instance().add<Cell>();
     pane->config.contentWidth(610).contentHeight(575);
-    pane->fastSetContent(CellClass::of<RowCell>(), 610, 115, "", true, true, false, true, true);
+    pane->fastSetContent(CellClass::of<Cell>(), 610, 115, "", true, true, false, true, true);
     std::vector<ScrollPaneContent::Row> rows;
     for (int i = 0; i < 20; ++i) rows.push_back(lib::ClassParameter::create());
     pane->fastAddListContent(rows);
@@ -306,6 +324,26 @@ TEST_F(ScrollPaneTest, GridRowsGetClicksThroughTheSkin) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], std::make_pair(down, 2));
   EXPECT_EQ(seen[1].first, up);
+  pane->destroy();
+  lib::AdvancedFactory::resetForTesting();
+  CellClass::resetForTesting();
+}
+
+// A finger on a row where it draws nothing presses the pane's own ground: the tap is the row's all the same.
+TEST_F(ScrollPaneTest, ATapOnARowsBlankPartIsTheRows) {
+  fillGrid<IconRowCell>();
+  std::vector<int> clicked;
+  pane->addEventListener(ScrollPaneContentEvent::Click, rt::makeFunction([&](rt::Event& e) {
+    clicked.push_back(static_cast<ScrollPaneContentEvent&>(e).index);
+  }));
+  for (const double x : {50.0, 400.0}) {  // on the icon, then beside it
+    clicked.clear();
+    stage->injectMouseDown(x, 400);
+    stepFrames(1);
+    stage->injectMouseUp(x, 400);
+    EXPECT_EQ(clicked, std::vector<int>{2}) << x;
+    stepFrames(30);
+  }
   pane->destroy();
   lib::AdvancedFactory::resetForTesting();
   CellClass::resetForTesting();

@@ -1,7 +1,7 @@
 #pragma once
 // The strengthening fixture (cards, tables, the global root and the recorded bridges) with what the bag
-// screens add: a bag room, the alert on top, the scene pops seen, and taps on a list in its content's
-// coordinates, as the pane's skin reports them.
+// screens add: a bag room, the alert on top, the scene pops seen, and taps on a list at a point of its
+// content, through the stage.
 
 #include <functional>
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "game/view/components/GameAlert.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
+#include "tests/support/ListCells.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::bag::testing {
@@ -24,10 +25,9 @@ class BagFixture : public view::strengthen::testing::StrengthenFixture {
     })).release();
   }
 
-  static void tapList(ui::ScrollPaneContent& list, double x, double y) {
-    list.mouseDown({x, y});
-    list.mouseUP(rt::Point{x, y});
-    list.mouseClick(rt::Point{x, y});
+  // A tap at a point of the list's content, through the stage; the list must stand under the finger there.
+  void tapList(const ui::ScrollPaneContent& list, double x, double y) {
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), list, x, y)) << "the list is covered or scrolled away at " << x << ", " << y;
   }
   // The game alert shown last, or null.
   std::shared_ptr<components::GameAlert> topAlert() {

@@ -110,6 +110,9 @@ TEST_F(ChuanchengTest, ThePickerListsTheSameQualityOutsideTheLineUpAndHandsBack)
   EXPECT_EQ(record().state(), 1);
   tapList(*named<ui::ScrollPaneContent>(*picker, "list"), 120, 115 + 40);
   EXPECT_EQ(opened.back(), "displaySelfHeroCard");
+  // The card stands over the list: the player closes it, then picks.
+  close(main->modleWindow("displaySelfHeroCard"));
+  advanceWithFrames(view::kSecondTapMs + 100);
   tapList(*named<ui::ScrollPaneContent>(*picker, "list"), 300, 40);
   EXPECT_EQ(record().material_server_id(), 101);
   EXPECT_EQ(record().state(), 2);

@@ -185,6 +185,9 @@ TEST_F(FragmentPanelTest, ATapOnARowsIconShowsItsCard) {
     tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), x, 115 + 40);
     EXPECT_TRUE(prompts.empty()) << "x " << x;
     EXPECT_EQ(opened, (std::vector<std::string>{std::string(fragment::keys::kItemSelfHeroCard)})) << "x " << x;
+    // The card stands over the list: the player closes it before the next tap.
+    close(main->modleWindow(std::string(fragment::keys::kItemSelfHeroCard)));
+    advanceWithFrames(view::kSecondTapMs + 100);
   }
   opened.clear();
   tapList(*view::testing::named<ui::ScrollPaneContent>(*p, "list"), 300, 115 + 40);

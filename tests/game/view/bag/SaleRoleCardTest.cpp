@@ -81,10 +81,45 @@ class SaleRoleCardTest : public BagFixture {
     const auto l = listed(w);
     return static_cast<size_t>(std::find(l.begin(), l.end(), id) - l.begin());
   }
+  // The row drawn for card `id`, or null.
+  static std::shared_ptr<sale::SaleComponents> rowShowing(const SaleRoleCard& w, uint32_t id) {
+    for (const auto& row : view::testing::cells<sale::SaleComponents>(w, "list"))
+      if (row->data && SaleRecord::serverId(*row->data) == id) return row;
+    return nullptr;
+  }
+  // A finger's drag of the list by `dy` (up when negative), left to come to rest.
+  void dragList(const SaleRoleCard& w, double dy) {
+    const rt::Point from = named<ui::ScrollPaneContent>(w, "list")->localToGlobal({300, 300});
+    stage->injectMouseDown(from.x, from.y);
+    for (int i = 1; i <= 10; ++i) {
+      stage->injectMouseMove(from.x, from.y + dy * i / 10);
+      loop().runFrame();
+    }
+    stage->injectMouseUp(from.x, from.y + dy);
+    advanceWithFrames(1000);
+  }
+  // A tap at x on the card's row, as drawn. A row out of the list's view is dragged into it first, as the
+  // player scrolls to it: towards the list's end while the row is not drawn, and back once the end is met.
+  void tapRow(const SaleRoleCard& w, uint32_t id, double x) {
+    const auto pane = named<ui::ScrollPaneContent>(w, "list");
+    double towards = -300;
+    for (int tries = 0; tries < 6; ++tries) {
+      if (const auto row = rowShowing(w, id)) {
+        const rt::Point at = pane->content()->localToGlobal({x, row->y() + 40});
+        if (view::testing::reachedAt(*stage, *pane, at.x, at.y)) return tapList(*pane, x, row->y() + 40);
+        towards = at.y > pane->localToGlobal({0, 0}).y ? -300 : 300;
+      }
+      const double before = pane->content()->y();
+      dragList(w, towards);
+      if (pane->content()->y() == before) towards = -towards;
+      advanceWithFrames(kSecondTapMs + 100);
+    }
+    FAIL() << "the row of " << id << " stays out of the list's view";
+  }
   // Each tick a tap of its own: a second one this soon on a row of another list is a double tap's rest.
   void tick(const SaleRoleCard& w, uint32_t id) {
     advanceWithFrames(kSecondTapMs + 100);
-    tapList(*named<ui::ScrollPaneContent>(w, "list"), 300, 115.0 * rowOf(w, id) + 40);
+    tapRow(w, id, 300);
   }
   // A tap on a button of the strip under the list ("left", "right", "sell"), where the strip's values leave it
   // showing: the test pack draws each text as a large box.
@@ -122,10 +157,13 @@ TEST_F(SaleRoleCardTest, ListsEveryCardWithItsStateTheTeamLast) {
   tick(*w, 15);
   tick(*w, 16);
   EXPECT_TRUE(picked().empty());
-  tapList(*named<ui::ScrollPaneContent>(*w, "list"), 20, 115.0 * rowOf(*w, 10) + 40);
+  advanceWithFrames(kSecondTapMs + 100);
+  tapRow(*w, 10, 20);
   EXPECT_TRUE(picked().empty());
   EXPECT_EQ(opened.back(), "displaySelfHeroCard");
   EXPECT_EQ(temp().DisplayBigHeroServerId(), 10u);
+  // The card stands over the list: the player closes it before he ticks.
+  close(main->modleWindow("displaySelfHeroCard"));
 
   tick(*w, 10);
   tick(*w, 11);

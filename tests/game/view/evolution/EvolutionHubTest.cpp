@@ -10,6 +10,7 @@
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/evolution/EvolveRoleCard.h"
+#include "tests/support/ListCells.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -122,9 +123,7 @@ TEST_F(EvolutionHubTest, TapsEmptyTheChoiceAndOpenThePopUpOrTheWindow) {
     temp().setEvolveRoleMaterialList(array({1, 2}));
     opened.clear();
     const auto pane = view::testing::named<ui::ScrollPaneContent>(*hub, "list");
-    pane->mouseDown({x, y});
-    pane->mouseUP(rt::Point{x, y});
-    pane->mouseClick(rt::Point{x, y});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, y));
     advanceWithFrames(50);
     EXPECT_TRUE(ids(temp().EvolveRoleMaterialList()).empty());
     for (const auto& name : opened)

@@ -82,9 +82,7 @@ class MaterialPickerTest : public view::strengthen::testing::StrengthenFixture {
   }
   void tap(const RoleEvolutionSelectPanel& p, double x, double y) {
     const auto pane = view::testing::named<ui::ScrollPaneContent>(p, "list");
-    pane->mouseDown({x, y});
-    pane->mouseUP(rt::Point{x, y});
-    pane->mouseClick(rt::Point{x, y});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, y));
     advanceWithFrames(20);
   }
 };

@@ -24,6 +24,7 @@
 #include "lib/http/HTTPBase.h"
 #include "tests/engine/http/TestHttpServer.h"
 #include "tests/engine/net/Loopback.h"
+#include "tests/support/ListCells.h"
 #include "tests/game/view/components/ComponentFixture.h"
 #include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -136,13 +137,11 @@ class ShopScreensTest : public view::testing::ComponentFixture {
     }
     return nullptr;
   }
-  // A tap on a row, in the list's content coordinates as its skin reports one.
-  static void tapRow(BuyRmbPanel& panel, const BuyRmbBar& bar) {
+  // A tap on a row at a point of the list's content, through the stage.
+  void tapRow(BuyRmbPanel& panel, const BuyRmbBar& bar) {
     const rt::Point p{300, bar.y() + 50};
     const auto pane = view::testing::named<ui::ScrollPaneContent>(panel, "list");
-    pane->mouseDown(p);
-    pane->mouseUP(p);
-    pane->mouseClick(p);
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, p.x, p.y));
   }
   static uint32_t rgb(rt::StageRenderer& r, double x, double y) { return r.pixel(int(x), int(y)) & 0xFFFFFF; }
 

@@ -59,14 +59,14 @@ class MaterialPickerTest : public StrengthenFixture {
     auto card = view::testing::cellAt<MaterialCard>(p, "list", index);
     return card && card->serverId() == p.listed().at(index).serverId ? card : nullptr;
   }
-  // A tap on row `index` at x, as the pane's skin reports it.
-  static void tapRow(MaterialPicker& p, size_t index, double x = 300) {
+  // A tap on row `index` at x, through the stage, brought into view first; each a tap of its own, not the
+  // rest of a double tap on the row the last one scrolled under the finger.
+  void tapRow(MaterialPicker& p, size_t index, double x = 300) {
+    advanceWithFrames(view::kSecondTapMs + 100);
     const double y = static_cast<double>(index) * MaterialPicker::kRowHeight + 50;
     named<ui::ScrollPaneContent>(p, "list")->fastMoveIndex(static_cast<uint32_t>(index));
     const auto pane = named<ui::ScrollPaneContent>(p, "list");
-    pane->mouseDown({x, y});
-    pane->mouseUP(rt::Point{x, y});
-    pane->mouseClick(rt::Point{x, y});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, y)) << "row " << index << " at " << x;
   }
 };
 
@@ -85,6 +85,7 @@ TEST_F(MaterialPickerTest, ChoosesUpToSixAndHandsThemBackOnConfirm) {
   tapRow(*p, 2, 60);  // the portrait: the card pop-up, no choice
   EXPECT_EQ(model::rules::chosenOf(p->slots()), std::vector<uint32_t>{3});
   EXPECT_EQ(temp().DisplayBigHeroServerId(), 6u);
+  close(main->modleWindow("displaySelfHeroCard"));  // the pop-up stands over the list
   for (size_t row : {2u, 3u, 4u, 5u, 6u}) tapRow(*p, row);
   EXPECT_EQ(model::rules::chosenOf(p->slots()), (std::vector<uint32_t>{3, 6, 5, 4, 2, 1}));
   // Six chosen: nothing else can be chosen, and two materials at level 12 cost what the player has.

@@ -7,6 +7,7 @@
 #include "game/view/strengthen/SimpleEquipCard.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
 #include "game/view/strengthen/StrengthenPanel.h"
+#include "tests/support/ListCells.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -78,12 +79,10 @@ TEST_F(StrengthenHubTest, APortraitTapShowsTheCardAndAnyOtherOpensItsWindow) {
     opened.push_back(a.empty() ? "" : a[0].toString());
   })).release();
   auto hub = open();
-  // The pane's pointer in content coordinates, as its skin reports a tap.
+  // A tap at a point of the list's content, through the stage.
   auto tap = [&](double x, double y) {
     const auto pane = named<ui::ScrollPaneContent>(*hub, "list");
-    pane->mouseDown({x, y});
-    pane->mouseUP(rt::Point{x, y});
-    pane->mouseClick(rt::Point{x, y});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, y));
   };
   struct Case {
     double x;

@@ -81,9 +81,7 @@ TEST_F(AddPointTest, TheCardListOrdersFiltersAndOpensByTab) {
   for (double x : {20.0, 120.0, 121.0}) {
     opened.clear();
     const auto pane = named<ui::ScrollPaneContent>(*list, "list");
-    pane->mouseDown({x, 40});
-    pane->mouseUP(rt::Point{x, 40});
-    pane->mouseClick(rt::Point{x, 40});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, 40));
     advanceWithFrames(50);
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.front(), x > 120 ? "view_addpoint" : "displaySelfHeroCard");

@@ -89,9 +89,7 @@ class EquipChangeTest : public TrainingFixture {
   void tapRow(EquipSelectPanel& w, size_t row, double x = 300) {
     const double y = static_cast<double>(row) * EquipSelectPanel::kRowHeight + 60;
     const auto pane = view::testing::named<ui::ScrollPaneContent>(w, "list");
-    pane->mouseDown({x, y});
-    pane->mouseUP(rt::Point{x, y});
-    pane->mouseClick(rt::Point{x, y});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, y));
     advanceWithFrames(5);
   }
   // Selects the row's tile, then taps its button.
@@ -281,9 +279,7 @@ TEST_F(EquipChangeTest, TheCardListOpensTheSlotsWindowOrTheCard) {
   for (double x : {20.0, 120.0, 121.0}) {
     opened.clear();
     const auto pane = view::testing::named<ui::ScrollPaneContent>(*panel, "list");
-    pane->mouseDown({x, 40});
-    pane->mouseUP(rt::Point{x, 40});
-    pane->mouseClick(rt::Point{x, 40});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, 40));
     advanceWithFrames(50);
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.front(), x > 120 ? "view_equipSelectPanel" : "displaySelfHeroCard");

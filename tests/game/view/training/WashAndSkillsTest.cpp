@@ -232,9 +232,7 @@ TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
   EXPECT_EQ(ids, (std::vector<uint32_t>{2, 4, 1}));
   auto tap = [&](size_t row, double x = 300) {
     const double y = static_cast<double>(row) * 115 + 40;
-    pane->mouseDown({x, y});
-    pane->mouseUP(rt::Point{x, y});
-    pane->mouseClick(rt::Point{x, y});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, y));
     advanceWithFrames(20);
   };
   // The resting friend: VIP 4 short of points pays premium; the flag already off sends at once.
@@ -443,9 +441,7 @@ TEST_F(WashAndSkillsTest, TheFormationSkillListOpensTheDetailOrTheCard) {
   ASSERT_TRUE(pane);
   EXPECT_EQ(pane->fast_Lib.size(), 2u);
   auto tap = [&](double x) {
-    pane->mouseDown({x, 40});
-    pane->mouseUP(rt::Point{x, 40});
-    pane->mouseClick(rt::Point{x, 40});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, 40));
     advanceWithFrames(50);
   };
   tap(120);
@@ -481,11 +477,9 @@ TEST_F(WashAndSkillsTest, TheFormationListShowsTheCardOnItsPortraitAndItsSkillsE
   ASSERT_TRUE(w);
   const auto pane = view::testing::named<ui::ScrollPaneContent>(*w, "list");
   ASSERT_TRUE(pane);
-  // The pane's pointer in content coordinates, as its skin reports a tap.
+  // A tap at a point of the list's content, through the stage.
   auto tap = [&](double x, double y) {
-    pane->mouseDown({x, y});
-    pane->mouseUP(rt::Point{x, y});
-    pane->mouseClick(rt::Point{x, y});
+    EXPECT_TRUE(view::testing::tapListAt(*stage, loop(), *pane, x, y));
   };
   struct Case {
     double x;
@@ -498,6 +492,9 @@ TEST_F(WashAndSkillsTest, TheFormationListShowsTheCardOnItsPortraitAndItsSkillsE
     tap(c.x, 40);
     EXPECT_EQ(temp().DisplayBigHeroServerId(), c.portrait ? 100u : 0u);
     EXPECT_EQ(temp().ZhenfaInfoID(), c.portrait ? 0u : 100u);
+    // The card stands over the list: the player closes it before the next tap.
+    if (c.portrait) close(main->modleWindow("displaySelfHeroCard"));
+    advanceWithFrames(view::kSecondTapMs + 100);
   }
 }
 
