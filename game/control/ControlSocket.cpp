@@ -39,6 +39,8 @@ std::shared_ptr<ControlSocket> ControlSocket::create(rt::FrameLoop& loop, model:
 
 ControlSocket::ControlSocket(rt::FrameLoop& loop, model::InfoModel info, model::SystemModel sys, Hooks hooks)
     : loop_(loop), info_(std::move(info)), sys_(std::move(sys)), hooks_(std::move(hooks)) {
+  if (!hooks_.startText) hooks_.startText = [](std::string_view code) { return std::string(code); };
+  if (!hooks_.languageText) hooks_.languageText = [](std::string_view id) { return frame::g::language().getString(id); };
   // A request on the wire (or connecting) waits on the server; one waiting for the player's choice does not.
   networkWait_ = rt::addNetworkWait([this] { return inFlight_ && !choice_.waiting() && !destroyed_; });
 }
@@ -271,9 +273,7 @@ void ControlSocket::contentFailed() {
   }
   if (item_->flags().alertOnFailure) {
     frame::g::event().runEventBridge(keys::kBrowser, keys::kBrowserRemove);
-    if (showChoice(languageText(keys::kConnectFailTitle), languageText(keys::kConnectFailContent),
-                   languageText(keys::kConnectFailRetry), languageText(keys::kConnectFailExit)))
-      return;
+    if (showChoice(RetryChoice::connectFailed(hooks_.languageText))) return;
   }
   failItem("connect timed out");
 }
@@ -413,14 +413,6 @@ void ControlSocket::closeWaiting() { frame::g::event().runEventBridge(keys::kClo
 std::string ControlSocket::addressText() const {
   if (!socket_ || connectedText_.empty()) return "→" + to_.ip + ":" + num(to_.port);
   return connectedText_;
-}
-
-std::string ControlSocket::startText(std::string_view code) const {
-  return hooks_.startText ? hooks_.startText(code) : std::string(code);
-}
-
-std::string ControlSocket::languageText(std::string_view id) const {
-  return hooks_.languageText ? hooks_.languageText(id) : frame::g::language().getString(id);
 }
 
 std::shared_ptr<ControlSocket> createControlSocket(ControlSocket::Hooks hooks) {

@@ -135,7 +135,7 @@ class ControlSocket : public rt::NativeObject {
   // Ends the request in hand with a failure and moves the queue on.
   void failItem(std::string_view why);
   // The alert asking the player to retry or give up; false when no alert can be shown.
-  bool showChoice(std::string title, std::string content, std::string yes, std::string exit);
+  bool showChoice(const RetryChoice::Texts& texts);
   void retry(const std::shared_ptr<SocketItem>& item);
   void clearLib(const std::shared_ptr<SocketItem>& item);
   void close();
@@ -143,8 +143,6 @@ class ControlSocket : public rt::NativeObject {
   void openWaiting();
   void closeWaiting();
   std::string addressText() const;
-  std::string startText(std::string_view code) const;
-  std::string languageText(std::string_view id) const;
 
   rt::FrameLoop& loop_;
   model::InfoModel info_;

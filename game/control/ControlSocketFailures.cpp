@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/g.h"
-#include "game/control/ControlKeys.h"
 
 // What the connection does when a request fails: sends it again while its repeats last, then ends it, or
 // first asks the player in the retry alert whether to try again or give the queue up.
@@ -29,10 +28,7 @@ void ControlSocket::finalFailure(FailKind kind) {
   frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
                           kind == FailKind::Io ? "Socket IO错误,超过了最大限度" + times + "次,队列将被清理!"
                                                : "Socket数据包超时啦,超过了最大限度" + times + "次,队列将被清理!");
-  if (item_->flags().alertOnFailure &&
-      showChoice(startText(keys::kSendFailTitle), startText(keys::kSendFailContent), startText(keys::kSendFailRetry),
-                 startText(keys::kSendFailExit)))
-    return;
+  if (item_->flags().alertOnFailure && showChoice(RetryChoice::sendFailed(hooks_.startText))) return;
   failItem(kind == FailKind::Io ? "io error" : "timed out");
 }
 
@@ -44,7 +40,7 @@ void ControlSocket::failItem(std::string_view why) {
   run();
 }
 
-bool ControlSocket::showChoice(std::string title, std::string content, std::string yes, std::string exit) {
+bool ControlSocket::showChoice(const RetryChoice::Texts& texts) {
   std::weak_ptr<ControlSocket> weak = sharedAs(this);
   std::weak_ptr<SocketItem> which = item_;
   auto answer = [weak, which](void (ControlSocket::*step)(const std::shared_ptr<SocketItem>&)) {
@@ -54,8 +50,7 @@ bool ControlSocket::showChoice(std::string title, std::string content, std::stri
       if (self && item) (self.get()->*step)(item);
     };
   };
-  return choice_.show({std::move(title), std::move(content), std::move(yes), std::move(exit)},
-                      answer(&ControlSocket::retry), answer(&ControlSocket::clearLib));
+  return choice_.show(texts, answer(&ControlSocket::retry), answer(&ControlSocket::clearLib));
 }
 
 void ControlSocket::retry(const std::shared_ptr<SocketItem>& item) {

@@ -3,10 +3,21 @@
 #include <utility>
 
 #include "engine/value/Bind.h"
+#include "game/control/ControlKeys.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/MuroSkin.h"
 
 namespace game::control {
+
+RetryChoice::Texts RetryChoice::connectFailed(const Lookup& text) {
+  return {text(keys::kConnectFailTitle), text(keys::kConnectFailContent), text(keys::kConnectFailRetry),
+          text(keys::kConnectFailExit)};
+}
+
+RetryChoice::Texts RetryChoice::sendFailed(const Lookup& text) {
+  return {text(keys::kSendFailTitle), text(keys::kSendFailContent), text(keys::kSendFailRetry),
+          text(keys::kSendFailExit)};
+}
 
 bool RetryChoice::show(const Texts& texts, std::function<void()> yes, std::function<void()> exit) {
   if (!ui::MuroSkin::ready()) return false;

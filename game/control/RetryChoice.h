@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace ui {
 class Alert;
@@ -22,6 +23,11 @@ class RetryChoice {
   struct Texts {
     std::string title, content, yes, exit;
   };
+  using Lookup = std::function<std::string(std::string_view id)>;
+  // The words of a connection that never opened (the language pack's) and of a request that got no answer
+  // (the built-in start-up texts: the pack may not be loaded yet), each looked up by `text`.
+  static Texts connectFailed(const Lookup& text);
+  static Texts sendFailed(const Lookup& text);
   // Shows the alert; a tap on Yes or Exit calls `yes` or `exit`, which take the answer (`answered`) when it
   // still counts. False when no alert can be shown.
   bool show(const Texts& texts, std::function<void()> yes, std::function<void()> exit);
