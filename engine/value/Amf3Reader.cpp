@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/value/Amf3Format.h"
+#include "engine/value/Amf3ReaderTraits.h"
 #include "engine/value/Array.h"
 #include "engine/value/ByteArray.h"
 #include "engine/value/Date.h"
@@ -51,38 +52,6 @@ uint32_t loadBig32(const uint8_t* p) {
 }
 
 }  // namespace
-
-struct Amf3Reader::Traits {
-  std::string className;
-  // Views into the input, which outlives the reader.
-  std::vector<std::string_view> sealed;
-  bool dynamic = false;
-  bool externalizable = false;
-  // No sealed name repeats, so the sealed members go in on the shape below without a search.
-  bool sealedUnique = true;
-  // The class name and sealed names, shared by every object of these traits; null for anonymous ones.
-  Object::ShapeRef shape;
-  // Per depth, the shape of the last dynamic object of these traits read there: the next one there starts
-  // on it, and while its keys follow that shape's names they are shared, not copied or searched. By depth,
-  // as a row and the record nested in it share the anonymous traits.
-  struct Last {
-    size_t depth = 0;
-    Object::ShapeRef shape;
-    // Members of that object: the room the next one starts with.
-    size_t count = 0;
-    // Its member names as the input spelled them, while they match the shape's names one for one: a
-    // key that is the same string reference is the same name, without comparing the text.
-    std::vector<std::string_view> spelled;
-  };
-  // Each in a block of its own, so it stays where it is while more are added.
-  std::vector<std::unique_ptr<Last>> last;
-  Last& lastAt(size_t depth) {
-    for (const auto& l : last)
-      if (l->depth == depth) return *l;
-    return *last.emplace_back(std::make_unique<Last>(
-        Last{depth, shape, sealed.size(), sealedUnique ? sealed : std::vector<std::string_view>{}}));
-  }
-};
 
 Amf3Reader::Amf3Reader(std::span<const uint8_t> data, const Amf3ReadOptions& options)
     : data_(data), options_(options), copyBudget_(kCopyBudgetBase + kCopyBudgetFactor * data.size()) {}
@@ -553,6 +522,9 @@ Value Amf3Reader::readObject() {
     Value v = readValue();
     setMember(*object, key, std::move(v));
   }
+  // A row far narrower than the shape it started on (the rows after a wide one) is cut to its own keys, so
+  // that keeping it pins its names, not the wide row's; the next rows start on the cut shape.
+  if (onStart && on && on->names.size() > 2 * object->size() + 8) object->ownShape();
   // A shape of its own (the keys changed) is the one the next object here starts on, when it still begins
   // with the sealed names in order.
   const Object::Shape* made = object->shape();

@@ -33,8 +33,5 @@ void beginSlabUnit();
 void* cutSlabBlock(size_t bytes);
 // Lets go of a block cutSlabBlock gave.
 void releaseSlabBlock(void* block) noexcept;
-// Bytes of the slabs alive on every thread: those some block still holds, and each thread's one to cut
-// from.
-size_t slabBytesHeld();
 
 }  // namespace rt::internal
