@@ -502,9 +502,9 @@ void ScrollPaneContent::editRows(std::vector<size_t> removed, std::vector<std::p
   if (removed.size() == 1 && inserted.size() == 1) {  // one row moved: the rows between it and its place move
     const auto from = fast_Lib.begin() + static_cast<std::ptrdiff_t>(removed[0]);
     const auto to = fast_Lib.begin() + static_cast<std::ptrdiff_t>(std::min(inserted[0].first, fast_Lib.size() - 1));
-    *from = std::move(inserted[0].second);
-    if (to < from) std::rotate(to, from, from + 1);
-    else std::rotate(from, from + 1, to + 1);
+    if (to < from) std::move_backward(to, from, from + 1);
+    else std::move(from + 1, to + 1, from);
+    *to = std::move(inserted[0].second);
   } else {
     // One pass that closes the gaps and opens the new places, so a long list moves its records once.
     std::vector<Row> next;
