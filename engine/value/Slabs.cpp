@@ -33,7 +33,6 @@ constexpr size_t kFirstSlab = size_t{4} << 10, kSmallestSlab = 512, kLargestSlab
 
 struct Cutter {
   Slab* slab = nullptr;
-  int scopes = 0;
   size_t unitBytes = 0;  // cut since the unit began
   size_t nextSlab = kFirstSlab;
   size_t unitSlab = kFirstSlab;
@@ -47,16 +46,14 @@ thread_local Cutter cutter;
 
 }  // namespace
 
-SlabScope::SlabScope() { ++cutter.scopes; }
+SlabScope::SlabScope() { ++slabScopes; }
 
 SlabScope::~SlabScope() {
-  if (--cutter.scopes > 0) return;
+  if (--slabScopes > 0) return;
   cutter.drop();
   cutter.unitBytes = 0;
   cutter.nextSlab = cutter.unitSlab = kFirstSlab;
 }
-
-bool cuttingSlabs() { return cutter.scopes > 0; }
 
 void beginSlabUnit() {
   if (cutter.unitBytes == 0) return;  // nothing cut since the last: the slab is still this unit's

@@ -58,7 +58,7 @@ size_t ownBytes(const Value& row) {
 
 TEST(Slabs, RowsKeptFromALargeTableOutliveItAndPinAboutTheirOwnSize) {
   onItsOwnThread([] {
-    (void)amf3Decode(largeTable(20));  // what a thread's first decode sets up once stays out of the figures
+    (void)amf3Decode(largeTable(1500));  // what a thread's first slabbed decode sets up once stays out of the figures
     const size_t before = heapBytesInUse();
     Value kept, wide;
     {
