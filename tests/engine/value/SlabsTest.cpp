@@ -86,6 +86,7 @@ TEST(Slabs, RowsKeptFromALargeTableOutliveItAndPinAboutTheirOwnSize) {
 
 TEST(Slabs, RowsDecodedOnAThreadThatEndedGoOnAnother) {
   const std::vector<uint8_t> bytes = largeTable(3000);
+  std::thread([&] { (void)amf3Decode(bytes); }).join();  // what a first decode on a thread sets up once
   const size_t before = heapBytesInUse();
   Value table;
   std::thread([&] { table = *amf3Decode(bytes); }).join();
