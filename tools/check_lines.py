@@ -19,7 +19,6 @@ BOUND = 800
 LONG_KEPT = {
     "engine/display/BitmapData": 1007,
     "engine/display/text/TextField": 881,
-    "engine/value/Amf3": 1132,
     "engine/value/Value": 829,
     "game/ane/sdk/StandInStores": 899,
     "game/control/ControlTask": 847,

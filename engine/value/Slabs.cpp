@@ -1,7 +1,6 @@
 #include "engine/value/Slabs.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <new>
 
@@ -11,17 +10,13 @@ namespace {
 constexpr size_t kAlign = alignof(std::max_align_t);
 constexpr size_t rounded(size_t bytes) { return (bytes + kAlign - 1) & ~(kAlign - 1); }
 
-std::atomic<size_t> heldBytes{0};
-
 struct Slab {
   // Its blocks, and one while it is its thread's slab to cut from.
   uint32_t live = 1;
-  size_t bytes = 0;
   char* next = nullptr;
   char* end = nullptr;
   void release() noexcept {
     if (--live == 0) {
-      heldBytes.fetch_sub(bytes, std::memory_order_relaxed);
       this->~Slab();
       ::operator delete(this);
     }
@@ -38,7 +33,6 @@ constexpr size_t kFirstSlab = size_t{4} << 10, kSmallestSlab = 512, kLargestSlab
 
 struct Cutter {
   Slab* slab = nullptr;
-  int scopes = 0;
   size_t unitBytes = 0;  // cut since the unit began
   size_t nextSlab = kFirstSlab;
   size_t unitSlab = kFirstSlab;
@@ -52,16 +46,14 @@ thread_local Cutter cutter;
 
 }  // namespace
 
-SlabScope::SlabScope() { ++cutter.scopes; }
+SlabScope::SlabScope() { ++slabScopes; }
 
 SlabScope::~SlabScope() {
-  if (--cutter.scopes > 0) return;
+  if (--slabScopes > 0) return;
   cutter.drop();
   cutter.unitBytes = 0;
   cutter.nextSlab = cutter.unitSlab = kFirstSlab;
 }
-
-bool cuttingSlabs() { return cutter.scopes > 0; }
 
 void beginSlabUnit() {
   if (cutter.unitBytes == 0) return;  // nothing cut since the last: the slab is still this unit's
@@ -86,8 +78,6 @@ void* cutSlabBlock(size_t bytes) {
     cutter.nextSlab = std::min(cutter.nextSlab * 2, kLargestSlab);
     auto* raw = static_cast<char*>(::operator new(size));
     slab = new (raw) Slab();
-    slab->bytes = size;
-    heldBytes.fetch_add(size, std::memory_order_relaxed);
     slab->next = raw + kSlabHead;
     slab->end = raw + size;
   }
@@ -104,7 +94,5 @@ void releaseSlabBlock(void* block) noexcept {
   if (Slab* slab = *reinterpret_cast<Slab**>(start)) slab->release();
   else ::operator delete(start);
 }
-
-size_t slabBytesHeld() { return heldBytes.load(std::memory_order_relaxed); }
 
 }  // namespace rt::internal

@@ -24,8 +24,10 @@ class SlabScope {
   SlabScope& operator=(const SlabScope&) = delete;
 };
 
+// SlabScopes open on this thread; read inline, as every block a value makes asks.
+inline thread_local int slabScopes = 0;
 // True inside a SlabScope on this thread.
-bool cuttingSlabs();
+inline bool cuttingSlabs() { return slabScopes > 0; }
 // The blocks cut from here on are the next unit's (a table's next row); only while cuttingSlabs().
 void beginSlabUnit();
 // A block of `bytes`, aligned as the heap's; only while cuttingSlabs(). One above 2 KiB is the heap's (a
@@ -33,8 +35,5 @@ void beginSlabUnit();
 void* cutSlabBlock(size_t bytes);
 // Lets go of a block cutSlabBlock gave.
 void releaseSlabBlock(void* block) noexcept;
-// Bytes of the slabs alive on every thread: those some block still holds, and each thread's one to cut
-// from.
-size_t slabBytesHeld();
 
 }  // namespace rt::internal

@@ -499,21 +499,29 @@ void ScrollPaneContent::editRows(std::vector<size_t> removed, std::vector<std::p
   while (!removed.empty() && removed.back() >= fast_Lib.size()) removed.pop_back();
   std::erase_if(inserted, [](const auto& r) { return !r.second; });
   if (removed.empty() && inserted.empty()) return;
-  // One pass that closes the gaps and opens the new places, so a long list moves its records once.
-  std::vector<Row> next;
-  next.reserve(fast_Lib.size() - removed.size() + inserted.size());
-  auto gone = removed.begin();
-  auto in = inserted.begin();
-  for (size_t i = 0; i < fast_Lib.size(); ++i) {
-    if (gone != removed.end() && *gone == i) {
-      ++gone;
-      continue;
+  if (removed.size() == 1 && inserted.size() == 1) {  // one row moved: the rows between it and its place move
+    const auto from = fast_Lib.begin() + static_cast<std::ptrdiff_t>(removed[0]);
+    const auto to = fast_Lib.begin() + static_cast<std::ptrdiff_t>(std::min(inserted[0].first, fast_Lib.size() - 1));
+    if (to < from) std::move_backward(to, from, from + 1);
+    else std::move(from + 1, to + 1, from);
+    *to = std::move(inserted[0].second);
+  } else {
+    // One pass that closes the gaps and opens the new places, so a long list moves its records once.
+    std::vector<Row> next;
+    next.reserve(fast_Lib.size() - removed.size() + inserted.size());
+    auto gone = removed.begin();
+    auto in = inserted.begin();
+    for (size_t i = 0; i < fast_Lib.size(); ++i) {
+      if (gone != removed.end() && *gone == i) {
+        ++gone;
+        continue;
+      }
+      for (; in != inserted.end() && in->first <= next.size(); ++in) next.push_back(std::move(in->second));
+      next.push_back(std::move(fast_Lib[i]));
     }
-    for (; in != inserted.end() && in->first <= next.size(); ++in) next.push_back(std::move(in->second));
-    next.push_back(std::move(fast_Lib[i]));
+    for (; in != inserted.end(); ++in) next.push_back(std::move(in->second));
+    fast_Lib = std::move(next);
   }
-  for (; in != inserted.end(); ++in) next.push_back(std::move(in->second));
-  fast_Lib = std::move(next);
   fastReSet();  // the rows after them move up; the pass takes the cells out of view
   // Releases the cells of the rows taken out, and fills those in view again.
   if (refill) fastInfoChange();

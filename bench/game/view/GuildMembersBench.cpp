@@ -1,7 +1,7 @@
 // The guild's member list over 100, 1,000 and 10,000 members: one member promoted (the row's post changed,
-// the list's notice run, the row moved past the others of its old post) and one kicked (the member's
-// entry deleted, the notice run). Each change should cost what one row costs at any size of the list (the
-// aim: the same at 1,000 and 10,000 within x2).
+// the list's notice with its id run, the row moved past the others of its old post) and one kicked (the
+// member's entry deleted, the notice run). Each change should cost what one row costs at any size of the
+// list (the aim: the same at 1,000 and 10,000 within x2).
 
 #include <benchmark/benchmark.h>
 
@@ -73,10 +73,11 @@ void timeChanges(benchmark::State& state, Change change, Undo undo) {
     while (next % 10 == 0) next = (next + 1) % count;
     const rt::Value id(static_cast<double>(100 + next));
     auto changed = change(id);
-    frame::g::event().runEventBridge(kMembersChanged);
+    // As the post change and the expulsion run it: the notice names the member.
+    frame::g::event().runEventBridge(kMembersChanged, id);
     state.PauseTiming();
     undo(id, changed);
-    frame::g::event().runEventBridge(kMembersChanged);
+    frame::g::event().runEventBridge(kMembersChanged, id);
     next = (next + 1) % count;
     state.ResumeTiming();
   }

@@ -11,6 +11,7 @@
 #include "engine/display/MouseEvent.h"
 #include "game/model/info_user.h"
 #include "game/net/friend.h"
+#include "game/view/ViewObject.h"
 #include "game/view/user/MessageBar.h"
 #include "game/view/user/MessagePanel.h"
 #include "tests/support/Widgets.h"
@@ -120,30 +121,38 @@ void BM_InboxNewMail(benchmark::State& state) {
 }
 BENCHMARK(BM_InboxNewMail)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
 
-// A small change: the claim button of the first row that has one, its success reply, which takes the
-// button off the row shown, and the frame that shows it (only the changed region is drawn).
+// A small change: the claim button of the first gift shown, its success reply, which takes the button off
+// the row shown, and the frame that shows it (only the changed region is drawn). Between claims, untimed,
+// the gift is open again and the tab drawn anew, so the next claim is a tap of its own on a row the panel
+// made.
 void BM_InboxClaimFrame(benchmark::State& state) {
   Inbox inbox(static_cast<int>(state.range(0)));
   inbox.open();
-  std::shared_ptr<view::user::MessageBar> row;
-  for (const auto& r : view::testing::allOf<view::user::MessageBar>(*inbox.panel))
-    if (r->button()) {
-      row = r;
-      break;
-    }
-  if (!row) return state.SkipWithError("no row with a button");
+  auto gift = [&]() -> std::shared_ptr<view::user::MessageBar> {
+    for (const auto& r : view::testing::allOf<view::user::MessageBar>(*inbox.panel))
+      if (r->button() && r->data() && r->data()->message_type() == 8) return r;
+    return nullptr;
+  };
+  auto row = gift();
+  if (!row) return state.SkipWithError("no gift with a button");
+  const uint32_t id = row->data()->message_id();
   for (auto _ : state) {
     state.PauseTiming();
-    auto message = *row->data();
-    message.setFinshState(0);
-    row->updateView(message);
+    model::MessageModel(*row->data()).setFinshState(0);  // a view over the stored mail
+    // A tap of its own, as a player's next: one this soon after the last is the rest of a double tap.
+    inbox.scene.clock->advance(view::kSecondTapMs + 100);
+    view::testing::tapOn(*inbox.scene.stage, *inbox.panel->tabButton(inbox.panel->currentTab()));
+    inbox.scene.clock->advance(view::kSecondTapMs + 100);
+    row = gift();
+    if (!row || row->data()->message_id() != id) return state.SkipWithError("the gift is not shown again");
     inbox.scene.frame();
     state.ResumeTiming();
-    row->button()->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
+    view::testing::tapOn(*inbox.scene.stage, *row->button());
+    if (!inbox.scene.sent.onReply) return state.SkipWithError("the tap claimed nothing");
     inbox.scene.answer(game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS{});
     inbox.scene.renderer.render(*inbox.scene.stage);
   }
 }
-BENCHMARK(BM_InboxClaimFrame)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InboxClaimFrame)->Apply(bench::listSizes)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

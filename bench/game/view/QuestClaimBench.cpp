@@ -12,6 +12,7 @@
 #include "game/model/info_root.h"
 #include "game/control/TaskIdSet.h"
 #include "game/net/task.h"
+#include "game/view/ViewObject.h"
 #include "game/view/quest/GetPrizePanel.h"
 #include "game/view/quest/PrizeBar.h"
 #include "game/view/quest/PrizeFlow.h"
@@ -95,6 +96,8 @@ void BM_QuestClaim(benchmark::State& state) {
       *reply.moNextTaskList = {previous};
       reply.miNextTaskCount = 1;
     }
+    // A claim of its own, as a player's next: a tap this soon after the last is the rest of a double tap.
+    quests.scene.clock->advance(view::kSecondTapMs + 100);
     state.ResumeTiming();
     const auto t0 = Clock::now();
     quests.tapFirstRow();

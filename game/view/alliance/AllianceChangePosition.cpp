@@ -106,7 +106,8 @@ void AllianceChangePosition::doSend() {
                     row->setPost(chosen);
                   }
                   if (chosen == pg::kPostVicePresident) own.setViceLeaderName(member.name());
-                  frame::g::event().runEventBridge(keys::kMembersChanged);
+                  // One member's post: the list moves that row alone.
+                  frame::g::event().runEventBridge(keys::kMembersChanged, static_cast<double>(id));
                 },
             .show = [this] { postAlert_ = prompt(prompts::GuildPostChanged{{.onOk = tap(&AllianceChangePosition::okFun)}}); },
             // A refusal carries the posts as the server holds them, kept before its text shows.

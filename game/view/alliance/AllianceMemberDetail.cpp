@@ -145,7 +145,7 @@ void AllianceMemberDetail::kick() {
                 own.members().delItem("id", rt::Value(static_cast<double>(id)));
                 if (own.count() > 0) own.setCount(own.count() - 1);
               }
-              frame::g::event().runEventBridge(keys::kMembersChanged);
+              frame::g::event().runEventBridge(keys::kMembersChanged, static_cast<double>(id));
             },
         .show = &AllianceMemberDetail::close,
         .fault = guildFaults(faults(keys::kLogKickReply))});

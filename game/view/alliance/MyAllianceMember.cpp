@@ -112,7 +112,7 @@ void MyAllianceMember::moduleAddStage() {
                                                     .rowHeight = AllianceMemberBar::kHeight, .onRow = tap(&MyAllianceMember::onRow)}));
   shows_ = Shows::Nothing;
   onBridge(keys::kAppsChanged, &MyAllianceMember::resetContent);
-  onBridge(keys::kMembersChanged, &MyAllianceMember::resetContent);
+  onBridge(keys::kMembersChanged, &MyAllianceMember::membersChanged);
   group_->selectObj(membersTab_);
   getMember();
 }
@@ -155,15 +155,66 @@ void MyAllianceMember::showSearch(bool on) {
   kit::place(list_, {list_->x(), on ? kMemListY : kAppListY, AllianceMemberBar::kWidth, listHeight_});
 }
 
+void MyAllianceMember::membersChanged(const rt::Value& id) {
+  if (contentType_ == 1 && id.isNumber() && changeMember(id.toUint32())) return;
+  resetContent();
+}
+
 void MyAllianceMember::setMemContent() {
   if (!list_) return;
   showSearch(true);
   auto own = services().info().alliance();
   const auto me = own.me();
-  std::vector<rt::Value> shownRows{rt::Value(me.getObject())};
-  for (const auto& m : pg::byPost(own.members().getAll()))
-    if (m.id() != me.id()) shownRows.emplace_back(m.getObject());
-  showRows<AllianceMemberBar>(Shows::Members, std::move(shownRows));
+  struct Placed {
+    model::AllianceMemModel member;
+    uint32_t place = 0;
+    uint32_t post() const { return member.post(); }
+  };
+  std::vector<Placed> members;
+  for (auto& m : own.members().getAll())
+    if (m.id() != me.id()) members.push_back({std::move(m), static_cast<uint32_t>(members.size())});
+  std::vector<rt::Value> records{rt::Value(me.getObject())};
+  std::vector<ShownRow> rows{{records.front().asObject(), me.id(), me.post(), 0}};
+  records.reserve(members.size() + 1);
+  rows.reserve(members.size() + 1);
+  for (const auto& [m, place] : pg::byPost(std::move(members))) {
+    records.emplace_back(m.getObject());
+    rows.push_back({records.back().asObject(), m.id(), m.post(), place});
+  }
+  showRows<AllianceMemberBar>(Shows::Members, std::move(rows), records);
+  showCount();
+}
+
+bool MyAllianceMember::changeMember(uint32_t id) {
+  if (shows_ != Shows::Members || !list_ || rows_.empty() || id == rows_.front().id) return false;
+  // The own row stays first, whatever its post.
+  const auto found = std::find_if(rows_.begin() + 1, rows_.end(), [id](const ShownRow& r) { return r.id == id; });
+  if (found == rows_.end()) return false;
+  const auto at = static_cast<size_t>(found - rows_.begin());
+  const auto member = services().info().alliance().members().getItem("id", rt::Value(static_cast<double>(id)));
+  rt::Value record = member ? rt::Value(member->getObject()) : rt::Value();
+  if (member && record.asObject() != found->record) return false;  // a list fetched anew
+  ShownRow row = *found;
+  rows_.erase(found);
+  if (!member) {
+    kit::remove(list_, {at});
+  } else {
+    // Its place among the others by the member list's order.
+    row.post = member->post();
+    const auto to = std::find_if(rows_.begin() + 1, rows_.end(), [&row](const ShownRow& r) {
+      return pg::comesBefore(row.post, row.place, r.post, r.place);
+    });
+    const auto index = static_cast<size_t>(to - rows_.begin());
+    rows_.insert(to, row);
+    kit::edit(list_, {at}, std::vector<std::pair<size_t, rt::Value>>{{index, std::move(record)}}, &AllianceMemberBar::setInfo,
+              false);
+  }
+  showCount();
+  return true;
+}
+
+void MyAllianceMember::showCount() {
+  auto own = services().info().alliance();
   auto tables = services().read();
   const int32_t max = tables ? pg::memberMax(tables->bangpaidengji(), own.level()) : 0;
   shown(count_, kit::label(*this, {.name = "count", .y = list_->y() + listHeight_ + 10, .text = keys::kTextMemberCount,
@@ -177,24 +228,35 @@ void MyAllianceMember::setAppContent() {
   shown(count_, nullptr);
   std::vector<rt::Value> apps;
   for (const auto& a : services().info().alliance().applys().getAll()) apps.emplace_back(a.getObject());
-  showRows<AllianceApplyBar>(Shows::Applications, std::move(apps));
+  showRows<AllianceApplyBar>(Shows::Applications, rowsOf(apps), apps);
 }
 
 template <typename Bar>
-void MyAllianceMember::showRows(Shows kind, std::vector<rt::Value> rows) {
+void MyAllianceMember::showRows(Shows kind, std::vector<ShownRow> rows, const std::vector<rt::Value>& records) {
   if (shows_ != kind) {
     kit::turnTo<Bar>(list_, {.rect = {.w = Bar::kWidth}, .rowHeight = Bar::kHeight});
-    rows_ = std::move(rows);
-    kit::fill(list_, rows_, &Bar::setInfo);
+    kit::fill(list_, records, &Bar::setInfo);
     shows_ = kind;
+    rows_ = std::move(rows);
     return;
   }
   // The same rows, a few changed (a member promoted or gone, an application decided): the rows in view
   // are filled again, as a post shown may have changed without a move.
-  auto edit = kit::rowEdit(rows_, rows, [](const rt::Value& row) { return row.asObject(); });
+  auto edit = kit::rowEdit(rows_, rows, [](const ShownRow& row) { return row.record; });
   rows_ = std::move(rows);
   if (edit.removed.empty() && edit.inserted.empty()) return kit::redraw(list_);
-  kit::edit(list_, std::move(edit.removed), edit.inserted, &Bar::setInfo);
+  std::vector<std::pair<size_t, rt::Value>> inserted;
+  inserted.reserve(edit.inserted.size());
+  for (const auto& [at, row] : edit.inserted) inserted.emplace_back(at, records[at]);
+  kit::edit(list_, std::move(edit.removed), inserted, &Bar::setInfo);
+}
+
+// The rows of records that are not members.
+std::vector<MyAllianceMember::ShownRow> MyAllianceMember::rowsOf(const std::vector<rt::Value>& records) {
+  std::vector<ShownRow> rows;
+  rows.reserve(records.size());
+  for (const auto& r : records) rows.push_back({r.asObject()});
+  return rows;
 }
 
 void MyAllianceMember::doSearch() {
@@ -212,7 +274,7 @@ void MyAllianceMember::setSearchMem(std::optional<uint32_t> id) {
       found.emplace_back(m->getObject());
   // A search shows its rows afresh, from the top.
   shows_ = Shows::Nothing;
-  showRows<AllianceMemberBar>(Shows::Found, std::move(found));
+  showRows<AllianceMemberBar>(Shows::Found, rowsOf(found), found);
 }
 
 void MyAllianceMember::onRow(const kit::RowTap& tapped) {

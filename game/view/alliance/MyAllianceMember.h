@@ -45,6 +45,10 @@ class MyAllianceMember : public BgViewSprite {
   void setMemContent();
   void setAppContent();
   void resetContent();
+  // The members' notice: with the id of the one member promoted or gone, that row alone moves or goes.
+  void membersChanged(const rt::Value& id);
+  bool changeMember(uint32_t id);
+  void showCount();
   void doSearch();
   void setSearchMem(std::optional<uint32_t> id);
   void showSearch(bool on);
@@ -63,13 +67,21 @@ class MyAllianceMember : public BgViewSprite {
   std::shared_ptr<rt::TextField> search_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
   std::shared_ptr<ui::BitmapText> count_;
-  std::vector<rt::Value> rows_;
   // What the list's rows are: a list that shows the members (or the applications) takes a change of a few
   // of them as an edit of those rows.
   enum class Shows { Nothing, Members, Applications, Found };
   Shows shows_ = Shows::Nothing;
+  // Of each row: the record it shows (its identity only) and, while the list shows the members, the
+  // member's id, post and place in the member list when the rows were drawn (the order of one post's
+  // members). A change moves these, not the records.
+  struct ShownRow {
+    const void* record = nullptr;
+    uint32_t id = 0, post = 0, place = 0;
+  };
+  std::vector<ShownRow> rows_;
   template <typename Bar>
-  void showRows(Shows kind, std::vector<rt::Value> rows);
+  void showRows(Shows kind, std::vector<ShownRow> rows, const std::vector<rt::Value>& records);
+  static std::vector<ShownRow> rowsOf(const std::vector<rt::Value>& records);
   rt::Value quitAlert_;
 };
 

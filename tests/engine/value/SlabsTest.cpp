@@ -1,6 +1,6 @@
 // A large decode's rows and long texts are cut from slabs: they must outlive the input and the table, pin
 // about their own size when kept, go on another thread once the decoding one is done, and give every slab
-// back once the last of them goes.
+// back once the last of them goes. What they hold is read from the allocator's own count.
 #include "engine/value/Slabs.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,12 @@
 #include "engine/value/Amf3.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "tests/support/HeapBytes.h"
 
 namespace rt {
 namespace {
+
+using testing::heapBytesInUse;
 
 // Some 150 KiB: rows of a few scalars, a long text each (past the in-place limit) and a nested record.
 std::vector<uint8_t> largeTable(int rows, int wideRowAt = -1) {
@@ -45,16 +48,24 @@ void onItsOwnThread(Body body) {
   std::thread(body).join();
 }
 
+// What a row holds when made anew from its own bytes: a small input, every block from the heap.
+size_t ownBytes(const Value& row) {
+  const auto bytes = amf3Encode(row);
+  const size_t before = heapBytesInUse();
+  Value copy = *amf3Decode(bytes);
+  return heapBytesInUse() - before;
+}
+
 TEST(Slabs, RowsKeptFromALargeTableOutliveItAndPinAboutTheirOwnSize) {
   onItsOwnThread([] {
-    const size_t before = internal::slabBytesHeld();
+    (void)amf3Decode(largeTable(1500));  // what a thread's first slabbed decode sets up once stays out of the figures
+    const size_t before = heapBytesInUse();
     Value kept, wide;
     {
       std::vector<uint8_t> bytes = largeTable(3000, 1234);
       ASSERT_GT(bytes.size(), size_t{64} << 10);
       auto table = amf3Decode(bytes);
       ASSERT_TRUE(table.ok()) << table.status().toString();
-      EXPECT_GT(internal::slabBytesHeld(), before + (size_t{64} << 10));  // cut from slabs, not the heap
       kept = table->asArray()->items()[2999];
       wide = table->asArray()->items()[1234];
       bytes.assign(bytes.size(), 0xFF);  // nothing views the input
@@ -62,20 +73,21 @@ TEST(Slabs, RowsKeptFromALargeTableOutliveItAndPinAboutTheirOwnSize) {
     expectRow(kept, 2999);
     expectRow(wide, 1234);
     EXPECT_EQ(wide.asObject()->get("m199").toString(), "199");
-    // A row of some 200 bytes holds a slab of about that; the wide one outgrew its room into slabs of its
-    // own, not into its neighbours'.
-    const size_t pinned = internal::slabBytesHeld() - before;
-    EXPECT_LE(pinned, size_t{16} << 10);
+    // Within twice what each holds made alone: the wide one outgrew its room into slabs of its own, not
+    // its neighbours', and the row after it does not keep its names.
+    const size_t keptOwn = ownBytes(kept), wideOwn = ownBytes(wide);
+    EXPECT_LE(heapBytesInUse() - before, 2 * (keptOwn + wideOwn));
     wide = Value();
-    EXPECT_LE(internal::slabBytesHeld() - before, size_t{1} << 10);
+    EXPECT_LE(heapBytesInUse() - before, 2 * keptOwn);
     kept = Value();
-    EXPECT_EQ(internal::slabBytesHeld(), before);  // none kept for the next read: the heap's top may go
+    EXPECT_EQ(heapBytesInUse(), before);  // none kept for the next read: the heap's top may go
   });
 }
 
 TEST(Slabs, RowsDecodedOnAThreadThatEndedGoOnAnother) {
   const std::vector<uint8_t> bytes = largeTable(3000);
-  const size_t before = internal::slabBytesHeld();
+  std::thread([&] { (void)amf3Decode(bytes); }).join();  // what a first decode on a thread sets up once
+  const size_t before = heapBytesInUse();
   Value table;
   std::thread([&] { table = *amf3Decode(bytes); }).join();
   const auto& rows = table.asArray()->items();
@@ -83,20 +95,24 @@ TEST(Slabs, RowsDecodedOnAThreadThatEndedGoOnAnother) {
   expectRow(rows[0], 0);
   expectRow(rows[2999], 2999);
   table = Value();
-  EXPECT_EQ(internal::slabBytesHeld(), before);
+  EXPECT_EQ(heapBytesInUse(), before);
 }
 
 TEST(Slabs, SmallInputsAndObjectsMadeOutsideADecodeTakeTheHeap) {
   onItsOwnThread([] {
-    const size_t before = internal::slabBytesHeld();
-    auto small = amf3Decode(largeTable(20));
-    ASSERT_TRUE(small.ok());
+    // A row kept from a small reply, or an object made by the program, holds its own blocks, well below
+    // the smallest slab a decode starts its rows with (4 KiB).
+    const size_t before = heapBytesInUse();
+    Value kept = amf3Decode(largeTable(20))->asArray()->items()[7];
     auto made = Object::create({{"story", "a text longer than sixteen bytes"}});
-    EXPECT_EQ(internal::slabBytesHeld(), before);
+    expectRow(kept, 7);
+    EXPECT_LT(heapBytesInUse() - before, size_t{2} << 10);
+    // Inside a scope even a small object is cut from a slab of its own.
+    const size_t beforeCut = heapBytesInUse();
     internal::SlabScope scope;
     auto cut = Object::create({{"story", "a text longer than sixteen bytes"}});
     EXPECT_EQ(cut->get("story").toString(), "a text longer than sixteen bytes");
-    EXPECT_GT(internal::slabBytesHeld(), before);
+    EXPECT_GE(heapBytesInUse() - beforeCut, size_t{4} << 10);
   });
 }
 

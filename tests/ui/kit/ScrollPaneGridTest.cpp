@@ -503,5 +503,31 @@ TEST_F(ScrollPaneGridTest, RowsTakenOutLeaveTheirCellsAndTheRestMoveUpUnderTheir
   EXPECT_EQ(inOrder, (std::vector<int>{101, 104, 105, 106, 107, 108}));
 }
 
+TEST_F(ScrollPaneGridTest, OneRowMovedGoesToItsPlaceAndTheRowsBetweenShiftByOne) {
+  struct Case {
+    size_t from, to;
+    std::vector<int> order;  // the rows' ids in the list's order after the move (the moved one as 200)
+  };
+  for (const Case& c : std::vector<Case>{{1, 4, {100, 102, 103, 104, 200, 105}},
+                                         {4, 1, {100, 200, 101, 102, 103, 105}},
+                                         {2, 2, {100, 101, 200, 103, 104, 105}},
+                                         {0, 19, {101, 102, 103, 104, 105, 106}}}) {
+    SCOPED_TRACE(c.from);
+    pane->removeAllContent();
+    fill(20, false, 610, true);
+    auto moved = lib::ClassParameter::create();
+    moved->push("serverId", 200);
+    pane->editRows({c.from}, {{c.to, moved}});
+    std::vector<int> order;
+    for (int i = 0; i < 6; ++i) order.push_back(static_cast<TestCell&>(*pane->cellAt(i)).serverId());
+    EXPECT_EQ(order, c.order);
+    EXPECT_EQ(pane->config.lockContentRect()->height, 20 * 115);
+  }
+  scrollTo(-14 * 115);  // the last rows in view: the one moved to the end is there
+  pane->fastReSet();
+  EXPECT_EQ(static_cast<TestCell&>(*pane->cellAt(19)).serverId(), 200);
+  EXPECT_EQ(static_cast<TestCell&>(*pane->cellAt(18)).serverId(), 119);
+}
+
 }  // namespace
 }  // namespace ui

@@ -127,14 +127,18 @@ struct ShortNumber {
 ShortNumber shortNumber(uint32_t n);
 // An application's age in whole hours, rounded up.
 uint32_t applicationHours(uint32_t seconds);
-// The member list's order: the higher post first, the list itself untouched.
+// The member list's order: the higher post first, members of one post in the list's order (`place`).
+inline bool comesBefore(uint32_t post, uint32_t place, uint32_t otherPost, uint32_t otherPlace) {
+  return post != otherPost ? post > otherPost : place < otherPlace;
+}
+// The members in that order, the list itself untouched.
 template <typename Member>
 std::vector<Member> byPost(std::vector<Member> members) {
   // Each post read once: a comparison reads two plain numbers, not two rows' fields.
   std::vector<std::pair<uint32_t, uint32_t>> posts;  // post, place in the list
   posts.reserve(members.size());
   for (size_t i = 0; i < members.size(); ++i) posts.emplace_back(static_cast<uint32_t>(members[i].post()), static_cast<uint32_t>(i));
-  std::stable_sort(posts.begin(), posts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::sort(posts.begin(), posts.end(), [](const auto& a, const auto& b) { return comesBefore(a.first, a.second, b.first, b.second); });
   std::vector<Member> ordered;
   ordered.reserve(members.size());
   for (const auto& [post, at] : posts) ordered.push_back(std::move(members[at]));

@@ -78,8 +78,9 @@ TEST_F(AllianceMemberDetailTest, OfficerButtonsFollowThePostAndTheExpulsionItsRi
   EXPECT_TRUE(shows(*layerOf(*w), "name", "GVATXT0010", {rt::Value("Target")}));  // post 5 has no row: no brackets
   EXPECT_TRUE(sends.empty());
   int notices = 0;
-  frame::g::event().addEventBridge(rt::Value(probe), "公会成员列表数据更新", rt::makeFunction([&](rt::Args) {
+  frame::g::event().addEventBridge(rt::Value(probe), "公会成员列表数据更新", rt::makeFunction([&](rt::Args args) {
     ++notices;
+    EXPECT_EQ(args.empty() ? 0.0 : args[0].toNumber(), 40.0);  // the list takes that row alone out
     return rt::Value();
   })).release();
   confirm("allianceKick", 0);
@@ -176,7 +177,13 @@ TEST_F(AllianceMemberDetailTest, ThePostChangeTestsSameQuotaAndSeniorityInOrder)
   EXPECT_EQ(rq->miUserId, 40u);
   EXPECT_EQ(rq->miUserPost, 6u);
   EXPECT_EQ(sends.back().flags.repeat, 0u);
+  std::vector<double> named;  // the member each notice names: the list moves that row alone
+  frame::g::event().addEventBridge(rt::Value(probe), "公会成员列表数据更新", rt::makeFunction([&](rt::Args args) {
+    named.push_back(args.empty() ? 0.0 : args[0].toNumber());
+    return rt::Value();
+  })).release();
   answer(net::SC_PACK_GUILD_ADJUST_POSITION_RS{});
+  EXPECT_EQ(named, std::vector<double>{40.0});
   EXPECT_EQ(memberOf(40)->post(), 6u);
   EXPECT_EQ(view::services().info().alliance().viceLeaderName(), "Ann");
   confirm("alliancePostChangeOk");

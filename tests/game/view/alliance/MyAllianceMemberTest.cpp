@@ -117,6 +117,52 @@ TEST_F(MyAllianceMemberTest, APromotionOrAKickMovesOnlyThatRowAndTheRowsInViewSh
   EXPECT_TRUE(shows(*rows[1], "contribution", "GVABA0010", {rt::Value("25w")}));
 }
 
+TEST_F(MyAllianceMemberTest, ANoticeNamingOneMemberMovesOrTakesThatRowAloneWhereADrawOfAllPutsIt) {
+  auto screen = open({{3, 1}, {1, 6}, {2, 7}, {4, 3}, {5, 1}, {6, 3}}, 6);
+  auto cells = [&] { return view::testing::cells<AllianceMemberBar>(*screen, "members"); };
+  auto ids = [&] {
+    std::vector<uint32_t> out;
+    for (const auto& r : cells()) out.push_back(r->getId());
+    return out;
+  };
+  ASSERT_EQ(ids(), (std::vector<uint32_t>{1, 2, 4, 6, 3, 5}));
+  auto own = view::services().info().alliance();
+  auto members = own.members();
+  const auto before = cells();
+  // As the post change and the expulsion run it: the notice with the member's id.
+  auto changed = [](uint32_t id) { frame::g::event().runEventBridge("公会成员列表数据更新", static_cast<double>(id)); };
+  struct Case {
+    uint32_t id;
+    int post;  // -1: expelled
+    std::vector<uint32_t> shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {5, 3, {1, 2, 4, 5, 6, 3}},  // among the elders by the list's order, not at their end
+           {6, 7, {1, 2, 6, 4, 5, 3}},  // after the other of that post, the list's earlier member
+           {4, 1, {1, 2, 6, 5, 3, 4}},  // demoted: after the plain member listed before it
+           {6, -1, {1, 2, 5, 3, 4}},
+           {1, 1, {1, 2, 5, 3, 4}},  // the own row stays first
+           {99, -1, {1, 2, 5, 3, 4}},  // nobody shown: drawn whole
+       }) {
+    if (c.post < 0) {
+      if (members.delItem("id", rt::Value(static_cast<double>(c.id)))) own.setCount(own.count() - 1);
+    } else if (c.id == 1) {
+      own.me().setPost(static_cast<uint32_t>(c.post));
+    } else {
+      members.getItem("id", rt::Value(static_cast<double>(c.id)))->setPost(static_cast<uint32_t>(c.post));
+    }
+    changed(c.id);
+    EXPECT_EQ(ids(), c.shown) << c.id;
+    frame::g::event().runEventBridge("公会成员列表数据更新");  // a draw of all rows agrees
+    EXPECT_EQ(ids(), c.shown) << c.id;
+  }
+  EXPECT_TRUE(shows(*screen, "count", "GVATXT0085", {rt::Value(5.0), rt::Value(30.0)}));
+  // The rows that stayed kept their cells.
+  const auto after = cells();
+  EXPECT_EQ(after[1], before[1]);
+  EXPECT_EQ(after[0], before[0]);
+}
+
 TEST_F(MyAllianceMemberTest, TheActionBandOpensDetailsOrQuitting) {
   expectErrorLine("框架 Error 模块");
   expectErrorLine("[事件桥:弹出窗口]获取失败");
