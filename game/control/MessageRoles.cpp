@@ -1,19 +1,21 @@
 #include "game/control/MessageRoles.h"
 
+#include "game/net/login.h"
+
 namespace game::control {
 
 bool isAccountMessage(uint32_t id) {
   switch (id) {
-    case 1:
-    case 3:
-    case 71:
-    case 89:
-    case 95:
-    case 112:
-    case 120:
-    case 122:
-    case 228:
-    case 230:
+    case net::CS_PACK_USER_LOGIN_RQ::ID:
+    case net::CS_PACK_PLAYER_CREATE_RQ::ID:
+    case net::CS_PACK_PLAYER_GET_ZONE_LIST_RQ::ID:
+    case net::CS_PACK_PLAYER_ROLL_NAME_RQ::ID:
+    case net::CS_PACK_GET_ZONE_ENTRY_ADDRESS_RQ::ID:
+    case net::CS_PACK_ACCOUNT_USER_LIST_RQ::ID:
+    case net::CS_PACK_ZONE_GROUP_LIST_RQ::ID:
+    case net::CS_PACK_ZONE__LIST_RQ::ID:
+    case net::CS_PACK_PLAYER_DELETA_USER_RQ::ID:
+    case net::CS_PACK_CLIENT_UPDATE_CFG_RQ::ID:
       return true;
     default:
       return false;

@@ -1,15 +1,17 @@
 #include "game/control/SocketRoute.h"
 
+#include "game/net/login.h"
+
 namespace game::control {
 
 bool isMainServerMessage(uint32_t id) {
   switch (id) {
-    case 1:
-    case 71:
-    case 95:
-    case 120:
-    case 122:
-    case 230:
+    case net::CS_PACK_USER_LOGIN_RQ::ID:
+    case net::CS_PACK_PLAYER_GET_ZONE_LIST_RQ::ID:
+    case net::CS_PACK_GET_ZONE_ENTRY_ADDRESS_RQ::ID:
+    case net::CS_PACK_ZONE_GROUP_LIST_RQ::ID:
+    case net::CS_PACK_ZONE__LIST_RQ::ID:
+    case net::CS_PACK_CLIENT_UPDATE_CFG_RQ::ID:
       return true;
     default:
       return false;
