@@ -24,14 +24,9 @@ uint64_t& pressesOnScreens() {
   static uint64_t count = 0;
   return count;
 }
-// Where and when the last of them went down, on the stage, and how many went before it (one press heard by
-// several screens, or in both phases, counts once).
-struct Press {
-  double x = 0, y = 0, when = 0;
-  uint64_t index = 0;
-};
-Press& lastPress() {
-  static Press press;
+// The last of them, on the stage (one press heard by several screens, or in both phases, counts once).
+ViewSprite::Press& lastPress() {
+  static ViewSprite::Press press;
   return press;
 }
 RT_CLASS_WIDE_STATE([] {
@@ -43,8 +38,8 @@ void countPress(rt::Args args) {
   const auto* e = args.empty() ? nullptr : args[0].asNative<rt::MouseEvent>();
   rt::FrameLoop* loop = frame::g::loopOrNull();
   if (!e || !loop) return;
-  Press& last = lastPress();
-  const Press now{e->stageX(), e->stageY(), loop->now(), last.index};
+  ViewSprite::Press& last = lastPress();
+  const ViewSprite::Press now{e->stageX(), e->stageY(), loop->now(), last.index};
   if (now.x != last.x || now.y != last.y || now.when != last.when) last = {now.x, now.y, now.when, now.index + 1};
 }
 }  // namespace
@@ -134,7 +129,7 @@ uint64_t ViewSprite::admitChange(::game::net::SocketRequest& rq) {
   const bool again = last.serial != 0 && last.id == id && last.presses != presses &&
                      (secondTap || std::ranges::equal(last.body, body));
   if (again && (!last.ended || now - last.at <= kSecondTapMs)) {
-    if (secondTap) last.press = {press.x, press.y, press.when, press.index};  // a third tap goes on from here
+    if (secondTap) last.press = press;  // a third tap goes on from here
     if (last.ended) {
       auto redraw = last.ended;  // the call may send again
       redraw(*this);
@@ -142,7 +137,7 @@ uint64_t ViewSprite::admitChange(::game::net::SocketRequest& rq) {
     return 0;
   }
   last = {.serial = last.serial + 1, .id = id, .body = {body.begin(), body.end()}, .at = now, .presses = presses,
-          .press = {press.x, press.y, press.when, press.index}};
+          .press = press};
   return last.serial;
 }
 

@@ -214,6 +214,13 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
   // A prompt of the catalogue is `prompt(prompts::X{...})` and `closePrompt(alert)` (below the class): free
   // functions, so that a screen's own helpers of those names still stand.
 
+ public:
+  // A press on the stage: where and when it went down, and its place among the presses on screens.
+  struct Press {
+    double x = 0, y = 0, when = 0;
+    uint64_t index = 0;
+  };
+
  private:
   std::vector<rt::Subscription>& bagNow() override { return activating_ ? activation_ : ViewObject::bagNow(); }
 
@@ -234,10 +241,7 @@ class ViewSprite : public rt::Sprite, public IView, public ViewObject {
     std::vector<uint8_t> body;
     double at = 0;  // the loop clock at its send, then at its ending
     uint64_t presses = 0;  // the presses on screens counted at its send
-    struct {
-      double x = 0, y = 0, when = 0;
-      uint64_t index = 0;
-    } press;  // the last of them: where and when it went down, and its place among them
+    Press press;  // the last of them
     std::function<void(ViewSprite&)> ended;  // empty while in flight
   };
   SentChange lastChange_;
